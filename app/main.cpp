@@ -1,0 +1,18 @@
+#include "core/Conexiones.h"
+#include "core/Dialogos.h"
+#include "core/Instalacion.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kesto Lane Int"));
+    try {
+        InstalacionActual() = LeerInstalacion();
+    } catch (const ErrorInstalacion& e) {
+        MsgBox(e.mensaje(), Icono::Critico, QStringLiteral("Seguridad del Sistema"));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,119 @@
+#include "core/Conexiones.h"
+
+namespace {
+
+// ODBC attribute values that hold ";" or braces go in braces, so that no setting can
+// add keys to the connection string.
+QString valorOdbc(const QString& v)
+{
+    if (!v.contains(QLatin1Char(';')) && !v.contains(QLatin1Char('{')) && !v.contains(QLatin1Char('}')))
+        return v;
+    QString escapado = v;
+    escapado.replace(QLatin1String("}"), QLatin1String("}}"));
+    return QLatin1Char('{') + escapado + QLatin1Char('}');
+}
+
+struct Snapshots {
+    Resultado configuracion, configuracion2, hipodromos, centros, rptDiario, rptGeneral, usuarios;
+};
+
+Snapshots& snapshots()
+{
+    static Snapshots s;
+    return s;
+}
+
+}  // namespace
+
+Conexion& ConexionCentral()
+{
+    static Conexion c;
+    return c;
+}
+
+Conexion& ConexionLocal()
+{
+    static Conexion c;
+    return c;
+}
+
+QString& CadenaConexion()
+{
+    static QString cadena;
+    return cadena;
+}
+
+QString ConstruirCadenaCentral(const Instalacion& d)
+{
+    return QStringLiteral("DRIVER={MariaDB ODBC 3.2 Driver};") + QStringLiteral("TCPIP=1;")
+        + QStringLiteral("SERVER=") + valorOdbc(d.ServidorCentral) + QStringLiteral(";")
+        + QStringLiteral("UID=") + valorOdbc(d.CuentaCentral) + QStringLiteral(";")
+        + QStringLiteral("PWD=") + valorOdbc(d.ClaveCentral) + QStringLiteral(";")
+        + QStringLiteral("DATABASE=") + valorOdbc(d.BaseCentral) + QStringLiteral(";")
+        + QStringLiteral("PORT=%1;").arg(d.PuertoCentral) + QStringLiteral("CHARSET=utf8mb4;");
+}
+
+QString ConstruirCadenaLocal(const Instalacion& d, bool conBase)
+{
+    return QStringLiteral("driver={MySQL ODBC 3.51 Driver};server=") + valorOdbc(d.ServidorLocal)
+        + QStringLiteral(";port=%1;uid=").arg(d.PuertoLocal) + valorOdbc(d.CuentaLocal)
+        + QStringLiteral(";pwd=") + valorOdbc(d.ClaveLocal)
+        + (conBase ? QStringLiteral(";database=") + valorOdbc(d.BaseLocal) : QString())
+        + QStringLiteral(";CHARSET=utf8mb4;connection=");
+}
+
+void ConectarCentral(const QString& cadena)
+{
+    ConexionCentral().cerrar();
+    ConexionCentral().abrir(cadena);
+}
+
+void ConectarLocal()
+{
+    ConexionLocal().cerrar();
+    ConexionLocal().abrir(ConstruirCadenaLocal(InstalacionActual()));
+    AbrirRptDiario();
+}
+
+namespace {
+void abrir(Resultado& destino, Conexion& conexion, const QString& sql)
+{
+    destino = Resultado();  // a failed open leaves the snapshot closed
+    destino = conexion.consultar(sql);
+}
+}  // namespace
+
+void AbrirConfiguracion()
+{
+    abrir(snapshots().configuracion, ConexionCentral(), QStringLiteral("select * from configuracion"));
+}
+void AbrirConfiguracionLectura()
+{
+    abrir(snapshots().configuracion2, ConexionCentral(), QStringLiteral("select * from configuracion"));
+}
+void AbrirHipodromos()
+{
+    abrir(snapshots().hipodromos, ConexionCentral(), QStringLiteral("select * from hipodromos"));
+}
+void AbrirCentrosHipicos()
+{
+    abrir(snapshots().centros, ConexionCentral(), QStringLiteral("select * from centroshipicos order by ch"));
+}
+void AbrirRptDiario() { abrir(snapshots().rptDiario, ConexionLocal(), QStringLiteral("select * from rpt_diario")); }
+void AbrirRptGeneral()
+{
+    abrir(snapshots().rptGeneral, ConexionLocal(), QStringLiteral("select * from rpt_general"));
+}
+
+Resultado& RsConfiguracion() { return snapshots().configuracion; }
+Resultado& RsConfiguracion2() { return snapshots().configuracion2; }
+Resultado& RsHipodromos() { return snapshots().hipodromos; }
+Resultado& RsCentrosHipicos() { return snapshots().centros; }
+Resultado& RsRptDiario() { return snapshots().rptDiario; }
+Resultado& RsRptGeneral() { return snapshots().rptGeneral; }
+Resultado& RsUsuarios() { return snapshots().usuarios; }
+
+Resultado AbrirConsulta(const QString& sql, const QVariantList& p) { return ConexionCentral().consultar(sql, p); }
+Ejecucion EjecutarSQL(const QString& sql, const QVariantList& p) { return ConexionCentral().ejecutar(sql, p); }
+Resultado AbrirConsultaLocal(const QString& sql, const QVariantList& p) { return ConexionLocal().consultar(sql, p); }
+Ejecucion EjecutarSQLLocal(const QString& sql, const QVariantList& p) { return ConexionLocal().ejecutar(sql, p); }

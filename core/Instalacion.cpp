@@ -1,0 +1,90 @@
+#include "core/Instalacion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+QString CarpetaConfiguracion()
+{
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.config");
+    return base + QStringLiteral("/kesto-lane-int");
+}
+
+QString ArchivoInstalacion() { return CarpetaConfiguracion() + QStringLiteral("/instalacion.ini"); }
+
+Instalacion LeerInstalacion(const QString& archivo)
+{
+    QFile f(archivo);
+    if (!f.exists())
+        throw ErrorInstalacion(QStringLiteral("No se encontró el archivo de instalación %1.").arg(archivo));
+    if (!f.open(QIODevice::ReadOnly))
+        throw ErrorInstalacion(QStringLiteral("No se pudo leer el archivo de instalación %1.").arg(archivo));
+    f.close();
+    QSettings s(archivo, QSettings::IniFormat);
+    if (s.status() != QSettings::NoError)
+        throw ErrorInstalacion(QStringLiteral("El archivo de instalación %1 no es válido.").arg(archivo));
+    Instalacion d;
+    d.ServidorCentral = s.value(QStringLiteral("central/servidor")).toString();
+    d.PuertoCentral = s.value(QStringLiteral("central/puerto"), 3306).toInt();
+    d.CuentaCentral = s.value(QStringLiteral("central/cuenta")).toString();
+    d.ClaveCentral = s.value(QStringLiteral("central/clave")).toString();
+    d.BaseCentral = s.value(QStringLiteral("central/base")).toString();
+    d.ServidorLocal = s.value(QStringLiteral("local/servidor"), QStringLiteral("localhost")).toString();
+    d.PuertoLocal = s.value(QStringLiteral("local/puerto"), 3306).toInt();
+    d.BaseLocal = s.value(QStringLiteral("local/base"), QStringLiteral("bd_quirel")).toString();
+    d.CuentaLocal = s.value(QStringLiteral("local/cuenta"), QStringLiteral("root")).toString();
+    d.ClaveLocal = s.value(QStringLiteral("local/clave")).toString();
+    d.ClaveCifrado = s.value(QStringLiteral("sistema/clave_cifrado")).toString();
+    d.ClaveAnulacion = s.value(QStringLiteral("sistema/clave_anulacion")).toString();
+    d.MaximoCombinaciones = s.value(QStringLiteral("sistema/maximo_combinaciones"), 50000).toLongLong();
+    const QVariant servicios = s.value(QStringLiteral("login/servicios_direccion_publica"));
+    // QSettings reads an unquoted comma list as a string list already.
+    QStringList lista = servicios.typeId() == QMetaType::QStringList
+                            ? servicios.toStringList()
+                            : servicios.toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (QString& x : lista)
+        x = x.trimmed();
+    lista.removeAll(QString());
+    d.ServiciosDireccionPublica = lista;
+    return d;
+}
+
+void EscribirInstalacion(const Instalacion& d, const QString& archivo)
+{
+    QDir().mkpath(QFileInfo(archivo).absolutePath());
+    {
+        // Create it empty and private before any secret goes in.
+        QFile f(archivo);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw ErrorInstalacion(QStringLiteral("No se pudo escribir el archivo de instalación %1.").arg(archivo));
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    QSettings s(archivo, QSettings::IniFormat);
+    s.setValue(QStringLiteral("central/servidor"), d.ServidorCentral);
+    s.setValue(QStringLiteral("central/puerto"), d.PuertoCentral);
+    s.setValue(QStringLiteral("central/cuenta"), d.CuentaCentral);
+    s.setValue(QStringLiteral("central/clave"), d.ClaveCentral);
+    s.setValue(QStringLiteral("central/base"), d.BaseCentral);
+    s.setValue(QStringLiteral("local/servidor"), d.ServidorLocal);
+    s.setValue(QStringLiteral("local/puerto"), d.PuertoLocal);
+    s.setValue(QStringLiteral("local/base"), d.BaseLocal);
+    s.setValue(QStringLiteral("local/cuenta"), d.CuentaLocal);
+    s.setValue(QStringLiteral("local/clave"), d.ClaveLocal);
+    s.setValue(QStringLiteral("sistema/clave_cifrado"), d.ClaveCifrado);
+    s.setValue(QStringLiteral("sistema/clave_anulacion"), d.ClaveAnulacion);
+    s.setValue(QStringLiteral("sistema/maximo_combinaciones"), d.MaximoCombinaciones);
+    s.setValue(QStringLiteral("login/servicios_direccion_publica"), d.ServiciosDireccionPublica.join(QLatin1Char(',')));
+    s.sync();
+    if (s.status() != QSettings::NoError)
+        throw ErrorInstalacion(QStringLiteral("No se pudo escribir el archivo de instalación %1.").arg(archivo));
+    QFile::setPermissions(archivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+Instalacion& InstalacionActual()
+{
+    static Instalacion actual;
+    return actual;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// The session values the login sets once, and the centre parameters that
+// Actualizar_Parametros loads before the sale window or the auction board opens.
+struct Sesion {
+    qint64 IdUsuario = 0;
+    QString LoginUsuario;
+    QString NombreUsuario;
+    QString NivelActual;
+    qint64 IdCentro = 0;
+    qint64 IdGrupo = 0;
+    QString NombreCentro;
+    int MascaraUsuario = 1;
+};
+
+struct ParametrosCentro {
+    QString NombreEmpresa;
+    QString RifEmpresa;
+    QString DireccionEmpresa;
+    QString TelefonoEmpresa;
+    double PorcentajeRemate = 0;
+    QString TicketCobro;
+    double ApuestaMaxWin = 0;
+    double ApuestaMaxPlace = 0;
+    double ApuestaMaxShow = 0;
+};
+
+Sesion& SesionActual();
+ParametrosCentro& ParametrosActuales();

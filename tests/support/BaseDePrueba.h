@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/Conexiones.h"
+
+#include <QString>
+
+// Each test program works in a database of its own, created from the shipped schema
+// before its first test runs and dropped after its last. The central connection of the
+// program (ConexionCentral) is open on it, and the installation settings of the run
+// point at it.
+namespace kt {
+
+QString nombreBase();
+// The central connection string of the test database.
+QString cadenaPrueba();
+// ConexionCentral(), open on the test database.
+Conexion& central();
+// A new connection to the test database (for work from several booths at once).
+Conexion nuevaConexion();
+// Drops and re-creates the test database from the schema; reopens the central connection.
+void recrearBase();
+// Loads the demo data on top of the schema.
+void cargarDemo();
+// The cipher key of the test installation.
+QString claveCifrado();
+
+}  // namespace kt
