@@ -4,6 +4,11 @@
 
 #include <QString>
 
+#include <ostream>
+
+// gtest shows QString values as text.
+inline void PrintTo(const QString& texto, std::ostream* salida) { *salida << '"' << texto.toStdString() << '"'; }
+
 // Each test program works in a database of its own, created from the shipped schema
 // before its first test runs and dropped after its last. The central connection of the
 // program (ConexionCentral) is open on it, and the installation settings of the run

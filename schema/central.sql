@@ -1,0 +1,1001 @@
+-- Central database of Kesto Lane Int (MariaDB 10.11, InnoDB, latin1).
+--
+-- Load this file into an empty database, then schema/ma_principal.sql:
+--   mariadb DB < schema/central.sql && mariadb DB < schema/ma_principal.sql
+-- ma_principal, the day's win/place/show tickets, lives only in its own file
+-- because creating the day drops it and creates it again from that file.
+-- Besides the tables, this file inserts the one row of configuracion and the
+-- rows of juegos. schema/demo.sql adds demo data on top.
+--
+-- Conventions: every column is NOT NULL with a default (0 for numbers, the
+-- empty text for texts). Many tables are written positionally (a values list
+-- without column names), so their column counts and orders must not change.
+-- Auto-numbered keys come first, except usuarios (key at position 7). A
+-- history table is its own key id_archivo followed by every column of its
+-- working table in the same order. Every table has a primary key so that the
+-- schema runs unchanged on a Galera cluster. Secondary indexes serve the
+-- lookups by ticket number, race, date, clerk and centre, and add no column.
+
+-- The settings of the whole system: exactly one row, read by column name with
+-- "select * from configuracion" and written by one UPDATE without condition.
+-- fecha and hora are the business date and time (hora is kept current on the
+-- database side). id_configuracion is only the row's primary key.
+CREATE TABLE `configuracion` (
+  `id_configuracion` int(11) NOT NULL AUTO_INCREMENT,
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `hora` time NOT NULL DEFAULT '00:00:00',
+  `dias` int(11) NOT NULL DEFAULT '0',
+  `valor_ganador` double NOT NULL DEFAULT '0',
+  `cab_max` int(11) NOT NULL DEFAULT '0',
+  `topeboleto` double NOT NULL DEFAULT '0',
+  `factor` double NOT NULL DEFAULT '0',
+  `factor2` double NOT NULL DEFAULT '0',
+  `factorpk1` double NOT NULL DEFAULT '0',
+  `factorpk2` double NOT NULL DEFAULT '0',
+  `exacta_cantcab` int(11) NOT NULL DEFAULT '0',
+  `trifecta_cantcab` int(11) NOT NULL DEFAULT '0',
+  `super_cantcab` int(11) NOT NULL DEFAULT '0',
+  `nu_administrador` varchar(45) NOT NULL DEFAULT '',
+  `nu_tecnico` varchar(45) NOT NULL DEFAULT '',
+  `carrera` int(11) NOT NULL DEFAULT '0',
+  `venta_rm` int(11) NOT NULL DEFAULT '0',
+  `empresa` varchar(100) NOT NULL DEFAULT '',
+  `rif` varchar(45) NOT NULL DEFAULT '',
+  `impresion_datos` int(11) NOT NULL DEFAULT '0',
+  `funtdolar` int(11) NOT NULL DEFAULT '0',
+  `mora` int(11) NOT NULL DEFAULT '0',
+  `mensaje` varchar(500) NOT NULL DEFAULT '',
+  `ver_derechosa` int(11) NOT NULL DEFAULT '0',
+  `version` int(11) NOT NULL DEFAULT '0',
+  `web` varchar(255) NOT NULL DEFAULT '',
+  `centrarform` int(11) NOT NULL DEFAULT '0',
+  `mensajetaq` varchar(500) NOT NULL DEFAULT '',
+  `mensajeclientes` varchar(500) NOT NULL DEFAULT '',
+  `modificar` int(11) NOT NULL DEFAULT '0',
+  `clave_win` int(11) NOT NULL DEFAULT '0',
+  `pedirclave` int(11) NOT NULL DEFAULT '0',
+  `admin_cupo` int(11) NOT NULL DEFAULT '0',
+  `opcioncupowin` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_configuracion`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- The one settings row: the installation's first business date, every other
+-- column its default. The settings screen and the operator set the rest.
+INSERT INTO `configuracion` (`id_configuracion`, `fecha`) VALUES (1, '2026-12-21');
+
+-- Groups of racing centres. Written positionally: 4 columns.
+CREATE TABLE `grupos` (
+  `id_grupo` bigint(20) NOT NULL AUTO_INCREMENT,
+  `nombre` varchar(100) NOT NULL DEFAULT '',
+  `grupo` varchar(45) NOT NULL DEFAULT '',
+  `mensajech` varchar(500) NOT NULL DEFAULT '',
+  PRIMARY KEY (`id_grupo`),
+  KEY `idx_grupos_nombre` (`nombre`),
+  KEY `idx_grupos_grupo` (`grupo`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Subgroups, read only by the general auction report.
+CREATE TABLE `subgrupos` (
+  `subgrupo` varchar(45) NOT NULL DEFAULT '',
+  `nombre` varchar(100) NOT NULL DEFAULT '',
+  PRIMARY KEY (`subgrupo`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Racing centres, written by column name. ch is the centre's name.
+CREATE TABLE `centroshipicos` (
+  `id_ch` bigint(20) NOT NULL AUTO_INCREMENT,
+  `ch` varchar(100) NOT NULL DEFAULT '',
+  `id_grupo` int(11) NOT NULL DEFAULT '0',
+  `contacto` varchar(100) NOT NULL DEFAULT '',
+  `telefono` varchar(45) NOT NULL DEFAULT '',
+  `encargado` varchar(100) NOT NULL DEFAULT '',
+  `telefono_enc` varchar(45) NOT NULL DEFAULT '',
+  `correo` varchar(100) NOT NULL DEFAULT '',
+  `fecha_ingreso` date NOT NULL DEFAULT '2020-01-01',
+  `name_empresa` varchar(100) NOT NULL DEFAULT '',
+  `rif_empresa` varchar(45) NOT NULL DEFAULT '',
+  `direccion_empresa` varchar(255) NOT NULL DEFAULT '',
+  `tlf_empresa` varchar(45) NOT NULL DEFAULT '',
+  `nu_afiliacion` varchar(45) NOT NULL DEFAULT '',
+  `por_ch` double NOT NULL DEFAULT '0',
+  `por_casa` double NOT NULL DEFAULT '0',
+  `por_admin` double NOT NULL DEFAULT '0',
+  `por_remate` double NOT NULL DEFAULT '0',
+  `por_rematecasa` double NOT NULL DEFAULT '0',
+  `no_aut_3t` int(11) NOT NULL DEFAULT '0',
+  `valor_dolar` double NOT NULL DEFAULT '0',
+  `ticket_cobro` int(11) NOT NULL DEFAULT '0',
+  `apuesta_maxwin` double NOT NULL DEFAULT '0',
+  `apuesta_maxplace` double NOT NULL DEFAULT '0',
+  `apuesta_maxshow` double NOT NULL DEFAULT '0',
+  `maxapagarjuegos` double NOT NULL DEFAULT '0',
+  `activar_dev` int(11) NOT NULL DEFAULT '0',
+  `por_dev` double NOT NULL DEFAULT '0',
+  `montomindev` double NOT NULL DEFAULT '0',
+  `incentivo_ca` double NOT NULL DEFAULT '0',
+  `incentivo_cb` double NOT NULL DEFAULT '0',
+  `incentivo_cc` double NOT NULL DEFAULT '0',
+  `bloqueo` int(11) NOT NULL DEFAULT '0',
+  `VerBoletosTaq` int(11) NOT NULL DEFAULT '0',
+  `permitirwin` int(11) NOT NULL DEFAULT '0',
+  `permitirplace` int(11) NOT NULL DEFAULT '0',
+  `permitirshow` int(11) NOT NULL DEFAULT '0',
+  `grupo` varchar(45) NOT NULL DEFAULT '',
+  `subgrupo` varchar(45) NOT NULL DEFAULT '',
+  `por_rematador` double NOT NULL DEFAULT '0',
+  `redondear` int(11) NOT NULL DEFAULT '0',
+  `subastas` int(11) NOT NULL DEFAULT '0',
+  `tablaz1` double NOT NULL DEFAULT '0',
+  `tablaz2` double NOT NULL DEFAULT '0',
+  `tablaz3` double NOT NULL DEFAULT '0',
+  `tablaz4` double NOT NULL DEFAULT '0',
+  `hdp` int(11) NOT NULL DEFAULT '0',
+  `por_hdp` double NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_ch`),
+  KEY `idx_centroshipicos_ch` (`ch`),
+  KEY `idx_centroshipicos_grupo` (`id_grupo`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- User accounts. Written positionally: 13 columns, the key id_usuario at
+-- position 7 (the writer puts 0 there and the server numbers it). clave holds
+-- the password enciphered with the text cipher, byte for byte.
+CREATE TABLE `usuarios` (
+  `usuario` varchar(45) NOT NULL DEFAULT '',
+  `clave` varchar(100) NOT NULL DEFAULT '',
+  `estatus` varchar(45) NOT NULL DEFAULT '',
+  `id_ch` int(11) NOT NULL DEFAULT '0',
+  `nombre` varchar(100) NOT NULL DEFAULT '',
+  `nivel` varchar(45) NOT NULL DEFAULT '',
+  `id_usuario` bigint(20) NOT NULL AUTO_INCREMENT,
+  `version` varchar(45) NOT NULL DEFAULT '',
+  `fecha_ingreso` date NOT NULL DEFAULT '2020-01-01',
+  `hora_ingreso` varchar(45) NOT NULL DEFAULT '',
+  `mac` varchar(45) NOT NULL DEFAULT '',
+  `ip_pc` varchar(45) NOT NULL DEFAULT '',
+  `mascara` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_usuario`),
+  KEY `idx_usuarios_usuario` (`usuario`),
+  KEY `idx_usuarios_ch` (`id_ch`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Payment limits per game for each racetrack class (1 A, 2 B, 3 C).
+CREATE TABLE `hipodromos_reglas` (
+  `id_clase` int(11) NOT NULL DEFAULT '0',
+  `clase` varchar(45) NOT NULL DEFAULT '',
+  `win` double NOT NULL DEFAULT '0',
+  `place` double NOT NULL DEFAULT '0',
+  `showj` double NOT NULL DEFAULT '0',
+  `exacta` double NOT NULL DEFAULT '0',
+  `trifecta` double NOT NULL DEFAULT '0',
+  `superfecta` double NOT NULL DEFAULT '0',
+  `pick2` double NOT NULL DEFAULT '0',
+  `pick3` double NOT NULL DEFAULT '0',
+  `pick4` double NOT NULL DEFAULT '0',
+  `pick5` double NOT NULL DEFAULT '0',
+  `pick6` double NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_clase`),
+  KEY `idx_hipodromos_reglas_clase` (`clase`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Racetracks, written by column name.
+CREATE TABLE `hipodromos` (
+  `id_hipodromo` bigint(20) NOT NULL AUTO_INCREMENT,
+  `hipodromo` varchar(100) NOT NULL DEFAULT '',
+  `estatus` int(11) NOT NULL DEFAULT '0',
+  `id_clase` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_hipodromo`),
+  KEY `idx_hipodromos_hipodromo` (`hipodromo`),
+  KEY `idx_hipodromos_clase` (`id_clase`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Game kinds. Read only: the rows below ship with the schema.
+CREATE TABLE `juegos` (
+  `id_juego` int(11) NOT NULL DEFAULT '0',
+  `juego` varchar(45) NOT NULL DEFAULT '',
+  `id_tipojuego` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_juego`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+INSERT INTO `juegos` (`id_juego`, `juego`, `id_tipojuego`) VALUES
+  (1, 'WPS', 1),
+  (2, 'EXACTA', 2),
+  (3, 'TRIFECTA', 2),
+  (4, 'SUPERFECTA', 2),
+  (5, 'PICK2', 3),
+  (6, 'PICK3', 3),
+  (7, 'PICK4', 3),
+  (8, 'PICK5', 3),
+  (9, 'PICK6', 3);
+
+-- Catalogue of horse names. Written positionally: 3 columns.
+CREATE TABLE `caballos` (
+  `id_caballo` bigint(20) NOT NULL AUTO_INCREMENT,
+  `nombre` varchar(100) NOT NULL DEFAULT '',
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  PRIMARY KEY (`id_caballo`),
+  KEY `idx_caballos_nombre` (`nombre`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Race cards: one row per runner of a race, 58 columns. Results, dividends
+-- and sale flags belong to the race and are repeated on every runner row.
+-- The race-card window inserts positionally: key, fecha, hora, carrera and
+-- caballo at 1 to 5, nu_caballo and id_hipodromo at 9 and 10, the value 1 at
+-- positions 11, 12, 43 and 44 (extra1 to extra4) and 0 everywhere else. So a
+-- new runner starts closed for every game: races are opened from the
+-- administration window, and a runner added to a race that is already
+-- closed cannot reopen it.
+CREATE TABLE `carreras` (
+  `id_carrera` bigint(20) NOT NULL AUTO_INCREMENT,
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `hora` time NOT NULL DEFAULT '00:00:00',
+  `carrera` int(11) NOT NULL DEFAULT '0',
+  `caballo` varchar(100) NOT NULL DEFAULT '',
+  `retirado` int(11) NOT NULL DEFAULT '0',
+  `estado` int(11) NOT NULL DEFAULT '0',
+  `apuesta_max_win` double NOT NULL DEFAULT '0',
+  `nu_caballo` int(11) NOT NULL DEFAULT '0',
+  `id_hipodromo` int(11) NOT NULL DEFAULT '0',
+  `extra1` int(11) NOT NULL DEFAULT '0',
+  `extra2` int(11) NOT NULL DEFAULT '0',
+  `venta` int(11) NOT NULL DEFAULT '0',
+  `venta_rm` int(11) NOT NULL DEFAULT '0',
+  `ventap2` int(11) NOT NULL DEFAULT '0',
+  `ventap3` int(11) NOT NULL DEFAULT '0',
+  `ventap4` int(11) NOT NULL DEFAULT '0',
+  `ventap5` int(11) NOT NULL DEFAULT '0',
+  `ventap6` int(11) NOT NULL DEFAULT '0',
+  `vv` int(11) NOT NULL DEFAULT '0',
+  `llegada1a` int(11) NOT NULL DEFAULT '0',
+  `llegada1b` int(11) NOT NULL DEFAULT '0',
+  `llegada2a` int(11) NOT NULL DEFAULT '0',
+  `llegada2b` int(11) NOT NULL DEFAULT '0',
+  `llegada3a` int(11) NOT NULL DEFAULT '0',
+  `llegada3b` int(11) NOT NULL DEFAULT '0',
+  `llegada4a` int(11) NOT NULL DEFAULT '0',
+  `llegada4b` int(11) NOT NULL DEFAULT '0',
+  `win` int(11) NOT NULL DEFAULT '0',
+  `div_win1a` double NOT NULL DEFAULT '0',
+  `div_win1b` double NOT NULL DEFAULT '0',
+  `div_place1a` double NOT NULL DEFAULT '0',
+  `div_place1b` double NOT NULL DEFAULT '0',
+  `div_place2a` double NOT NULL DEFAULT '0',
+  `div_place2b` double NOT NULL DEFAULT '0',
+  `div_show1a` double NOT NULL DEFAULT '0',
+  `div_show1b` double NOT NULL DEFAULT '0',
+  `div_show2a` double NOT NULL DEFAULT '0',
+  `div_show2b` double NOT NULL DEFAULT '0',
+  `div_show3a` double NOT NULL DEFAULT '0',
+  `div_show3b` double NOT NULL DEFAULT '0',
+  `div_exacta` double NOT NULL DEFAULT '0',
+  `extra3` int(11) NOT NULL DEFAULT '0',
+  `extra4` int(11) NOT NULL DEFAULT '0',
+  `div_trifecta` double NOT NULL DEFAULT '0',
+  `div_superfecta` double NOT NULL DEFAULT '0',
+  `div_pick2` double NOT NULL DEFAULT '0',
+  `div_pick3` double NOT NULL DEFAULT '0',
+  `div_pick4` double NOT NULL DEFAULT '0',
+  `div_pick5` double NOT NULL DEFAULT '0',
+  `div_pick6` double NOT NULL DEFAULT '0',
+  `llegadap2` varchar(100) NOT NULL DEFAULT '',
+  `llegadap3` varchar(100) NOT NULL DEFAULT '',
+  `llegadap4` varchar(100) NOT NULL DEFAULT '',
+  `llegadap5` varchar(100) NOT NULL DEFAULT '',
+  `llegadap6` varchar(100) NOT NULL DEFAULT '',
+  `extra5` int(11) NOT NULL DEFAULT '0',
+  `extra6` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_carrera`),
+  KEY `idx_carreras_carrera` (`fecha`,`id_hipodromo`,`carrera`,`nu_caballo`),
+  KEY `idx_carreras_hipodromo` (`id_hipodromo`,`fecha`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Per-centre sale quotas of horse numbers 1 to 16, one row per centre name.
+CREATE TABLE `venta_cupo_ganadores` (
+  `ch` varchar(100) NOT NULL DEFAULT '',
+  `cab1` double NOT NULL DEFAULT '0',
+  `cab2` double NOT NULL DEFAULT '0',
+  `cab3` double NOT NULL DEFAULT '0',
+  `cab4` double NOT NULL DEFAULT '0',
+  `cab5` double NOT NULL DEFAULT '0',
+  `cab6` double NOT NULL DEFAULT '0',
+  `cab7` double NOT NULL DEFAULT '0',
+  `cab8` double NOT NULL DEFAULT '0',
+  `cab9` double NOT NULL DEFAULT '0',
+  `cab10` double NOT NULL DEFAULT '0',
+  `cab11` double NOT NULL DEFAULT '0',
+  `cab12` double NOT NULL DEFAULT '0',
+  `cab13` double NOT NULL DEFAULT '0',
+  `cab14` double NOT NULL DEFAULT '0',
+  `cab15` double NOT NULL DEFAULT '0',
+  `cab16` double NOT NULL DEFAULT '0',
+  PRIMARY KEY (`ch`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Auction board: one row per horse per race per centre. Written positionally: 26 columns.
+CREATE TABLE `carreras_remate` (
+  `id_carrera` bigint(20) NOT NULL AUTO_INCREMENT,
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `carrera` int(11) NOT NULL DEFAULT '0',
+  `nu_caballo` int(11) NOT NULL DEFAULT '0',
+  `caballo` varchar(100) NOT NULL DEFAULT '',
+  `tabla1` double NOT NULL DEFAULT '0',
+  `mesa1` varchar(45) NOT NULL DEFAULT '',
+  `tabla2` double NOT NULL DEFAULT '0',
+  `mesa2` varchar(45) NOT NULL DEFAULT '',
+  `pote` double NOT NULL DEFAULT '0',
+  `tablacasa` double NOT NULL DEFAULT '0',
+  `invalidado` int(11) NOT NULL DEFAULT '0',
+  `monto_casa` double NOT NULL DEFAULT '0',
+  `win` int(11) NOT NULL DEFAULT '0',
+  `win2` int(11) NOT NULL DEFAULT '0',
+  `segundolugar` int(11) NOT NULL DEFAULT '0',
+  `retirado` int(11) NOT NULL DEFAULT '0',
+  `id_ch` int(11) NOT NULL DEFAULT '0',
+  `porcentaje` double NOT NULL DEFAULT '0',
+  `pote2` double NOT NULL DEFAULT '0',
+  `tablacasa2` double NOT NULL DEFAULT '0',
+  `invalidado2` int(11) NOT NULL DEFAULT '0',
+  `monto_casa2` double NOT NULL DEFAULT '0',
+  `tabla3` double NOT NULL DEFAULT '0',
+  `tabla4` double NOT NULL DEFAULT '0',
+  `id_hipodromo` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_carrera`),
+  KEY `idx_carreras_remate_carrera` (`fecha`,`id_hipodromo`,`carrera`,`id_ch`),
+  KEY `idx_carreras_remate_ch` (`fecha`,`id_ch`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- The day's exotic and pick tickets, one row per ticket. Written positionally:
+-- 22 columns. Emptied (not dropped) when the day is created, so id_exotica
+-- keeps growing across days.
+CREATE TABLE `ma_exoticas` (
+  `id_exotica` bigint(20) NOT NULL AUTO_INCREMENT,
+  `id_ch` int(11) NOT NULL DEFAULT '0',
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `jugada` varchar(1000) NOT NULL DEFAULT '',
+  `monto` double NOT NULL DEFAULT '0',
+  `estatus` int(11) NOT NULL DEFAULT '0',
+  `cobrado` double NOT NULL DEFAULT '0',
+  `fecha_cobro` varchar(10) NOT NULL DEFAULT '',
+  `id_hipodromo` int(11) NOT NULL DEFAULT '0',
+  `carrera` int(11) NOT NULL DEFAULT '0',
+  `llave1` varchar(100) NOT NULL DEFAULT '',
+  `llave2` varchar(100) NOT NULL DEFAULT '',
+  `llave3` varchar(100) NOT NULL DEFAULT '',
+  `llave4` varchar(100) NOT NULL DEFAULT '',
+  `llave5` varchar(100) NOT NULL DEFAULT '',
+  `llave6` varchar(100) NOT NULL DEFAULT '',
+  `nu_boleto` varchar(15) NOT NULL DEFAULT '',
+  `hora` varchar(15) NOT NULL DEFAULT '',
+  `cantidad` int(11) NOT NULL DEFAULT '0',
+  `id_usuario` int(11) NOT NULL DEFAULT '0',
+  `factor` double NOT NULL DEFAULT '0',
+  `id_juego` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_exotica`),
+  KEY `idx_nu_boleto` (`nu_boleto`),
+  KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera`,`id_juego`),
+  KEY `idx_usuario` (`fecha`,`id_usuario`),
+  KEY `idx_centro` (`fecha`,`id_ch`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Exacta combinations of the day, one row per combination. Written positionally: 13 columns.
+CREATE TABLE `ma_exactas_det` (
+  `id_exactad` bigint(20) NOT NULL AUTO_INCREMENT,
+  `id_hipodromo` int(11) NOT NULL DEFAULT '0',
+  `carrera` int(11) NOT NULL DEFAULT '0',
+  `monto` double NOT NULL DEFAULT '0',
+  `c1` int(11) NOT NULL DEFAULT '0',
+  `c2` int(11) NOT NULL DEFAULT '0',
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `nu_boleto` varchar(15) NOT NULL DEFAULT '',
+  `ver` int(11) NOT NULL DEFAULT '0',
+  `id_ch` int(11) NOT NULL DEFAULT '0',
+  `ret1` int(11) NOT NULL DEFAULT '0',
+  `ret2` int(11) NOT NULL DEFAULT '0',
+  `aptas` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_exactad`),
+  KEY `idx_nu_boleto` (`nu_boleto`),
+  KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Trifecta combinations of the day, one row per combination. Written positionally: 15 columns.
+CREATE TABLE `ma_trifecta_det` (
+  `id_trifecta` bigint(20) NOT NULL AUTO_INCREMENT,
+  `id_hipodromo` int(11) NOT NULL DEFAULT '0',
+  `carrera` int(11) NOT NULL DEFAULT '0',
+  `monto` double NOT NULL DEFAULT '0',
+  `c1` int(11) NOT NULL DEFAULT '0',
+  `c2` int(11) NOT NULL DEFAULT '0',
+  `c3` int(11) NOT NULL DEFAULT '0',
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `nu_boleto` varchar(15) NOT NULL DEFAULT '',
+  `ver` int(11) NOT NULL DEFAULT '0',
+  `id_ch` int(11) NOT NULL DEFAULT '0',
+  `ret1` int(11) NOT NULL DEFAULT '0',
+  `ret2` int(11) NOT NULL DEFAULT '0',
+  `ret3` int(11) NOT NULL DEFAULT '0',
+  `aptas` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_trifecta`),
+  KEY `idx_nu_boleto` (`nu_boleto`),
+  KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Superfecta combinations of the day, one row per combination. Written positionally: 17 columns.
+CREATE TABLE `ma_sf_det` (
+  `id_sf` bigint(20) NOT NULL AUTO_INCREMENT,
+  `id_hipodromo` int(11) NOT NULL DEFAULT '0',
+  `carrera` int(11) NOT NULL DEFAULT '0',
+  `monto` double NOT NULL DEFAULT '0',
+  `c1` int(11) NOT NULL DEFAULT '0',
+  `c2` int(11) NOT NULL DEFAULT '0',
+  `c3` int(11) NOT NULL DEFAULT '0',
+  `c4` int(11) NOT NULL DEFAULT '0',
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `nu_boleto` varchar(15) NOT NULL DEFAULT '',
+  `ver` int(11) NOT NULL DEFAULT '0',
+  `id_ch` int(11) NOT NULL DEFAULT '0',
+  `ret1` int(11) NOT NULL DEFAULT '0',
+  `ret2` int(11) NOT NULL DEFAULT '0',
+  `ret3` int(11) NOT NULL DEFAULT '0',
+  `ret4` int(11) NOT NULL DEFAULT '0',
+  `aptas` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_sf`),
+  KEY `idx_nu_boleto` (`nu_boleto`),
+  KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Pick 2 combinations of the day, one row per combination. Written positionally: 14 columns.
+CREATE TABLE `ma_pks2` (
+  `id_sf` bigint(20) NOT NULL AUTO_INCREMENT,
+  `id_hipodromo` int(11) NOT NULL DEFAULT '0',
+  `carrera_inicio` int(11) NOT NULL DEFAULT '0',
+  `carrera_final` int(11) NOT NULL DEFAULT '0',
+  `monto` double NOT NULL DEFAULT '0',
+  `c1` int(11) NOT NULL DEFAULT '0',
+  `c2` int(11) NOT NULL DEFAULT '0',
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `nu_boleto` varchar(15) NOT NULL DEFAULT '',
+  `ver` int(11) NOT NULL DEFAULT '0',
+  `id_ch` int(11) NOT NULL DEFAULT '0',
+  `ret1` int(11) NOT NULL DEFAULT '0',
+  `ret2` int(11) NOT NULL DEFAULT '0',
+  `aptas` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_sf`),
+  KEY `idx_nu_boleto` (`nu_boleto`),
+  KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera_inicio`,`carrera_final`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Pick 3 combinations of the day, one row per combination. Written positionally: 16 columns.
+CREATE TABLE `ma_pks3` (
+  `id_sf` bigint(20) NOT NULL AUTO_INCREMENT,
+  `id_hipodromo` int(11) NOT NULL DEFAULT '0',
+  `carrera_inicio` int(11) NOT NULL DEFAULT '0',
+  `carrera_final` int(11) NOT NULL DEFAULT '0',
+  `monto` double NOT NULL DEFAULT '0',
+  `c1` int(11) NOT NULL DEFAULT '0',
+  `c2` int(11) NOT NULL DEFAULT '0',
+  `c3` int(11) NOT NULL DEFAULT '0',
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `nu_boleto` varchar(15) NOT NULL DEFAULT '',
+  `ver` int(11) NOT NULL DEFAULT '0',
+  `id_ch` int(11) NOT NULL DEFAULT '0',
+  `ret1` int(11) NOT NULL DEFAULT '0',
+  `ret2` int(11) NOT NULL DEFAULT '0',
+  `ret3` int(11) NOT NULL DEFAULT '0',
+  `aptas` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_sf`),
+  KEY `idx_nu_boleto` (`nu_boleto`),
+  KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera_inicio`,`carrera_final`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Pick 4 combinations of the day, one row per combination. Written positionally: 18 columns.
+CREATE TABLE `ma_pks4` (
+  `id_sf` bigint(20) NOT NULL AUTO_INCREMENT,
+  `id_hipodromo` int(11) NOT NULL DEFAULT '0',
+  `carrera_inicio` int(11) NOT NULL DEFAULT '0',
+  `carrera_final` int(11) NOT NULL DEFAULT '0',
+  `monto` double NOT NULL DEFAULT '0',
+  `c1` int(11) NOT NULL DEFAULT '0',
+  `c2` int(11) NOT NULL DEFAULT '0',
+  `c3` int(11) NOT NULL DEFAULT '0',
+  `c4` int(11) NOT NULL DEFAULT '0',
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `nu_boleto` varchar(15) NOT NULL DEFAULT '',
+  `ver` int(11) NOT NULL DEFAULT '0',
+  `id_ch` int(11) NOT NULL DEFAULT '0',
+  `ret1` int(11) NOT NULL DEFAULT '0',
+  `ret2` int(11) NOT NULL DEFAULT '0',
+  `ret3` int(11) NOT NULL DEFAULT '0',
+  `ret4` int(11) NOT NULL DEFAULT '0',
+  `aptas` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_sf`),
+  KEY `idx_nu_boleto` (`nu_boleto`),
+  KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera_inicio`,`carrera_final`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Pick 5 combinations of the day, one row per combination. Written positionally: 20 columns.
+CREATE TABLE `ma_pks5` (
+  `id_sf` bigint(20) NOT NULL AUTO_INCREMENT,
+  `id_hipodromo` int(11) NOT NULL DEFAULT '0',
+  `carrera_inicio` int(11) NOT NULL DEFAULT '0',
+  `carrera_final` int(11) NOT NULL DEFAULT '0',
+  `monto` double NOT NULL DEFAULT '0',
+  `c1` int(11) NOT NULL DEFAULT '0',
+  `c2` int(11) NOT NULL DEFAULT '0',
+  `c3` int(11) NOT NULL DEFAULT '0',
+  `c4` int(11) NOT NULL DEFAULT '0',
+  `c5` int(11) NOT NULL DEFAULT '0',
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `nu_boleto` varchar(15) NOT NULL DEFAULT '',
+  `ver` int(11) NOT NULL DEFAULT '0',
+  `id_ch` int(11) NOT NULL DEFAULT '0',
+  `ret1` int(11) NOT NULL DEFAULT '0',
+  `ret2` int(11) NOT NULL DEFAULT '0',
+  `ret3` int(11) NOT NULL DEFAULT '0',
+  `ret4` int(11) NOT NULL DEFAULT '0',
+  `ret5` int(11) NOT NULL DEFAULT '0',
+  `aptas` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_sf`),
+  KEY `idx_nu_boleto` (`nu_boleto`),
+  KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera_inicio`,`carrera_final`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Pick 6 combinations of the day, one row per combination. Written positionally: 22 columns.
+CREATE TABLE `ma_pks6` (
+  `id_sf` bigint(20) NOT NULL AUTO_INCREMENT,
+  `id_hipodromo` int(11) NOT NULL DEFAULT '0',
+  `carrera_inicio` int(11) NOT NULL DEFAULT '0',
+  `carrera_final` int(11) NOT NULL DEFAULT '0',
+  `monto` double NOT NULL DEFAULT '0',
+  `c1` int(11) NOT NULL DEFAULT '0',
+  `c2` int(11) NOT NULL DEFAULT '0',
+  `c3` int(11) NOT NULL DEFAULT '0',
+  `c4` int(11) NOT NULL DEFAULT '0',
+  `c5` int(11) NOT NULL DEFAULT '0',
+  `c6` int(11) NOT NULL DEFAULT '0',
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `nu_boleto` varchar(15) NOT NULL DEFAULT '',
+  `ver` int(11) NOT NULL DEFAULT '0',
+  `id_ch` int(11) NOT NULL DEFAULT '0',
+  `ret1` int(11) NOT NULL DEFAULT '0',
+  `ret2` int(11) NOT NULL DEFAULT '0',
+  `ret3` int(11) NOT NULL DEFAULT '0',
+  `ret4` int(11) NOT NULL DEFAULT '0',
+  `ret5` int(11) NOT NULL DEFAULT '0',
+  `ret6` int(11) NOT NULL DEFAULT '0',
+  `aptas` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_sf`),
+  KEY `idx_nu_boleto` (`nu_boleto`),
+  KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera_inicio`,`carrera_final`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- History of win/place/show tickets: id_archivo, then every column of ma_principal (22).
+CREATE TABLE `map_ventaspasadas` (
+  `id_archivo` bigint(20) NOT NULL AUTO_INCREMENT,
+  `numero` double NOT NULL DEFAULT '0',
+  `carrera` int(11) NOT NULL DEFAULT '0',
+  `caballo` int(11) NOT NULL DEFAULT '0',
+  `win` double NOT NULL DEFAULT '0',
+  `place` double NOT NULL DEFAULT '0',
+  `showj` double NOT NULL DEFAULT '0',
+  `id_usuario` int(11) NOT NULL DEFAULT '0',
+  `id_ch` int(11) NOT NULL DEFAULT '0',
+  `hora` varchar(15) NOT NULL DEFAULT '',
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `estatus` int(11) NOT NULL DEFAULT '0',
+  `nu_boleto` varchar(15) NOT NULL DEFAULT '',
+  `cobrado` double NOT NULL DEFAULT '0',
+  `fecha_cobro` varchar(10) NOT NULL DEFAULT '',
+  `llave` varchar(100) NOT NULL DEFAULT '',
+  `llave2` varchar(100) NOT NULL DEFAULT '',
+  `llave3` varchar(100) NOT NULL DEFAULT '0',
+  `llave4` varchar(100) NOT NULL DEFAULT '',
+  `llave5` varchar(100) NOT NULL DEFAULT '',
+  `llave6` varchar(100) NOT NULL DEFAULT '',
+  `id_hipodromo` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_archivo`),
+  KEY `idx_nu_boleto` (`nu_boleto`,`fecha`),
+  KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera`),
+  KEY `idx_usuario` (`fecha`,`id_usuario`),
+  KEY `idx_centro` (`fecha`,`id_ch`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- History of exotic and pick tickets: id_archivo, then every column of ma_exoticas (23).
+CREATE TABLE `maex_ventaspasadas` (
+  `id_archivo` bigint(20) NOT NULL AUTO_INCREMENT,
+  `id_exotica` bigint(20) NOT NULL DEFAULT '0',
+  `id_ch` int(11) NOT NULL DEFAULT '0',
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `jugada` varchar(1000) NOT NULL DEFAULT '',
+  `monto` double NOT NULL DEFAULT '0',
+  `estatus` int(11) NOT NULL DEFAULT '0',
+  `cobrado` double NOT NULL DEFAULT '0',
+  `fecha_cobro` varchar(10) NOT NULL DEFAULT '',
+  `id_hipodromo` int(11) NOT NULL DEFAULT '0',
+  `carrera` int(11) NOT NULL DEFAULT '0',
+  `llave1` varchar(100) NOT NULL DEFAULT '',
+  `llave2` varchar(100) NOT NULL DEFAULT '',
+  `llave3` varchar(100) NOT NULL DEFAULT '',
+  `llave4` varchar(100) NOT NULL DEFAULT '',
+  `llave5` varchar(100) NOT NULL DEFAULT '',
+  `llave6` varchar(100) NOT NULL DEFAULT '',
+  `nu_boleto` varchar(15) NOT NULL DEFAULT '',
+  `hora` varchar(15) NOT NULL DEFAULT '',
+  `cantidad` int(11) NOT NULL DEFAULT '0',
+  `id_usuario` int(11) NOT NULL DEFAULT '0',
+  `factor` double NOT NULL DEFAULT '0',
+  `id_juego` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_archivo`),
+  KEY `idx_nu_boleto` (`nu_boleto`,`fecha`),
+  KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera`,`id_juego`),
+  KEY `idx_usuario` (`fecha`,`id_usuario`),
+  KEY `idx_centro` (`fecha`,`id_ch`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Older history of exotic and pick tickets, same columns as maex_ventaspasadas. Payment looks tickets up in it.
+CREATE TABLE `ma_exoticas_ventaspasadas` (
+  `id_archivo` bigint(20) NOT NULL AUTO_INCREMENT,
+  `id_exotica` bigint(20) NOT NULL DEFAULT '0',
+  `id_ch` int(11) NOT NULL DEFAULT '0',
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `jugada` varchar(1000) NOT NULL DEFAULT '',
+  `monto` double NOT NULL DEFAULT '0',
+  `estatus` int(11) NOT NULL DEFAULT '0',
+  `cobrado` double NOT NULL DEFAULT '0',
+  `fecha_cobro` varchar(10) NOT NULL DEFAULT '',
+  `id_hipodromo` int(11) NOT NULL DEFAULT '0',
+  `carrera` int(11) NOT NULL DEFAULT '0',
+  `llave1` varchar(100) NOT NULL DEFAULT '',
+  `llave2` varchar(100) NOT NULL DEFAULT '',
+  `llave3` varchar(100) NOT NULL DEFAULT '',
+  `llave4` varchar(100) NOT NULL DEFAULT '',
+  `llave5` varchar(100) NOT NULL DEFAULT '',
+  `llave6` varchar(100) NOT NULL DEFAULT '',
+  `nu_boleto` varchar(15) NOT NULL DEFAULT '',
+  `hora` varchar(15) NOT NULL DEFAULT '',
+  `cantidad` int(11) NOT NULL DEFAULT '0',
+  `id_usuario` int(11) NOT NULL DEFAULT '0',
+  `factor` double NOT NULL DEFAULT '0',
+  `id_juego` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_archivo`),
+  KEY `idx_nu_boleto` (`nu_boleto`,`fecha`),
+  KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera`,`id_juego`),
+  KEY `idx_usuario` (`fecha`,`id_usuario`),
+  KEY `idx_centro` (`fecha`,`id_ch`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- History of ma_exactas_det: id_archivo, then every column of ma_exactas_det (14).
+CREATE TABLE `ma_exactas_det_old` (
+  `id_archivo` bigint(20) NOT NULL AUTO_INCREMENT,
+  `id_exactad` bigint(20) NOT NULL DEFAULT '0',
+  `id_hipodromo` int(11) NOT NULL DEFAULT '0',
+  `carrera` int(11) NOT NULL DEFAULT '0',
+  `monto` double NOT NULL DEFAULT '0',
+  `c1` int(11) NOT NULL DEFAULT '0',
+  `c2` int(11) NOT NULL DEFAULT '0',
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `nu_boleto` varchar(15) NOT NULL DEFAULT '',
+  `ver` int(11) NOT NULL DEFAULT '0',
+  `id_ch` int(11) NOT NULL DEFAULT '0',
+  `ret1` int(11) NOT NULL DEFAULT '0',
+  `ret2` int(11) NOT NULL DEFAULT '0',
+  `aptas` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_archivo`),
+  KEY `idx_nu_boleto` (`nu_boleto`,`fecha`),
+  KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- History of ma_trifecta_det: id_archivo, then every column of ma_trifecta_det (16).
+CREATE TABLE `ma_trifecta_det_old` (
+  `id_archivo` bigint(20) NOT NULL AUTO_INCREMENT,
+  `id_trifecta` bigint(20) NOT NULL DEFAULT '0',
+  `id_hipodromo` int(11) NOT NULL DEFAULT '0',
+  `carrera` int(11) NOT NULL DEFAULT '0',
+  `monto` double NOT NULL DEFAULT '0',
+  `c1` int(11) NOT NULL DEFAULT '0',
+  `c2` int(11) NOT NULL DEFAULT '0',
+  `c3` int(11) NOT NULL DEFAULT '0',
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `nu_boleto` varchar(15) NOT NULL DEFAULT '',
+  `ver` int(11) NOT NULL DEFAULT '0',
+  `id_ch` int(11) NOT NULL DEFAULT '0',
+  `ret1` int(11) NOT NULL DEFAULT '0',
+  `ret2` int(11) NOT NULL DEFAULT '0',
+  `ret3` int(11) NOT NULL DEFAULT '0',
+  `aptas` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_archivo`),
+  KEY `idx_nu_boleto` (`nu_boleto`,`fecha`),
+  KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- History of ma_sf_det: id_archivo, then every column of ma_sf_det (18).
+CREATE TABLE `ma_sf_det_old` (
+  `id_archivo` bigint(20) NOT NULL AUTO_INCREMENT,
+  `id_sf` bigint(20) NOT NULL DEFAULT '0',
+  `id_hipodromo` int(11) NOT NULL DEFAULT '0',
+  `carrera` int(11) NOT NULL DEFAULT '0',
+  `monto` double NOT NULL DEFAULT '0',
+  `c1` int(11) NOT NULL DEFAULT '0',
+  `c2` int(11) NOT NULL DEFAULT '0',
+  `c3` int(11) NOT NULL DEFAULT '0',
+  `c4` int(11) NOT NULL DEFAULT '0',
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `nu_boleto` varchar(15) NOT NULL DEFAULT '',
+  `ver` int(11) NOT NULL DEFAULT '0',
+  `id_ch` int(11) NOT NULL DEFAULT '0',
+  `ret1` int(11) NOT NULL DEFAULT '0',
+  `ret2` int(11) NOT NULL DEFAULT '0',
+  `ret3` int(11) NOT NULL DEFAULT '0',
+  `ret4` int(11) NOT NULL DEFAULT '0',
+  `aptas` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_archivo`),
+  KEY `idx_nu_boleto` (`nu_boleto`,`fecha`),
+  KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- History of ma_pks2: id_archivo, then every column of ma_pks2 (15).
+CREATE TABLE `ma_pks2_old` (
+  `id_archivo` bigint(20) NOT NULL AUTO_INCREMENT,
+  `id_sf` bigint(20) NOT NULL DEFAULT '0',
+  `id_hipodromo` int(11) NOT NULL DEFAULT '0',
+  `carrera_inicio` int(11) NOT NULL DEFAULT '0',
+  `carrera_final` int(11) NOT NULL DEFAULT '0',
+  `monto` double NOT NULL DEFAULT '0',
+  `c1` int(11) NOT NULL DEFAULT '0',
+  `c2` int(11) NOT NULL DEFAULT '0',
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `nu_boleto` varchar(15) NOT NULL DEFAULT '',
+  `ver` int(11) NOT NULL DEFAULT '0',
+  `id_ch` int(11) NOT NULL DEFAULT '0',
+  `ret1` int(11) NOT NULL DEFAULT '0',
+  `ret2` int(11) NOT NULL DEFAULT '0',
+  `aptas` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_archivo`),
+  KEY `idx_nu_boleto` (`nu_boleto`,`fecha`),
+  KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera_inicio`,`carrera_final`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- History of ma_pks3: id_archivo, then every column of ma_pks3 (17).
+CREATE TABLE `ma_pks3_old` (
+  `id_archivo` bigint(20) NOT NULL AUTO_INCREMENT,
+  `id_sf` bigint(20) NOT NULL DEFAULT '0',
+  `id_hipodromo` int(11) NOT NULL DEFAULT '0',
+  `carrera_inicio` int(11) NOT NULL DEFAULT '0',
+  `carrera_final` int(11) NOT NULL DEFAULT '0',
+  `monto` double NOT NULL DEFAULT '0',
+  `c1` int(11) NOT NULL DEFAULT '0',
+  `c2` int(11) NOT NULL DEFAULT '0',
+  `c3` int(11) NOT NULL DEFAULT '0',
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `nu_boleto` varchar(15) NOT NULL DEFAULT '',
+  `ver` int(11) NOT NULL DEFAULT '0',
+  `id_ch` int(11) NOT NULL DEFAULT '0',
+  `ret1` int(11) NOT NULL DEFAULT '0',
+  `ret2` int(11) NOT NULL DEFAULT '0',
+  `ret3` int(11) NOT NULL DEFAULT '0',
+  `aptas` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_archivo`),
+  KEY `idx_nu_boleto` (`nu_boleto`,`fecha`),
+  KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera_inicio`,`carrera_final`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- History of ma_pks4: id_archivo, then every column of ma_pks4 (19).
+CREATE TABLE `ma_pks4_old` (
+  `id_archivo` bigint(20) NOT NULL AUTO_INCREMENT,
+  `id_sf` bigint(20) NOT NULL DEFAULT '0',
+  `id_hipodromo` int(11) NOT NULL DEFAULT '0',
+  `carrera_inicio` int(11) NOT NULL DEFAULT '0',
+  `carrera_final` int(11) NOT NULL DEFAULT '0',
+  `monto` double NOT NULL DEFAULT '0',
+  `c1` int(11) NOT NULL DEFAULT '0',
+  `c2` int(11) NOT NULL DEFAULT '0',
+  `c3` int(11) NOT NULL DEFAULT '0',
+  `c4` int(11) NOT NULL DEFAULT '0',
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `nu_boleto` varchar(15) NOT NULL DEFAULT '',
+  `ver` int(11) NOT NULL DEFAULT '0',
+  `id_ch` int(11) NOT NULL DEFAULT '0',
+  `ret1` int(11) NOT NULL DEFAULT '0',
+  `ret2` int(11) NOT NULL DEFAULT '0',
+  `ret3` int(11) NOT NULL DEFAULT '0',
+  `ret4` int(11) NOT NULL DEFAULT '0',
+  `aptas` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_archivo`),
+  KEY `idx_nu_boleto` (`nu_boleto`,`fecha`),
+  KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera_inicio`,`carrera_final`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- History of ma_pks5: id_archivo, then every column of ma_pks5 (21).
+CREATE TABLE `ma_pks5_old` (
+  `id_archivo` bigint(20) NOT NULL AUTO_INCREMENT,
+  `id_sf` bigint(20) NOT NULL DEFAULT '0',
+  `id_hipodromo` int(11) NOT NULL DEFAULT '0',
+  `carrera_inicio` int(11) NOT NULL DEFAULT '0',
+  `carrera_final` int(11) NOT NULL DEFAULT '0',
+  `monto` double NOT NULL DEFAULT '0',
+  `c1` int(11) NOT NULL DEFAULT '0',
+  `c2` int(11) NOT NULL DEFAULT '0',
+  `c3` int(11) NOT NULL DEFAULT '0',
+  `c4` int(11) NOT NULL DEFAULT '0',
+  `c5` int(11) NOT NULL DEFAULT '0',
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `nu_boleto` varchar(15) NOT NULL DEFAULT '',
+  `ver` int(11) NOT NULL DEFAULT '0',
+  `id_ch` int(11) NOT NULL DEFAULT '0',
+  `ret1` int(11) NOT NULL DEFAULT '0',
+  `ret2` int(11) NOT NULL DEFAULT '0',
+  `ret3` int(11) NOT NULL DEFAULT '0',
+  `ret4` int(11) NOT NULL DEFAULT '0',
+  `ret5` int(11) NOT NULL DEFAULT '0',
+  `aptas` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_archivo`),
+  KEY `idx_nu_boleto` (`nu_boleto`,`fecha`),
+  KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera_inicio`,`carrera_final`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- History of ma_pks6: id_archivo, then every column of ma_pks6 (23).
+CREATE TABLE `ma_pks6_old` (
+  `id_archivo` bigint(20) NOT NULL AUTO_INCREMENT,
+  `id_sf` bigint(20) NOT NULL DEFAULT '0',
+  `id_hipodromo` int(11) NOT NULL DEFAULT '0',
+  `carrera_inicio` int(11) NOT NULL DEFAULT '0',
+  `carrera_final` int(11) NOT NULL DEFAULT '0',
+  `monto` double NOT NULL DEFAULT '0',
+  `c1` int(11) NOT NULL DEFAULT '0',
+  `c2` int(11) NOT NULL DEFAULT '0',
+  `c3` int(11) NOT NULL DEFAULT '0',
+  `c4` int(11) NOT NULL DEFAULT '0',
+  `c5` int(11) NOT NULL DEFAULT '0',
+  `c6` int(11) NOT NULL DEFAULT '0',
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `nu_boleto` varchar(15) NOT NULL DEFAULT '',
+  `ver` int(11) NOT NULL DEFAULT '0',
+  `id_ch` int(11) NOT NULL DEFAULT '0',
+  `ret1` int(11) NOT NULL DEFAULT '0',
+  `ret2` int(11) NOT NULL DEFAULT '0',
+  `ret3` int(11) NOT NULL DEFAULT '0',
+  `ret4` int(11) NOT NULL DEFAULT '0',
+  `ret5` int(11) NOT NULL DEFAULT '0',
+  `ret6` int(11) NOT NULL DEFAULT '0',
+  `aptas` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_archivo`),
+  KEY `idx_nu_boleto` (`nu_boleto`,`fecha`),
+  KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera_inicio`,`carrera_final`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Day totals per racing centre. Written positionally: 10 columns.
+CREATE TABLE `ventas_general` (
+  `id` bigint(20) NOT NULL AUTO_INCREMENT,
+  `id_ch` int(11) NOT NULL DEFAULT '0',
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `venta` double NOT NULL DEFAULT '0',
+  `cobrado` double NOT NULL DEFAULT '0',
+  `saldo` double NOT NULL DEFAULT '0',
+  `monto_porpagar` double NOT NULL DEFAULT '0',
+  `monto_remate` double NOT NULL DEFAULT '0',
+  `comision_casa` double NOT NULL DEFAULT '0',
+  `comision_ch` double NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id`),
+  KEY `idx_ventas_general_fecha` (`fecha`,`id_ch`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Totals per group and date, read only by the general report by date range.
+CREATE TABLE `ma_principal_general` (
+  `grupo` varchar(45) NOT NULL DEFAULT '',
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `venta` double NOT NULL DEFAULT '0',
+  `premios` double NOT NULL DEFAULT '0',
+  `saldo` double NOT NULL DEFAULT '0',
+  `monto_porpagar` double NOT NULL DEFAULT '0',
+  `remate` double NOT NULL DEFAULT '0',
+  PRIMARY KEY (`grupo`,`fecha`),
+  KEY `idx_ma_principal_general_fecha` (`fecha`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Log of cancelled win/place/show tickets. Written positionally: 19 columns.
+CREATE TABLE `bitacora` (
+  `id` bigint(20) NOT NULL AUTO_INCREMENT,
+  `numero` bigint(20) NOT NULL DEFAULT '0',
+  `carrera` int(11) NOT NULL DEFAULT '0',
+  `caballo` int(11) NOT NULL DEFAULT '0',
+  `win` double NOT NULL DEFAULT '0',
+  `place` double NOT NULL DEFAULT '0',
+  `showj` double NOT NULL DEFAULT '0',
+  `id_usuario` int(11) NOT NULL DEFAULT '0',
+  `id_ch` int(11) NOT NULL DEFAULT '0',
+  `hora` varchar(15) NOT NULL DEFAULT '',
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `estatus` int(11) NOT NULL DEFAULT '0',
+  `nu_boleto` varchar(15) NOT NULL DEFAULT '',
+  `cobrado` double NOT NULL DEFAULT '0',
+  `motivo` varchar(255) NOT NULL DEFAULT '',
+  `id_usuariointo` int(11) NOT NULL DEFAULT '0',
+  `accion` varchar(45) NOT NULL DEFAULT '',
+  `id_hipodromo` int(11) NOT NULL DEFAULT '0',
+  `hora_operacion` varchar(15) NOT NULL DEFAULT '',
+  PRIMARY KEY (`id`),
+  KEY `idx_nu_boleto` (`nu_boleto`),
+  KEY `idx_fecha` (`fecha`,`id_ch`),
+  KEY `idx_usuario` (`fecha`,`id_usuario`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Log of cancelled exotic and pick tickets. Written positionally: 19 columns.
+CREATE TABLE `bitacora_exoticas` (
+  `id` bigint(20) NOT NULL AUTO_INCREMENT,
+  `id_exotica` bigint(20) NOT NULL DEFAULT '0',
+  `id_ch` int(11) NOT NULL DEFAULT '0',
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `jugada` varchar(1000) NOT NULL DEFAULT '',
+  `monto` double NOT NULL DEFAULT '0',
+  `estatus` int(11) NOT NULL DEFAULT '0',
+  `cobrado` double NOT NULL DEFAULT '0',
+  `id_hipodromo` int(11) NOT NULL DEFAULT '0',
+  `carrera` int(11) NOT NULL DEFAULT '0',
+  `nu_boleto` varchar(15) NOT NULL DEFAULT '',
+  `hora` varchar(15) NOT NULL DEFAULT '',
+  `cantidad` int(11) NOT NULL DEFAULT '0',
+  `id_usuario` int(11) NOT NULL DEFAULT '0',
+  `factor` double NOT NULL DEFAULT '0',
+  `id_juego` int(11) NOT NULL DEFAULT '0',
+  `id_usuariointo` int(11) NOT NULL DEFAULT '0',
+  `motivo` varchar(255) NOT NULL DEFAULT '',
+  `hora_operacion` varchar(15) NOT NULL DEFAULT '',
+  PRIMARY KEY (`id`),
+  KEY `idx_nu_boleto` (`nu_boleto`),
+  KEY `idx_fecha` (`fecha`,`id_ch`),
+  KEY `idx_usuario` (`fecha`,`id_usuario`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Refunds of losing win/place/show tickets. Written positionally: 10 columns.
+CREATE TABLE `boletosdevueltos` (
+  `id_devolucion` bigint(20) NOT NULL AUTO_INCREMENT,
+  `nu_boleto` varchar(15) NOT NULL DEFAULT '',
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `id_ch` int(11) NOT NULL DEFAULT '0',
+  `id_hipodromo` int(11) NOT NULL DEFAULT '0',
+  `carrera` int(11) NOT NULL DEFAULT '0',
+  `monto` double NOT NULL DEFAULT '0',
+  `monto_devuelto` double NOT NULL DEFAULT '0',
+  `por_dev` double NOT NULL DEFAULT '0',
+  `indicador` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_devolucion`),
+  KEY `idx_nu_boleto` (`nu_boleto`),
+  KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Log of the pick results entered. Written positionally: 9 columns.
+CREATE TABLE `confirmaciones_piks` (
+  `id_confirmacion` bigint(20) NOT NULL AUTO_INCREMENT,
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `hora` varchar(15) NOT NULL DEFAULT '',
+  `id_hipodromo` int(11) NOT NULL DEFAULT '0',
+  `rango_carreras` varchar(45) NOT NULL DEFAULT '',
+  `dividendo` double NOT NULL DEFAULT '0',
+  `llegadas` varchar(100) NOT NULL DEFAULT '',
+  `id_usuario` int(11) NOT NULL DEFAULT '0',
+  `id_juego` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_confirmacion`),
+  KEY `idx_fecha` (`fecha`,`id_hipodromo`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Audit snapshot of a race's win/place/show tickets. Written positionally: 17 columns.
+CREATE TABLE `ventas_auditoria` (
+  `id_auditoria` bigint(20) NOT NULL AUTO_INCREMENT,
+  `numero` bigint(20) NOT NULL DEFAULT '0',
+  `carrera` int(11) NOT NULL DEFAULT '0',
+  `caballo` int(11) NOT NULL DEFAULT '0',
+  `monto` double NOT NULL DEFAULT '0',
+  `taquilla` varchar(45) NOT NULL DEFAULT '',
+  `grupo` varchar(45) NOT NULL DEFAULT '',
+  `hora` varchar(15) NOT NULL DEFAULT '',
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `estatus` int(11) NOT NULL DEFAULT '0',
+  `nu_boleto` varchar(15) NOT NULL DEFAULT '',
+  `cobrado` double NOT NULL DEFAULT '0',
+  `fecha_cobro` varchar(10) NOT NULL DEFAULT '',
+  `id_juego` int(11) NOT NULL DEFAULT '0',
+  `id_moneda` int(11) NOT NULL DEFAULT '0',
+  `tablas` double NOT NULL DEFAULT '0',
+  `puesto` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`id_auditoria`),
+  KEY `idx_nu_boleto` (`nu_boleto`),
+  KEY `idx_carrera` (`fecha`,`carrera`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;

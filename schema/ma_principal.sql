@@ -1,0 +1,33 @@
+-- The day's win/place/show tickets (Kesto Lane Int central database).
+-- Creating the day runs "DROP TABLE IF EXISTS `ma_principal`" and then this
+-- statement, so numero starts again at 1 each business day. Load it after
+-- schema/central.sql. Written positionally: 21 columns.
+CREATE TABLE `ma_principal` (
+  `numero` double NOT NULL AUTO_INCREMENT,
+  `carrera` int(11) NOT NULL DEFAULT '0',
+  `caballo` int(11) NOT NULL DEFAULT '0',
+  `win` double NOT NULL DEFAULT '0',
+  `place` double NOT NULL DEFAULT '0',
+  `showj` double NOT NULL DEFAULT '0',
+  `id_usuario` int(11) NOT NULL DEFAULT '0',
+  `id_ch` int(11) NOT NULL DEFAULT '0',
+  `hora` varchar(15) NOT NULL DEFAULT '',
+  `fecha` date NOT NULL DEFAULT '2020-01-01',
+  `estatus` int(11) NOT NULL DEFAULT '0',
+  `nu_boleto` varchar(15) NOT NULL DEFAULT '',
+  `cobrado` double NOT NULL DEFAULT '0',
+  `fecha_cobro` varchar(10) NOT NULL DEFAULT '',
+  `llave` varchar(100) NOT NULL DEFAULT '',
+  `llave2` varchar(100) NOT NULL DEFAULT '',
+  `llave3` varchar(100) NOT NULL DEFAULT '0',
+  `llave4` varchar(100) NOT NULL DEFAULT '',
+  `llave5` varchar(100) NOT NULL DEFAULT '',
+  `llave6` varchar(100) NOT NULL DEFAULT '',
+  `id_hipodromo` int(11) NOT NULL DEFAULT '0',
+  PRIMARY KEY (`numero`),
+  KEY `indice_query_suma` (`caballo`,`carrera`,`fecha`,`id_ch`) USING BTREE,
+  KEY `idx_nu_boleto` (`nu_boleto`),
+  KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera`),
+  KEY `idx_usuario` (`fecha`,`id_usuario`),
+  KEY `idx_centro` (`fecha`,`id_ch`)
+) ENGINE=InnoDB AUTO_INCREMENT=0 DEFAULT CHARSET=latin1;
