@@ -1,0 +1,84 @@
+#include "masterdata/marco/ModeloResultado.h"
+
+#include "core/Codigos.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <cmath>
+#include <utility>
+
+ModeloResultado::ModeloResultado(QObject* padre) : QAbstractTableModel(padre) {}
+
+void ModeloResultado::fijar(Resultado filas, QList<ColumnaRejilla> columnas)
+{
+    beginResetModel();
+    filas_ = std::move(filas);
+    indices_.clear();
+    if (columnas.isEmpty()) {
+        for (int i = 0; i < filas_.columnas(); ++i) {
+            const QString& nombre = filas_.nombresColumnas().at(i);
+            columnas.append(ColumnaRejilla{nombre, nombre, -1, std::nullopt});
+        }
+    }
+    columnas_ = std::move(columnas);
+    for (const ColumnaRejilla& c : std::as_const(columnas_))
+        indices_.append(filas_.indiceColumna(c.columna));
+    endResetModel();
+}
+
+int ModeloResultado::rowCount(const QModelIndex& padre) const
+{
+    return padre.isValid() ? 0 : static_cast<int>(filas_.filas());
+}
+
+int ModeloResultado::columnCount(const QModelIndex& padre) const
+{
+    return padre.isValid() ? 0 : static_cast<int>(columnas_.size());
+}
+
+QVariant ModeloResultado::data(const QModelIndex& indice, int rol) const
+{
+    if (!indice.isValid() || indice.row() >= filas_.filas() || indice.column() >= indices_.size())
+        return {};
+    const int columna = indices_.at(indice.column());
+    if (rol == Qt::TextAlignmentRole) {
+        const auto& alineacion = columnas_.at(indice.column()).alineacion;
+        return alineacion ? QVariant(static_cast<int>(*alineacion)) : QVariant();
+    }
+    if (rol != Qt::DisplayRole || columna < 0)
+        return {};
+    return textoDeValor(filas_.fila(indice.row()).at(columna));
+}
+
+QVariant ModeloResultado::headerData(int seccion, Qt::Orientation orientacion, int rol) const
+{
+    if (rol != Qt::DisplayRole)
+        return {};
+    if (orientacion == Qt::Vertical)
+        return seccion + 1;
+    if (seccion < 0 || seccion >= columnas_.size())
+        return {};
+    return columnas_.at(seccion).encabezado;
+}
+
+QString ModeloResultado::textoDeValor(const QVariant& valor)
+{
+    if (valor.isNull())
+        return {};
+    switch (valor.typeId()) {
+    case QMetaType::QDate:
+        return valor.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QTime:
+        return valor.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::QDateTime:
+        return valor.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = valor.toDouble();
+        return std::isfinite(d) ? TextoNumeroSello(d) : QString();
+    }
+    default:
+        return valor.toString();
+    }
+}
