@@ -1,6 +1,7 @@
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/Instalacion.h"
+#include "core/frmLogin.h"
 
 #include <QApplication>
 
@@ -14,5 +15,7 @@ int main(int argc, char** argv)
         MsgBox(e.mensaje(), Icono::Critico, QStringLiteral("Seguridad del Sistema"));
         return 1;
     }
-    return 0;
+    frmLogin login;
+    login.show();
+    return QApplication::exec();
 }

@@ -45,9 +45,11 @@ Conexion conexionServidor()
 
 QString nombreBase()
 {
+    // ctest runs every test case as its own process, many at once: the name carries the
+    // process id so that no two processes share a database.
     QString n = QFileInfo(QCoreApplication::applicationFilePath()).baseName();
     n.replace(QLatin1Char('-'), QLatin1Char('_'));
-    return (QStringLiteral("kt_") + n).left(50);
+    return (QStringLiteral("kt_") + n).left(36) + QLatin1Char('_') + QString::number(QCoreApplication::applicationPid());
 }
 
 QString cadenaPrueba() { return ConstruirCadenaCentral(instalacionDePrueba()); }

@@ -1,0 +1,601 @@
+#include "core/Form_MenuPrincipal.h"
+
+#include "core/AjustesImpresion.h"
+#include "core/Codigos.h"
+#include "core/Conexiones.h"
+#include "core/Dialogos.h"
+#include "core/Impresion.h"
+#include "core/Login.h"
+#include "core/Plataforma.h"
+#include "core/Reloj.h"
+#include "core/Sesion.h"
+#include "reports/CrearBDLocal.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <optional>
+
+namespace {
+
+constexpr int kIntervaloTimerActivo = 60000;
+const QString kTituloVentana = QStringLiteral("MENU PRINCIPAL -  ");
+const QString kTituloSalir = QStringLiteral("SALIR DEL SISTEMA");
+const QString kTituloAdministracion = QStringLiteral("Administración del Sistema");
+
+bool esAdministrador(QStringView nivel)
+{
+    return nivel == NivelUsuario::AdministradorOculto || nivel == NivelUsuario::Administrador;
+}
+
+QString textoError(const std::exception& e)
+{
+    if (const auto* bd = dynamic_cast<const ErrorBD*>(&e))
+        return bd->mensaje();
+    return QString::fromUtf8(e.what());
+}
+
+// What the load reads of the configuration snapshot the login left.
+struct DatosConfiguracion {
+    qint64 mora = 0;
+    QString mensaje;
+    QString web;
+    qint64 version = 0;
+    QString empresa;
+    qint64 verDerechos = 0;
+};
+
+DatosConfiguracion leerConfiguracion(const Resultado& rs)
+{
+    DatosConfiguracion d;
+    d.mora = rs.valor(0, u"mora").toLongLong();
+    d.mensaje = rs.valor(0, u"mensaje").toString();
+    d.web = rs.valor(0, u"web").toString();
+    d.version = rs.valor(0, u"version").toLongLong();
+    d.empresa = rs.valor(0, u"empresa").toString();
+    d.verDerechos = rs.valor(0, u"ver_derechosa").toLongLong();
+    return d;
+}
+
+}  // namespace
+
+MenusNivel MenusDeNivel(QStringView nivel)
+{
+    MenusNivel m;  // "Taquilla", "Socio" and any other level
+    if (nivel == NivelUsuario::Gerente) {
+        m.reportes = true;
+        m.botonSubasta = true;
+    } else if (nivel == NivelUsuario::Subasta) {
+        m.aplicaciones = false;
+        m.botonVenta = false;
+        m.botonSubasta = true;
+    } else if (nivel == NivelUsuario::Supervisor) {
+        m.aplicaciones = false;
+        m.reportes = true;
+        m.botonVenta = false;
+    } else if (esAdministrador(nivel)) {
+        m.administracion = true;
+        m.reportes = true;
+        m.botonSubasta = true;
+    }
+    return m;
+}
+
+bool OpcionPermitida(OpcionPrincipal opcion, QStringView nivel)
+{
+    const MenusNivel m = MenusDeNivel(nivel);
+    switch (opcion) {
+    case OpcionPrincipal::DividendosDia:
+    case OpcionPrincipal::SalirMenu:
+        return m.acciones;
+    case OpcionPrincipal::Venta:
+        return m.aplicaciones;
+    case OpcionPrincipal::Configuracion:
+    case OpcionPrincipal::CentrosHipicos:
+    case OpcionPrincipal::Carreras:
+    case OpcionPrincipal::Usuarios:
+        return m.administracion && esAdministrador(nivel);
+    case OpcionPrincipal::AdminPremiacion:
+        return m.administracion && (esAdministrador(nivel) || nivel == NivelUsuario::Supervisor);
+    case OpcionPrincipal::Hipodromos:
+    case OpcionPrincipal::ControlCarreras:
+        return m.administracion;
+    case OpcionPrincipal::CuadreDia:
+    case OpcionPrincipal::CuadrePorTaquilla:
+        return m.reportes;
+    case OpcionPrincipal::BoletosEliminados:
+        return m.reportes && esNivelGerencia(nivel);
+    case OpcionPrincipal::PuertoImpresion:
+    case OpcionPrincipal::CrearCredenciales:
+    case OpcionPrincipal::BorrarCredenciales:
+        return m.configuracion;
+    case OpcionPrincipal::Acerca:
+        return true;
+    case OpcionPrincipal::BotonVenta:
+        return m.botonVenta;
+    case OpcionPrincipal::BotonSubasta:
+        return m.botonSubasta;
+    case OpcionPrincipal::BotonSalir:
+        return m.botonSalir;
+    }
+    return false;
+}
+
+// What an action does to the main window before it shows its window.
+struct Form_MenuPrincipal::Apertura {
+    QString ventana;
+    bool ocultarBarra = false;
+    bool detenerTimer = false;
+    bool cargarParametros = false;
+};
+
+Form_MenuPrincipal::Form_MenuPrincipal(QWidget* padre) : QMainWindow(padre)
+{
+    setObjectName(QStringLiteral("Form_MenuPrincipal"));
+    setProperty("Tag", QStringLiteral("MENU PRINCIPAL"));
+    setWindowTitle(QStringLiteral("MENU PRINCIPAL "));
+    resize(1024, 700);
+
+    auto* fondo = new QWidget(this);
+    fondo->setObjectName(QStringLiteral("Fondo"));
+    fondo->setAutoFillBackground(true);
+    fondo->setStyleSheet(QStringLiteral("#Fondo { background-color: rgb(128, 128, 128); }"));
+    auto* capa = new QVBoxLayout(fondo);
+    capa->addStretch();
+    Picture_Descarga_ = new QLabel(fondo);
+    Picture_Descarga_->setObjectName(QStringLiteral("Picture_Descarga"));
+    Picture_Descarga_->setPixmap(style()->standardIcon(QStyle::SP_ArrowDown).pixmap(64, 64));
+    Picture_Descarga_->setToolTip(QStringLiteral("Nueva versión disponible"));
+    Picture_Descarga_->hide();
+    capa->addWidget(Picture_Descarga_, 0, Qt::AlignRight | Qt::AlignBottom);
+    setCentralWidget(fondo);
+
+    construirMenus();
+    construirBarras();
+
+    Timer_Activo_ = new QTimer(this);
+    Timer_Activo_->setObjectName(QStringLiteral("Timer_Activo"));
+    Timer_Activo_->setInterval(kIntervaloTimerActivo);
+    connect(Timer_Activo_, &QTimer::timeout, this, &Form_MenuPrincipal::Timer_Activo_Timer);
+    Timer_Activo_->start();
+
+    relojBarra_ = new QTimer(this);
+    relojBarra_->setInterval(1000);
+    connect(relojBarra_, &QTimer::timeout, this, &Form_MenuPrincipal::actualizarReloj);
+    relojBarra_->start();
+    actualizarReloj();
+
+    FijarVentanaPrincipal(this);
+}
+
+Form_MenuPrincipal::~Form_MenuPrincipal()
+{
+    if (VentanaPrincipal() == this)
+        FijarVentanaPrincipal(nullptr);
+}
+
+QAction* Form_MenuPrincipal::agregarOpcion(QMenu& menu, const char* nombre, const QString& texto,
+                                           void (Form_MenuPrincipal::*slot)())
+{
+    QAction* a = menu.addAction(texto);
+    a->setObjectName(QString::fromLatin1(nombre));
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+}
+
+void Form_MenuPrincipal::construirMenus()
+{
+    QMenuBar* barra = menuBar();
+    const auto nuevoMenu = [barra](const QString& texto, const QString& nombre) {
+        QMenu* m = barra->addMenu(texto);
+        m->setObjectName(nombre);
+        m->menuAction()->setObjectName(nombre);
+        return m;
+    };
+
+    mnuAcciones_ = nuevoMenu(QStringLiteral("Accio&nes"), QStringLiteral("mnuAcciones"));
+    agregarOpcion(*mnuAcciones_, "dd_admin_menu", QStringLiteral("Dividendos del Dia"),
+                  &Form_MenuPrincipal::dd_admin_menu_Click);
+    mnuAcciones_->addSeparator();
+    agregarOpcion(*mnuAcciones_, "cerrar_menu", QStringLiteral("Salir del Sistema"),
+                  &Form_MenuPrincipal::cerrar_menu_Click);
+
+    mnuAplicaciones_ = nuevoMenu(QStringLiteral("A&plicaciones"), QStringLiteral("mnuAplicaciones"));
+    agregarOpcion(*mnuAplicaciones_, "vg_menu", QStringLiteral("Venta"), &Form_MenuPrincipal::vg_menu_Click)
+        ->setShortcut(QKeySequence(Qt::Key_F2));
+
+    mnuAdministracion_ = nuevoMenu(QStringLiteral("&Administración"), QStringLiteral("mnuAdministracion"));
+    agregarOpcion(*mnuAdministracion_, "configuracion_menu", QStringLiteral("Configuración"),
+                  &Form_MenuPrincipal::configuracion_menu_Click);
+    mnuAdministracion_->addSeparator();
+    agregarOpcion(*mnuAdministracion_, "cg_menu", QStringLiteral("Admin Premiación"),
+                  &Form_MenuPrincipal::cg_menu_Click);
+    mnuAdministracion_->addSeparator();
+    agregarOpcion(*mnuAdministracion_, "grupos_menu", QStringLiteral("Centros Hípicos"),
+                  &Form_MenuPrincipal::grupos_menu_Click);
+    agregarOpcion(*mnuAdministracion_, "hipodromos_menu", QStringLiteral("Hipodromos"),
+                  &Form_MenuPrincipal::hipodromos_menu_Click);
+    agregarOpcion(*mnuAdministracion_, "carreras_menu", QStringLiteral("Carreras"),
+                  &Form_MenuPrincipal::carreras_menu_Click);
+    agregarOpcion(*mnuAdministracion_, "cu_menu", QStringLiteral("Usuarios"), &Form_MenuPrincipal::cu_menu_Click);
+    agregarOpcion(*mnuAdministracion_, "mcc", QStringLiteral("Control de Carreras"), &Form_MenuPrincipal::mcc_Click);
+
+    mnuReportes_ = nuevoMenu(QStringLiteral("&Reportes"), QStringLiteral("mnuReportes"));
+    agregarOpcion(*mnuReportes_, "gd_menu", QStringLiteral("Cuadre del día"), &Form_MenuPrincipal::gd_menu_Click);
+    agregarOpcion(*mnuReportes_, "CT_ADMIN_MENU", QStringLiteral("Cuadre por Taquilla"),
+                  &Form_MenuPrincipal::CT_ADMIN_MENU_Click);
+    agregarOpcion(*mnuReportes_, "bt_menu", QStringLiteral("Boletos Eliminados"), &Form_MenuPrincipal::bt_menu_Click);
+    mnuReportes_->addSeparator();
+
+    mnuConfiguracion_ = nuevoMenu(QStringLiteral("Con&figuración"), QStringLiteral("mnuConfiguracion"));
+    agregarOpcion(*mnuConfiguracion_, "pimp_menu", QStringLiteral("Puerto de Impresión"),
+                  &Form_MenuPrincipal::pimp_menu_Click);
+    agregarOpcion(*mnuConfiguracion_, "cc_menu", QStringLiteral("Crear Credenciales de Impresión"),
+                  &Form_MenuPrincipal::cc_menu_Click);
+    agregarOpcion(*mnuConfiguracion_, "bdlocalmenu", QStringLiteral("Borrar Credenciales de Impresión"),
+                  &Form_MenuPrincipal::bdlocalmenu_Click);
+
+    mnuAcerca_ = nuevoMenu(QStringLiteral("Acerca"), QStringLiteral("mnuAcerca"));
+    agregarOpcion(*mnuAcerca_, "acerca_menu", QStringLiteral("Acerca"), &Form_MenuPrincipal::acerca_menu_Click);
+}
+
+void Form_MenuPrincipal::construirBarras()
+{
+    Toolbar1_ = addToolBar(QStringLiteral("Toolbar1"));
+    Toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1_->setMovable(false);
+    Toolbar1_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    const struct {
+        QString texto;
+        QStyle::StandardPixmap icono;
+    } botones[] = {
+        {QStringLiteral("Venta"), QStyle::SP_DialogApplyButton},
+        {QStringLiteral("Subasta"), QStyle::SP_FileDialogListView},
+        {QStringLiteral("Salir del Sistema"), QStyle::SP_DialogCloseButton},
+    };
+    for (int i = 0; i < 3; ++i) {
+        QAction* a = Toolbar1_->addAction(style()->standardIcon(botones[i].icono), botones[i].texto);
+        a->setObjectName(QStringLiteral("Toolbar1(%1)").arg(i + 1));
+        connect(a, &QAction::triggered, this, [this, i] { Toolbar1_ButtonClick(i + 1); });
+        botones_[static_cast<size_t>(i)] = a;
+    }
+
+    QStatusBar* barra = statusBar();
+    barra->setObjectName(QStringLiteral("StatusBar1"));
+    for (size_t i = 0; i < paneles_.size(); ++i) {
+        auto* panel = new QLabel(barra);
+        panel->setObjectName(QStringLiteral("StatusBar1(%1)").arg(i + 1));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setMinimumWidth(i < 2 ? 70 : 110);
+        barra->addWidget(panel, i < 2 ? 0 : 1);
+        paneles_[i] = panel;
+    }
+}
+
+void Form_MenuPrincipal::actualizarReloj()
+{
+    const QDateTime ahora = AhoraPC();
+    paneles_[0]->setText(ahora.time().toString(QStringLiteral("hh:mm AP")));
+    paneles_[1]->setText(ahora.date().toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void Form_MenuPrincipal::aplicarNivel(const MenusNivel& m)
+{
+    mnuAcciones_->menuAction()->setVisible(m.acciones);
+    mnuAplicaciones_->menuAction()->setVisible(m.aplicaciones);
+    mnuAdministracion_->menuAction()->setVisible(m.administracion);
+    mnuReportes_->menuAction()->setVisible(m.reportes);
+    mnuConfiguracion_->menuAction()->setVisible(m.configuracion);
+    botones_[0]->setEnabled(m.botonVenta);
+    botones_[1]->setEnabled(m.botonSubasta);
+    botones_[2]->setEnabled(m.botonSalir);
+}
+
+void Form_MenuPrincipal::MDIForm_Load()
+{
+    const Sesion& sesion = SesionActual();
+    // The menus and toolbar of the level come first: nothing below can leave the window
+    // with another level's menus.
+    aplicarNivel(MenusDeNivel(sesion.NivelActual));
+    setWindowTitle(kTituloVentana + sesion.NombreCentro + QStringLiteral("  "));
+
+    // Each step that fails shows the message once, and the later steps still run.
+    bool avisado = false;
+    const auto fallo = [&avisado] {
+        if (avisado)
+            return;
+        avisado = true;
+        MsgBox(QStringLiteral("NO TIENE INSTALADO TODOS LOS COMPONENTES PARA LOS REPORTES"), Icono::Critico,
+               QStringLiteral("CONTACTE CON SOPORTE TECNICO"));
+    };
+
+    if (esNivelGerencia(sesion.NivelActual)) {
+        try {
+            ConectarLocal();
+        } catch (const std::exception&) {
+            fallo();
+        }
+    }
+
+    std::optional<DatosConfiguracion> configuracion;
+    try {
+        configuracion = leerConfiguracion(RsConfiguracion());
+    } catch (const std::exception&) {
+        fallo();
+    }
+    if (configuracion)
+        direccionDescarga_ = configuracion->web;
+    mnuAcerca_->menuAction()->setVisible(configuracion && configuracion->verDerechos == 1);
+
+    paneles_[2]->setText(configuracion ? configuracion->empresa : QString());
+    paneles_[3]->setText(sesion.LoginUsuario);
+    paneles_[4]->setText(sesion.NombreUsuario);
+    paneles_[5]->setText(sesion.NivelActual);
+    paneles_[6]->setText(sesion.NombreCentro);
+
+    const QString& nivel = sesion.NivelActual;
+    if (configuracion && configuracion->mora == 1 &&
+        (nivel == NivelUsuario::Gerente || nivel == NivelUsuario::Administrador || nivel == NivelUsuario::Supervisor))
+        MsgBox(configuracion->mensaje, Icono::Critico, QStringLiteral("ATENCION MENSAJE DEL ADMINISTRADOR"));
+
+    try {
+        LeerAjustesImpresion();
+        if (!AjustesImpresora().NombreImpresora.isEmpty())
+            EstablecerImpresora(AjustesImpresora().NombreImpresora);
+    } catch (const std::exception&) {
+        fallo();
+    }
+
+    if (configuracion)
+        ofrecerActualizacion(configuracion->version);
+}
+
+void Form_MenuPrincipal::ofrecerActualizacion(qint64 versionDisponible)
+{
+    if (versionDisponible <= kVersionPrograma)
+        return;
+    if (Preguntar(QStringLiteral("Ya existe una nueva versión del sistema, ¿desea descargarla ahora?"),
+                  QStringLiteral("Actualización de Sistema"))) {
+        if (AbrirDireccion(direccionDescarga_)) {
+            terminando_ = true;
+            TerminarPrograma();
+            return;
+        }
+        MsgBox(QStringLiteral("No se pudo abrir la dirección de descarga de la nueva versión. "
+                              "Comuníquese con el administrador."),
+               Icono::Exclamacion, QStringLiteral("Actualización de Sistema"));
+    }
+    Picture_Descarga_->show();
+}
+
+void Form_MenuPrincipal::MostrarBarra(bool visible) { Toolbar1_->setVisible(visible); }
+
+void Form_MenuPrincipal::ActivarTimer(bool activo)
+{
+    if (!activo)
+        Timer_Activo_->stop();
+    else if (!Timer_Activo_->isActive())
+        Timer_Activo_->start();
+}
+
+void Form_MenuPrincipal::RestaurarTitulo() { setWindowTitle(kTituloVentana + SesionActual().NombreCentro); }
+
+bool Form_MenuPrincipal::BarraVisible() const { return !Toolbar1_->isHidden(); }
+
+bool Form_MenuPrincipal::TimerActivo() const { return Timer_Activo_->isActive(); }
+
+void Form_MenuPrincipal::Actualizar_Parametros()
+{
+    ParametrosActuales() = LeerParametrosCentro(ConexionCentral(), SesionActual().IdCentro);
+}
+
+void Form_MenuPrincipal::Timer_Activo_Timer()
+{
+    try {
+        AbrirConfiguracion();
+    } catch (const std::exception&) {
+        // The next tick tries again; the windows keep the last snapshot read.
+    }
+}
+
+bool Form_MenuPrincipal::permitir(OpcionPrincipal opcion)
+{
+    if (OpcionPermitida(opcion, SesionActual().NivelActual))
+        return true;
+    MsgBox(QStringLiteral(" Usted no posee acceso a esta parte del sistema"), Icono::Critico);
+    return false;
+}
+
+void Form_MenuPrincipal::abrir(OpcionPrincipal opcion, const Apertura& a)
+{
+    if (!permitir(opcion))
+        return;
+    // A window nobody has registered opens nothing and changes nothing here.
+    if (!VentanaDisponible(a.ventana))
+        return;
+    if (a.cargarParametros) {
+        try {
+            Actualizar_Parametros();
+        } catch (const std::exception& e) {
+            MsgBox(QStringLiteral("No se pudieron cargar los parámetros del centro hípico: ") + textoError(e),
+                   Icono::Critico);
+            return;
+        }
+    }
+    const bool barraAntes = BarraVisible();
+    const bool timerAntes = TimerActivo();
+    if (a.ocultarBarra)
+        MostrarBarra(false);
+    if (a.detenerTimer)
+        ActivarTimer(false);
+    QWidget* ventana = nullptr;
+    try {
+        ventana = ObtenerVentana(a.ventana);
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("No se pudo abrir la ventana: ") + textoError(e), Icono::Critico);
+    }
+    if (!ventana) {
+        MostrarBarra(barraAntes);
+        ActivarTimer(timerAntes);
+        return;
+    }
+    ventana->show();
+    ventana->raise();
+    ventana->activateWindow();
+}
+
+void Form_MenuPrincipal::Toolbar1_ButtonClick(int indice)
+{
+    switch (indice) {
+    case 1:
+        abrir(OpcionPrincipal::BotonVenta, {QStringLiteral("Form_Venta"), true, false, true});
+        break;
+    case 2:
+        abrir(OpcionPrincipal::BotonSubasta, {QStringLiteral("Form_SubastaINT_2T"), false, true, true});
+        break;
+    case 3:
+        if (permitir(OpcionPrincipal::BotonSalir))
+            close();
+        break;
+    default:
+        break;
+    }
+}
+
+void Form_MenuPrincipal::dd_admin_menu_Click()
+{
+    abrir(OpcionPrincipal::DividendosDia, {QStringLiteral("Form_Rpt_Dividendos")});
+}
+
+void Form_MenuPrincipal::vg_menu_Click()
+{
+    abrir(OpcionPrincipal::Venta, {QStringLiteral("Form_Venta"), true, true, true});
+}
+
+void Form_MenuPrincipal::configuracion_menu_Click()
+{
+    abrir(OpcionPrincipal::Configuracion, {QStringLiteral("Form_ConfiguracionGeneral"), true});
+}
+
+void Form_MenuPrincipal::cg_menu_Click()
+{
+    abrir(OpcionPrincipal::AdminPremiacion, {QStringLiteral("Form_Admin_Win"), true, true});
+}
+
+void Form_MenuPrincipal::grupos_menu_Click()
+{
+    abrir(OpcionPrincipal::CentrosHipicos, {QStringLiteral("Form_Hipicos"), true, true});
+}
+
+void Form_MenuPrincipal::hipodromos_menu_Click()
+{
+    abrir(OpcionPrincipal::Hipodromos, {QStringLiteral("Form_Hipodromos")});
+}
+
+void Form_MenuPrincipal::carreras_menu_Click()
+{
+    abrir(OpcionPrincipal::Carreras, {QStringLiteral("Form_Carreras"), true, true});
+}
+
+void Form_MenuPrincipal::cu_menu_Click() { abrir(OpcionPrincipal::Usuarios, {QStringLiteral("Form_Usuarios"), true}); }
+
+void Form_MenuPrincipal::mcc_Click()
+{
+    abrir(OpcionPrincipal::ControlCarreras, {QStringLiteral("Form_CerradorExpres"), true, true});
+}
+
+void Form_MenuPrincipal::gd_menu_Click() { abrir(OpcionPrincipal::CuadreDia, {QStringLiteral("Form_RVC_WIN")}); }
+
+void Form_MenuPrincipal::CT_ADMIN_MENU_Click()
+{
+    abrir(OpcionPrincipal::CuadrePorTaquilla, {QStringLiteral("Form_RPT_CuadreTaqWIn")});
+}
+
+void Form_MenuPrincipal::bt_menu_Click()
+{
+    abrir(OpcionPrincipal::BoletosEliminados, {QStringLiteral("Form_BoletosEliminados")});
+}
+
+void Form_MenuPrincipal::pimp_menu_Click()
+{
+    abrir(OpcionPrincipal::PuertoImpresion, {QStringLiteral("Form_ConfImpresion")});
+}
+
+void Form_MenuPrincipal::acerca_menu_Click() { abrir(OpcionPrincipal::Acerca, {QStringLiteral("frmAbout")}); }
+
+void Form_MenuPrincipal::cc_menu_Click()
+{
+    if (!permitir(OpcionPrincipal::CrearCredenciales))
+        return;
+    try {
+        CrearBDLocal();
+        ConectarLocal();
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("No se pudo crear la base de datos local de reportes: ") + textoError(e),
+               Icono::Critico, kTituloAdministracion);
+    }
+}
+
+void Form_MenuPrincipal::bdlocalmenu_Click()
+{
+    if (!permitir(OpcionPrincipal::BorrarCredenciales))
+        return;
+    if (!Preguntar(QStringLiteral(" ¿Esta usted seguro de querer borrar la bd local?"), QStringLiteral("confirmar")))
+        return;
+    try {
+        BorrarBDLocal(ConexionLocal(), InstalacionActual().BaseLocal);
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("No se pudo borrar la base de datos local de reportes: ") + textoError(e),
+               Icono::Critico, kTituloAdministracion);
+        return;
+    }
+    MsgBox(QStringLiteral("Se ha borrado con exito la bd local"), Icono::Informacion, kTituloAdministracion);
+    try {
+        CrearBDLocal();
+        ConectarLocal();
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("No se pudo crear la base de datos local de reportes: ") + textoError(e),
+               Icono::Critico, kTituloAdministracion);
+    }
+}
+
+void Form_MenuPrincipal::cerrar_menu_Click()
+{
+    if (!permitir(OpcionPrincipal::SalirMenu))
+        return;
+    if (!Preguntar(QStringLiteral(" SALIR DEL SISTEMA, ¿DESEA CONTINUAR? "), kTituloSalir))
+        return;
+    // Leaves at once: the machine binding stays, so the one-PC rule still holds the user
+    // for this business date.
+    terminando_ = true;
+    TerminarPrograma();
+}
+
+void Form_MenuPrincipal::closeEvent(QCloseEvent* evento)
+{
+    if (terminando_) {
+        evento->accept();
+        return;
+    }
+    if (!Preguntar(QStringLiteral("Esta seguro de salir del sistema"), kTituloSalir)) {
+        evento->ignore();
+        return;
+    }
+    try {
+        LiberarMaquina(ConexionCentral(), SesionActual().IdUsuario);
+    } catch (const std::exception&) {
+        // The program ends all the same.
+    }
+    terminando_ = true;
+    FijarVentanaPrincipal(nullptr);
+    evento->accept();
+    TerminarPrograma();
+}

@@ -1,0 +1,184 @@
+#include "core/frmLogin.h"
+
+#include "core/Conexiones.h"
+#include "core/Dialogos.h"
+#include "core/Form_MenuPrincipal.h"
+#include "core/Instalacion.h"
+#include "core/Plataforma.h"
+#include "core/Reloj.h"
+#include "core/Sesion.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+// 4020 twips at 15 twips a pixel.
+constexpr int kAltoVentana = 268;
+constexpr int kAnchoVentana = 400;
+
+const QString kTituloInicio = QStringLiteral("Inicio de sesión");
+
+}  // namespace
+
+frmLogin::frmLogin(QWidget* padre) : QWidget(padre)
+{
+    setObjectName(QStringLiteral("frmLogin"));
+    construir();
+    Form_Load();
+}
+
+frmLogin::~frmLogin() = default;
+
+void frmLogin::construir()
+{
+    setWindowTitle(QStringLiteral("Acceso"));
+    setStyleSheet(QStringLiteral("QLineEdit:focus { background-color: rgb(255, 255, 128); }"));
+
+    logo_ = new QLabel(QStringLiteral("KESTO LANE INT"), this);
+    logo_->setObjectName(QStringLiteral("Image1"));
+    logo_->setAlignment(Qt::AlignCenter);
+    logo_->setStyleSheet(QStringLiteral("font-size: 20pt; font-weight: bold; color: rgb(0, 64, 128);"));
+
+    auto* etiquetaUsuario = new QLabel(QStringLiteral("&Usuario:"), this);
+    etiquetaUsuario->setObjectName(QStringLiteral("lblLabels(0)"));
+    txtUserName_ = new QLineEdit(this);
+    txtUserName_->setObjectName(QStringLiteral("txtUserName"));
+    etiquetaUsuario->setBuddy(txtUserName_);
+
+    auto* etiquetaClave = new QLabel(QStringLiteral("C&lave:"), this);
+    etiquetaClave->setObjectName(QStringLiteral("lblLabels(1)"));
+    txtPassword_ = new QLineEdit(this);
+    txtPassword_->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword_->setEchoMode(QLineEdit::Password);
+    txtPassword_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    etiquetaClave->setBuddy(txtPassword_);
+
+    cmdOK_ = new QPushButton(QStringLiteral("&Aceptar"), this);
+    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK_->setAutoDefault(false);
+    cmdCancel_ = new QPushButton(QStringLiteral("&Cancelar"), this);
+    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel_->setAutoDefault(false);
+
+    Label3_ = new QLabel(this);
+    Label3_->setObjectName(QStringLiteral("Label3"));
+    Label3_->setAlignment(Qt::AlignCenter);
+
+    auto* campos = new QGridLayout;
+    campos->addWidget(etiquetaUsuario, 0, 0);
+    campos->addWidget(txtUserName_, 0, 1);
+    campos->addWidget(etiquetaClave, 1, 0);
+    campos->addWidget(txtPassword_, 1, 1);
+
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(cmdOK_);
+    botones->addWidget(cmdCancel_);
+
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(logo_);
+    todo->addLayout(campos);
+    todo->addLayout(botones);
+    todo->addWidget(Label3_);
+
+    setTabOrder(txtUserName_, txtPassword_);
+    setTabOrder(txtPassword_, cmdOK_);
+    setTabOrder(cmdOK_, cmdCancel_);
+    txtUserName_->setFocus();
+
+    connect(cmdOK_, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
+    connect(cmdCancel_, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
+    connect(txtPassword_, &QLineEdit::returnPressed, this, [this] { txtPassword_KeyPress(13); });
+}
+
+void frmLogin::Form_Load()
+{
+    resize(kAnchoVentana, kAltoVentana);
+    Label3_->setText(kEtiquetaVersion);
+    // A failure here is silent: the window opens all the same and every OK then answers
+    // with the connection message.
+    RsConfiguracion() = Resultado();
+    try {
+        CadenaConexion() = ConstruirCadenaCentral(InstalacionActual());
+        ConectarCentral(CadenaConexion());
+        AbrirConfiguracion();
+    } catch (const std::exception&) {
+    }
+}
+
+void frmLogin::txtPassword_KeyPress(int codigo)
+{
+    if (codigo == 13)
+        cmdOK_Click();
+}
+
+void frmLogin::cmdCancel_Click() { close(); }
+
+void frmLogin::cmdOK_Click()
+{
+    if (principal_)
+        return;
+    try {
+        const QDate fecha = FechaNegocio(RsConfiguracion());
+        const QString mac = ObtenerMac();
+        const DatosIngreso datos{txtUserName_->text(), txtPassword_->text(), mac, fecha,
+                                 InstalacionActual().ClaveCifrado};
+        const Verificacion v = VerificarIngreso(ConexionCentral(), datos, intentos_);
+        switch (v.resultado) {
+        case ResultadoIngreso::UsuarioDesconocido:
+            MsgBox(QStringLiteral("EL usuario ó la clave no es válida. Vuelva a intentarlo"), Icono::Critico,
+                   kTituloInicio);
+            txtPassword_->setFocus();
+            txtPassword_->selectAll();
+            return;
+        case ResultadoIngreso::CuentaSuspendida:
+            MsgBox(QStringLiteral("Su cuenta se encuetra suspendida,Comuniquese con el Administrador"), Icono::Critico,
+                   QStringLiteral("DEPARTAMENTO DE COBRANZA"));
+            TerminarPrograma();
+            return;
+        case ResultadoIngreso::ClaveInvalida:
+            MsgBox(QStringLiteral("La clave no es válida. Vuelva a intentarlo"), Icono::Critico, kTituloInicio);
+            txtPassword_->setFocus();
+            txtPassword_->selectAll();
+            return;
+        case ResultadoIngreso::SesionEnOtraPc:
+            MsgBox(QStringLiteral("Esta Sesión ya fue abierta en otra pc, Comuniquese con el Administrador"),
+                   Icono::Critico, QStringLiteral("Control Manager"));
+            TerminarPrograma();
+            return;
+        case ResultadoIngreso::Aceptado:
+            break;
+        }
+
+        const QString ip = ObtenerIPPublica();
+        if (ip.isEmpty())
+            MsgBox(QStringLiteral("Checkee su internet por favor, parece que esta fallando."), Icono::Critico,
+                   QStringLiteral("Ups!"));
+        const CuentaIngreso& cuenta = *v.cuenta;
+        RegistrarIngreso(ConexionCentral(), cuenta.IdUsuario, {fecha, AhoraPC().time(), mac, ip, kVersionPrograma});
+        SesionActual() = SesionDeCuenta(cuenta);
+    } catch (const std::exception&) {
+        MsgBox(QStringLiteral("Su conexión de internet es inestable ó no tiene, verifique e intente nuevamente"),
+               Icono::Critico, QStringLiteral("Problemas en su Conexión"));
+        return;
+    }
+    mostrarMenuPrincipal();
+}
+
+void frmLogin::mostrarMenuPrincipal()
+{
+    // The main window is shown before this one closes, so the program never finds itself
+    // without a window in between.
+    principal_ = std::make_unique<Form_MenuPrincipal>();
+    principal_->MDIForm_Load();
+    if (!principal_->Terminando())
+        principal_->show();
+    close();
+}
