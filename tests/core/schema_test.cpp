@@ -301,7 +301,7 @@ TEST_F(Esquema, CadaTablaEsInnoDBLatin1ConClavePrimaria)
     const Resultado r = kt::central().consultar(QStringLiteral(
         "SELECT t.table_name AS t, t.engine AS e, t.table_collation AS k, "
         "  (SELECT COUNT(*) FROM information_schema.table_constraints c "
-        "   WHERE c.table_schema = t.table_schema AND c.table_name = t.table_name "
+        "   WHERE c.table_schema = DATABASE() AND c.table_name = t.table_name "
         "     AND c.constraint_type = 'PRIMARY KEY') AS pk "
         "FROM information_schema.tables t WHERE t.table_schema = DATABASE()"));
     ASSERT_GT(r.filas(), 0);
