@@ -1,0 +1,132 @@
+// Cuánto cuesta vender un boleto de ganador/place/show (revisiones, insert con la carrera
+// bloqueada, número, sellos y confirmación) frente a un insert suelto de la misma fila de
+// ma_principal, los dos por la misma capa de conexión y contra el mismo servidor.
+//
+//   KESTO_BENCH_DB_PORT  puerto del servidor privado (3409)
+//   KESTO_BENCH_N        boletos por ronda (2000)
+
+#include "core/Conexiones.h"
+#include "core/db/Guion.h"
+#include "sale/wps/VentaWps.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const QString kBase = QStringLiteral("kb_venta_wps");
+constexpr int kRondas = 3;
+
+Instalacion servidor(const QString& base)
+{
+    Instalacion d;
+    d.ServidorCentral = QStringLiteral("127.0.0.1");
+    d.PuertoCentral = qEnvironmentVariableIntValue("KESTO_BENCH_DB_PORT");
+    if (d.PuertoCentral == 0)
+        d.PuertoCentral = 3409;
+    d.CuentaCentral = QStringLiteral("kesto");
+    d.ClaveCentral = QStringLiteral("kesto");
+    d.BaseCentral = base;
+    return d;
+}
+
+void prepararBase()
+{
+    Conexion raiz;
+    raiz.abrir(ConstruirCadenaCentral(servidor(QStringLiteral("mysql"))));
+    raiz.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(kBase));
+    raiz.ejecutar(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET latin1").arg(kBase));
+    Conexion c;
+    c.abrir(ConstruirCadenaCentral(servidor(kBase)));
+    EjecutarGuion(c, QStringLiteral(KESTO_SOURCE_DIR "/schema/central.sql"));
+    EjecutarGuion(c, QStringLiteral(KESTO_SOURCE_DIR "/schema/ma_principal.sql"));
+    c.ejecutar(QStringLiteral("DELETE FROM configuracion"));
+    c.ejecutar(QStringLiteral("INSERT INTO configuracion (id_configuracion, fecha, hora, dias, cab_max, topeboleto, "
+                              "factor) VALUES (1, '2026-12-20', '13:47:30', 30, 14, 5000, 1)"));
+    c.ejecutar(QStringLiteral("INSERT INTO hipodromos (id_hipodromo, hipodromo, estatus, id_clase) "
+                              "VALUES (1, 'GULFSTREAM PARK', 1, 1)"));
+    for (int n = 1; n <= 12; ++n)
+        c.ejecutar(QStringLiteral("INSERT INTO carreras (fecha, hora, carrera, caballo, nu_caballo, id_hipodromo, "
+                                  "venta) VALUES ('2026-12-20', '14:05:00', 2, ?, ?, 1, 1)"),
+                   {QStringLiteral("CABALLO %1").arg(n), n});
+}
+
+double segundos(const std::function<void()>& trabajo)
+{
+    const auto inicio = std::chrono::steady_clock::now();
+    trabajo();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int n = std::max(1, qEnvironmentVariableIntValue("KESTO_BENCH_N") > 0 ? qEnvironmentVariableIntValue("KESTO_BENCH_N")
+                                                                                 : 2000);
+    try {
+        prepararBase();
+        Conexion con;
+        con.abrir(ConstruirCadenaCentral(servidor(kBase)));
+
+        SolicitudWps s;
+        s.idUsuario = 5;
+        s.idCentro = 1;
+        s.idHipodromo = 1;
+        s.carrera = 2;
+        s.caballo = 7;
+        s.win = 10.0;
+        s.place = 2.5;
+        s.show = 0.0;
+        const QString bare = QStringLiteral(
+            "INSERT INTO ma_principal VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, '0', 0, '', '0', '0', '0', '0', "
+            "'0', '0', ?)");
+        const QVariantList fila = {2, 7, 10.0, 2.5, 0.0, 5, 1, QStringLiteral("13:47:30"), QDate(2026, 12, 20), 1};
+
+        const auto vender = [&] {
+            for (int i = 0; i < n; ++i)
+                VenderWps(con, s);
+        };
+        const auto insertar = [&] {
+            for (int i = 0; i < n; ++i)
+                con.ejecutar(bare, fila);
+        };
+        const auto vaciar = [&] { con.ejecutar(QStringLiteral("TRUNCATE TABLE ma_principal")); };
+
+        // Calentamiento de ambos caminos.
+        for (int i = 0; i < 50; ++i) {
+            VenderWps(con, s);
+            con.ejecutar(bare, fila);
+        }
+        double venta = 1e300;
+        double insert = 1e300;
+        for (int r = 0; r < kRondas; ++r) {
+            vaciar();
+            venta = std::min(venta, segundos(vender));
+            vaciar();
+            insert = std::min(insert, segundos(insertar));
+        }
+        const double porVenta = venta / n * 1e6;
+        const double porInsert = insert / n * 1e6;
+        std::printf("venta_wps sale: %d tickets in %.1f ms (%.1f us per ticket, best of %d rounds)\n", n,
+                    venta * 1e3, porVenta, kRondas);
+        std::printf("venta_wps bare insert: %d rows in %.1f ms (%.1f us per row, best of %d rounds)\n", n,
+                    insert * 1e3, porInsert, kRondas);
+        std::printf("venta_wps ratio %.2f\n", venta / insert);
+        Conexion raiz;
+        raiz.abrir(ConstruirCadenaCentral(servidor(QStringLiteral("mysql"))));
+        raiz.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(kBase));
+    } catch (const ErrorBD& e) {
+        std::fprintf(stderr, "venta_wps: %s\n", e.mensaje().toLocal8Bit().constData());
+        return 1;
+    } catch (const VentaRechazada& e) {
+        std::fprintf(stderr, "venta_wps: la venta se rechazó: %s\n", e.rechazo().mensaje.toLocal8Bit().constData());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,272 @@
+#pragma once
+
+#include "sale/Form_Venta_Controles.h"
+#include "sale/wps/ConsultasVenta.h"
+
+#include <QDate>
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+#include <QTime>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class DocumentoImpresora;
+class OperacionesExoticas;
+class QAction;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+struct BoletoVendido;
+struct LineasBoleto;
+
+// La ventana de venta de la taquilla: hipódromo y carrera, tipo de jugada, campos de
+// entrada, teclado, caballos, factor de precio, temporizadores y la venta de ganador/place/
+// show con su boleto impreso. Hay un solo objeto en toda la corrida (Instancia()); al
+// cerrarse se oculta y conserva sus miembros, y al abrirse de nuevo vuelve a cargar.
+//
+// Los miembros y controles son públicos: los marcos de exóticas, picks y cobro (ver
+// sale/FramesVenta.h) los leen y escriben directamente.
+class Form_Venta : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Form_Venta(QWidget* padre = nullptr);
+    ~Form_Venta() override;
+
+    // El objeto de la corrida; se crea la primera vez.
+    static Form_Venta& Instancia();
+
+    // --- Estado compartido -------------------------------------------------------------
+    QString NombreHipodromo;
+    qint64 IdHipodromo = 0;
+    int ModoApuesta = 0;
+    int CampoActivo = 0;
+    double FactorPrecio = 0;
+    double ValorDolar = 0;
+    int DiasCaducidad = 0;
+    int MinCaballosExacta = 0;
+    int MinCaballosTrifecta = 0;
+    int MinCaballosSuperfecta = 0;
+    int CantidadCaballos = 0;
+    QString NombreCaballo;
+    int RetiradoCaballo = 0;
+    double MontoBoleto = 0;
+    double MontoWin = 0;
+    double MontoPlace = 0;
+    qint64 NumeroRegistro = 0;
+    QString ClaveSello1;
+    QString ClaveSello2;
+    QString ClaveSello5;
+    QString Textonurecuperado;
+
+    // --- Controles ---------------------------------------------------------------------
+    QFrame* Frame_Principal = nullptr;
+    QLabel* Label_Barner = nullptr;
+    QLabel* Label_tipomoneda = nullptr;
+    QLabel* Label_administrador = nullptr;
+    QLabel* Label_tecnico = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    QFrame* Frame1 = nullptr;
+    std::array<QPushButton*, 20> Bton_Hipodromos{};
+    QFrame* Frame_Caballos = nullptr;
+    std::array<EtiquetaVenta*, 15> Label_numero{};
+    QLabel* Label_mp = nullptr;
+    std::array<QLabel*, 22> Label_nu{};
+    std::array<QLabel*, 22> Label_caballo_mostrar{};
+    QFrame* Frame_wps = nullptr;
+    QComboBox* Combo_Hipodromo = nullptr;
+    // 0 carrera, 1 caballo, 2 win, 3 place, 4 show; 5 Exacta, 6 Trifecta, 7 Superfecta;
+    // 8 y 9 primera y última carrera del pick.
+    std::array<QLineEdit*, 10> Text_datos_V1{};
+    QLabel* Label_caballo = nullptr;
+    QLabel* Label_Retirado = nullptr;
+    QLabel* Label_Monto = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Boton_procesar = nullptr;
+    QFrame* Frame_bton_Numericos = nullptr;
+    std::array<QPushButton*, 10> Bton_numerico{};
+    QPushButton* Bton_Limpiar = nullptr;
+    QPushButton* Bton_Ok = nullptr;
+    // Columna derecha. boton_cobrar, boton_cuadrefinal, Boton_Buscar y Btn_AnularBoletos
+    // los conecta la fábrica de los marcos de cobro.
+    QPushButton* boton_cobrar = nullptr;
+    QPushButton* boton_cuadrefinal = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Boton_Buscar = nullptr;
+    QPushButton* Btn_AnularBoletos = nullptr;
+    QPushButton* boton_salir = nullptr;
+    // 9 "WPS", 0 Exacta, 1 Trifecta, 2 Superfecta, 3 a 7 Pick 2 a Pick 6, 8 sin leyenda.
+    std::array<QPushButton*, 10> Bton_Juegos{};
+    // (0, 1) Exacta, (2, 3) Trifecta, (4, 5) Superfecta, (6, 7) Pick.
+    std::array<EtiquetaVenta*, 8> Label_Factor{};
+    QLabel* Label_Pick = nullptr;
+    std::array<QWidget*, 6> Label_CAB{};
+    std::array<QWidget*, 6> bt_EliminarPS{};
+    QFrame* Frame_Exacta = nullptr;
+    QFrame* Frame_Trifecta = nullptr;
+    QFrame* Frame_Superfecta = nullptr;
+    QFrame* Frame_Pick6 = nullptr;
+    QFrame* Frame_CobroBoleto = nullptr;
+    QFrame* Frame_CuadreFinal = nullptr;
+    QFrame* Frame_Boletos = nullptr;
+    QFrame* Frame_Retirado = nullptr;
+    QDateEdit* DTPicker1 = nullptr;
+    QComboBox* Combo_Hipodromo2 = nullptr;
+    QComboBox* Combo_Hipodromo3 = nullptr;
+    // Menú "Opciones". cobrar_menu_opciones (F8), ret_menu (F7), anular_menu (F3),
+    // tpt_menu_opciones (F6) y bbmenuanu (F4) los conecta la fábrica de los marcos de cobro.
+    QAction* nv_menu_opciones = nullptr;
+    QAction* cobrar_menu_opciones = nullptr;
+    QAction* ret_menu = nullptr;
+    QAction* anular_menu = nullptr;
+    QAction* tpt_menu_opciones = nullptr;
+    QAction* bbmenuanu = nullptr;
+    QAction* smenu = nullptr;
+
+    // Uno de los marcos de FramesVenta por su nombre; nullptr si no existe.
+    QFrame* frame(const QString& nombre) const;
+
+    // --- Operaciones públicas ----------------------------------------------------------
+    void CargarHipodromo();
+    void LimpiarBJ();
+    void LimpiarCAbBTn();
+    void LimpiarCaballos();
+    void CargarCaballos();
+    void SumarMontosL();
+    void LIMPIAR();
+    void Vender_Ganadores_Cab(int digito);
+    void LimpiarCasExactas();
+    void LimpiarCasTrifecta();
+    void LimpiarCasSuperfecta();
+    void LimpiarCasPicks();
+    void MostraCasillasPicks();
+    void CalcularExacta();
+    void CalcularTrifecta();
+    void CalcularSuperfecta();
+    void CalcularPKS();
+
+    // Nombre de la impresora predeterminada en mayúsculas; vacío si no hay ninguna.
+    QString Impresora() const;
+    // Un bloque de texto en el documento abierto de la impresora de Qt (se abre con la
+    // primera llamada); TerminarImpresion lo manda. Lanzan ErrorImpresion.
+    void ImprimirTexto(const QString& texto, int x, int y);
+    void TerminarImpresion();
+
+    // Un monto en la moneda de esta taquilla ("$#,##0.00", o "Bs " en moneda nacional).
+    QString TextoMoneda(double monto) const;
+
+    // Lectura numérica de un campo de entrada (número inicial, "." decimal; vacío 0).
+    double ValorCampo(int indice) const;
+    // La misma lectura como número de carrera o de caballo; -1 si no es un entero (no
+    // corresponde a ninguna carrera ni caballo).
+    qint64 EnteroCampo(int indice) const;
+
+public slots:
+    void Form_Load();
+    void Form_Unload();
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void boton_salir_Click();
+    void smenu_Click();
+
+    void Bton_Hipodromos_Click(int Index);
+    void Combo_Hipodromo_Click();
+    void Combo_Hipodromo_GotFocus();
+    void Combo_Hipodromo_LostFocus();
+    void Combo_Hipodromo2_GotFocus();
+    void Combo_Hipodromo2_LostFocus();
+    void Combo_Hipodromo3_GotFocus();
+    void Combo_Hipodromo3_LostFocus();
+
+    void Bton_Juegos_Click(int Index);
+    void nv_menu_opciones_Click();
+    void Label_Factor_Click(int Index);
+
+    void Text_datos_V1_Change(int Index);
+    void Text_datos_V1_Click(int Index);
+    void Text_datos_V1_GotFocus(int Index);
+    void Text_datos_V1_LostFocus(int Index);
+    void Label_numero_Click(int Index);
+
+    void Bton_numerico_Click(int Index);
+    void Bton_Limpiar_Click();
+    void Bton_Ok_Click();
+    void Command1_Click();
+    void Command4_Click();
+
+    void Boton_procesar_Click();
+
+public:
+    // KeyAscii es el código Windows-1252 de la tecla (13 Enter, 8 Retroceso); 0 la descarta.
+    void Text_datos_V1_KeyPress(int Index, int& KeyAscii);
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    // Construcción (Form_Venta_construccion.cpp).
+    void construir();
+    void construirCabecera();
+    void construirHipodromos();
+    void construirCaballos();
+    void construirEntrada();
+    void construirTeclado();
+    void construirColumnaDerecha();
+    void construirJuegos();
+    void construirMenu();
+    void construirMarcos();
+    void prepararMarcoJuego(QFrame& marco, std::initializer_list<int> campos, int primerFactor);
+    void prepararMarcoPick(QFrame& marco);
+    void prepararMarcosCobro();
+    void conectar();
+    void estadoDeDiseno();
+
+    // Ayudas.
+    QFrame* marcoJuego(int modo) const;  // 1 Exacta ... 3 Superfecta, 4 a 8 el pick
+    OperacionesExoticas* operaciones(int modo) const;
+    void ocultarMarcosJuego();
+    void colocarMarco(QFrame& marco, bool ancho);
+    void seleccionarCampo(int indice);
+    void escribirCampo(int indice, const QString& texto);
+    QDate fechaNegocio() const;
+    QTime horaNegocio() const;
+    void centrarPrincipal();
+    void llenarListaHipodromos(QComboBox& lista, bool ordenada, bool conTodos);
+    void resaltarBotonSeleccionado();
+    void sinCarreraActiva(bool refrescarBotones);
+    void mostrarNumerosCarrera();
+    void mostrarMinutosAPost(QTime salida);
+    // Busca el caballo de los campos 0 y 1; true si la entrada sigue al campo de win.
+    bool buscarCaballoEntrado();
+    void revisarPick();
+
+    // Carga de corredores (Form_Venta_caballos.cpp).
+    struct AjustesCarga {
+        int juegoLimpiar = 0;   // rejilla que se limpia antes: 1 Exacta, 2 Trifecta, 3 Superfecta
+        int juegoMarcar = 0;    // rejilla que se marca
+        bool minutosAPost = false;
+        bool inhabilitarFaltantes = false;
+        bool mensajeSinFilas = false;
+    };
+    void cargarCorredores(qint64 carrera, const AjustesCarga& ajustes);
+    void marcarRejilla(int juego, const QList<CorredorCarrera>& corredores, bool inhabilitarFaltantes);
+
+    // Venta e impresión (Form_Venta_venta.cpp).
+    void imprimirBoletoVendido(const BoletoVendido& boleto, qint64 carrera, qint64 caballo);
+    void seleccionarTrasRechazo(int campo);
+
+    std::unique_ptr<DocumentoImpresora> documento_;
+    QList<HipodromoDelDia> hipodromosBotones_;
+    int botonResaltado_ = -1;  // botón de hipódromo elegido, por su hipódromo
+    bool cargando_ = false;
+};

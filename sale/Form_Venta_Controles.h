@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+// Piezas pequeñas de la ventana de venta: la etiqueta que responde al clic (números de
+// carrera, factores) y los colores de sus controles.
+
+class EtiquetaVenta : public QLabel {
+    Q_OBJECT
+
+public:
+    using QLabel::QLabel;
+
+signals:
+    void pulsada();
+
+protected:
+    void mousePressEvent(QMouseEvent* evento) override;
+};
+
+namespace ColoresVenta {
+inline const QColor Amarillo{255, 255, 0};
+inline const QColor AmarilloClaro{255, 255, 128};
+inline const QColor Blanco{255, 255, 255};
+inline const QColor Negro{0, 0, 0};
+inline const QColor Rojo{255, 0, 0};
+inline const QColor Gris{192, 192, 192};
+inline const QColor GrisBoton{224, 224, 224};
+inline const QColor Celeste{201, 231, 250};
+inline const QColor AzulCampo{75, 181, 243};
+inline const QColor MoradoOscuro{64, 0, 64};
+inline const QColor FondoVentana{192, 64, 0};
+inline const QColor AzulMarco{5, 81, 131};
+inline const QColor VerdeDolar{0, 64, 0};
+inline const QColor AzulNacional{15, 115, 157};
+
+// El fondo de un control: el color de su ventana, de su botón y de su campo, pintado por el
+// control.
+void PonerFondo(QWidget& control, const QColor& color);
+QColor Fondo(const QWidget& control);
+void PonerColorTexto(QWidget& control, const QColor& color);
+QColor ColorTexto(const QWidget& control);
+
+}  // namespace ColoresVenta

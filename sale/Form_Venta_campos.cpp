@@ -1,0 +1,155 @@
+// Campos de entrada: teclas, cambios, Enter, foco, la búsqueda del caballo y la suma de
+// montos.
+
+#include "sale/Form_Venta.h"
+
+#include "core/Codigos.h"
+#include "core/Conexiones.h"
+#include "core/Dialogos.h"
+#include "core/FiltrosTeclado.h"
+#include "core/Sesion.h"
+#include "sale/wps/ReglasWps.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace ColoresVenta;
+
+namespace {
+constexpr int kEnter = 13;
+constexpr int kRetroceso = 8;
+}  // namespace
+
+void Form_Venta::Text_datos_V1_Change(int Index)
+{
+    if (cargando_)
+        return;
+    CantidadCaballos = 0;
+    try {
+        AbrirConfiguracion();
+    } catch (const ErrorBD&) {
+        return;  // sin configuración no hay carrera que cargar
+    }
+    const double r0 = ValorCampo(0);
+    const bool campoDeJuego = Index >= 5 && Index <= 7;
+    const bool deCarrera = Index == 0 || campoDeJuego || Index == 9;
+    const bool carga = (r0 > 0 && CampoActivo == 1 && deCarrera) ||
+                       (campoDeJuego && !Text_datos_V1[static_cast<std::size_t>(Index)]->text().isEmpty());
+    if (!carga)
+        return;
+    AjustesCarga ajustes;
+    ajustes.juegoLimpiar = campoDeJuego ? Index - 4 : 0;
+    ajustes.juegoMarcar = ajustes.juegoLimpiar;
+    ajustes.minutosAPost = true;
+    ajustes.inhabilitarFaltantes = true;
+    ajustes.mensajeSinFilas = true;
+    try {
+        cargarCorredores(EnteroCampo(campoDeJuego ? Index : 0), ajustes);
+    } catch (const ErrorBD&) {
+        // La lista queda vacía; la próxima escritura lo intenta de nuevo.
+    }
+}
+
+void Form_Venta::Text_datos_V1_KeyPress(int Index, int& KeyAscii)
+{
+    KeyAscii = SoloNumerosComa(KeyAscii);
+    try {
+        if (KeyAscii == kEnter) {
+            if (Index == 1 && !buscarCaballoEntrado())
+                return;
+            if (Index >= 2 && Index <= 4) {
+                Label_Monto->show();
+                SumarMontosL();
+            } else {
+                Label_Monto->hide();
+            }
+            if (Index >= 0 && Index <= 3)
+                seleccionarCampo(Index + 1);
+            else if (Index == 4 && Boton_procesar->isEnabled())
+                Boton_procesar->setFocus();
+            else if (Index == 8)
+                revisarPick();
+        } else if (KeyAscii == kRetroceso && Index > 0 &&
+                   Text_datos_V1[static_cast<std::size_t>(Index)]->text().isEmpty()) {
+            seleccionarCampo(Index - 1);
+        }
+    } catch (const ErrorBD&) {
+        // Sin mensaje: la tecla termina aquí.
+    }
+}
+
+bool Form_Venta::buscarCaballoEntrado()
+{
+    NombreCaballo.clear();
+    AbrirConfiguracion();
+    const std::optional<CaballoBuscado> c =
+        BuscarCaballo(ConexionCentral(), fechaNegocio(), IdHipodromo, EnteroCampo(0), EnteroCampo(1));
+    if (!c) {
+        MsgBox(QStringLiteral("EL NUMERO DE CABALLO NO EXISTE"), Icono::Critico, TituloValidacion());
+        Boton_procesar->setEnabled(false);
+        return false;
+    }
+    NombreCaballo = c->caballo;
+    RetiradoCaballo = c->retirado;
+    Label_caballo->setText(NombreCaballo);
+    if (c->venta != 1) {
+        MsgBox(MensajeCarreraCerrada(), Icono::Critico, TituloValidacion());
+        Boton_procesar->setEnabled(false);
+        return false;
+    }
+    Boton_procesar->setEnabled(true);
+    Boton_procesar->setFocus();
+    if (c->retirado == 1) {
+        Label_Retirado->show();
+        Boton_procesar->setEnabled(false);
+        seleccionarCampo(1);
+        return false;
+    }
+    Label_Retirado->hide();
+    return true;
+}
+
+void Form_Venta::revisarPick()
+{
+    if (ModoApuesta < 4 || ModoApuesta > 8)
+        return;
+    const int n = ModoApuesta - 2;
+    const qint64 primera = EnteroCampo(8);
+    if (PickAbierto(ConexionCentral(), fechaNegocio(), IdHipodromo, primera, n)) {
+        escribirCampo(9, QString::number(primera + n - 1));
+    } else {
+        MsgBox(QStringLiteral("NO ESTA HABILITADO EL PICK%1 PARA ESTA CARRERA").arg(n), Icono::Critico,
+               QStringLiteral("VERIFIQUE E INTENTE DE NUEVO"));
+        escribirCampo(9, QStringLiteral("0"));
+    }
+    LimpiarCasPicks();
+    MostraCasillasPicks();
+}
+
+void Form_Venta::SumarMontosL()
+{
+    // Los montos se leen como los lee la venta ("," o "." decimal), así la suma es la de lo
+    // que se va a guardar; un monto que no es un número no suma.
+    double suma = 0;
+    for (int i = 2; i <= 4; ++i)
+        suma += LeerMonto(Text_datos_V1[static_cast<std::size_t>(i)]->text()).value_or(0.0);
+    Label_Monto->setText(TextoMoneda(suma));
+}
+
+void Form_Venta::Text_datos_V1_Click(int Index)
+{
+    CampoActivo = Index + 1;
+    Text_datos_V1[static_cast<std::size_t>(Index)]->setFocus();
+}
+
+void Form_Venta::Text_datos_V1_GotFocus(int Index)
+{
+    if (Index != 8)
+        PonerFondo(*Text_datos_V1[static_cast<std::size_t>(Index)], ColoresVenta::AmarilloClaro);
+}
+
+void Form_Venta::Text_datos_V1_LostFocus(int Index)
+{
+    if (Index != 8)
+        PonerFondo(*Text_datos_V1[static_cast<std::size_t>(Index)], ColoresVenta::Blanco);
+}

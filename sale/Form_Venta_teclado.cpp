@@ -1,0 +1,74 @@
+// El teclado de la pantalla y los botones que vacían la entrada.
+
+#include "sale/Form_Venta.h"
+
+#include "core/db/ErrorBD.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace ColoresVenta;
+
+namespace {
+bool campoDeTeclado(int campoActivo) { return campoActivo >= 1 && campoActivo <= 5; }
+}  // namespace
+
+void Form_Venta::Bton_numerico_Click(int Index)
+{
+    if (ModoApuesta == 0 && Index >= 0 && Index <= 9)
+        Vender_Ganadores_Cab(Index);
+}
+
+void Form_Venta::Vender_Ganadores_Cab(int digito)
+{
+    if (!campoDeTeclado(CampoActivo))
+        return;
+    const int indice = CampoActivo - 1;
+    QLineEdit* campo = Text_datos_V1[static_cast<std::size_t>(indice)];
+    escribirCampo(indice, campo->text() + QString::number(digito));
+    seleccionarCampo(indice);
+}
+
+void Form_Venta::Bton_Limpiar_Click()
+{
+    if (ModoApuesta == 0 && campoDeTeclado(CampoActivo))
+        escribirCampo(CampoActivo - 1, QString());
+}
+
+void Form_Venta::Bton_Ok_Click()
+{
+    if (!campoDeTeclado(CampoActivo))
+        return;
+    const bool caballoEntrado = CampoActivo == 2;
+    ++CampoActivo;
+    if (caballoEntrado) {
+        try {
+            if (!buscarCaballoEntrado())
+                return;
+        } catch (const ErrorBD&) {
+            return;
+        }
+    }
+    if (CampoActivo <= 5) {
+        seleccionarCampo(CampoActivo - 1);
+        return;
+    }
+    if (!Boton_procesar->isEnabled()) {
+        // Sin un caballo vendible el botón no se puede pulsar: el teclado vuelve al campo
+        // del caballo para corregirlo.
+        CampoActivo = 2;
+        seleccionarCampo(1);
+        return;
+    }
+    Boton_procesar->setFocus();
+    CampoActivo = 7;
+    Boton_procesar_Click();
+}
+
+void Form_Venta::Command1_Click()
+{
+    for (int i = 0; i <= 4; ++i)
+        escribirCampo(i, QString());
+}
+
+void Form_Venta::Command4_Click() { Command1_Click(); }

@@ -1,0 +1,164 @@
+// La venta de ganador/place/show desde la ventana y la impresión de su boleto.
+
+#include "sale/Form_Venta.h"
+
+#include "core/AjustesImpresion.h"
+#include "core/Conexiones.h"
+#include "core/Dialogos.h"
+#include "core/Impresion.h"
+#include "core/Sesion.h"
+#include "sale/ImpresionBoleto.h"
+#include "sale/wps/BoletoWps.h"
+#include "sale/wps/VentaWps.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace ColoresVenta;
+
+namespace {
+
+ModoMoneda monedaDeTaquilla() { return SesionActual().MascaraUsuario == 0 ? ModoMoneda::MonedaNacional : ModoMoneda::Dolar; }
+
+}  // namespace
+
+void Form_Venta::Boton_procesar_Click()
+{
+    const Sesion& sesion = SesionActual();
+    const ParametrosCentro& parametros = ParametrosActuales();
+    SolicitudWps solicitud;
+    solicitud.idUsuario = sesion.IdUsuario;
+    solicitud.idCentro = sesion.IdCentro;
+    solicitud.moneda = monedaDeTaquilla();
+    solicitud.valorDolar = ValorDolar;
+    solicitud.idHipodromo = IdHipodromo;
+    solicitud.carrera = EnteroCampo(0);
+    solicitud.caballo = EnteroCampo(1);
+    solicitud.win = LeerMonto(Text_datos_V1[2]->text());
+    solicitud.place = LeerMonto(Text_datos_V1[3]->text());
+    solicitud.show = LeerMonto(Text_datos_V1[4]->text());
+    solicitud.maxWin = parametros.ApuestaMaxWin;
+    solicitud.maxPlace = parametros.ApuestaMaxPlace;
+    solicitud.maxShow = parametros.ApuestaMaxShow;
+
+    BoletoVendido boleto;
+    try {
+        boleto = VenderWps(ConexionCentral(), solicitud);
+    } catch (const VentaRechazada& r) {
+        if (r.corredor()) {
+            NombreCaballo = r.corredor()->caballo;
+            RetiradoCaballo = r.corredor()->retirado;
+        }
+        MsgBox(r.rechazo().mensaje, Icono::Critico, r.rechazo().titulo);
+        seleccionarTrasRechazo(static_cast<int>(r.rechazo().campo));
+        return;
+    } catch (const ErrorBD& e) {
+        MsgBox(e.conexionPerdida()
+                   ? QStringLiteral("Se perdió la conexión con el servidor central. El boleto no se guardó; "
+                                    "intente de nuevo.")
+                   : QStringLiteral("El boleto no se guardó: ") + e.mensaje(),
+               Icono::Critico, QStringLiteral("Validación del Sistema"));
+        return;
+    }
+
+    NombreCaballo = boleto.corredor.caballo;
+    RetiradoCaballo = boleto.corredor.retirado;
+    NumeroRegistro = boleto.numero;
+    ClaveSello1 = boleto.claves.ClaveSello1;
+    ClaveSello2 = boleto.claves.ClaveSello2;
+    ClaveSello5 = boleto.claves.ClaveSello5;
+    Textonurecuperado = boleto.nuBoleto;
+    LIMPIAR();
+    if (AjustesImpresora().ImprimirBoletos == 1)
+        imprimirBoletoVendido(boleto, solicitud.carrera, solicitud.caballo);
+    Boton_procesar->setEnabled(false);
+    NombreCaballo.clear();
+}
+
+void Form_Venta::seleccionarTrasRechazo(int campo)
+{
+    switch (static_cast<CampoVenta>(campo)) {
+    case CampoVenta::Win:
+        seleccionarCampo(2);
+        break;
+    case CampoVenta::Place:
+        seleccionarCampo(3);
+        break;
+    case CampoVenta::Show:
+        seleccionarCampo(4);
+        break;
+    case CampoVenta::Ninguno:
+        break;
+    }
+}
+
+void Form_Venta::imprimirBoletoVendido(const BoletoVendido& boleto, qint64 carrera, qint64 caballo)
+{
+    const Sesion& sesion = SesionActual();
+    const ParametrosCentro& p = ParametrosActuales();
+    DatosBoletoWps d;
+    d.carrera = carrera;
+    d.caballo = caballo;
+    d.montos = boleto.montos;
+    d.numeroBoleto = boleto.nuBoleto;
+    d.nombreCaballo = NombreCaballo;
+    d.nombreHipodromo = NombreHipodromo;
+    d.fecha = boleto.configuracion.fecha;
+    d.hora = boleto.configuracion.hora;
+    d.dias = boleto.configuracion.dias;
+    d.impresionDatos = boleto.configuracion.impresionDatos;
+    d.empresa = boleto.configuracion.empresa;
+    d.rif = boleto.configuracion.rif;
+    d.nombreEmpresa = p.NombreEmpresa;
+    d.rifEmpresa = p.RifEmpresa;
+    d.direccionEmpresa = p.DireccionEmpresa;
+    d.telefonoEmpresa = p.TelefonoEmpresa;
+    d.nombreCentro = sesion.NombreCentro;
+    d.nombreUsuario = sesion.NombreUsuario;
+    d.moneda = monedaDeTaquilla();
+    d.valorDolar = ValorDolar;
+    const LineasBoleto lineas = LineasBoletoWps(d);
+    for (;;) {
+        try {
+            ImprimirBoleto(lineas, boleto.nuBoleto);
+            return;
+        } catch (const ErrorImpresion& e) {
+            // El boleto ya está guardado y sellado: sólo falta el papel.
+            if (!Preguntar(QStringLiteral("El boleto %1 quedó guardado, pero no se pudo imprimir: %2\n"
+                                          "¿Desea intentar imprimirlo de nuevo?")
+                               .arg(boleto.nuBoleto, e.mensaje()),
+                           QStringLiteral("Información del Sistema")))
+                return;
+        }
+    }
+}
+
+void Form_Venta::LIMPIAR()
+{
+    for (int i = 1; i <= 4; ++i)
+        escribirCampo(i, QString());
+    Label_Monto->clear();
+    Label_caballo->clear();
+    seleccionarCampo(0);
+    Label_Retirado->hide();
+}
+
+// --- ayudas de impresión de la ventana -------------------------------------------------------
+
+QString Form_Venta::Impresora() const { return ::Impresora().toUpper(); }
+
+void Form_Venta::ImprimirTexto(const QString& texto, int x, int y)
+{
+    if (!documento_)
+        documento_ = std::make_unique<DocumentoImpresora>(AjustesImpresora().TamanoLetra);
+    documento_->hoja().ImprimirTexto(texto, x, y);
+}
+
+void Form_Venta::TerminarImpresion()
+{
+    if (!documento_)
+        return;
+    const std::unique_ptr<DocumentoImpresora> documento = std::move(documento_);
+    documento->terminar();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/Codigos.h"
+#include "sale/ImpresionBoleto.h"
+#include "sale/wps/ReglasWps.h"
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+// El boleto impreso de ganador/place/show, línea por línea, por la impresora de Qt y en
+// crudo. Lógica pura.
+
+struct DatosBoletoWps {
+    qint64 carrera = 0;
+    qint64 caballo = 0;
+    MontosWps montos;  // en dólares, como se guardaron
+    QString numeroBoleto;
+    QString nombreCaballo;
+    QString nombreHipodromo;
+    QDate fecha;        // fecha de negocio
+    QTime hora;         // hora de negocio
+    int dias = 0;       // días para que caduque
+    int impresionDatos = 0;  // 1: empresa y rif de configuracion; 2: los datos del centro
+    QString empresa;    // configuracion
+    QString rif;
+    QString nombreEmpresa;  // parámetros del centro
+    QString rifEmpresa;
+    QString direccionEmpresa;
+    QString telefonoEmpresa;
+    QString nombreCentro;
+    QString nombreUsuario;
+    ModoMoneda moneda = ModoMoneda::Dolar;
+    double valorDolar = 0;
+};
+
+// Un monto en la moneda de la taquilla: "$#,##0.00" en una taquilla en dólares, "Bs " y
+// "#,##0.00" en una de moneda nacional ("." decimal, "," de miles, en cualquier equipo).
+QString TextoMonedaTaquilla(double monto, ModoMoneda moneda);
+
+// Un monto de apuesta tal como sale en el boleto: en la moneda de la taquilla (los dólares
+// por el valor del dólar en moneda nacional), sin separador de miles ni ceros finales.
+QString TextoMontoBoleto(double dolares, ModoMoneda moneda, double valorDolar);
+
+LineasBoleto LineasBoletoWps(const DatosBoletoWps& datos);

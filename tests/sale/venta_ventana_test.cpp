@@ -1,0 +1,515 @@
+// La ventana de venta en la pantalla fuera de pantalla: carga, hipódromos y carreras,
+// tipos de jugada, factor, campos de entrada, teclado, y una venta hecha sólo con el
+// teclado que sale por la impresora configurada.
+
+#include "sale/Form_Venta.h"
+
+#include "core/AjustesImpresion.h"
+#include "core/Conexiones.h"
+#include "core/RegistroVentanas.h"
+#include "sale/ImpresionBoleto.h"
+#include "sale/venta_datos.h"
+#include "support/BaseDePrueba.h"
+#include "support/DialogosGuion.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QTimer>
+#include <QFile>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace ColoresVenta;
+
+namespace {
+
+qint64 boletos()
+{
+    return kt::central().consultar(QStringLiteral("SELECT COUNT(*) FROM ma_principal")).valor(0, 0).toLongLong();
+}
+
+class PrincipalDePrueba : public ServiciosPrincipal {
+public:
+    void MostrarBarra(bool v) override { barra = v; }
+    void ActivarTimer(bool a) override { timer = a; }
+    void RestaurarTitulo() override { ++titulos; }
+    bool barra = false;
+    bool timer = false;
+    int titulos = 0;
+};
+
+class VentanaVenta : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        venta_datos::cargar();
+        venta_datos::sesion(true);
+        ajustes = AjustesImpresora();
+        AjustesImpresora() = {};
+        ventana = std::make_unique<Form_Venta>();
+        ventana->show();
+        QApplication::setActiveWindow(ventana.get());
+    }
+    void TearDown() override
+    {
+        ventana.reset();
+        AjustesImpresora() = ajustes;
+    }
+
+    Form_Venta& v() { return *ventana; }
+    QLineEdit& campo(int i) { return *v().Text_datos_V1[static_cast<std::size_t>(i)]; }
+    QWidget* foco() { return v().focusWidget(); }
+
+    // Una tecla al control que tiene el foco de la ventana.
+    void teclear(Qt::Key tecla, const QString& texto = {})
+    {
+        QWidget* destino = foco();
+        ASSERT_NE(destino, nullptr);
+        QKeyEvent pulsada(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+        QApplication::sendEvent(destino, &pulsada);
+        QKeyEvent soltada(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
+        QApplication::sendEvent(destino, &soltada);
+    }
+    void escribir(const QString& texto)
+    {
+        for (QChar c : texto)
+            teclear(c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue()) : Qt::Key_unknown, QString(c));
+    }
+    int botonDe(const QString& hipodromo)
+    {
+        for (int i = 0; i < 20; ++i)
+            if (v().Bton_Hipodromos[static_cast<std::size_t>(i)]->text() == hipodromo)
+                return i;
+        return -1;
+    }
+    void elegirGulfstream() { v().Bton_Hipodromos_Click(botonDe(QStringLiteral("GULFSTREAM PARK"))); }
+
+    GuionDeDialogos guion;
+    AjustesImpresion ajustes;
+    std::unique_ptr<Form_Venta> ventana;
+};
+
+TEST_F(VentanaVenta, LaCargaMuestraLaTaquillaLosFactoresYLosHipodromosDelDia)
+{
+    EXPECT_EQ(v().windowTitle(), QStringLiteral("VENTA"));
+    EXPECT_EQ(v().Label_tipomoneda->text(), QStringLiteral("$"));
+    EXPECT_EQ(Fondo(*v().Frame_wps), QColor(0, 64, 0));
+    EXPECT_EQ(v().ValorDolar, 0);
+    EXPECT_EQ(v().Label_Barner->text(), QStringLiteral("CENTRO HÍPICO CENTRO UNO "));
+    EXPECT_EQ(v().Label_administrador->text(), QStringLiteral("Admin: 0212-555-0100"));
+    EXPECT_EQ(v().Label_tecnico->text(), QStringLiteral("Técnico: 0414-555-0199"));
+    EXPECT_EQ(v().MinCaballosTrifecta, 4);
+    EXPECT_EQ(v().DiasCaducidad, 30);
+    EXPECT_DOUBLE_EQ(v().FactorPrecio, 1);
+    EXPECT_EQ(v().Label_Factor[0]->text(), QStringLiteral("1"));
+    EXPECT_EQ(v().Label_Factor[3]->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(v().Label_Factor[6]->text(), QStringLiteral("1"));
+    // Por nombre; el inactivo y el que no corre no salen; los demás botones, vacíos.
+    EXPECT_EQ(v().Bton_Hipodromos[0]->text(), QStringLiteral("AQUEDUCT"));
+    EXPECT_EQ(v().Bton_Hipodromos[1]->text(), QStringLiteral("GULFSTREAM PARK"));
+    EXPECT_EQ(v().Bton_Hipodromos[1]->property("Tag").toString(), QStringLiteral("1"));
+    EXPECT_TRUE(v().Bton_Hipodromos[2]->text().isEmpty());
+    EXPECT_EQ(Fondo(*v().Bton_Juegos[9]), Amarillo);
+    EXPECT_TRUE(v().Timer1->isActive());
+    EXPECT_EQ(v().Timer2->interval(), 60000);
+    for (const char* marco : {"Frame_Exacta", "Frame_Pick6", "Frame_CobroBoleto", "Frame_Retirado"})
+        ASSERT_NE(v().frame(QString::fromLatin1(marco)), nullptr) << marco;
+    EXPECT_FALSE(v().Frame_CobroBoleto->isVisible());
+    EXPECT_EQ(v().DTPicker1->date(), venta_datos::kFecha);
+}
+
+TEST_F(VentanaVenta, TaquillaEnMonedaNacional)
+{
+    ventana->close();
+    venta_datos::sesion(false);
+    ventana->show();
+    EXPECT_EQ(v().Label_tipomoneda->text(), QStringLiteral("Bs"));
+    EXPECT_EQ(Fondo(*v().Frame_wps), QColor(15, 115, 157));
+    EXPECT_DOUBLE_EQ(v().ValorDolar, 40);
+    // El temporizador de un minuto trae el valor nuevo del centro.
+    kt::central().ejecutar(QStringLiteral("UPDATE centroshipicos SET valor_dolar = 42.5 WHERE id_ch = 2"));
+    v().Timer2_Timer();
+    EXPECT_DOUBLE_EQ(v().ValorDolar, 42.5);
+    campo(2).setText(QStringLiteral("85"));
+    v().SumarMontosL();
+    EXPECT_EQ(v().Label_Monto->text(), QStringLiteral("Bs 85.00"));
+}
+
+TEST_F(VentanaVenta, CerrarDevuelveLaBarraYElTituloYReabrirNoGuardaElHipodromo)
+{
+    PrincipalDePrueba principal;
+    FijarVentanaPrincipal(&principal);
+    elegirGulfstream();
+    EXPECT_EQ(v().IdHipodromo, 1);
+    v().boton_salir_Click();
+    EXPECT_TRUE(principal.barra);
+    EXPECT_EQ(principal.titulos, 1);
+    EXPECT_FALSE(v().Timer1->isActive());
+    ventana->show();
+    EXPECT_EQ(v().IdHipodromo, 0);
+    EXPECT_TRUE(v().NombreHipodromo.isEmpty());
+    v().Bton_Juegos_Click(0);
+    EXPECT_EQ(guion->ultimo(), QStringLiteral("DEBE SELECCIONAR UN HIPODROMO PRIMERO"));
+    v().smenu_Click();
+    EXPECT_EQ(principal.titulos, 2);
+    FijarVentanaPrincipal(nullptr);
+}
+
+TEST_F(VentanaVenta, ElRegistroDaSiempreLaMismaVentana)
+{
+    QWidget* una = ObtenerVentana(QStringLiteral("Form_Venta"));
+    ASSERT_NE(una, nullptr);
+    EXPECT_EQ(una, ObtenerVentana(QStringLiteral("Form_Venta")));
+    EXPECT_NE(qobject_cast<Form_Venta*>(una), nullptr);
+}
+
+TEST_F(VentanaVenta, ElBotonDeHipodromoCargaLaPrimeraCarreraAbierta)
+{
+    const int b = botonDe(QStringLiteral("GULFSTREAM PARK"));
+    v().Bton_Hipodromos_Click(b);
+    EXPECT_EQ(v().IdHipodromo, 1);
+    EXPECT_EQ(v().NombreHipodromo, QStringLiteral("GULFSTREAM PARK"));
+    EXPECT_EQ(v().Combo_Hipodromo->currentText(), QStringLiteral("GULFSTREAM PARK"));
+    EXPECT_EQ(campo(0).text(), QStringLiteral("2"));  // la 1 está cerrada
+    EXPECT_EQ(v().CampoActivo, 1);
+    EXPECT_EQ(v().Label_mp->text(), QStringLiteral("18"));  // 14:05 menos 13:47
+    EXPECT_EQ(Fondo(*v().Bton_Hipodromos[static_cast<std::size_t>(b)]), Amarillo);
+    EXPECT_EQ(ColorTexto(*v().Label_numero[0]), Rojo);
+    EXPECT_EQ(ColorTexto(*v().Label_numero[1]), Blanco);
+    EXPECT_FALSE(v().Label_numero[1]->isHidden());
+    EXPECT_TRUE(v().Label_numero[3]->isHidden());
+    EXPECT_EQ(v().CantidadCaballos, 8);
+    EXPECT_EQ(v().Label_nu[0]->text(), QStringLiteral("1"));
+    EXPECT_EQ(v().Label_caballo_mostrar[0]->text(), QStringLiteral("CABALLO 1"));
+    EXPECT_EQ(v().Label_caballo_mostrar[2]->text(), QStringLiteral("RETIRADO"));
+    EXPECT_EQ(Fondo(*v().Label_caballo_mostrar[2]), Rojo);
+    EXPECT_TRUE(guion->mostrados.isEmpty());
+}
+
+TEST_F(VentanaVenta, UnBotonSinHipodromoNoGuardaElAnterior)
+{
+    elegirGulfstream();
+    v().Bton_Hipodromos_Click(7);  // vacío
+    EXPECT_EQ(v().IdHipodromo, 0);
+    EXPECT_EQ(guion->ultimo(), QStringLiteral("No hay Ninguna Carrera activa"));
+    EXPECT_EQ(guion->mostrados.back().titulo, QStringLiteral("Verifique el Hipodromo"));
+    EXPECT_TRUE(campo(0).text().isEmpty());
+    EXPECT_TRUE(v().Label_nu[0]->text().isEmpty());
+}
+
+TEST_F(VentanaVenta, UnHipodromoConTodoCerradoMuestraSusCarrerasEnRojo)
+{
+    kt::central().ejecutar(QStringLiteral("UPDATE carreras SET venta = 0 WHERE id_hipodromo = 1"));
+    v().Bton_Juegos_Click(9);
+    elegirGulfstream();
+    EXPECT_EQ(guion->ultimo(), QStringLiteral("No hay Ninguna Carrera activa"));
+    EXPECT_EQ(v().ModoApuesta, 0);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(v().Label_numero[static_cast<std::size_t>(i)]->isHidden()) << i;
+        EXPECT_EQ(ColorTexto(*v().Label_numero[static_cast<std::size_t>(i)]), Rojo) << i;
+    }
+}
+
+TEST_F(VentanaVenta, LaListaEligePorIdYQuitaElResaltado)
+{
+    elegirGulfstream();
+    v().Combo_Hipodromo_GotFocus();
+    ASSERT_EQ(v().Combo_Hipodromo->count(), 2);
+    EXPECT_EQ(v().Combo_Hipodromo->itemText(0), QStringLiteral("AQUEDUCT"));
+    EXPECT_EQ(v().Combo_Hipodromo->currentText(), QStringLiteral("GULFSTREAM PARK"));
+    v().Combo_Hipodromo->setCurrentIndex(0);
+    v().Combo_Hipodromo_Click();
+    EXPECT_EQ(v().IdHipodromo, 2);
+    EXPECT_EQ(campo(0).text(), QStringLiteral("1"));
+    EXPECT_EQ(v().Label_nu[5]->text(), QStringLiteral("6"));
+    for (QPushButton* b : v().Bton_Hipodromos)
+        EXPECT_EQ(Fondo(*b), Celeste);
+    v().Combo_Hipodromo_LostFocus();
+    EXPECT_EQ(Fondo(*v().Combo_Hipodromo), Blanco);
+
+    v().Combo_Hipodromo2_GotFocus();
+    EXPECT_EQ(v().Combo_Hipodromo2->count(), 3);
+    EXPECT_EQ(v().Combo_Hipodromo2->itemText(2), QStringLiteral("TODOS"));
+    v().Combo_Hipodromo3_GotFocus();
+    EXPECT_EQ(v().Combo_Hipodromo3->count(), 2);
+}
+
+TEST_F(VentanaVenta, ElResaltadoSigueAlHipodromoCuandoCambiaLaLista)
+{
+    elegirGulfstream();
+    kt::central().ejecutar(QStringLiteral("INSERT INTO carreras (fecha, carrera, caballo, nu_caballo, id_hipodromo, "
+                                          "venta) VALUES ('2026-12-20', 1, 'X', 1, 4, 1)"));
+    kt::central().ejecutar(QStringLiteral("UPDATE hipodromos SET hipodromo = 'ARLINGTON' WHERE id_hipodromo = 4"));
+    v().CargarHipodromo();
+    EXPECT_EQ(v().Bton_Hipodromos[2]->text(), QStringLiteral("GULFSTREAM PARK"));
+    EXPECT_EQ(Fondo(*v().Bton_Hipodromos[2]), Amarillo);
+    EXPECT_EQ(Fondo(*v().Bton_Hipodromos[1]), Celeste);
+}
+
+TEST_F(VentanaVenta, UnClicDeJuegoRechazadoNoCambiaNada)
+{
+    v().FactorPrecio = 0.5;
+    v().Bton_Juegos_Click(1);
+    EXPECT_EQ(guion->ultimo(), QStringLiteral("DEBE SELECCIONAR UN HIPODROMO PRIMERO"));
+    EXPECT_DOUBLE_EQ(v().FactorPrecio, 0.5);
+    EXPECT_EQ(v().ModoApuesta, 0);
+    EXPECT_EQ(Fondo(*v().Bton_Juegos[9]), Amarillo);
+
+    elegirGulfstream();
+    v().FactorPrecio = 0.5;
+    v().Bton_Juegos_Click(3);  // Pick 2: ninguna carrera lo tiene abierto
+    EXPECT_EQ(guion->ultimo(), QStringLiteral("NO HAY NINGUN PICK2 PARA ESTE HIPODROMO"));
+    EXPECT_DOUBLE_EQ(v().FactorPrecio, 0.5);
+    EXPECT_FALSE(v().Frame_Pick6->isVisible());
+}
+
+TEST_F(VentanaVenta, LosBotonesDeJuegoCambianModoMarcoYFactor)
+{
+    elegirGulfstream();
+    v().Bton_Juegos_Click(1);  // Trifecta
+    EXPECT_EQ(v().ModoApuesta, 2);
+    EXPECT_TRUE(v().Frame_Trifecta->isVisible());
+    EXPECT_FALSE(v().Frame_Exacta->isVisible());
+    EXPECT_EQ(campo(6).text(), QStringLiteral("2"));
+    EXPECT_EQ(Fondo(*v().Bton_Juegos[1]), Amarillo);
+    EXPECT_EQ(Fondo(*v().Bton_Juegos[9]), GrisBoton);
+
+    v().Bton_Juegos_Click(4);  // Pick 3, abierto en la carrera 2
+    EXPECT_EQ(v().ModoApuesta, 5);
+    EXPECT_TRUE(v().Frame_Pick6->isVisible());
+    EXPECT_EQ(campo(8).text(), QStringLiteral("2"));
+    EXPECT_EQ(campo(9).text(), QStringLiteral("4"));
+    EXPECT_EQ(v().Label_Pick->text(), QStringLiteral("PICK 3"));
+    EXPECT_FALSE(v().Label_CAB[2]->isHidden());
+    EXPECT_TRUE(v().Label_CAB[3]->isHidden());
+    EXPECT_EQ(v().Label_Factor[7]->text(), QStringLiteral("0.5"));
+
+    kt::central().ejecutar(QStringLiteral("UPDATE carreras SET ventap2 = 1 WHERE id_hipodromo = 1 AND carrera = 3"));
+    v().Bton_Juegos_Click(3);  // Pick 2
+    EXPECT_DOUBLE_EQ(v().FactorPrecio, 2);
+    EXPECT_EQ(v().Label_Factor[6]->text(), QStringLiteral("2"));
+    EXPECT_EQ(v().Label_Factor[7]->text(), QStringLiteral("1.5"));
+
+    v().Bton_Juegos_Click(9);
+    EXPECT_EQ(v().ModoApuesta, 0);
+    EXPECT_FALSE(v().Frame_Pick6->isVisible());
+    EXPECT_TRUE(v().Frame_wps->isVisible());
+    EXPECT_DOUBLE_EQ(v().FactorPrecio, 1);
+}
+
+TEST_F(VentanaVenta, UnaEtiquetaDeFactorEligeElFactor)
+{
+    v().Label_Factor_Click(1);
+    EXPECT_DOUBLE_EQ(v().FactorPrecio, 0.5);
+    EXPECT_EQ(Fondo(*v().Label_Factor[1]), Amarillo);
+    EXPECT_EQ(Fondo(*v().Label_Factor[0]), Gris);
+    v().Label_Factor_Click(7);  // vacía hasta un botón de pick: no cambia nada
+    EXPECT_DOUBLE_EQ(v().FactorPrecio, 0.5);
+    v().Label_Factor_Click(2);
+    EXPECT_DOUBLE_EQ(v().FactorPrecio, 1);
+    EXPECT_EQ(Fondo(*v().Label_Factor[1]), Gris);
+}
+
+TEST_F(VentanaVenta, LasTeclasDeLosCamposYElEnter)
+{
+    elegirGulfstream();
+    campo(1).setFocus();
+    teclear(Qt::Key_A, QStringLiteral("a"));
+    teclear(Qt::Key_Period, QStringLiteral("."));
+    teclear(Qt::Key_Minus, QStringLiteral("-"));
+    escribir(QStringLiteral("3"));
+    EXPECT_EQ(campo(1).text(), QStringLiteral("3"));
+
+    // Enter en el caballo retirado: RETIRADO, el botón deshabilitado y el foco se queda.
+    teclear(Qt::Key_Return);
+    EXPECT_FALSE(v().Label_Retirado->isHidden());
+    EXPECT_FALSE(v().Boton_procesar->isEnabled());
+    EXPECT_EQ(foco(), &campo(1));
+    EXPECT_EQ(v().Label_caballo->text(), QStringLiteral("CABALLO 3"));
+
+    // Un caballo que no existe.
+    campo(1).setText(QStringLiteral("12"));
+    teclear(Qt::Key_Return);
+    EXPECT_EQ(guion->ultimo(), QStringLiteral("EL NUMERO DE CABALLO NO EXISTE"));
+    EXPECT_FALSE(v().Boton_procesar->isEnabled());
+
+    // Uno que corre: el botón se habilita y se pasa al win.
+    campo(1).setText(QStringLiteral("1"));
+    teclear(Qt::Key_Return);
+    EXPECT_TRUE(v().Boton_procesar->isEnabled());
+    EXPECT_TRUE(v().Label_Retirado->isHidden());
+    EXPECT_EQ(foco(), &campo(2));
+
+    escribir(QStringLiteral("2,5"));
+    EXPECT_EQ(campo(2).text(), QStringLiteral("2,5"));
+    teclear(Qt::Key_Return);
+    EXPECT_FALSE(v().Label_Monto->isHidden());
+    EXPECT_EQ(v().Label_Monto->text(), QStringLiteral("$2.50"));
+    EXPECT_EQ(foco(), &campo(3));
+
+    // Retroceso en el campo vacío vuelve al anterior.
+    teclear(Qt::Key_Backspace);
+    EXPECT_EQ(foco(), &campo(2));
+    EXPECT_EQ(campo(2).selectedText(), QStringLiteral("2,5"));
+
+    // Enter en la carrera pasa al caballo sin buscarlo.
+    campo(0).setFocus();
+    guion->limpiar();
+    teclear(Qt::Key_Return);
+    EXPECT_EQ(foco(), &campo(1));
+    EXPECT_TRUE(guion->mostrados.isEmpty());
+}
+
+TEST_F(VentanaVenta, CambiarLaCarreraCargaSusCaballosSoloDesdeElCampoDeCarrera)
+{
+    elegirGulfstream();
+    campo(0).setText(QStringLiteral("3"));
+    EXPECT_EQ(v().CantidadCaballos, 5);
+    EXPECT_EQ(v().Label_mp->text(), QStringLiteral("53"));  // 14:40 menos 13:47
+    v().CampoActivo = 3;
+    campo(0).setText(QStringLiteral("2"));
+    EXPECT_EQ(v().CantidadCaballos, 0);
+    EXPECT_EQ(v().Label_nu[4]->text(), QStringLiteral("5"));  // sigue la carrera 3
+    v().CampoActivo = 1;
+    campo(0).setText(QStringLiteral("9"));
+    EXPECT_EQ(guion->ultimo(), QStringLiteral("NO SE ENCONTRO INFORMACION SOBRE ESA CARRERA"));
+    EXPECT_EQ(v().CantidadCaballos, 0);
+}
+
+TEST_F(VentanaVenta, ElTecladoEscribeLimpiaYAvanzaHastaVender)
+{
+    elegirGulfstream();
+    v().CampoActivo = 3;
+    v().Bton_numerico_Click(1);
+    v().Bton_numerico_Click(2);
+    EXPECT_EQ(campo(2).text(), QStringLiteral("12"));
+    campo(3).setText(QStringLiteral("5"));
+    v().CampoActivo = 4;
+    v().Bton_Limpiar_Click();
+    EXPECT_TRUE(campo(3).text().isEmpty());
+    EXPECT_EQ(campo(2).text(), QStringLiteral("12"));
+
+    v().Text_datos_V1_Click(1);  // el campo del caballo
+    v().Bton_numerico_Click(7);
+    v().Bton_Ok_Click();          // busca el 7 y pasa al win
+    EXPECT_EQ(v().CampoActivo, 3);
+    EXPECT_EQ(foco(), &campo(2));
+    v().Bton_Ok_Click();  // place
+    v().Bton_Ok_Click();  // show
+    EXPECT_EQ(v().CampoActivo, 5);
+    v().Bton_Ok_Click();  // vende
+    EXPECT_EQ(v().CampoActivo, 7);
+    EXPECT_EQ(boletos(), 1);
+    EXPECT_FALSE(v().Boton_procesar->isEnabled());
+    v().Bton_numerico_Click(3);  // sin campo activo, nada
+    v().Bton_Ok_Click();
+    EXPECT_EQ(v().CampoActivo, 7);
+
+    v().Text_datos_V1_Click(1);
+    campo(1).setText(QStringLiteral("12"));
+    v().Bton_Ok_Click();
+    EXPECT_EQ(guion->ultimo(), QStringLiteral("EL NUMERO DE CABALLO NO EXISTE"));
+    EXPECT_FALSE(v().Boton_procesar->isEnabled());
+
+    v().Command1_Click();
+    for (int i = 0; i <= 4; ++i)
+        EXPECT_TRUE(campo(i).text().isEmpty()) << i;
+}
+
+TEST_F(VentanaVenta, UnRechazoDejaLosCamposYSeleccionaElCampo)
+{
+    elegirGulfstream();
+    campo(1).setText(QStringLiteral("1"));
+    campo(3).setText(QStringLiteral("90"));  // sobre el máximo de place (80)
+    v().Boton_procesar_Click();
+    EXPECT_EQ(guion->ultimo(), QStringLiteral("EL MONTO EN PLACE ES MAYOR AL PERMITIDO POR JUGADA"));
+    EXPECT_EQ(foco(), &campo(3));
+    EXPECT_EQ(campo(3).selectedText(), QStringLiteral("90"));
+    EXPECT_EQ(v().NombreCaballo, QStringLiteral("CABALLO 1"));
+    EXPECT_EQ(boletos(), 0);
+}
+
+TEST_F(VentanaVenta, UnaVentaSoloConTecladoSalePorLaImpresora)
+{
+    QTemporaryDir dir;
+    const QString lpt = dir.filePath(QStringLiteral("lpt1"));
+    AjustesImpresora().DestinoImpresion = lpt;
+    AjustesImpresora().ImprimirBoletos = 1;
+
+    // Hipódromo por la lista, con la flecha.
+    v().Combo_Hipodromo->setFocus();
+    v().Combo_Hipodromo_GotFocus();
+    v().Combo_Hipodromo->setCurrentIndex(0);
+    teclear(Qt::Key_Down);
+    ASSERT_EQ(v().IdHipodromo, 1);
+    ASSERT_EQ(foco(), &campo(0));
+    EXPECT_EQ(campo(0).text(), QStringLiteral("2"));
+    teclear(Qt::Key_Return);
+    escribir(QStringLiteral("7"));
+    teclear(Qt::Key_Return);
+    escribir(QStringLiteral("10"));
+    teclear(Qt::Key_Return);
+    escribir(QStringLiteral("2,5"));
+    teclear(Qt::Key_Return);
+    teclear(Qt::Key_Return);
+    ASSERT_EQ(foco(), v().Boton_procesar);
+    teclear(Qt::Key_Return);
+
+    EXPECT_TRUE(guion->mostrados.isEmpty()) << guion->ultimo().toStdString();
+    const Resultado r = kt::central().consultar(QStringLiteral("SELECT nu_boleto, win, place, showj FROM ma_principal"));
+    ASSERT_EQ(r.filas(), 1);
+    EXPECT_DOUBLE_EQ(r.valor(0, u"win").toDouble(), 10);
+    EXPECT_DOUBLE_EQ(r.valor(0, u"place").toDouble(), 2.5);
+    EXPECT_EQ(v().Textonurecuperado, QStringLiteral("112201"));
+    EXPECT_EQ(v().NumeroRegistro, 1);
+    // Tras la venta: la carrera se queda, lo demás vacío, el foco en la carrera.
+    EXPECT_EQ(campo(0).text(), QStringLiteral("2"));
+    EXPECT_TRUE(campo(1).text().isEmpty());
+    EXPECT_EQ(foco(), &campo(0));
+    EXPECT_FALSE(v().Boton_procesar->isEnabled());
+
+    QFile impreso(lpt);
+    ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
+    const QByteArray bytes = impreso.readAll();
+    EXPECT_TRUE(bytes.contains("Boleto: 112201\x1b\x19\r\n"));
+    EXPECT_TRUE(bytes.contains("Cab.: (7) CABALLO 7\x1b\x19\r\n"));
+    EXPECT_TRUE(bytes.contains("Monto Place: 2.5 \r\n"));
+    EXPECT_TRUE(bytes.endsWith("\x1b" "d" "\x01" "\r\n" "\x1b" "m" "\r\n"));
+}
+
+TEST_F(VentanaVenta, UnaFallaDeImpresionAvisaQueElBoletoQuedoGuardado)
+{
+    QTemporaryDir dir;
+    AjustesImpresora().DestinoImpresion = dir.filePath(QStringLiteral("no/hay/puerto"));
+    AjustesImpresora().ImprimirBoletos = 1;
+    elegirGulfstream();
+    campo(1).setText(QStringLiteral("1"));
+    campo(2).setText(QStringLiteral("5"));
+    v().Boton_procesar_Click();  // la pregunta de reintentar responde No
+    EXPECT_EQ(boletos(), 1);
+    ASSERT_FALSE(guion->mostrados.isEmpty());
+    EXPECT_TRUE(guion->ultimo().startsWith(QStringLiteral("El boleto 112201 quedó guardado")));
+}
+
+TEST_F(VentanaVenta, SinImprimirBoletosSeGuardaYNoSeImprime)
+{
+    QTemporaryDir dir;
+    const QString lpt = dir.filePath(QStringLiteral("lpt1"));
+    AjustesImpresora().DestinoImpresion = lpt;
+    AjustesImpresora().ImprimirBoletos = 0;
+    elegirGulfstream();
+    campo(1).setText(QStringLiteral("2"));
+    campo(4).setText(QStringLiteral("3"));
+    v().Boton_procesar_Click();
+    EXPECT_EQ(boletos(), 1);
+    EXPECT_FALSE(QFile::exists(lpt));
+    EXPECT_FALSE(v().Boton_procesar->isEnabled());
+}
+
+}  // namespace
