@@ -350,21 +350,15 @@ struct Conexion::Impl {
             fallar(errorDe(SQL_HANDLE_DBC, dbc.get(), QStringLiteral("No se pudo preparar la sentencia.")));
         Manejador stmt(SQL_HANDLE_STMT, h);
         try {
+            // Parameters bound before a direct execution: the driver sends the statement
+            // and its values in one exchange with the server, instead of a prepare and
+            // an execute.
             QByteArray texto = sqlUtf8(sql);
-            if (parametros.isEmpty()) {
-                const SQLRETURN r = SQLExecDirect(h, reinterpret_cast<SQLCHAR*>(texto.data()),
-                                                  static_cast<SQLINTEGER>(texto.size()));
-                if (r != SQL_NO_DATA)
-                    comprobar(r, stmt, QStringLiteral("La sentencia falló."));
-            } else {
-                comprobar(SQLPrepare(h, reinterpret_cast<SQLCHAR*>(texto.data()),
-                                     static_cast<SQLINTEGER>(texto.size())),
-                          stmt, QStringLiteral("No se pudo preparar la sentencia."));
-                enlazar(stmt, parametros, buffers);
-                const SQLRETURN r = SQLExecute(h);
-                if (r != SQL_NO_DATA)
-                    comprobar(r, stmt, QStringLiteral("La sentencia falló."));
-            }
+            enlazar(stmt, parametros, buffers);
+            const SQLRETURN r = SQLExecDirect(h, reinterpret_cast<SQLCHAR*>(texto.data()),
+                                              static_cast<SQLINTEGER>(texto.size()));
+            if (r != SQL_NO_DATA)
+                comprobar(r, stmt, QStringLiteral("La sentencia falló."));
         } catch (const ErrorBD& e) {
             fallar(e);
         }
@@ -388,39 +382,26 @@ struct Conexion::Impl {
         return r.filas() ? r.valor(0, 0).toLongLong() : 0;
     }
 
-    void fijarAutocommit(bool activo)
+    // Transactions are plain statements: autocommit stays on outside them, and no
+    // attribute change costs an exchange of its own.
+    void sentenciaDeTransaccion(const char* sql)
     {
-        preparar();
-        comprobar(SQLSetConnectAttr(dbc.get(), SQL_ATTR_AUTOCOMMIT,
-                                    reinterpret_cast<SQLPOINTER>(activo ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF),
-                                    SQL_IS_UINTEGER),
-                  dbc, QStringLiteral("No se pudo cambiar el modo de transacción."));
+        std::vector<Parametro> nada;
+        ejecutarSentencia(QString::fromLatin1(sql), {}, nada);
     }
 
-    void terminar(SQLSMALLINT como)
+    void terminar(const char* sql)
     {
         if (!enTransaccion)
             throw ErrorBD(QStringLiteral("No hay una transacción en curso."));
         enTransaccion = false;
         if (!abierta) {
-            if (como == SQL_COMMIT)
+            if (qstrcmp(sql, "COMMIT") == 0)
                 throw ErrorBD(QStringLiteral("Se perdió la conexión con la base de datos; la operación no se guardó."),
                               QStringLiteral("08S01"));
             return;
         }
-        const SQLRETURN r = SQLEndTran(SQL_HANDLE_DBC, dbc.get(), como);
-        try {
-            comprobar(r, dbc, QStringLiteral("No se pudo terminar la transacción."));
-        } catch (const ErrorBD& e) {
-            if (e.conexionPerdida()) {
-                abierta = false;
-                dbc.liberar();
-                throw;
-            }
-            fijarAutocommit(true);
-            throw;
-        }
-        fijarAutocommit(true);
+        sentenciaDeTransaccion(sql);
     }
 };
 
@@ -478,13 +459,13 @@ void Conexion::iniciarTransaccion()
 {
     if (impl_->enTransaccion)
         throw ErrorBD(QStringLiteral("Ya hay una transacción en curso."));
-    impl_->fijarAutocommit(false);
+    impl_->sentenciaDeTransaccion("START TRANSACTION");
     impl_->enTransaccion = true;
 }
 
-void Conexion::confirmar() { impl_->terminar(SQL_COMMIT); }
+void Conexion::confirmar() { impl_->terminar("COMMIT"); }
 
-void Conexion::deshacer() { impl_->terminar(SQL_ROLLBACK); }
+void Conexion::deshacer() { impl_->terminar("ROLLBACK"); }
 
 bool Conexion::enTransaccion() const { return impl_->enTransaccion; }
 

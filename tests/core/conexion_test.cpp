@@ -155,6 +155,21 @@ TEST_F(ConexionTest, ConexionPerdidaSeRecuperaFueraDeTransaccion)
     EXPECT_EQ(victima.consultar(QStringLiteral("SELECT 2")).valor(0, 0).toLongLong(), 2);
 }
 
+TEST_F(ConexionTest, ConexionPerdidaDentroDeUnaTransaccionNoGuardaNada)
+{
+    Conexion victima = kt::nuevaConexion();
+    const qint64 id = victima.consultar(QStringLiteral("SELECT CONNECTION_ID()")).valor(0, 0).toLongLong();
+    Transaccion t(victima);
+    victima.ejecutar(QStringLiteral("INSERT INTO prueba_texto (cuenta) VALUES (1)"));
+    kt::central().ejecutar(QStringLiteral("KILL ?"), {id});
+    // The work of the lost transaction is gone: neither the next statement nor the
+    // commit may quietly go on in a new connection.
+    EXPECT_THROW(victima.ejecutar(QStringLiteral("INSERT INTO prueba_texto (cuenta) VALUES (2)")), ErrorBD);
+    EXPECT_THROW(t.confirmar(), ErrorBD);
+    EXPECT_EQ(kt::central().consultar(QStringLiteral("SELECT COUNT(*) FROM prueba_texto")).valor(0, 0).toLongLong(), 0);
+    EXPECT_EQ(victima.consultar(QStringLiteral("SELECT 3")).valor(0, 0).toLongLong(), 3);
+}
+
 TEST(Guion, SeparaSentenciasYComentarios)
 {
     const QStringList s = SentenciasDeGuion(QStringLiteral("-- comentario\nCREATE TABLE a (x INT);\n\n"
