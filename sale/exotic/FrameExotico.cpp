@@ -1,0 +1,474 @@
+#include "sale/exotic/FrameExotico.h"
+
+#include "core/AjustesImpresion.h"
+#include "core/Conexiones.h"
+#include "core/Dialogos.h"
+#include "core/FiltrosTeclado.h"
+#include "core/Instalacion.h"
+#include "core/Sesion.h"
+#include "sale/Form_Venta.h"
+#include "sale/exotic/ImpresionExotica.h"
+#include "sale/exotic/VentaExotica.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <optional>
+
+using namespace ColoresVenta;
+
+namespace {
+
+// Colores de los números de la cabecera: fondo y letra; nullopt es el color de ventana (o
+// de su texto) del sistema.
+struct ColorNumero {
+    std::optional<QColor> fondo;
+    std::optional<QColor> letra;
+};
+
+const std::array<ColorNumero, FrameExotico::kCasillas>& coloresNumeros()
+{
+    static const QColor blanco(255, 255, 255);
+    static const QColor negro(0, 0, 0);
+    static const std::array<ColorNumero, FrameExotico::kCasillas> colores = {{
+        {QColor(255, 0, 0), blanco},       {std::nullopt, std::nullopt},    {QColor(0, 0, 255), blanco},
+        {QColor(255, 255, 0), std::nullopt}, {QColor(0, 255, 0), negro},      {std::nullopt, negro},
+        {QColor(0, 0, 0), blanco},         {QColor(255, 128, 0), std::nullopt}, {QColor(255, 192, 128), std::nullopt},
+        {QColor(0, 128, 128), blanco},     {QColor(192, 0, 192), blanco},   {QColor(128, 128, 128), blanco},
+        {QColor(0, 255, 0), negro},        {QColor(255, 128, 0), blanco},   {QColor(192, 64, 0), blanco},
+        {QColor(128, 128, 128), blanco},   {QColor(128, 64, 0), blanco},    {QColor(64, 0, 64), blanco},
+        {QColor(0, 64, 0), blanco},        {QColor(128, 0, 0), blanco},     {QColor(128, 255, 255), std::nullopt},
+        {QColor(128, 128, 255), blanco},
+    }};
+    return colores;
+}
+
+QString conIndice(const char* nombre, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nombre)).arg(i); }
+
+QPushButton* boton(QWidget& padre, const QString& nombre, const QString& texto, const QString& tip)
+{
+    auto* b = new QPushButton(texto, &padre);  // lo borra su padre
+    b->setObjectName(nombre);
+    b->setToolTip(tip);
+    b->setFlat(true);
+    b->setAutoDefault(false);
+    return b;
+}
+
+ModoMoneda monedaDeTaquilla()
+{
+    return SesionActual().MascaraUsuario == 1 ? ModoMoneda::Dolar : ModoMoneda::MonedaNacional;
+}
+
+}  // namespace
+
+FrameExotico::FrameExotico(Form_Venta& venta, const Diseno& diseno) : venta_(venta), diseno_(diseno)
+{
+    construir();
+}
+
+void FrameExotico::construir()
+{
+    setObjectName(QLatin1String(diseno_.marco));
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+    PonerFondo(*this, QColor(236, 236, 236));
+    PonerColorTexto(*this, Negro);
+    const int n = LlegadasDelJuego(diseno_.juego);
+
+    auto* raiz = new QVBoxLayout(this);  // lo borra el marco
+    raiz->setContentsMargins(6, 2, 6, 6);
+    raiz->setSpacing(4);
+
+    auto* arriba = new QHBoxLayout;
+    titulo_ = new QLabel(QLatin1String(diseno_.titulo), this);
+    QFont grande = titulo_->font();
+    grande.setBold(true);
+    grande.setPointSize(grande.pointSize() + 4);
+    titulo_->setFont(grande);
+    arriba->addWidget(titulo_);
+    arriba->addSpacing(12);
+    arriba->addWidget(new QLabel(QStringLiteral("Seleccione los Caballos para la Apuesta"), this));
+    arriba->addStretch();
+    salir_ = boton(*this, QLatin1String(diseno_.salir), QStringLiteral("Cerrar"), QStringLiteral("Cerrar"));
+    arriba->addWidget(salir_);
+    raiz->addLayout(arriba);
+
+    auto* rejilla = new QGridLayout;
+    rejilla->setHorizontalSpacing(1);
+    rejilla->setVerticalSpacing(2);
+    const QPalette paleta = QApplication::palette();
+    for (int i = 0; i < kCasillas; ++i) {
+        auto* numero = new QLabel(QString::number(i + 1), this);
+        numero->setAlignment(Qt::AlignCenter);
+        numero->setFixedSize(24, 18);
+        const ColorNumero& c = coloresNumeros()[static_cast<std::size_t>(i)];
+        PonerFondo(*numero, c.fondo.value_or(paleta.color(QPalette::Window)));
+        PonerColorTexto(*numero, c.letra.value_or(paleta.color(QPalette::WindowText)));
+        numeros_[static_cast<std::size_t>(i)] = numero;
+        rejilla->addWidget(numero, 0, i + 1);
+    }
+    for (int q = 0; q < n; ++q) {
+        rejilla->addWidget(new QLabel(QString::number(q + 1), this), q + 1, 0);
+        Rejilla casillas{};
+        for (int i = 0; i < kCasillas; ++i) {
+            auto* casilla = new QCheckBox(this);
+            casilla->setObjectName(conIndice(diseno_.rejillas[static_cast<std::size_t>(q)], i));
+            casilla->setFixedSize(24, 22);
+            casilla->setToolTip(QStringLiteral("Caballo %1, llegada %2").arg(i + 1).arg(q + 1));
+            PonerFondo(*casilla, Gris);
+            connect(casilla, &QCheckBox::toggled, this,
+                    [this, q, i] { llamar(diseno_.rejillas[static_cast<std::size_t>(q)], "Click", i); });
+            casillas[static_cast<std::size_t>(i)] = casilla;
+            rejilla->addWidget(casilla, q + 1, i + 1);
+        }
+        rejillas_.append(casillas);
+        QPushButton* limpiar = boton(*this, conIndice(diseno_.limpiar, q), QStringLiteral("X"),
+                                     QStringLiteral("Limpiar la llegada %1").arg(q + 1));
+        limpiar->setFixedWidth(26);
+        limpiar->setFocusPolicy(Qt::NoFocus);
+        connect(limpiar, &QPushButton::clicked, this, [this, q] { llamar(diseno_.limpiar, "Click", q); });
+        if (diseno_.marcaAlPulsar) {
+            connect(limpiar, &QPushButton::pressed, this, [this, q] { llamar(diseno_.limpiar, "MouseDown", q); });
+            connect(limpiar, &QPushButton::released, this, [this, q] { llamar(diseno_.limpiar, "MouseUp", q); });
+        }
+        limpiar_.append(limpiar);
+        rejilla->addWidget(limpiar, q + 1, kCasillas + 1);
+    }
+    raiz->addLayout(rejilla);
+    raiz->addStretch();
+
+    auto* abajo = new QHBoxLayout;
+    combinar_ = boton(*this, QLatin1String(diseno_.combinar), QStringLiteral("Co&mbinar"), QStringLiteral("Combinar"));
+    abajo->addWidget(combinar_);
+    abajo->addSpacing(8);
+    auto* rotulo = new QLabel(QStringLiteral("Ca&ntidad"), this);
+    abajo->addWidget(rotulo);
+    cantidad_ = new QLineEdit(QStringLiteral("1"), this);
+    cantidad_->setObjectName(QLatin1String(diseno_.cantidad));
+    cantidad_->setAlignment(Qt::AlignCenter);
+    cantidad_->setFixedWidth(60);
+    rotulo->setBuddy(cantidad_);
+    FiltroTeclas::instalar(*cantidad_, SoloNumeros);
+    abajo->addWidget(cantidad_);
+    mas_ = boton(*this, QLatin1String(diseno_.mas), QStringLiteral("+"), QStringLiteral("Sumar uno a la cantidad"));
+    menos_ = boton(*this, QLatin1String(diseno_.menos), QStringLiteral("-"), QStringLiteral("Restar uno a la cantidad"));
+    for (QPushButton* b : {mas_, menos_}) {
+        b->setFixedWidth(28);
+        b->setFlat(false);
+        abajo->addWidget(b);
+    }
+    abajo->addStretch();
+    vender_ = boton(*this, QLatin1String(diseno_.vender), QStringLiteral("&Imprimir"), QLatin1String(diseno_.tipVender));
+    vender_->setAutoDefault(true);
+    QFont fuerte = vender_->font();
+    fuerte.setBold(true);
+    vender_->setFont(fuerte);
+    combinar_->setFont(fuerte);
+    abajo->addWidget(vender_);
+    costo_ = new QLineEdit(QStringLiteral("$0.00"), this);
+    costo_->setObjectName(QLatin1String(diseno_.costo));
+    costo_->setReadOnly(true);
+    costo_->setFocusPolicy(Qt::NoFocus);
+    costo_->setAlignment(Qt::AlignCenter);
+    costo_->setFixedWidth(150);
+    QFont negrita = costo_->font();
+    negrita.setBold(true);
+    costo_->setFont(negrita);
+    PonerFondo(*costo_, MoradoOscuro);
+    PonerColorTexto(*costo_, Blanco);
+    abajo->addWidget(costo_);
+    raiz->addLayout(abajo);
+
+    connect(combinar_, &QPushButton::clicked, this, [this] { llamar(diseno_.combinar, "Click"); });
+    connect(mas_, &QPushButton::clicked, this, [this] { llamar(diseno_.mas, "Click"); });
+    connect(menos_, &QPushButton::clicked, this, [this] { llamar(diseno_.menos, "Click"); });
+    connect(salir_, &QPushButton::clicked, this, [this] { llamar(diseno_.salir, "Click"); });
+    connect(vender_, &QPushButton::clicked, this, [this] { llamar(diseno_.vender, "Click"); });
+    if (diseno_.marcaAlPulsar) {
+        for (const auto& [b, nombre] : {std::pair{combinar_, diseno_.combinar}, std::pair{salir_, diseno_.salir},
+                                        std::pair{vender_, diseno_.vender}}) {
+            const char* control = nombre;
+            connect(b, &QPushButton::pressed, this, [this, control] { llamar(control, "MouseDown"); });
+            connect(b, &QPushButton::released, this, [this, control] { llamar(control, "MouseUp"); });
+        }
+    }
+    // La cantidad que se teclea cambia el costo al momento; Enter pasa al botón de venta.
+    connect(cantidad_, &QLineEdit::textChanged, this, [this] { Calcular(); });
+    connect(cantidad_, &QLineEdit::returnPressed, this, [this] { vender_->setFocus(); });
+
+    // Orden del tabulador: las casillas por llegada, la cantidad, "+", "-", la venta.
+    QWidget* anterior = nullptr;
+    for (const Rejilla& r : rejillas_)
+        for (QCheckBox* c : r) {
+            if (anterior)
+                setTabOrder(anterior, c);
+            anterior = c;
+        }
+    for (QWidget* w : std::initializer_list<QWidget*>{cantidad_, mas_, menos_, vender_, combinar_, salir_}) {
+        setTabOrder(anterior, w);
+        anterior = w;
+    }
+}
+
+void FrameExotico::llamar(const char* control, const char* evento, int indice)
+{
+    const QByteArray nombre = QByteArray(control) + '_' + evento;
+    const bool hecho = indice >= 0 ? QMetaObject::invokeMethod(this, nombre.constData(), Qt::DirectConnection,
+                                                               Q_ARG(int, indice))
+                                   : QMetaObject::invokeMethod(this, nombre.constData(), Qt::DirectConnection);
+    if (!hecho)
+        qWarning("El marco %s no tiene el manejador %s", diseno_.marco, nombre.constData());
+}
+
+void FrameExotico::showEvent(QShowEvent* evento)
+{
+    QFrame::showEvent(evento);
+    // El campo de carrera lo pone la ventana en la franja de arriba: de él se pasa a la
+    // primera casilla.
+    if (QLineEdit* campo = venta_.Text_datos_V1[static_cast<std::size_t>(diseno_.campoCarrera)];
+        campo && isAncestorOf(campo))
+        setTabOrder(campo, rejillas_.front().front());
+}
+
+SeleccionExotica FrameExotico::seleccion() const
+{
+    SeleccionExotica s;
+    for (const Rejilla& r : rejillas_) {
+        QList<int> caballos;
+        for (int i = 0; i < kCasillas; ++i)
+            if (r[static_cast<std::size_t>(i)]->isChecked())
+                caballos.append(i + 1);
+        s.append(caballos);
+    }
+    return s;
+}
+
+// --- casillas --------------------------------------------------------------------------------
+
+void FrameExotico::ponerCasilla(QCheckBox& casilla, bool marcada) { casilla.setChecked(marcada); }
+
+void FrameExotico::casillaCambiada(int llegada, int indice)
+{
+    if (llegada < 0 || llegada >= llegadas() || indice < 0 || indice >= kCasillas)
+        return;
+    QCheckBox& c = *rejillas_[llegada][static_cast<std::size_t>(indice)];
+    PonerFondo(c, c.isChecked() ? Amarillo : Gris);
+    Calcular();
+}
+
+void FrameExotico::grisEnHabilitadas(int llegada)
+{
+    for (QCheckBox* c : rejillas_[llegada])
+        if (c->isEnabled())
+            PonerFondo(*c, Gris);
+}
+
+void FrameExotico::limpiarLlegada(int llegada)
+{
+    if (llegada < 0 || llegada >= llegadas())
+        return;
+    for (QCheckBox* c : rejillas_[llegada])
+        ponerCasilla(*c, false);
+    grisEnHabilitadas(llegada);
+}
+
+void FrameExotico::combinar()
+{
+    const Rejilla& primera = rejillas_.front();
+    const qsizetype marcados =
+        std::count_if(primera.begin(), primera.end(), [](const QCheckBox* c) { return c->isChecked(); });
+    if (auto rechazo = RevisarCombinar(diseno_.juego, marcados)) {
+        MsgBox(rechazo->mensaje, Icono::Critico, rechazo->titulo);
+        return;
+    }
+    for (int q = 1; q < llegadas(); ++q) {
+        for (QCheckBox* c : rejillas_[q])
+            ponerCasilla(*c, false);
+        grisEnHabilitadas(q);
+    }
+    for (int i = 0; i < kCasillas; ++i)
+        if (primera[static_cast<std::size_t>(i)]->isChecked())
+            for (int q = 1; q < llegadas(); ++q)
+                ponerCasilla(*rejillas_[q][static_cast<std::size_t>(i)], true);
+    Calcular();
+}
+
+void FrameExotico::LimpiarCasillas()
+{
+    for (int i = 0; i < kCasillas; ++i) {
+        for (Rejilla& r : rejillas_) {
+            QCheckBox& c = *r[static_cast<std::size_t>(i)];
+            ponerCasilla(c, false);
+            c.setEnabled(true);
+        }
+    }
+    for (Rejilla& r : rejillas_)
+        for (QCheckBox* c : r)
+            PonerFondo(*c, Gris);
+}
+
+void FrameExotico::CargarCorredores(const Resultado& corredores)
+{
+    // Por número de caballo: una casilla sólo se habilita si su número tiene fila en la
+    // carrera y no está retirado.
+    QHash<qint64, bool> retirado;
+    for (qsizetype f = 0; f < corredores.filas(); ++f) {
+        const qint64 numero = corredores.valor(f, u"nu_caballo").toLongLong();
+        const bool r = corredores.valor(f, u"retirado").toLongLong() == 1;
+        retirado[numero] = retirado.value(numero, false) || r;
+    }
+    for (int i = 0; i < kCasillas; ++i) {
+        const auto fila = retirado.constFind(i + 1);
+        for (Rejilla& r : rejillas_) {
+            QCheckBox& c = *r[static_cast<std::size_t>(i)];
+            if (fila != retirado.cend() && !fila.value()) {
+                c.setEnabled(true);
+                PonerFondo(c, c.isChecked() ? Amarillo : Gris);
+                continue;
+            }
+            ponerCasilla(c, false);
+            c.setEnabled(false);
+            PonerFondo(c, fila == retirado.cend() ? MoradoOscuro : Rojo);
+        }
+    }
+}
+
+// --- cantidad y costo ----------------------------------------------------------------------
+
+void FrameExotico::Calcular()
+{
+    const double monto = CostoMostrado(diseno_.juego, seleccion(), cantidad_->text(), venta_.FactorPrecio);
+    costo_->setText(TextoCostoExotico(monto, monedaDeTaquilla(), venta_.ValorDolar));
+}
+
+void FrameExotico::sumarCantidad()
+{
+    cantidad_->setText(CantidadMas(cantidad_->text()));
+    Calcular();
+}
+
+void FrameExotico::restarCantidad()
+{
+    cantidad_->setText(CantidadMenos(cantidad_->text()));
+    Calcular();
+}
+
+// --- salir y marcas de los botones ---------------------------------------------------------
+
+void FrameExotico::salir()
+{
+    hide();
+    venta_.LimpiarBJ();
+}
+
+void FrameExotico::bordeAlPulsar(QWidget& boton, bool pulsado)
+{
+    if (auto* b = qobject_cast<QPushButton*>(&boton); b && b != mas_ && b != menos_)
+        b->setFlat(!pulsado);
+}
+
+// --- venta -------------------------------------------------------------------------------
+
+qint64 FrameExotico::minimoCaballos() const
+{
+    switch (diseno_.juego) {
+    case CodigoJuego::Exacta:
+        return venta_.MinCaballosExacta;
+    case CodigoJuego::Trifecta:
+        return venta_.MinCaballosTrifecta;
+    default:
+        return venta_.MinCaballosSuperfecta;
+    }
+}
+
+void FrameExotico::vender()
+{
+    const Sesion& sesion = SesionActual();
+    SolicitudExotica s;
+    s.juego = diseno_.juego;
+    s.idUsuario = sesion.IdUsuario;
+    s.idCentro = sesion.IdCentro;
+    s.moneda = monedaDeTaquilla();
+    s.valorDolar = venta_.ValorDolar;
+    s.idHipodromo = venta_.IdHipodromo;
+    s.carrera = venta_.EnteroCampo(diseno_.campoCarrera);
+    s.seleccion = seleccion();
+    s.cantidad = cantidad_->text();
+    s.factor = venta_.FactorPrecio;
+    s.cantidadCaballos = venta_.CantidadCaballos;
+    s.minimoCaballos = minimoCaballos();
+    s.maximoCombinaciones = InstalacionActual().MaximoCombinaciones;
+
+    VentaExoticaHecha v;
+    try {
+        v = VenderExotica(ConexionCentral(), s);
+    } catch (const VentaExoticaRechazada& r) {
+        MsgBox(r.rechazo().mensaje, Icono::Critico, r.rechazo().titulo);
+        return;
+    } catch (const ErrorBD& e) {
+        MsgBox(e.conexionPerdida() ? QStringLiteral("Se perdió la conexión con el servidor central. El boleto no se "
+                                                    "guardó; intente de nuevo.")
+                                   : QStringLiteral("El boleto no se guardó: ") + e.mensaje(),
+               Icono::Critico, TituloValidacionSistema());
+        return;
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("El boleto no se guardó: ") + QString::fromLocal8Bit(e.what()), Icono::Critico,
+               TituloValidacionSistema());
+        return;
+    }
+
+    venta_.MontoBoleto = v.jugada.monto;
+    venta_.NumeroRegistro = v.boleto.idExotica;
+    venta_.Textonurecuperado = v.boleto.nuBoleto;
+    venta_.ClaveSello1 = v.boleto.claves.ClaveSello1;
+    venta_.ClaveSello2 = v.boleto.claves.ClaveSello2;
+    venta_.ClaveSello5 = v.boleto.claves.ClaveSello5;
+    if (AjustesImpresora().ImprimirBoletos == 1) {
+        DatosImpresoExotico d = DatosImpresoDeVentana(venta_, v.configuracion.impresionDatos,
+                                                      v.configuracion.empresa, v.configuracion.rif);
+        d.juego = diseno_.juego;
+        d.jugada = v.jugada.jugada;
+        d.aptas = v.jugada.aptas;
+        d.cantidad = v.jugada.cantidad;
+        d.carrera = s.carrera;
+        d.factor = s.factor;
+        d.monto = v.jugada.monto;
+        d.nuBoleto = v.boleto.nuBoleto;
+        d.fecha = v.configuracion.fecha;
+        d.hora = v.configuracion.hora.toString(QStringLiteral("HH:mm:ss"));
+        d.dias = v.configuracion.dias;
+        ImprimirBoletoGuardado(d);
+    }
+    // El boleto ya está guardado: el marco queda listo para el siguiente aunque no se haya
+    // podido imprimir (volver a vender la misma selección daría un boleto repetido).
+    reiniciarTrasVenta(v.configuracion.factor);
+}
+
+void FrameExotico::reiniciarTrasVenta(double factor)
+{
+    for (int i = 0; i < kCasillas; ++i)
+        for (Rejilla& r : rejillas_)
+            ponerCasilla(*r[static_cast<std::size_t>(i)], false);
+    for (int q = 0; q < llegadas(); ++q)
+        grisEnHabilitadas(q);
+    cantidad_->setText(QStringLiteral("1"));
+    // El primer factor del juego, como número (el de configuracion), y su etiqueta en uso.
+    venta_.FactorPrecio = factor;
+    const auto primera = static_cast<std::size_t>(diseno_.primerFactor);
+    if (EtiquetaVenta* l = venta_.Label_Factor[primera]) {
+        l->setText(TextoNumeroSello(factor));
+        PonerFondo(*l, Amarillo);
+    }
+    if (EtiquetaVenta* otra = venta_.Label_Factor[primera + 1])
+        PonerFondo(*otra, Gris);
+    Calcular();
+}

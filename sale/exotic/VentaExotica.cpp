@@ -1,0 +1,179 @@
+#include "sale/exotic/VentaExotica.h"
+
+#include "core/db/ErrorBD.h"
+
+#include <QHash>
+
+#include <set>
+
+namespace {
+
+// Errores de InnoDB tras los que la transacción entera se puede repetir.
+constexpr int kBloqueoMutuo = 1213;
+constexpr int kEsperaAgotada = 1205;
+constexpr int kIntentos = 3;
+
+bool repetible(const ErrorBD& e)
+{
+    return e.codigoNativo() == kBloqueoMutuo || e.codigoNativo() == kEsperaAgotada;
+}
+
+// El mínimo de corredores de cada juego en configuracion, y el nombre que le da su mensaje.
+struct MinimoJuego {
+    const char* columna;
+    const char* nombre;
+};
+
+MinimoJuego minimoJuego(CodigoJuego juego)
+{
+    switch (juego) {
+    case CodigoJuego::Exacta:
+        return {"exacta_cantcab", "EXACTA"};
+    case CodigoJuego::Trifecta:
+        return {"trifecta_cantcab", "TRIFECTAS"};
+    case CodigoJuego::Superfecta:
+        return {"super_cantcab", "SUPERFECTAS"};
+    default:
+        throw std::invalid_argument("El juego no es una Exacta, Trifecta ni Superfecta");
+    }
+}
+
+[[noreturn]] void rechazar(const QString& mensaje, const QString& titulo)
+{
+    throw VentaExoticaRechazada({mensaje, titulo});
+}
+
+ConfiguracionExotica leerConfiguracion(Conexion& con, const MinimoJuego& minimo)
+{
+    const Resultado r = con.consultar(
+        QStringLiteral("SELECT fecha, hora, dias, factor, %1 AS minimo, impresion_datos, empresa, rif "
+                       "FROM configuracion ORDER BY id_configuracion LIMIT 1")
+            .arg(QLatin1String(minimo.columna)));
+    if (r.vacio())
+        throw ErrorBD(QStringLiteral("No hay ninguna fila en la configuración del sistema."));
+    ConfiguracionExotica c;
+    c.fecha = r.valor(0, u"fecha").toDate();
+    c.hora = r.valor(0, u"hora").toTime();
+    c.dias = r.valor(0, u"dias").toInt();
+    c.factor = r.valor(0, u"factor").toDouble();
+    c.cantidadMinima = r.valor(0, u"minimo").toLongLong();
+    c.impresionDatos = r.valor(0, u"impresion_datos").toInt();
+    c.empresa = r.valor(0, u"empresa").toString();
+    c.rif = r.valor(0, u"rif").toString();
+    return c;
+}
+
+struct Corredor {
+    int retirado = 0;
+    int estado = 0;
+};
+
+// Las filas de la carrera, bloqueadas hasta el final de la transacción, y las revisiones
+// de la carrera en su orden.
+QHash<qint64, Corredor> revisarCarrera(Conexion& con, const SolicitudExotica& s, const ConfiguracionExotica& cfg,
+                                       const MinimoJuego& minimo)
+{
+    const Resultado r = con.consultar(
+        QStringLiteral("SELECT nu_caballo, retirado, estado, venta FROM carreras "
+                       "WHERE fecha = ? AND id_hipodromo = ? AND carrera = ? ORDER BY id_carrera LOCK IN SHARE MODE"),
+        {cfg.fecha, s.idHipodromo, s.carrera});
+    qint64 corriendo = 0;
+    bool abierta = !r.vacio();
+    QHash<qint64, Corredor> corredores;
+    for (qsizetype i = 0; i < r.filas(); ++i) {
+        const qint64 numero = r.valor(i, u"nu_caballo").toLongLong();
+        const Corredor c{r.valor(i, u"retirado").toInt(), r.valor(i, u"estado").toInt()};
+        if (c.retirado == 0)
+            ++corriendo;
+        if (r.valor(i, u"venta").toLongLong() != 1)
+            abierta = false;
+        // Con dos filas del mismo número manda la que no se puede vender.
+        const auto previo = corredores.constFind(numero);
+        if (previo == corredores.cend() || c.retirado != 0 || c.estado == 1)
+            corredores.insert(numero, c);
+    }
+    if (corriendo <= cfg.cantidadMinima)
+        rechazar(QStringLiteral("NO SE VENDE CON %1 CABALLOS").arg(cfg.cantidadMinima),
+                 QStringLiteral("No es posible la Jugada"));
+    if (r.vacio())
+        rechazar(QStringLiteral("VERIFIQUE LA INFORMACION INGRESADA COMO NUMERO DE CABALLO O CARRERA"),
+                 TituloValidacionSistema());
+    if (!abierta)
+        rechazar(QStringLiteral("LA CARRERA ESTA CERRADA, NO SE PUEDE HACER NINGUNA VENTA"), TituloValidacionSistema());
+    if (s.cantidadCaballos < s.minimoCaballos)
+        rechazar(QStringLiteral("NO SE PUEDE HACER LA %1 CON ESA CANTIDAD DE CABALLOS").arg(QLatin1String(minimo.nombre)),
+                 TituloVerifiqueHipodromo());
+    return corredores;
+}
+
+void revisarCaballos(const SeleccionExotica& seleccion, const QHash<qint64, Corredor>& corredores)
+{
+    std::set<int> marcados;
+    for (const QList<int>& llegada : seleccion)
+        marcados.insert(llegada.begin(), llegada.end());
+    for (const int caballo : marcados) {
+        const auto c = corredores.constFind(caballo);
+        if (c == corredores.cend())
+            rechazar(QStringLiteral("EL CABALLO %1 NO CORRE EN ESTA CARRERA").arg(caballo), TituloValidacionSistema());
+        if (c->retirado != 0)
+            rechazar(QStringLiteral("EL CABALLO %1 ESTA RETIRADO").arg(caballo), TituloValidacionSistema());
+        if (c->estado == 1)
+            rechazar(QStringLiteral("EL CABALLO %1 ESTA BLOQUEADO").arg(caballo), TituloValidacionSistema());
+    }
+}
+
+VentaExoticaHecha intentarVenta(Conexion& con, const SolicitudExotica& s, const MinimoJuego& minimo)
+{
+    Transaccion t(con);
+    VentaExoticaHecha v;
+    v.configuracion = leerConfiguracion(con, minimo);
+    const QHash<qint64, Corredor> corredores = revisarCarrera(con, s, v.configuracion, minimo);
+
+    auto revision = RevisarJugadaExotica(s.juego, s.seleccion, s.cantidad, s.factor);
+    if (const RechazoExotico* r = std::get_if<RechazoExotico>(&revision))
+        throw VentaExoticaRechazada(*r);
+    v.jugada = std::get<JugadaExotica>(std::move(revision));
+    revisarCaballos(s.seleccion, corredores);
+    if (auto r = RevisarMaximoCombinaciones(v.jugada.aptas, s.maximoCombinaciones))
+        throw VentaExoticaRechazada(*r);
+
+    FilaBoletoExotico fila;
+    fila.juego = s.juego;
+    fila.idCentro = s.idCentro;
+    fila.idUsuario = s.idUsuario;
+    fila.idHipodromo = s.idHipodromo;
+    fila.carrera = s.carrera;
+    fila.jugada = v.jugada.jugada;
+    fila.monto = v.jugada.monto;
+    fila.cantidad = v.jugada.cantidad;
+    fila.factor = s.factor;
+    fila.fecha = v.configuracion.fecha;
+    fila.hora = v.configuracion.hora;
+    v.boleto = GuardarBoletoExotico(con, fila);
+    GuardarCombinaciones(con, DetalleDeBoleto(fila, v.boleto, v.jugada.aptas), CombinacionesDeJugada(v.jugada));
+    t.confirmar();
+    return v;
+}
+
+}  // namespace
+
+VentaExoticaRechazada::VentaExoticaRechazada(RechazoExotico rechazo)
+    : std::runtime_error(rechazo.mensaje.toStdString()), rechazo_(std::move(rechazo))
+{
+}
+
+VentaExoticaHecha VenderExotica(Conexion& con, const SolicitudExotica& s)
+{
+    const MinimoJuego minimo = minimoJuego(s.juego);
+    if (s.moneda == ModoMoneda::MonedaNacional && s.valorDolar == 0)
+        rechazar(QStringLiteral("El valor de la divisa no puede ser cero en una taquilla en moneda nacional"),
+                 QStringLiteral("Verifique e Intente Nuevamente"));
+    for (int intento = 1;; ++intento) {
+        try {
+            return intentarVenta(con, s, minimo);
+        } catch (const ErrorBD& e) {
+            if (!repetible(e) || intento >= kIntentos)
+                throw;
+        }
+    }
+}

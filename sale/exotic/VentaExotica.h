@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/Codigos.h"
+#include "core/db/Conexion.h"
+#include "sale/exotic/BoletoExotico.h"
+#include "sale/exotic/JugadaExotica.h"
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+#include <stdexcept>
+
+// La venta de un boleto de Exacta, Trifecta o Superfecta: revisiones, fila de ma_exoticas
+// con su número y sellos, y una fila de combinación por combinación, todo en una sola
+// transacción. Operación de datos: no lee ventanas ni la sesión.
+
+struct SolicitudExotica {
+    CodigoJuego juego = CodigoJuego::Exacta;
+    qint64 idUsuario = 0;
+    qint64 idCentro = 0;
+    ModoMoneda moneda = ModoMoneda::Dolar;
+    double valorDolar = 0;
+    qint64 idHipodromo = 0;
+    qint64 carrera = 0;           // el número de la carrera del marco (-1 si no es un entero)
+    SeleccionExotica seleccion;   // los caballos marcados de cada llegada
+    QString cantidad;             // como se escribió en la casilla de cantidad
+    double factor = 0;            // FactorPrecio
+    qint64 cantidadCaballos = 0;  // corredores contados al cargar la carrera en la ventana
+    qint64 minimoCaballos = 0;    // MinCaballosExacta / Trifecta / Superfecta de la ventana
+    qint64 maximoCombinaciones = 50000;
+};
+
+// Lo que la venta leyó de configuracion, dentro de su transacción.
+struct ConfiguracionExotica {
+    QDate fecha;
+    QTime hora;
+    qint64 cantidadMinima = 0;  // exacta_cantcab, trifecta_cantcab o super_cantcab
+    int dias = 0;
+    double factor = 0;          // el primer factor de precio (`factor`)
+    int impresionDatos = 0;
+    QString empresa;
+    QString rif;
+};
+
+struct VentaExoticaHecha {
+    JugadaExotica jugada;
+    BoletoExoticoGuardado boleto;
+    ConfiguracionExotica configuracion;
+};
+
+// Una venta rechazada por una de sus revisiones; no se guardó nada.
+class VentaExoticaRechazada : public std::runtime_error {
+public:
+    explicit VentaExoticaRechazada(RechazoExotico rechazo);
+    const RechazoExotico& rechazo() const { return rechazo_; }
+
+private:
+    RechazoExotico rechazo_;
+};
+
+// Vende el boleto. Revisiones, en este orden (la primera que falla lanza
+// VentaExoticaRechazada y no se escribe nada):
+// 1. taquilla en moneda nacional con valor del dólar 0, antes de leer nada;
+// 2. dentro de la transacción, con las filas de la carrera leídas con bloqueo compartido
+//    (un cierre o un retiro espera a que esta venta termine, o la venta lo ve): los caballos
+//    que corren deben ser más que el mínimo del juego en configuracion; la carrera debe tener
+//    filas; todas con venta 1; los corredores contados por la ventana, al menos su mínimo;
+// 3. la jugada (RevisarJugadaExotica);
+// 4. cada caballo marcado debe tener su fila en la carrera, sin retirar ni bloquear;
+// 5. las combinaciones no pueden pasar de maximoCombinaciones.
+// Luego guarda la fila del boleto, su número y sus sellos y sus combinaciones en INSERTs de
+// varias filas, y confirma. Lanza ErrorBD por fallas de la base, tras deshacer todo.
+VentaExoticaHecha VenderExotica(Conexion& con, const SolicitudExotica& solicitud);
