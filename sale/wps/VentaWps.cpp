@@ -39,7 +39,7 @@ const QString& sqlInsertar()
         "SELECT NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, '0', 0, '', '0', '0', '0', '0', '0', '0', ? "
         "FROM carreras c WHERE c.fecha = ? AND c.id_hipodromo = ? AND c.carrera = ? AND c.nu_caballo = ? "
         "AND c.venta = 1 AND c.retirado <> 1 AND c.estado NOT IN (1, 2) AND c.caballo <> '' "
-        "ORDER BY c.id_carrera LIMIT 1 LOCK IN SHARE MODE");
+        "ORDER BY c.id_carrera LIMIT 1 LOCK IN SHARE MODE RETURNING numero");
     return sql;
 }
 
@@ -48,17 +48,19 @@ std::optional<BoletoVendido> intentarVenta(Conexion& con, const SolicitudWps& s,
 {
     const ConfiguracionVenta& cfg = l.configuracion;
     Transaccion t(con);
-    const Ejecucion fila = con.ejecutar(
+    // RETURNING gives the new row's key in the same exchange as the insert itself.
+    const Resultado fila = con.consultar(
         sqlInsertar(), {s.carrera, s.caballo, m.win, m.place, m.show, s.idUsuario, s.idCentro,
                         cfg.hora.toString(QStringLiteral("HH:mm:ss")), cfg.fecha, s.idHipodromo, cfg.fecha,
                         s.idHipodromo, s.carrera, s.caballo});
-    if (fila.filas != 1)
+    if (fila.filas() != 1)
         return std::nullopt;  // la carrera o el caballo cambió desde la lectura
-    if (fila.nuevaClave <= 0)
+    const qint64 clave = fila.valor(0, 0).toLongLong();
+    if (clave <= 0)
         throw ErrorBD(QStringLiteral("La base no devolvió el número de la fila del boleto."));
 
     BoletoVendido b;
-    b.numero = fila.nuevaClave;
+    b.numero = clave;
     b.nuBoleto = NumeroBoletoWps(cfg.fecha, b.numero);
     b.montos = m;
     b.claves = ClavesSelloBoletoWps(s.caballo, m.total(), s.carrera, s.idCentro, b.nuBoleto);
