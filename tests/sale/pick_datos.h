@@ -1,0 +1,127 @@
+#pragma once
+
+// Datos de las pruebas de los picks: los de demostración (fecha de negocio 2026-12-21,
+// GULFSTREAM PARK carreras 1 a 8 con 10, 8, 12, 9, 11, 10, 12 y 8 caballos; AQUEDUCT 1 a 4),
+// cargados una vez por programa. Antes de cada prueba se vacían los boletos y se devuelven
+// las carreras y la configuración a como las deja la demostración.
+
+#include "core/Conexiones.h"
+#include "core/Instalacion.h"
+#include "core/Sesion.h"
+#include "sale/pick/VentaPick.h"
+#include "support/BaseDePrueba.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace pick_datos {
+
+inline const QDate kFecha(2026, 12, 21);
+
+// Hipódromo al que una prueba pasa las filas de una carrera para que falte; preparar() las
+// devuelve a GULFSTREAM PARK.
+inline constexpr int kApartadas = 99;
+
+inline const char* const kTablas[] = {"ma_exoticas", "ma_pks2", "ma_pks3", "ma_pks4", "ma_pks5", "ma_pks6"};
+
+inline void preparar()
+{
+    static bool cargada = false;
+    Conexion& c = kt::central();
+    if (!cargada) {
+        kt::cargarDemo();
+        cargada = true;
+    }
+    for (const char* tabla : kTablas)
+        c.ejecutar(QStringLiteral("TRUNCATE TABLE %1").arg(QLatin1String(tabla)));
+    c.ejecutar(QStringLiteral("DELETE FROM carreras WHERE fecha = ? AND id_hipodromo = 1 AND carrera > 8"), {kFecha});
+    // Las carreras que una prueba "quitó" pasándolas al hipódromo kApartadas vuelven.
+    c.ejecutar(QStringLiteral("UPDATE carreras SET id_hipodromo = 1 WHERE id_hipodromo = ?"), {kApartadas});
+    c.ejecutar(QStringLiteral("UPDATE carreras SET retirado = 0, estado = 0, venta = 1, ventap2 = 1, ventap3 = 1, "
+                              "ventap4 = 1, ventap5 = 1, ventap6 = 1 WHERE fecha = ?"),
+               {kFecha});
+    c.ejecutar(QStringLiteral(
+        "UPDATE configuracion SET fecha = '2026-12-21', hora = '09:00:00', dias = 30, factor = 1, factor2 = 0.5, "
+        "factorpk1 = 1, factorpk2 = 0.5, impresion_datos = 1, empresa = 'KESTO LANE INT', rif = 'J-40123456-7'"));
+    InstalacionActual().MaximoCombinaciones = 50000;
+}
+
+// La taquilla en dólares (taquilla, centro 1) o en moneda nacional (taquillabs, centro 2, a 45.50).
+inline void sesion(bool dolar = true)
+{
+    Sesion& s = SesionActual();
+    s.IdUsuario = dolar ? 5 : 6;
+    s.LoginUsuario = dolar ? QStringLiteral("taquilla") : QStringLiteral("taquillabs");
+    s.NombreUsuario = dolar ? QStringLiteral("TAQUILLA 1") : QStringLiteral("TAQUILLA BS");
+    s.NivelActual = QStringLiteral("Taquilla");
+    s.IdCentro = dolar ? 1 : 2;
+    s.IdGrupo = 1;
+    s.NombreCentro = dolar ? QStringLiteral("CENTRO HIPICO PRINCIPAL") : QStringLiteral("CENTRO HIPICO BOLIVARES");
+    s.MascaraUsuario = dolar ? 1 : 0;
+    ParametrosCentro& p = ParametrosActuales();
+    p.NombreEmpresa = dolar ? QStringLiteral("KESTO LANE PRINCIPAL C.A.") : QStringLiteral("KESTO LANE OCCIDENTE C.A.");
+    p.RifEmpresa = dolar ? QStringLiteral("J-40123456-7") : QStringLiteral("J-40123457-5");
+    p.DireccionEmpresa = dolar ? QStringLiteral("AV. PRINCIPAL, LOCAL 1") : QStringLiteral("CALLE 72, LOCAL 3");
+    p.TelefonoEmpresa = dolar ? QStringLiteral("0212-555-0110") : QStringLiteral("0261-555-0120");
+}
+
+// "1 2 3|4 5" -> {{1,2,3},{4,5}}
+inline PatasPick patas(const char* texto)
+{
+    PatasPick p;
+    for (const QString& pata : QString::fromLatin1(texto).split(u'|')) {
+        QList<int> caballos;
+        for (const QString& c : pata.split(u' ', Qt::SkipEmptyParts))
+            caballos.append(c.toInt());
+        p.append(caballos);
+    }
+    return p;
+}
+
+// Una venta de la taquilla en dólares en GULFSTREAM PARK (1). modo 4 es el Pick 2.
+inline SolicitudPick solicitud(int modo, const char* caballos, qint64 primera = 1, const char* cantidad = "1",
+                               double factor = 1)
+{
+    SolicitudPick s;
+    s.modo = modo;
+    s.idUsuario = 5;
+    s.idCentro = 1;
+    s.moneda = ModoMoneda::Dolar;
+    s.idHipodromo = 1;
+    s.primeraCarrera = primera;
+    s.patas = patas(caballos);
+    s.cantidad = QString::fromLatin1(cantidad);
+    s.factor = factor;
+    return s;
+}
+
+inline qint64 contar(const QString& tabla)
+{
+    return kt::central().consultar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabla)).valor(0, 0).toLongLong();
+}
+
+// Filas guardadas en las tablas de boletos de pick, todas juntas.
+inline qint64 filasGuardadas()
+{
+    qint64 total = 0;
+    for (const char* tabla : kTablas)
+        total += contar(QLatin1String(tabla));
+    return total;
+}
+
+// Los caballos de las filas de combinación de la tabla, en el orden de sus claves, como
+// "1-4,1-5,...".
+inline QString combinacionesGuardadas(const QString& tabla, int patasEnJuego)
+{
+    QStringList columnas;
+    for (int k = 1; k <= patasEnJuego; ++k)
+        columnas.append(QStringLiteral("c%1").arg(k));
+    const Resultado r = kt::central().consultar(
+        QStringLiteral("SELECT CONCAT_WS('-', %1) AS fila FROM %2 ORDER BY id_sf").arg(columnas.join(u','), tabla));
+    QStringList filas;
+    for (qsizetype i = 0; i < r.filas(); ++i)
+        filas.append(r.valor(i, 0).toString());
+    return filas.join(u',');
+}
+
+}  // namespace pick_datos
