@@ -1,0 +1,260 @@
+// La anulación de un boleto por la taquilla: sólo boletos propios del día, sin premio, de una
+// carrera abierta; el registro en bitacora o bitacora_exoticas es la misma fila que se borra,
+// y nada se escribe cuando se rechaza.
+
+#include "sale/cobro_datos.h"
+#include "sale/payment/AnulacionBoleto.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace cobro;
+
+namespace {
+
+class AnulacionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        prepararBase(kHoy, 3, 1, QTime(14, 5, 30));
+        crearCarrera(kHoy, 3);
+        crearCarrera(kHoy, 4);
+    }
+
+    static qint64 registros()
+    {
+        return contar(QStringLiteral("SELECT COUNT(*) FROM bitacora")) +
+               contar(QStringLiteral("SELECT COUNT(*) FROM bitacora_exoticas"));
+    }
+};
+
+RechazoAnulacion anular(const QString& codigo, const QString& motivo = QStringLiteral("ERROR DEL CLIENTE"))
+{
+    const ConsultaAnulacion c = BuscarBoletoAnulable(kt::central(), codigo, kUsuario, kCentro);
+    if (c.rechazo != RechazoAnulacion::Ninguno)
+        return c.rechazo;
+    return AnularBoleto(kt::central(), *c.boleto, motivo, kUsuario, kCentro);
+}
+
+TEST_F(AnulacionTest, UnBoletoDirectoPasaEnteroABitacora)
+{
+    Directa d;
+    d.win = 2.5;
+    d.place = 1;
+    d.showj = 0.25;
+    const Vendido v = venderDirecta(d);
+    const ConsultaAnulacion c = BuscarBoletoAnulable(kt::central(), v.numero, kUsuario, kCentro);
+    ASSERT_EQ(c.rechazo, RechazoAnulacion::Ninguno);
+    ASSERT_TRUE(c.boleto);
+    EXPECT_EQ(u8(c.boleto->centro), "CENTRO HIPICO PRINCIPAL");
+    EXPECT_DOUBLE_EQ(c.boleto->monto, 3.75);
+    EXPECT_EQ(u8(c.boleto->caballo), "5");
+    EXPECT_EQ(u8(TextoConfirmacionAnulacion(*c.boleto)),
+              ".\r\r\rBOLETO PERTENECE AL HIPICO : CENTRO HIPICO PRINCIPAL\r\r\rPOR UN MONTO DE  3.75\r\r"
+              "AL CABALLO: 5\r\rEN LA CARRERA N#: 3 \r\r.");
+
+    ASSERT_EQ(AnularBoleto(kt::central(), *c.boleto, QStringLiteral("SE EQUIVOCÓ DE CABALLO"), kUsuario, kCentro),
+              RechazoAnulacion::Ninguno);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ma_principal")), 0);
+    const Resultado r = kt::central().consultar(QStringLiteral("SELECT * FROM bitacora"));
+    ASSERT_EQ(r.filas(), 1);
+    EXPECT_EQ(r.valor(0, u"numero").toLongLong(), v.clave);
+    EXPECT_EQ(r.valor(0, u"carrera").toLongLong(), 3);
+    EXPECT_EQ(r.valor(0, u"caballo").toLongLong(), 5);
+    EXPECT_DOUBLE_EQ(r.valor(0, u"win").toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(r.valor(0, u"place").toDouble(), 1);
+    EXPECT_DOUBLE_EQ(r.valor(0, u"showj").toDouble(), 0.25);
+    EXPECT_EQ(r.valor(0, u"id_usuario").toLongLong(), kUsuario);
+    EXPECT_EQ(r.valor(0, u"id_ch").toLongLong(), kCentro);
+    EXPECT_EQ(u8(r.valor(0, u"hora").toString()), "10:15:00");
+    EXPECT_EQ(r.valor(0, u"fecha").toDate(), kHoy);
+    EXPECT_EQ(r.valor(0, u"estatus").toInt(), 5);
+    EXPECT_EQ(u8(r.valor(0, u"nu_boleto").toString()), u8(v.numero));
+    EXPECT_DOUBLE_EQ(r.valor(0, u"cobrado").toDouble(), 0);
+    EXPECT_EQ(u8(r.valor(0, u"motivo").toString()), "SE EQUIVOCÓ DE CABALLO");
+    EXPECT_EQ(r.valor(0, u"id_usuariointo").toLongLong(), kUsuario);
+    EXPECT_EQ(u8(r.valor(0, u"accion").toString()), "ANULADO");
+    EXPECT_EQ(r.valor(0, u"id_hipodromo").toLongLong(), kHipodromo);
+    EXPECT_EQ(u8(r.valor(0, u"hora_operacion").toString()), "14:05:30");
+}
+
+TEST_F(AnulacionTest, UnExoticoVaABitacoraExoticasYUnPickPierdeSusCombinaciones)
+{
+    const struct {
+        qint64 juego;
+        const char* detalle;
+        qint64 quedan;  // combinaciones del boleto que quedan después
+    } casos[] = {{2, "ma_exactas_det", 2}, {7, "ma_pks4", 0}, {5, "ma_pks2", 0}};
+    for (const auto& c : casos) {
+        SetUp();
+        Exotica x;
+        x.juego = c.juego;
+        x.monto = 1.5;
+        x.cantidad = 3;
+        x.factor = 0.5;
+        const Vendido v = venderExotica(x);
+        const Vendido otro = venderExotica(x);
+        for (const Vendido& b : {v, v, otro})
+            kt::central().ejecutar(QStringLiteral("INSERT INTO %1 (nu_boleto, fecha) VALUES (?, ?)")
+                                       .arg(QLatin1String(c.detalle)),
+                                   {b.numero, kHoy});
+
+        ASSERT_EQ(anular(v.numero), RechazoAnulacion::Ninguno) << c.detalle;
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ma_exoticas WHERE id_exotica = ?"), {v.clave}), 0);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ma_exoticas WHERE id_exotica = ?"), {otro.clave}), 1);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE nu_boleto = ?").arg(QLatin1String(c.detalle)),
+                         {v.numero}),
+                  c.quedan)
+            << c.detalle;
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE nu_boleto = ?").arg(QLatin1String(c.detalle)),
+                         {otro.numero}),
+                  1)
+            << c.detalle;
+
+        const Resultado r = kt::central().consultar(QStringLiteral("SELECT * FROM bitacora_exoticas"));
+        ASSERT_EQ(r.filas(), 1);
+        EXPECT_EQ(r.valor(0, u"id_exotica").toLongLong(), v.clave);
+        EXPECT_EQ(r.valor(0, u"id_ch").toLongLong(), kCentro);
+        EXPECT_EQ(r.valor(0, u"fecha").toDate(), kHoy);
+        EXPECT_EQ(u8(r.valor(0, u"jugada").toString()), "1-2/3");
+        EXPECT_DOUBLE_EQ(r.valor(0, u"monto").toDouble(), 1.5);
+        EXPECT_EQ(r.valor(0, u"estatus").toInt(), 5);
+        EXPECT_EQ(r.valor(0, u"id_hipodromo").toLongLong(), kHipodromo);
+        EXPECT_EQ(r.valor(0, u"carrera").toLongLong(), 4);
+        EXPECT_EQ(u8(r.valor(0, u"nu_boleto").toString()), u8(v.numero));
+        EXPECT_EQ(u8(r.valor(0, u"hora").toString()), "11:20:00");
+        EXPECT_EQ(r.valor(0, u"cantidad").toLongLong(), 3);
+        EXPECT_EQ(r.valor(0, u"id_usuario").toLongLong(), kUsuario);
+        EXPECT_DOUBLE_EQ(r.valor(0, u"factor").toDouble(), 0.5);
+        EXPECT_EQ(r.valor(0, u"id_juego").toLongLong(), c.juego);
+        EXPECT_EQ(r.valor(0, u"id_usuariointo").toLongLong(), kUsuario);
+        EXPECT_EQ(u8(r.valor(0, u"motivo").toString()), "ANULADO");
+        EXPECT_EQ(u8(r.valor(0, u"hora_operacion").toString()), "14:05:30");
+    }
+}
+
+TEST_F(AnulacionTest, LosRechazosNoEscribenNada)
+{
+    const struct {
+        const char* caso;
+        std::function<QString()> preparar;
+        RechazoAnulacion rechazo;
+        const char* mensaje;
+    } casos[] = {
+        {"de otro usuario del centro",
+         [] {
+             Directa d;
+             d.usuario = kOtroUsuario;
+             return venderDirecta(d).numero;
+         },
+         RechazoAnulacion::NoEncontrado, "EL BOLETO NO SE PUEDE ANULAR NO SE ENCUENTRA EL CODIGO"},
+        {"exótico de otro centro",
+         [] {
+             Exotica x;
+             x.centro = kOtroCentro;
+             return venderExotica(x).numero;
+         },
+         RechazoAnulacion::NoEncontrado, "EL BOLETO NO SE PUEDE ANULAR NO SE ENCUENTRA EL CODIGO"},
+        {"código con letras", [] { return venderDirecta({}).numero + QStringLiteral("A"); },
+         RechazoAnulacion::CodigoInvalido, "EL BOLETO NO SE PUEDE ANULAR NO SE ENCUENTRA EL CODIGO"},
+        {"carrera cerrada",
+         [] {
+             kt::central().ejecutar(QStringLiteral("UPDATE carreras SET venta = 0 WHERE carrera = 3"));
+             return venderDirecta({}).numero;
+         },
+         RechazoAnulacion::CarreraCerrada, "EL BOLETO NO SE PUEDE ANULAR, LA CARRERA YA FUE CERRADA"},
+        {"carrera con venta distinta de 1",
+         [] {
+             kt::central().ejecutar(QStringLiteral("UPDATE carreras SET venta = 2 WHERE carrera = 4"));
+             return venderExotica({}).numero;
+         },
+         RechazoAnulacion::CarreraCerrada, "EL BOLETO NO SE PUEDE ANULAR, LA CARRERA YA FUE CERRADA"},
+        {"carrera sin filas",
+         [] {
+             Directa d;
+             d.carrera = 9;
+             return venderDirecta(d).numero;
+         },
+         RechazoAnulacion::CarreraCerrada, "EL BOLETO NO SE PUEDE ANULAR, LA CARRERA YA FUE CERRADA"},
+        {"ganador por pagar",
+         [] {
+             const Vendido v = venderDirecta({});
+             premiarDirecta(v, 30);
+             return v.numero;
+         },
+         RechazoAnulacion::TienePremio, "EL BOLETO NO SE PUEDE ANULAR, TIENE UN PREMIO O DEVOLUCION POR PAGAR"},
+        {"devolución por pagar",
+         [] {
+             const Vendido v = venderExotica({});
+             premiarExotica(v, 6, 4);
+             return v.numero;
+         },
+         RechazoAnulacion::TienePremio, "EL BOLETO NO SE PUEDE ANULAR, TIENE UN PREMIO O DEVOLUCION POR PAGAR"},
+        {"pagado",
+         [] {
+             const Vendido v = venderDirecta({});
+             premiarDirecta(v, 30, 2);
+             return v.numero;
+         },
+         RechazoAnulacion::YaPagado, "EL BOLETO NO SE PUEDE ANULAR, YA FUE PAGADO"},
+        {"devolución pagada",
+         [] {
+             const Vendido v = venderDirecta({});
+             premiarDirecta(v, 10, 3);
+             return v.numero;
+         },
+         RechazoAnulacion::YaPagado, "EL BOLETO NO SE PUEDE ANULAR, YA FUE PAGADO"},
+    };
+    for (const auto& c : casos) {
+        SetUp();
+        const QString numero = c.preparar();
+        const qint64 boletos = contar(QStringLiteral("SELECT COUNT(*) FROM ma_principal")) +
+                               contar(QStringLiteral("SELECT COUNT(*) FROM ma_exoticas"));
+        EXPECT_EQ(anular(numero), c.rechazo) << c.caso;
+        EXPECT_EQ(u8(MensajeRechazoAnulacion(c.rechazo)), c.mensaje) << c.caso;
+        EXPECT_EQ(registros(), 0) << c.caso;
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ma_principal")) +
+                      contar(QStringLiteral("SELECT COUNT(*) FROM ma_exoticas")),
+                  boletos)
+            << c.caso;
+    }
+}
+
+TEST_F(AnulacionTest, LoQueCambiaEntreLaConsultaYLaAnulacionSeVuelveAMirar)
+{
+    const struct {
+        const char* caso;
+        const char* cambio;
+        RechazoAnulacion rechazo;
+    } casos[] = {
+        {"la carrera se cerró", "UPDATE carreras SET venta = 0 WHERE carrera = 3 AND ? <> 0",
+         RechazoAnulacion::CarreraCerrada},
+        {"se premió", "UPDATE ma_principal SET estatus = 1, cobrado = 9 WHERE numero = ?", RechazoAnulacion::TienePremio},
+        {"otro lo anuló", "DELETE FROM ma_principal WHERE numero = ?", RechazoAnulacion::NoEncontrado},
+    };
+    for (const auto& c : casos) {
+        SetUp();
+        const Vendido v = venderDirecta({});
+        const ConsultaAnulacion consulta = BuscarBoletoAnulable(kt::central(), v.numero, kUsuario, kCentro);
+        ASSERT_EQ(consulta.rechazo, RechazoAnulacion::Ninguno) << c.caso;
+        kt::central().ejecutar(QString::fromUtf8(c.cambio), {v.clave});
+        EXPECT_EQ(AnularBoleto(kt::central(), *consulta.boleto, QStringLiteral("X"), kUsuario, kCentro), c.rechazo)
+            << c.caso;
+        EXPECT_EQ(registros(), 0) << c.caso;
+    }
+}
+
+TEST_F(AnulacionTest, UnCodigoQueNoEmpiezaPorUnoSeBuscaEntreLosExoticos)
+{
+    // Un número "1..." que sólo exista en ma_exoticas no se encuentra: la primera cifra elige.
+    const Vendido v = venderExotica({});
+    kt::central().ejecutar(QStringLiteral("UPDATE ma_exoticas SET nu_boleto = '1999' WHERE id_exotica = ?"),
+                           {v.clave});
+    EXPECT_EQ(anular(QStringLiteral("1999")), RechazoAnulacion::NoEncontrado);
+    kt::central().ejecutar(QStringLiteral("UPDATE ma_exoticas SET nu_boleto = '3999' WHERE id_exotica = ?"),
+                           {v.clave});
+    EXPECT_EQ(anular(QStringLiteral("3999")), RechazoAnulacion::Ninguno);
+}
+
+}  // namespace
