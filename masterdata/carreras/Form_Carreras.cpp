@@ -10,6 +10,7 @@
 #include "masterdata/carreras/ControlesCarreras.h"
 #include "masterdata/carreras/ModeloGrilla.h"
 #include "masterdata/carreras/TextosCarreras.h"
+#include "masterdata/marco/VentanasMaestras.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -137,11 +138,12 @@ Form_Carreras::Form_Carreras(QWidget* padre) : QWidget(padre)
 {
     setObjectName(QStringLiteral("Form_Carreras"));
     setWindowTitle(QStringLiteral("IINGRESO DE CARRERAS"));
-    modeloNombres_ = new ModeloGrilla({{QStringLiteral(" CABALLO "), Qt::AlignLeft | Qt::AlignVCenter}}, this);
-    modeloCarrera_ = new ModeloGrilla({{QStringLiteral(" ID "), Qt::AlignLeft | Qt::AlignVCenter},
-                                       {QStringLiteral(" Nº "), Qt::AlignCenter},
-                                       {QStringLiteral(" CABALLO "), Qt::AlignLeft | Qt::AlignVCenter},
-                                       {QStringLiteral(" HORA "), Qt::AlignCenter}},
+    const Qt::Alignment izquierda = Qt::AlignLeft | Qt::AlignVCenter;
+    modeloNombres_ = new ModeloGrilla({{QStringLiteral("nombre"), QStringLiteral(" CABALLO "), -1, izquierda}}, this);
+    modeloCarrera_ = new ModeloGrilla({{QStringLiteral("id_carrera"), QStringLiteral(" ID "), -1, izquierda},
+                                       {QStringLiteral("nu_caballo"), QStringLiteral(" Nº "), -1, Qt::AlignCenter},
+                                       {QStringLiteral("caballo"), QStringLiteral(" CABALLO "), -1, izquierda},
+                                       {QStringLiteral("hora"), QStringLiteral(" HORA "), -1, Qt::AlignCenter}},
                                       this);
     construir();
     conectar();
@@ -399,8 +401,7 @@ void Form_Carreras::ordenarTabulacion()
     for (QLineEdit* nombre : Label_caballos)
         orden << nombre;
     orden << Command3 << Command4 << Bton_Salir;
-    for (qsizetype i = 1; i < orden.size(); ++i)
-        setTabOrder(orden.at(i - 1), orden.at(i));
+    OrdenDeTabulacion(orden);
 }
 
 void Form_Carreras::showEvent(QShowEvent* evento)
@@ -414,11 +415,7 @@ void Form_Carreras::showEvent(QShowEvent* evento)
 
 void Form_Carreras::closeEvent(QCloseEvent* evento)
 {
-    if (ServiciosPrincipal* principal = VentanaPrincipal()) {
-        principal->ActivarTimer(true);
-        principal->MostrarBarra(true);
-        principal->RestaurarTitulo();
-    }
+    RestaurarVentanaPrincipal();
     evento->accept();
 }
 

@@ -94,15 +94,13 @@ void Form_Carreras::tomarNombre(const QString& nombre)
 
 void Form_Carreras::DataGrid_Carrera_Click()
 {
-    const QModelIndex actual = DataGrid_Carrera->currentIndex();
-    CaballoElegido = modeloNombres_->texto(actual.row(), actual.column());
+    CaballoElegido = DataGrid_Carrera->currentIndex().data().toString();
     tomarNombre(CaballoElegido);
 }
 
 void Form_Carreras::DataGrid_Carrera_KeyPress(int /*tecla*/)
 {
-    const QModelIndex actual = DataGrid_Carrera->currentIndex();
-    CaballoElegido = modeloNombres_->texto(actual.row(), actual.column());
+    CaballoElegido = DataGrid_Carrera->currentIndex().data().toString();
     tomarNombre(CaballoElegido.isEmpty() ? Text_caballo->text() : CaballoElegido);
 }
 

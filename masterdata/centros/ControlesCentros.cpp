@@ -2,10 +2,9 @@
 
 #include "core/Conexiones.h"
 #include "masterdata/centros/DatosGrupos.h"
-#include "masterdata/marco/MensajesMaestros.h"
+#include "masterdata/marco/ListasMaestras.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 
 namespace {
 
@@ -29,30 +28,9 @@ QList<ColumnaRejilla> columnasCentros(const QString& oculta)
 
 }  // namespace
 
-QComboBox* NuevaListaEditable(const QString& nombre)
-{
-    auto* lista = new QComboBox;
-    lista->setObjectName(nombre);
-    lista->setEditable(true);
-    lista->setInsertPolicy(QComboBox::NoInsert);
-    lista->setCurrentIndex(-1);
-    lista->setEditText(QString());
-    return lista;
-}
-
 void RellenarListaGrupos(QComboBox& lista)
 {
-    const QString texto = lista.currentText();
-    try {
-        QStringList nombres = NombresGrupos(ConexionCentral());
-        nombres << kTodos;
-        lista.clear();
-        lista.addItems(nombres);
-        lista.setCurrentIndex(lista.findText(texto, Qt::MatchExactly));
-        lista.setEditText(texto);
-    } catch (const ErrorBD& e) {
-        MensajesMaestros::FallaSilenciosa(e);
-    }
+    RellenarLista(lista, [] { return NombresGrupos(ConexionCentral()) << kTodos; });
 }
 
 QList<ColumnaRejilla> ColumnasListaCentros() { return columnasCentros(QStringLiteral("id_ch")); }

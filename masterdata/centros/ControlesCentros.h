@@ -10,9 +10,6 @@ class QComboBox;
 // Piezas de la ventana de centros hípicos que no son sus operaciones: las listas de
 // grupos y las columnas de las tres listas de la rejilla.
 
-// Lista editable vacía (acepta cualquier texto).
-QComboBox* NuevaListaEditable(const QString& nombre);
-
 // Rehace la lista con los nombres de los grupos, en el orden de la base, y "TODOS" al
 // final como una entrada más; el texto que mostraba se conserva. Una falla de la base
 // deja la lista como estaba.

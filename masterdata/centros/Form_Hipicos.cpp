@@ -10,7 +10,9 @@
 #include "masterdata/centros/ControlesCentros.h"
 #include "masterdata/marco/ColoresCampos.h"
 #include "masterdata/marco/EnlaceCampos.h"
+#include "masterdata/marco/ListasMaestras.h"
 #include "masterdata/marco/MensajesMaestros.h"
+#include "masterdata/marco/VentanasMaestras.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -175,16 +177,15 @@ void Form_Hipicos::construirFicha()
     for (std::size_t i = 11; i <= 21; ++i)
         orden << textDatos_[i];
     orden << check2_ << textDatos_[22] << textDatos_[23] << textDatos_[24] << check3_ << command2_;
-    for (qsizetype i = 1; i < orden.size(); ++i)
-        setTabOrder(orden[i - 1], orden[i]);
+    OrdenDeTabulacion(orden);
 
-    EventosFoco::instalar(*comboGrupo_, [this] { Combo_grupo_GotFocus(); }, [this] { Combo_grupo_LostFocus(); });
+    AlEntrarYSalir(*comboGrupo_, [this] { Combo_grupo_GotFocus(); }, [this] { Combo_grupo_LostFocus(); });
     connect(command2_, &QPushButton::clicked, this, &Form_Hipicos::Command2_Click);
 }
 
 void Form_Hipicos::construirRejilla()
 {
-    auto* fila = qobject_cast<QHBoxLayout*>(areaRejilla()->layout());
+    QHBoxLayout* fila = filaRejilla();
     textGrupo_ = new QLineEdit;
     textGrupo_->setObjectName(QStringLiteral("Text_Grupo"));
     FiltroTeclas::instalar(*textGrupo_, SoloLetrasNumeros);
@@ -208,13 +209,12 @@ void Form_Hipicos::construirRejilla()
 
     connect(textGrupo_, &QLineEdit::textChanged, this, &Form_Hipicos::Text_Grupo_Change);
     connect(textGrupo_, &QLineEdit::returnPressed, this, [this] { Text_Grupo_KeyPress(Qt::Key_Return); });
-    EventosFoco::instalar(*combo1_, [this] { Combo1_GotFocus(); });
+    AlEntrarYSalir(*combo1_, [this] { Combo1_GotFocus(); });
     connect(combo1_, &QComboBox::activated, this, &Form_Hipicos::Combo1_Click);
     connect(combo1_->lineEdit(), &QLineEdit::returnPressed, this, &Form_Hipicos::Combo1_Click);
     connect(command1_, &QToolButton::clicked, this, &Form_Hipicos::Command1_Click);
     connect(command3_, &QToolButton::clicked, this, &Form_Hipicos::Command3_Click);
-    connect(rejilla(), &QTableView::clicked, this, &Form_Hipicos::DataGrid1_Click);
-    connect(rejilla(), &QTableView::activated, this, &Form_Hipicos::DataGrid1_Click);
+    alElegirFila([this] { DataGrid1_Click(); });
 }
 
 void Form_Hipicos::Form_Load()
@@ -225,14 +225,7 @@ void Form_Hipicos::Form_Load()
     dtPicker1_->setDate(AhoraPC().date());
 }
 
-void Form_Hipicos::Form_Unload()
-{
-    if (ServiciosPrincipal* principal = VentanaPrincipal()) {
-        principal->ActivarTimer(true);
-        principal->MostrarBarra(true);
-        principal->RestaurarTitulo();
-    }
-}
+void Form_Hipicos::Form_Unload() { RestaurarVentanaPrincipal(); }
 
 bool Form_Hipicos::abrirNavegacion(qint64 enCentro)
 {
@@ -292,10 +285,8 @@ void Form_Hipicos::Text_Grupo_KeyPress(int tecla)
 void Form_Hipicos::DataGrid1_Click()
 {
     // La fila elegida se reconoce por su clave id_ch, sea cual sea la celda del clic.
-    const QModelIndex actual = rejilla()->currentIndex();
-    if (!actual.isValid())
-        return;
-    mostrarCentro(modeloRejilla().filas().valor(actual.row(), u"id_ch").toLongLong());
+    if (const std::optional<qint64> clave = claveFilaActual(u"id_ch"))
+        mostrarCentro(*clave);
 }
 
 bool Form_Hipicos::mostrarCentro(qint64 idCentro)
@@ -326,8 +317,4 @@ void Form_Hipicos::Combo1_Click()
     }
 }
 
-static const RegistroVentana registro(QStringLiteral("Form_Hipicos"), [] {
-    auto* ventana = new Form_Hipicos;
-    ventana->setAttribute(Qt::WA_DeleteOnClose);
-    return ventana;
-});
+static const RegistroVentana registro(QStringLiteral("Form_Hipicos"), NuevaVentanaDesechable<Form_Hipicos>);

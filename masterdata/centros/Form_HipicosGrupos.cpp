@@ -4,30 +4,11 @@
 #include "masterdata/centros/Form_Hipicos.h"
 
 #include "core/Conexiones.h"
-#include "core/Dialogos.h"
 #include "masterdata/centros/DatosGrupos.h"
 #include "masterdata/centros/MensajesCentros.h"
 #include "masterdata/marco/MensajesMaestros.h"
 
 #include <QComboBox>
-
-namespace {
-
-// El nombre que se teclea para un grupo, ya normalizado; nullopt si se canceló o quedó vacío.
-std::optional<QString> pedirNombre(const QString& pregunta)
-{
-    const std::optional<QString> respuesta = InputBox(pregunta);
-    if (!respuesta)
-        return std::nullopt;
-    const QString nombre = NombreNormalizado(*respuesta);
-    if (nombre.isEmpty()) {
-        MensajesCentros::NombreVacio();
-        return std::nullopt;
-    }
-    return nombre;
-}
-
-}  // namespace
 
 void Form_Hipicos::Command1_Click()
 {
@@ -35,7 +16,7 @@ void Form_Hipicos::Command1_Click()
         return;
     if (!MensajesCentros::ConfirmarNuevoGrupo())
         return;
-    const std::optional<QString> nombre = pedirNombre(QStringLiteral("ingrese el nuevo grupo"));
+    const std::optional<QString> nombre = MensajesCentros::PedirNombre(QStringLiteral("ingrese el nuevo grupo"));
     if (!nombre)
         return;
     try {
@@ -63,7 +44,7 @@ void Form_Hipicos::Command3_Click()
             MensajesCentros::GrupoInexistente(viejo);
             return;
         }
-        const std::optional<QString> nuevo = pedirNombre(QStringLiteral("ingrese el nuevo nombre"));
+        const std::optional<QString> nuevo = MensajesCentros::PedirNombre(QStringLiteral("ingrese el nuevo nombre"));
         if (!nuevo)
             return;
         const ResolucionGrupo r = RenombrarGrupo(con, viejo, *nuevo);

@@ -4,11 +4,11 @@
 #include "masterdata/centros/Form_Hipicos.h"
 
 #include "core/Conexiones.h"
-#include "core/Dialogos.h"
 #include "core/Sesion.h"
 #include "masterdata/centros/DatosCentros.h"
 #include "masterdata/centros/DatosGrupos.h"
 #include "masterdata/centros/MensajesCentros.h"
+#include "masterdata/marco/ListasMaestras.h"
 #include "masterdata/marco/MensajesMaestros.h"
 
 #include <QCheckBox>
@@ -131,8 +131,7 @@ bool Form_Hipicos::Mostrar()
         // El nombre se cambia sólo con "Cambiar Nombre".
         textDatos_[0]->setReadOnly(true);
         dtPicker1_->setDate(fecha);
-        comboGrupo_->setCurrentIndex(comboGrupo_->findText(grupo, Qt::MatchExactly));
-        comboGrupo_->setEditText(grupo);
+        FijarTextoLista(*comboGrupo_, grupo);
         check1_->setChecked(automatica);
         check2_->setChecked(devolucion);
         check3_->setChecked(bloqueo);
@@ -169,11 +168,8 @@ void Form_Hipicos::Modificar()
             abrirNavegacion(clave);
             fijarBotones({{3, false}, {5, false}});
             return;
-        case DesenlaceCentro::SinCambios:
-            MensajesMaestros::SinCambios();
-            return;
         default:
-            MensajesMaestros::RegistroInexistente();
+            MensajesMaestros::NoCambiado(r.desenlace);
             return;
         }
     } catch (const ErrorBD& e) {
@@ -234,32 +230,24 @@ void Form_Hipicos::Command2_Click()
     }
     if (!MensajesCentros::ConfirmarCambioNombre())
         return;
-    const std::optional<QString> respuesta = InputBox(QStringLiteral("ingrese el nuevo nombre"));
-    if (!respuesta)
+    const std::optional<QString> nuevo = MensajesCentros::PedirNombre(QStringLiteral("ingrese el nuevo nombre"));
+    if (!nuevo)
         return;
-    const QString nuevo = NombreNormalizado(*respuesta);
-    if (nuevo.isEmpty()) {
-        MensajesCentros::NombreVacio();
-        return;
-    }
     try {
         const qint64 clave = idCentro_;
-        const ResolucionCentro r = RenombrarCentro(ConexionCentral(), clave, nuevo);
+        const ResolucionCentro r = RenombrarCentro(ConexionCentral(), clave, *nuevo);
         switch (r.desenlace) {
         case DesenlaceCentro::Hecho:
             MensajesCentros::CambiosHechos();
-            textDatos_[0]->setText(nuevo);
+            textDatos_[0]->setText(*nuevo);
             Llenar_datagrip();
             abrirNavegacion(clave);
             return;
         case DesenlaceCentro::Duplicado:
             MensajesCentros::CentroExiste();
             return;
-        case DesenlaceCentro::SinCambios:
-            MensajesMaestros::SinCambios();
-            return;
         default:
-            MensajesMaestros::RegistroInexistente();
+            MensajesMaestros::NoCambiado(r.desenlace);
             return;
         }
     } catch (const ErrorBD& e) {

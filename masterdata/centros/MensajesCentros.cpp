@@ -1,6 +1,7 @@
 #include "masterdata/centros/MensajesCentros.h"
 
 #include "core/Dialogos.h"
+#include "masterdata/centros/CamposCentro.h"
 #include "masterdata/marco/MensajesMaestros.h"
 
 namespace MensajesCentros {
@@ -70,6 +71,19 @@ bool ConfirmarNuevoGrupo()
 bool ConfirmarCambioGrupo()
 {
     return Preguntar(QStringLiteral("¿Desea cambiar el nombre de este grupo?"), TituloVerifique, Icono::Pregunta);
+}
+
+std::optional<QString> PedirNombre(const QString& pregunta)
+{
+    const std::optional<QString> respuesta = InputBox(pregunta);
+    if (!respuesta)
+        return std::nullopt;
+    const QString nombre = NombreNormalizado(*respuesta);
+    if (nombre.isEmpty()) {
+        NombreVacio();
+        return std::nullopt;
+    }
+    return nombre;
 }
 
 }  // namespace MensajesCentros

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Mensajes propios de la ventana de centros hípicos y de sus grupos.
 namespace MensajesCentros {
 
@@ -24,5 +26,9 @@ void GrupoInexistente(const QString& nombre);
 bool ConfirmarCambioNombre();
 bool ConfirmarNuevoGrupo();
 bool ConfirmarCambioGrupo();
+
+// Pide un nombre nuevo de centro o de grupo y lo da normalizado (NombreNormalizado);
+// nullopt si se canceló o quedó vacío (esto último, con el aviso NombreVacio).
+std::optional<QString> PedirNombre(const QString& pregunta);
 
 }  // namespace MensajesCentros

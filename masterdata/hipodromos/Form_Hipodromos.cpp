@@ -9,7 +9,9 @@
 #include "masterdata/hipodromos/DatosHipodromos.h"
 #include "masterdata/marco/ColoresCampos.h"
 #include "masterdata/marco/EnlaceCampos.h"
+#include "masterdata/marco/ListasMaestras.h"
 #include "masterdata/marco/MensajesMaestros.h"
+#include "masterdata/marco/VentanasMaestras.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -26,24 +28,6 @@ namespace {
 const QString kTituloSistema = MensajesMaestros::TituloSistema;
 const QString kTodos = QStringLiteral("TODOS");
 constexpr int kTwipsPorPixel = 15;
-
-QComboBox* nuevaLista(const QString& nombre, const QStringList& elementos)
-{
-    auto* lista = new QComboBox;
-    lista->setObjectName(nombre);
-    lista->setEditable(true);
-    lista->setInsertPolicy(QComboBox::NoInsert);
-    lista->addItems(elementos);
-    lista->setCurrentIndex(-1);
-    lista->setEditText(QString());
-    return lista;
-}
-
-void fijarTexto(QComboBox& lista, const QString& texto)
-{
-    lista.setCurrentIndex(lista.findText(texto, Qt::MatchExactly));
-    lista.setEditText(texto);
-}
 
 void avisarFallaAlta()
 {
@@ -93,8 +77,8 @@ void Form_Hipodromos::construir()
     auto* forma = new QFormLayout(Frame_Principal());
     textDatos0_ = new QLineEdit;
     textDatos0_->setObjectName(QStringLiteral("Text_Datos(0)"));
-    combo1_ = nuevaLista(QStringLiteral("Combo1"), {QStringLiteral("Activo"), QStringLiteral("Baja")});
-    comboClase_ = nuevaLista(QStringLiteral("Combo_Clase"), {});
+    combo1_ = NuevaListaEditable(QStringLiteral("Combo1"), {QStringLiteral("Activo"), QStringLiteral("Baja")});
+    comboClase_ = NuevaListaEditable(QStringLiteral("Combo_Clase"), {});
     forma->addRow(QStringLiteral("Hipódromo"), textDatos0_);
     forma->addRow(QStringLiteral("Estatus"), combo1_);
     forma->addRow(QStringLiteral("Clase"), comboClase_);
@@ -103,7 +87,7 @@ void Form_Hipodromos::construir()
     command1_->setAutoDefault(false);
     forma->addRow(QString(), command1_);
     ColorearAlFoco(*textDatos0_, ColoresCampos::Foco, ColoresCampos::Reposo);
-    EventosFoco::instalar(*comboClase_, [this] { Combo_Clase_GotFocus(); });
+    AlEntrarYSalir(*comboClase_, [this] { Combo_Clase_GotFocus(); });
 
     agregarControlEntrada(textDatos0_);
     agregarControlEntrada(combo1_);
@@ -111,20 +95,16 @@ void Form_Hipodromos::construir()
     // Al abrir, la caja de texto está deshabilitada y las listas habilitadas.
     combo1_->setEnabled(true);
     comboClase_->setEnabled(true);
-    setTabOrder(textDatos0_, combo1_);
-    setTabOrder(combo1_, comboClase_);
-    setTabOrder(comboClase_, command1_);
+    OrdenDeTabulacion({textDatos0_, combo1_, comboClase_, command1_});
 
-    auto* filaRejilla = qobject_cast<QHBoxLayout*>(areaRejilla()->layout());
     textHipodromo_ = new QLineEdit;
     textHipodromo_->setObjectName(QStringLiteral("Text_Hipodromo"));
-    filaRejilla->addWidget(new QLabel(QStringLiteral("Buscar por nombre")));
-    filaRejilla->addWidget(textHipodromo_, 1);
+    filaRejilla()->addWidget(new QLabel(QStringLiteral("Buscar por nombre")));
+    filaRejilla()->addWidget(textHipodromo_, 1);
 
     connect(textHipodromo_, &QLineEdit::textChanged, this, &Form_Hipodromos::Text_Hipodromo_Change);
     connect(command1_, &QPushButton::clicked, this, &Form_Hipodromos::Command1_Click);
-    connect(rejilla(), &QTableView::clicked, this, &Form_Hipodromos::DataGrid1_Click);
-    connect(rejilla(), &QTableView::activated, this, &Form_Hipodromos::DataGrid1_Click);
+    alElegirFila([this] { DataGrid1_Click(); });
 }
 
 void Form_Hipodromos::construirReglas()
@@ -201,9 +181,9 @@ bool Form_Hipodromos::Mostrar()
         LIMPIAR();
         Botones_Libres();
         idHipodromo_ = clave;
-        fijarTexto(*combo1_, estatus == 1 ? QStringLiteral("Activo") : QStringLiteral("Baja"));
+        FijarTextoLista(*combo1_, estatus == 1 ? QStringLiteral("Activo") : QStringLiteral("Baja"));
         textDatos0_->setText(nombre);
-        fijarTexto(*comboClase_, clase);
+        FijarTextoLista(*comboClase_, clase);
         return true;
     } catch (const ErrorBD& e) {
         MensajesMaestros::FallaSilenciosa(e);
@@ -291,11 +271,8 @@ void Form_Hipodromos::Modificar()
         case DesenlaceHipodromo::Duplicado:
             avisarNombreOcupado();
             return;
-        case DesenlaceHipodromo::SinCambios:
-            MensajesMaestros::SinCambios();
-            return;
         default:
-            MensajesMaestros::RegistroInexistente();
+            MensajesMaestros::NoCambiado(r.desenlace);
             return;
         }
     } catch (const ErrorBD& e) {
@@ -360,14 +337,13 @@ void Form_Hipodromos::Text_Hipodromo_Change() { listar(textHipodromo_->text()); 
 
 void Form_Hipodromos::DataGrid1_Click()
 {
-    // La fila elegida se reconoce por su clave, sea cual sea la celda del clic.
-    const QModelIndex actual = rejilla()->currentIndex();
-    if (!actual.isValid())
-        return;
     try {
-        const qint64 clave = modeloRejilla().filas().valor(actual.row(), u"id_hipodromo").toLongLong();
+        // La fila elegida se reconoce por su clave, sea cual sea la celda del clic.
+        const std::optional<qint64> clave = claveFilaActual(u"id_hipodromo");
+        if (!clave)
+            return;
         navegacion().fijar(ListaHipodromos(ConexionCentral()));
-        if (!navegacion().buscar(u"id_hipodromo", clave))
+        if (!navegacion().buscar(u"id_hipodromo", *clave))
             return;
         Botones_Libres();
         Desbloqueo();
@@ -379,17 +355,8 @@ void Form_Hipodromos::DataGrid1_Click()
 
 void Form_Hipodromos::Combo_Clase_GotFocus()
 {
-    // La lista se rehace con las clases de la base; el texto que mostraba se conserva.
-    const QString texto = comboClase_->currentText();
-    try {
-        QStringList clases = ClasesHipodromo(ConexionCentral());
-        clases << kTodos;
-        comboClase_->clear();
-        comboClase_->addItems(clases);
-        fijarTexto(*comboClase_, texto);
-    } catch (const ErrorBD& e) {
-        MensajesMaestros::FallaSilenciosa(e);
-    }
+    // Las clases de la base y "TODOS" al final.
+    RellenarLista(*comboClase_, [] { return ClasesHipodromo(ConexionCentral()) << kTodos; });
     FijarFondo(*comboClase_, ColoresCampos::Foco);
 }
 
@@ -451,8 +418,4 @@ void Form_Hipodromos::Btn_GuardarGeneral_Click()
 
 void Form_Hipodromos::Btn_Salir_Click() { frameReglas_->hide(); }
 
-static const RegistroVentana registro(QStringLiteral("Form_Hipodromos"), [] {
-    auto* ventana = new Form_Hipodromos;
-    ventana->setAttribute(Qt::WA_DeleteOnClose);
-    return ventana;
-});
+static const RegistroVentana registro(QStringLiteral("Form_Hipodromos"), NuevaVentanaDesechable<Form_Hipodromos>);

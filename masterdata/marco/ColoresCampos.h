@@ -1,7 +1,8 @@
 #pragma once
 
+#include "masterdata/marco/EventosCampo.h"
+
 #include <QColor>
-#include <QObject>
 #include <functional>
 #include <optional>
 
@@ -21,20 +22,8 @@ void FijarFondo(QWidget& campo, const QColor& color);
 QColor Fondo(const QWidget& campo);
 
 // Llama a las funciones cuando el widget recibe o pierde el foco (no cuenta el paso del
-// foco a su propia lista desplegable). Es hijo del widget.
-class EventosFoco : public QObject {
-    Q_OBJECT
-
-public:
-    static EventosFoco& instalar(QWidget& widget, std::function<void()> alEntrar,
-                                 std::function<void()> alSalir = {});
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
-private:
-    EventosFoco(QWidget& widget, std::function<void()> alEntrar, std::function<void()> alSalir);
-    std::function<void()> alEntrar_;
-    std::function<void()> alSalir_;
-};
+// foco a su propia lista desplegable). El filtro es hijo del widget.
+EventosCampo& AlEntrarYSalir(QWidget& widget, std::function<void()> alEntrar, std::function<void()> alSalir = {});
 
 // El campo toma el color de foco al entrar y, si se da, el de reposo al salir.
 void ColorearAlFoco(QWidget& campo, const QColor& foco, std::optional<QColor> reposo);

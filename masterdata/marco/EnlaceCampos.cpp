@@ -1,5 +1,6 @@
 #include "masterdata/marco/EnlaceCampos.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -38,18 +39,22 @@ EnlaceCampos& EnlaceCampos::instalar(QList<QWidget*> cadena, qsizetype conTeclas
     return *enlace;
 }
 
-void EnlaceCampos::enfocarYSeleccionar(QWidget& campo)
+void EnfocarYSeleccionar(QWidget& campo)
 {
     campo.setFocus(Qt::OtherFocusReason);
     if (auto* l = qobject_cast<QLineEdit*>(&campo))
         l->selectAll();
     else if (auto* c = qobject_cast<QComboBox*>(&campo); c && c->lineEdit())
         c->lineEdit()->selectAll();
+    else if (auto* g = qobject_cast<QAbstractSpinBox*>(&campo))
+        g->selectAll();
     else if (auto* p = qobject_cast<QPlainTextEdit*>(&campo))
         p->selectAll();
     else if (auto* t = qobject_cast<QTextEdit*>(&campo))
         t->selectAll();
 }
+
+bool EsEnter(const QKeyEvent& tecla) { return tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter; }
 
 void EnlaceCampos::mover(qsizetype destino)
 {
@@ -57,7 +62,7 @@ void EnlaceCampos::mover(qsizetype destino)
         return;
     QWidget& campo = *cadena_[destino];
     if (opciones_.seleccionar)
-        enfocarYSeleccionar(campo);
+        EnfocarYSeleccionar(campo);
     else
         campo.setFocus(Qt::OtherFocusReason);
 }
@@ -76,7 +81,7 @@ bool EnlaceCampos::eventFilter(QObject* objeto, QEvent* evento)
     }
     if (i < 0 || tecla->modifiers() & ~Qt::KeypadModifier)
         return QObject::eventFilter(objeto, evento);
-    if (opciones_.enter && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+    if (opciones_.enter && EsEnter(*tecla)) {
         mover(i + 1);
         return true;
     }

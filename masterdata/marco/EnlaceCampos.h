@@ -4,7 +4,15 @@
 #include <QObject>
 #include <QPointer>
 
+class QKeyEvent;
 class QWidget;
+
+// Lleva el foco al campo y selecciona todo su texto (línea, lista editable, fecha o número,
+// texto de varias líneas).
+void EnfocarYSeleccionar(QWidget& campo);
+
+// La tecla es Enter (la del teclado principal o la del numérico).
+bool EsEnter(const QKeyEvent& tecla);
 
 // Movimiento del foco con el teclado por una cadena de campos: Enter en un campo lleva al
 // siguiente de la cadena y Retroceso en un campo vacío al anterior; el campo al que se
@@ -28,9 +36,6 @@ public:
     static EnlaceCampos& instalar(QList<QWidget*> cadena) { return instalar(cadena, cadena.size(), Opciones{}); }
 
     bool eventFilter(QObject* objeto, QEvent* evento) override;
-
-    // Lleva el foco al campo y selecciona su texto.
-    static void enfocarYSeleccionar(QWidget& campo);
 
 private:
     EnlaceCampos(QList<QWidget*> cadena, qsizetype conTeclas, Opciones opciones);

@@ -99,10 +99,10 @@ MarcoMaestro::MarcoMaestro(const QString& nombreRejilla, QWidget* padre) : QWidg
     navegacionFila->addStretch();
     disposicion_->addLayout(navegacionFila);
 
-    areaRejilla_ = new QWidget(this);
-    auto* filaRejilla = new QHBoxLayout(areaRejilla_);
-    filaRejilla->setContentsMargins(0, 0, 0, 0);
-    disposicion_->addWidget(areaRejilla_);
+    auto* areaRejilla = new QWidget(this);
+    filaRejilla_ = new QHBoxLayout(areaRejilla);
+    filaRejilla_->setContentsMargins(0, 0, 0, 0);
+    disposicion_->addWidget(areaRejilla);
 
     rejilla_ = new QTableView(this);
     rejilla_->setObjectName(nombreRejilla);
@@ -255,6 +255,20 @@ QString MarcoMaestro::textoCeldaActual() const
 {
     const QModelIndex actual = rejilla_->currentIndex();
     return actual.isValid() ? actual.data(Qt::DisplayRole).toString() : QString();
+}
+
+std::optional<qint64> MarcoMaestro::claveFilaActual(QStringView columna) const
+{
+    const QModelIndex actual = rejilla_->currentIndex();
+    if (!actual.isValid())
+        return std::nullopt;
+    return modelo_->filas().valor(actual.row(), columna).toLongLong();
+}
+
+void MarcoMaestro::alElegirFila(std::function<void()> manejador)
+{
+    connect(rejilla_, &QTableView::clicked, this, manejador);
+    connect(rejilla_, &QTableView::activated, this, std::move(manejador));
 }
 
 void MarcoMaestro::closeEvent(QCloseEvent* evento)

@@ -52,10 +52,13 @@
 #include <QTableView>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 class QAction;
+class QHBoxLayout;
 class QToolBar;
 class QToolButton;
 class QVBoxLayout;
@@ -122,6 +125,11 @@ protected:
     void mostrarEnRejilla(Resultado filas, QList<ColumnaRejilla> columnas = {});
     // Texto de la celda actual de la rejilla (vacío si no hay).
     QString textoCeldaActual() const;
+    // La clave (el valor de esa columna) de la fila de la celda actual, sea cual sea la
+    // celda; nullopt si no hay celda actual. Lanza ErrorBD si la columna no existe.
+    std::optional<qint64> claveFilaActual(QStringView columna) const;
+    // Un clic en la rejilla, o Enter sobre ella, elige la fila: llama al manejador.
+    void alElegirFila(std::function<void()> manejador);
 
     // La búsqueda común: pide la clave (título "buscar"), la busca exacta en la columna
     // del conjunto de navegación y muestra la fila, o avisa con textoNoHallado.
@@ -131,7 +139,7 @@ protected:
     // La ventana puede insertar sus propios controles (filtros, botones) donde quiera.
     QVBoxLayout* disposicion() const { return disposicion_; }
     // Fila de controles sobre la rejilla (filtros y botones de la rejilla).
-    QWidget* areaRejilla() const { return areaRejilla_; }
+    QHBoxLayout* filaRejilla() const { return filaRejilla_; }
 
     void closeEvent(QCloseEvent* evento) override;
 
@@ -146,7 +154,7 @@ private:
     QTableView* rejilla_ = nullptr;
     ModeloResultado* modelo_ = nullptr;
     QVBoxLayout* disposicion_ = nullptr;
-    QWidget* areaRejilla_ = nullptr;
+    QHBoxLayout* filaRejilla_ = nullptr;
     QList<QWidget*> controlesEntrada_;
     bool entradaHabilitada_ = false;
 };

@@ -23,6 +23,16 @@ void Requeridos(const QList<QWidget*>& vacios);
 // La sentencia no cambió ninguna fila: nunca se informa éxito en ese caso.
 void SinCambios();          // el registro existe pero ya tenía esos datos
 void RegistroInexistente();  // el registro ya no está en la base
+// El desenlace de una acción que no cambió nada y no tiene aviso propio: SinCambios si el
+// registro ya tenía esos datos, RegistroInexistente en cualquier otro caso.
+template <typename Desenlace>
+void NoCambiado(Desenlace desenlace)
+{
+    if (desenlace == Desenlace::SinCambios)
+        SinCambios();
+    else
+        RegistroInexistente();
+}
 
 // Una falla de la base, en palabras del sistema (nunca el texto crudo del servidor).
 void ErrorBase(const ErrorBD& error);

@@ -11,7 +11,9 @@
 #include "core/Sesion.h"
 #include "masterdata/marco/ColoresCampos.h"
 #include "masterdata/marco/EnlaceCampos.h"
+#include "masterdata/marco/ListasMaestras.h"
 #include "masterdata/marco/MensajesMaestros.h"
+#include "masterdata/marco/VentanasMaestras.h"
 #include "masterdata/usuarios/DatosUsuarios.h"
 
 #include <QComboBox>
@@ -26,24 +28,6 @@
 namespace {
 
 const QString kTituloSistema = MensajesMaestros::TituloSistema;
-
-QComboBox* nuevaLista(const QString& nombre, const QStringList& elementos)
-{
-    auto* lista = new QComboBox;
-    lista->setObjectName(nombre);
-    lista->setEditable(true);
-    lista->setInsertPolicy(QComboBox::NoInsert);
-    lista->addItems(elementos);
-    lista->setCurrentIndex(-1);
-    lista->setEditText(QString());
-    return lista;
-}
-
-void fijarTexto(QComboBox& lista, const QString& texto)
-{
-    lista.setCurrentIndex(lista.findText(texto, Qt::MatchExactly));
-    lista.setEditText(texto);
-}
 
 void avisarNivel(FallaNivel falla, const QString& nivel)
 {
@@ -107,10 +91,10 @@ void Form_Usuarios::construir()
     }
     textDatos_[1]->setEchoMode(QLineEdit::Password);
 
-    comboEstatus_ = nuevaLista(QStringLiteral("Combo_estatus"), {QStringLiteral("Activo"), QStringLiteral("Baja")});
-    comboGrupo_ = nuevaLista(QStringLiteral("Combo_grupo"), {});
-    comboNivel_ = nuevaLista(QStringLiteral("Combo_nivel"), nivelesOfrecidosUsuario());
-    comboMascara_ = nuevaLista(QStringLiteral("Combo_Mascara"), {QStringLiteral("Si"), QStringLiteral("No")});
+    comboEstatus_ = NuevaListaEditable(QStringLiteral("Combo_estatus"), {QStringLiteral("Activo"), QStringLiteral("Baja")});
+    comboGrupo_ = NuevaListaEditable(QStringLiteral("Combo_grupo"), {});
+    comboNivel_ = NuevaListaEditable(QStringLiteral("Combo_nivel"), nivelesOfrecidosUsuario());
+    comboMascara_ = NuevaListaEditable(QStringLiteral("Combo_Mascara"), {QStringLiteral("Si"), QStringLiteral("No")});
     const std::pair<const char*, QComboBox*> listas[] = {
         {"Estatus", comboEstatus_}, {"Centro Hípico", comboGrupo_}, {"Nivel", comboNivel_}, {"Venta en $", comboMascara_}};
     int fila = 3;
@@ -135,22 +119,16 @@ void Form_Usuarios::construir()
     // Al abrir, las cajas de texto están deshabilitadas y las listas habilitadas.
     for (QComboBox* lista : {comboEstatus_, comboGrupo_, comboNivel_})
         lista->setEnabled(true);
-    setTabOrder(textDatos_[0], textDatos_[1]);
-    setTabOrder(textDatos_[1], textDatos_[2]);
-    setTabOrder(textDatos_[2], comboEstatus_);
-    setTabOrder(comboEstatus_, comboGrupo_);
-    setTabOrder(comboGrupo_, comboNivel_);
-    setTabOrder(comboNivel_, comboMascara_);
+    OrdenDeTabulacion({textDatos_[0], textDatos_[1], textDatos_[2], comboEstatus_, comboGrupo_, comboNivel_, comboMascara_});
     EnlaceCampos::instalar({textDatos_[0], textDatos_[1], textDatos_[2], comboEstatus_}, 3, EnlaceCampos::Opciones{});
 
-    EventosFoco::instalar(*comboGrupo_, [this] { Combo_grupo_GotFocus(); });
+    AlEntrarYSalir(*comboGrupo_, [this] { Combo_grupo_GotFocus(); });
 
-    auto* filaRejilla = qobject_cast<QHBoxLayout*>(areaRejilla()->layout());
-    comboCarreras2_ = nuevaLista(QStringLiteral("Combo_Carreras2"), {});
+    comboCarreras2_ = NuevaListaEditable(QStringLiteral("Combo_Carreras2"), {});
     comboCarreras2_->setMinimumContentsLength(25);
-    filaRejilla->addWidget(new QLabel(QStringLiteral("Hípico")));
-    filaRejilla->addWidget(comboCarreras2_);
-    EventosFoco::instalar(*comboCarreras2_, [this] { Combo_Carreras2_GotFocus(); });
+    filaRejilla()->addWidget(new QLabel(QStringLiteral("Hípico")));
+    filaRejilla()->addWidget(comboCarreras2_);
+    AlEntrarYSalir(*comboCarreras2_, [this] { Combo_Carreras2_GotFocus(); });
     connect(comboCarreras2_, &QComboBox::activated, this, &Form_Usuarios::Combo_Carreras2_Click);
     connect(comboCarreras2_->lineEdit(), &QLineEdit::returnPressed, this, &Form_Usuarios::Combo_Carreras2_Click);
     const std::pair<const char*, const char*> botones[] = {
@@ -160,15 +138,14 @@ void Form_Usuarios::construir()
         auto* boton = new QPushButton(QString::fromUtf8(botones[i].second));
         boton->setObjectName(QString::fromLatin1(botones[i].first));
         boton->setAutoDefault(false);
-        filaRejilla->addWidget(boton);
+        filaRejilla()->addWidget(boton);
         *destinos[i] = boton;
     }
-    filaRejilla->addStretch();
+    filaRejilla()->addStretch();
     connect(command1_, &QPushButton::clicked, this, &Form_Usuarios::Command1_Click);
     connect(command2_, &QPushButton::clicked, this, &Form_Usuarios::Command2_Click);
     connect(command3_, &QPushButton::clicked, this, &Form_Usuarios::Command3_Click);
-    connect(rejilla(), &QTableView::clicked, this, &Form_Usuarios::DataGrid_Usuarios_Click);
-    connect(rejilla(), &QTableView::activated, this, &Form_Usuarios::DataGrid_Usuarios_Click);
+    alElegirFila([this] { DataGrid_Usuarios_Click(); });
 }
 
 void Form_Usuarios::Form_Load()
@@ -190,14 +167,7 @@ void Form_Usuarios::Form_Load()
     }
 }
 
-void Form_Usuarios::Form_Unload()
-{
-    if (ServiciosPrincipal* principal = VentanaPrincipal()) {
-        principal->ActivarTimer(true);
-        principal->MostrarBarra(true);
-        principal->RestaurarTitulo();
-    }
-}
+void Form_Usuarios::Form_Unload() { RestaurarVentanaPrincipal(); }
 
 void Form_Usuarios::mostrarUltimoIngreso(bool visible)
 {
@@ -248,11 +218,11 @@ bool Form_Usuarios::Mostrar()
         textDatos_[0]->setText(usuario);
         textDatos_[0]->setReadOnly(true);  // el login no se cambia
         textDatos_[2]->setText(nombre);
-        fijarTexto(*comboEstatus_, estatus);
-        fijarTexto(*comboGrupo_, *centro);
-        fijarTexto(*comboNivel_, nivel);
+        FijarTextoLista(*comboEstatus_, estatus);
+        FijarTextoLista(*comboGrupo_, *centro);
+        FijarTextoLista(*comboNivel_, nivel);
         dtPicker1_->setDate(fecha);
-        fijarTexto(*comboMascara_, mascara == 0 ? QStringLiteral("No") : QStringLiteral("Si"));
+        FijarTextoLista(*comboMascara_, mascara == 0 ? QStringLiteral("No") : QStringLiteral("Si"));
         idMostrado_ = clave;
         nivelMostrado_ = nivel;
         return true;
@@ -383,14 +353,11 @@ void Form_Usuarios::Modificar()
             fijarBotones({{3, false}, {5, false}});
             mostrarUltimoIngreso(false);
             return;
-        case Desenlace::SinCambios:
-            MensajesMaestros::SinCambios();
-            return;
         case Desenlace::Nivel:
             avisarNivel(*r.falla, ficha.nivel);
             return;
         default:
-            MensajesMaestros::RegistroInexistente();
+            MensajesMaestros::NoCambiado(r.desenlace);
             return;
         }
     } catch (const ErrorBD& e) {
@@ -454,15 +421,13 @@ void Form_Usuarios::Llenar_datagrip()
 
 void Form_Usuarios::DataGrid_Usuarios_Click()
 {
-    const QModelIndex actual = rejilla()->currentIndex();
-    if (!actual.isValid())
-        return;
     try {
-        Conexion& con = ConexionCentral();
         // La fila elegida se reconoce por su clave, sea cual sea la celda del clic: dos
         // logins que sólo difieren en mayúsculas no se confunden.
-        const qint64 clave = modeloRejilla().filas().valor(actual.row(), u"id_usuario").toLongLong();
-        navegacion().fijar(UsuarioPorClave(con, clave));
+        const std::optional<qint64> clave = claveFilaActual(u"id_usuario");
+        if (!clave)
+            return;
+        navegacion().fijar(UsuarioPorClave(ConexionCentral(), *clave));
         if (!navegacion().tieneFilas())
             return;
         Botones_Libres();
@@ -480,16 +445,7 @@ void Form_Usuarios::Combo_Carreras2_Click() { Llenar_datagrip(); }
 
 void Form_Usuarios::llenarCentros(QComboBox& lista)
 {
-    // La lista se rehace con los centros de la base; el texto que mostraba se conserva.
-    const QString texto = lista.currentText();
-    try {
-        const QStringList nombres = NombresCentros(ConexionCentral());
-        lista.clear();
-        lista.addItems(nombres);
-        fijarTexto(lista, texto);
-    } catch (const ErrorBD& e) {
-        MensajesMaestros::FallaSilenciosa(e);
-    }
+    RellenarLista(lista, [] { return NombresCentros(ConexionCentral()); });
     FijarFondo(lista, ColoresCampos::Foco);
 }
 
@@ -520,8 +476,4 @@ void Form_Usuarios::Command1_Click() { accionCentro(static_cast<int>(AccionCentr
 void Form_Usuarios::Command2_Click() { accionCentro(static_cast<int>(AccionCentro::Activar)); }
 void Form_Usuarios::Command3_Click() { accionCentro(static_cast<int>(AccionCentro::Liberar)); }
 
-static const RegistroVentana registro(QStringLiteral("Form_Usuarios"), [] {
-    auto* ventana = new Form_Usuarios;
-    ventana->setAttribute(Qt::WA_DeleteOnClose);
-    return ventana;
-});
+static const RegistroVentana registro(QStringLiteral("Form_Usuarios"), NuevaVentanaDesechable<Form_Usuarios>);
