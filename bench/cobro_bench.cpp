@@ -7,14 +7,12 @@
 //   KESTO_BENCH_N          búsquedas por ronda (2000)
 //   KESTO_BENCH_HISTORICO  boletos del histórico (2000000)
 
-#include "core/Conexiones.h"
-#include "core/db/Guion.h"
+#include "bench/BaseBench.h"
 #include "sale/payment/ConsultaCobro.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 
@@ -25,28 +23,16 @@ constexpr int kRondas = 3;
 constexpr int kDias = 1000;       // días distintos del histórico: cada número se repite por años
 constexpr qint64 kLote = 200000;  // filas por INSERT ... SELECT
 
-int entorno(const char* nombre, int omision)
-{
-    const int v = qEnvironmentVariableIntValue(nombre);
-    return v > 0 ? v : omision;
-}
-
+// Como bench::Servidor, pero un puerto que no sea mayor que cero también toma el 3409.
 Instalacion servidor(const QString& base)
 {
     Instalacion d;
     d.ServidorCentral = QStringLiteral("127.0.0.1");
-    d.PuertoCentral = entorno("KESTO_BENCH_DB_PORT", 3409);
+    d.PuertoCentral = bench::Entorno("KESTO_BENCH_DB_PORT", 3409);
     d.CuentaCentral = QStringLiteral("kesto");
     d.ClaveCentral = QStringLiteral("kesto");
     d.BaseCentral = base;
     return d;
-}
-
-double segundos(const std::function<void()>& trabajo)
-{
-    const auto inicio = std::chrono::steady_clock::now();
-    trabajo();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 }
 
 // El histórico de ganador/place/show con `total` boletos de kDias días a partir del
@@ -76,8 +62,8 @@ void llenarHistorico(Conexion& c, qint64 total)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int n = entorno("KESTO_BENCH_N", 2000);
-    const qint64 total = entorno("KESTO_BENCH_HISTORICO", 2000000);
+    const int n = bench::Entorno("KESTO_BENCH_N", 2000);
+    const qint64 total = bench::Entorno("KESTO_BENCH_HISTORICO", 2000000);
     try {
         {
             Conexion raiz;
@@ -95,7 +81,7 @@ int main(int argc, char** argv)
         con.ejecutar(QStringLiteral("INSERT INTO configuracion (id_configuracion, fecha, hora, dias, funtdolar) "
                                     "VALUES (1, ?, '12:00:00', 30, 1)"),
                      {ultimo.addDays(1)});
-        const double llenado = segundos([&] { llenarHistorico(con, total); });
+        const double llenado = bench::Segundos([&] { llenarHistorico(con, total); });
         std::printf("cobro history: %lld tickets filled in %.1f s\n", static_cast<long long>(total), llenado);
 
         // Un ganador por pagar del último día, de un número que el histórico tiene en varios años.
@@ -135,8 +121,8 @@ int main(int argc, char** argv)
         double busqueda = 1e300;
         double primaria = 1e300;
         for (int r = 0; r < kRondas; ++r) {
-            busqueda = std::min(busqueda, segundos(buscar));
-            primaria = std::min(primaria, segundos(leer));
+            busqueda = std::min(busqueda, bench::Segundos(buscar));
+            primaria = std::min(primaria, bench::Segundos(leer));
         }
         std::printf("cobro lookup for payment: %d lookups of %s (%lld rows with that number) in %.1f ms "
                     "(%.1f us each, best of %d rounds)\n",

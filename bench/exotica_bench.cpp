@@ -13,8 +13,7 @@
 //   KESTO_BENCH_DB_PORT  puerto del servidor privado (3409)
 //   KESTO_BENCH_RONDAS   rondas; se toma la mejor de cada camino (15)
 
-#include "core/Conexiones.h"
-#include "core/db/Guion.h"
+#include "bench/BaseBench.h"
 #include "sale/exotic/BoletoExotico.h"
 #include "sale/exotic/OrdenCombinaciones.h"
 #include "sale/exotic/VentaExotica.h"
@@ -23,7 +22,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 
@@ -32,28 +30,9 @@ namespace {
 const QString kBase = QStringLiteral("kb_exotica");
 const QDate kFecha(2026, 12, 21);
 
-Instalacion servidor(const QString& base)
-{
-    Instalacion d;
-    d.ServidorCentral = QStringLiteral("127.0.0.1");
-    d.PuertoCentral = qEnvironmentVariableIntValue("KESTO_BENCH_DB_PORT");
-    if (d.PuertoCentral == 0)
-        d.PuertoCentral = 3409;
-    d.CuentaCentral = QStringLiteral("kesto");
-    d.ClaveCentral = QStringLiteral("kesto");
-    d.BaseCentral = base;
-    return d;
-}
-
 void prepararBase()
 {
-    Conexion raiz;
-    raiz.abrir(ConstruirCadenaCentral(servidor(QStringLiteral("mysql"))));
-    raiz.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(kBase));
-    raiz.ejecutar(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET latin1").arg(kBase));
-    Conexion c;
-    c.abrir(ConstruirCadenaCentral(servidor(kBase)));
-    EjecutarGuion(c, QStringLiteral(KESTO_SOURCE_DIR "/schema/central.sql"));
+    Conexion c = bench::CrearBase(kBase, {"central.sql"});
     c.ejecutar(QStringLiteral("UPDATE configuracion SET fecha = ?, hora = '09:00:00', dias = 30, factor = 1, "
                               "exacta_cantcab = 3, trifecta_cantcab = 4, super_cantcab = 5"),
                {kFecha});
@@ -65,13 +44,6 @@ void prepararBase()
             c.ejecutar(QStringLiteral("INSERT INTO carreras (fecha, hora, carrera, caballo, nu_caballo, "
                                       "id_hipodromo, venta) VALUES (?, '14:05:00', ?, ?, ?, 1, 1)"),
                        {kFecha, carrera, QStringLiteral("CABALLO %1").arg(n), n});
-}
-
-double segundos(const std::function<void()>& trabajo)
-{
-    const auto inicio = std::chrono::steady_clock::now();
-    trabajo();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 }
 
 // Un solo INSERT de varias filas en ma_sf_det con las combinaciones dadas.
@@ -135,25 +107,9 @@ Medida medir(Conexion& con, int rondas, const std::function<void()>& venta, cons
         con.ejecutar(suelto.sql, suelto.valores);
     }
     // Los dos caminos se turnan el primer lugar de cada ronda, cada uno sobre tablas vacías.
-    Medida m;
-    const auto unaVenta = [&] {
-        vaciar();
-        m.venta = std::min(m.venta, segundos(venta));
-    };
-    const auto unSuelto = [&] {
-        vaciar();
-        m.suelto = std::min(m.suelto, segundos([&] { con.ejecutar(suelto.sql, suelto.valores); }));
-    };
-    for (int r = 0; r < rondas; ++r) {
-        if (r % 2 == 0) {
-            unaVenta();
-            unSuelto();
-        } else {
-            unSuelto();
-            unaVenta();
-        }
-    }
-    return m;
+    const bench::Mejores m =
+        bench::MejoresAlternados(rondas, vaciar, venta, [&] { con.ejecutar(suelto.sql, suelto.valores); });
+    return {m.primero, m.segundo};
 }
 
 }  // namespace
@@ -161,13 +117,10 @@ Medida medir(Conexion& con, int rondas, const std::function<void()>& venta, cons
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int rondas = qEnvironmentVariableIntValue("KESTO_BENCH_RONDAS") > 0
-                           ? qEnvironmentVariableIntValue("KESTO_BENCH_RONDAS")
-                           : 15;
+    const int rondas = bench::Entorno("KESTO_BENCH_RONDAS", 15);
     try {
         prepararBase();
-        Conexion con;
-        con.abrir(ConstruirCadenaCentral(servidor(kBase)));
+        Conexion con = bench::Conectar(kBase);
 
         // La mayor Superfecta que se vende, entera por VenderExotica.
         SolicitudExotica s;
@@ -198,9 +151,7 @@ int main(int argc, char** argv)
                     static_cast<long long>(caja.size()), m.suelto * 1e3, rondas);
         std::printf("exotica_superfecta ratio %.2f\n", m.venta / m.suelto);
 
-        Conexion raiz;
-        raiz.abrir(ConstruirCadenaCentral(servidor(QStringLiteral("mysql"))));
-        raiz.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(kBase));
+        bench::BorrarBase(kBase);
     } catch (const ErrorBD& e) {
         std::fprintf(stderr, "exotica_superfecta: %s\n", e.mensaje().toLocal8Bit().constData());
         return 1;

@@ -9,8 +9,7 @@
 //   KESTO_BENCH_DB_PORT  puerto del servidor privado (3409)
 //   KESTO_BENCH_RONDAS   rondas; se toma la mejor de cada camino (15)
 
-#include "core/Conexiones.h"
-#include "core/db/Guion.h"
+#include "bench/BaseBench.h"
 #include "sale/exotic/OrdenCombinaciones.h"
 #include "sale/pick/VentaPick.h"
 
@@ -18,7 +17,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 
@@ -27,29 +25,10 @@ namespace {
 const QString kBase = QStringLiteral("kb_pick");
 const QDate kFecha(2026, 12, 21);
 
-Instalacion servidor(const QString& base)
-{
-    Instalacion d;
-    d.ServidorCentral = QStringLiteral("127.0.0.1");
-    d.PuertoCentral = qEnvironmentVariableIntValue("KESTO_BENCH_DB_PORT");
-    if (d.PuertoCentral == 0)
-        d.PuertoCentral = 3409;
-    d.CuentaCentral = QStringLiteral("kesto");
-    d.ClaveCentral = QStringLiteral("kesto");
-    d.BaseCentral = base;
-    return d;
-}
-
 // Ocho carreras de diez caballos, abiertas a todos los picks.
 void prepararBase()
 {
-    Conexion raiz;
-    raiz.abrir(ConstruirCadenaCentral(servidor(QStringLiteral("mysql"))));
-    raiz.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(kBase));
-    raiz.ejecutar(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET latin1").arg(kBase));
-    Conexion c;
-    c.abrir(ConstruirCadenaCentral(servidor(kBase)));
-    EjecutarGuion(c, QStringLiteral(KESTO_SOURCE_DIR "/schema/central.sql"));
+    Conexion c = bench::CrearBase(kBase, {"central.sql"});
     c.ejecutar(QStringLiteral("UPDATE configuracion SET fecha = ?, hora = '09:00:00', dias = 30, factor = 1, "
                               "factorpk1 = 1, factorpk2 = 0.5"),
                {kFecha});
@@ -61,13 +40,6 @@ void prepararBase()
                                       "venta, ventap2, ventap3, ventap4, ventap5, ventap6) "
                                       "VALUES (?, '14:05:00', ?, ?, ?, 1, 1, 1, 1, 1, 1, 1)"),
                        {kFecha, carrera, QStringLiteral("CABALLO %1-%2").arg(carrera).arg(n), n});
-}
-
-double segundos(const std::function<void()>& trabajo)
-{
-    const auto inicio = std::chrono::steady_clock::now();
-    trabajo();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 }
 
 // Un solo INSERT de varias filas en ma_pks6 con las combinaciones dadas.
@@ -98,13 +70,10 @@ InsertSuelto insertSuelto(const Combinaciones& filas)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int rondas = qEnvironmentVariableIntValue("KESTO_BENCH_RONDAS") > 0
-                           ? qEnvironmentVariableIntValue("KESTO_BENCH_RONDAS")
-                           : 15;
+    const int rondas = bench::Entorno("KESTO_BENCH_RONDAS", 15);
     try {
         prepararBase();
-        Conexion con;
-        con.abrir(ConstruirCadenaCentral(servidor(kBase)));
+        Conexion con = bench::Conectar(kBase);
 
         SolicitudPick s;
         s.modo = 8;  // Pick 6, carreras 3 a 8
@@ -127,25 +96,10 @@ int main(int argc, char** argv)
             con.ejecutar(suelto.sql, suelto.valores);
         }
         // Los dos caminos se turnan el primer lugar de cada ronda, cada uno sobre tablas vacías.
-        double venta = 1e300;
-        double insert = 1e300;
-        const auto unaVenta = [&] {
-            vaciar();
-            venta = std::min(venta, segundos([&] { VenderPick(con, s); }));
-        };
-        const auto unSuelto = [&] {
-            vaciar();
-            insert = std::min(insert, segundos([&] { con.ejecutar(suelto.sql, suelto.valores); }));
-        };
-        for (int r = 0; r < rondas; ++r) {
-            if (r % 2 == 0) {
-                unaVenta();
-                unSuelto();
-            } else {
-                unSuelto();
-                unaVenta();
-            }
-        }
+        const bench::Mejores m = bench::MejoresAlternados(
+            rondas, vaciar, [&] { VenderPick(con, s); }, [&] { con.ejecutar(suelto.sql, suelto.valores); });
+        const double venta = m.primero;
+        const double insert = m.segundo;
         std::printf("pick6 sale of 3 horses a leg (%lld rows: checks, ticket row, number, seals, rows, commit): "
                     "%.2f ms, best of %d\n",
                     static_cast<long long>(filas), venta * 1e3, rondas);
@@ -153,9 +107,7 @@ int main(int argc, char** argv)
                     static_cast<long long>(suelto.filas), insert * 1e3, rondas);
         std::printf("pick6 ratio %.2f\n", venta / insert);
 
-        Conexion raiz;
-        raiz.abrir(ConstruirCadenaCentral(servidor(QStringLiteral("mysql"))));
-        raiz.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(kBase));
+        bench::BorrarBase(kBase);
     } catch (const ErrorBD& e) {
         std::fprintf(stderr, "pick6: %s\n", e.mensaje().toLocal8Bit().constData());
         return 1;

@@ -5,14 +5,12 @@
 //   KESTO_BENCH_DB_PORT  puerto del servidor privado (3409)
 //   KESTO_BENCH_N        boletos por ronda (2000)
 
-#include "core/Conexiones.h"
-#include "core/db/Guion.h"
+#include "bench/BaseBench.h"
 #include "sale/wps/VentaWps.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 
@@ -21,29 +19,9 @@ namespace {
 const QString kBase = QStringLiteral("kb_venta_wps");
 constexpr int kRondas = 3;
 
-Instalacion servidor(const QString& base)
-{
-    Instalacion d;
-    d.ServidorCentral = QStringLiteral("127.0.0.1");
-    d.PuertoCentral = qEnvironmentVariableIntValue("KESTO_BENCH_DB_PORT");
-    if (d.PuertoCentral == 0)
-        d.PuertoCentral = 3409;
-    d.CuentaCentral = QStringLiteral("kesto");
-    d.ClaveCentral = QStringLiteral("kesto");
-    d.BaseCentral = base;
-    return d;
-}
-
 void prepararBase()
 {
-    Conexion raiz;
-    raiz.abrir(ConstruirCadenaCentral(servidor(QStringLiteral("mysql"))));
-    raiz.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(kBase));
-    raiz.ejecutar(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET latin1").arg(kBase));
-    Conexion c;
-    c.abrir(ConstruirCadenaCentral(servidor(kBase)));
-    EjecutarGuion(c, QStringLiteral(KESTO_SOURCE_DIR "/schema/central.sql"));
-    EjecutarGuion(c, QStringLiteral(KESTO_SOURCE_DIR "/schema/ma_principal.sql"));
+    Conexion c = bench::CrearBase(kBase, {"central.sql", "ma_principal.sql"});
     c.ejecutar(QStringLiteral("DELETE FROM configuracion"));
     c.ejecutar(QStringLiteral("INSERT INTO configuracion (id_configuracion, fecha, hora, dias, cab_max, topeboleto, "
                               "factor) VALUES (1, '2026-12-20', '13:47:30', 30, 14, 5000, 1)"));
@@ -55,24 +33,15 @@ void prepararBase()
                    {QStringLiteral("CABALLO %1").arg(n), n});
 }
 
-double segundos(const std::function<void()>& trabajo)
-{
-    const auto inicio = std::chrono::steady_clock::now();
-    trabajo();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int n = std::max(1, qEnvironmentVariableIntValue("KESTO_BENCH_N") > 0 ? qEnvironmentVariableIntValue("KESTO_BENCH_N")
-                                                                                 : 2000);
+    const int n = bench::Entorno("KESTO_BENCH_N", 2000);
     try {
         prepararBase();
-        Conexion con;
-        con.abrir(ConstruirCadenaCentral(servidor(kBase)));
+        Conexion con = bench::Conectar(kBase);
 
         SolicitudWps s;
         s.idUsuario = 5;
@@ -107,9 +76,9 @@ int main(int argc, char** argv)
         double insert = 1e300;
         for (int r = 0; r < kRondas; ++r) {
             vaciar();
-            venta = std::min(venta, segundos(vender));
+            venta = std::min(venta, bench::Segundos(vender));
             vaciar();
-            insert = std::min(insert, segundos(insertar));
+            insert = std::min(insert, bench::Segundos(insertar));
         }
         const double porVenta = venta / n * 1e6;
         const double porInsert = insert / n * 1e6;
@@ -118,9 +87,7 @@ int main(int argc, char** argv)
         std::printf("venta_wps bare insert: %d rows in %.1f ms (%.1f us per row, best of %d rounds)\n", n,
                     insert * 1e3, porInsert, kRondas);
         std::printf("venta_wps ratio %.2f\n", venta / insert);
-        Conexion raiz;
-        raiz.abrir(ConstruirCadenaCentral(servidor(QStringLiteral("mysql"))));
-        raiz.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(kBase));
+        bench::BorrarBase(kBase);
     } catch (const ErrorBD& e) {
         std::fprintf(stderr, "venta_wps: %s\n", e.mensaje().toLocal8Bit().constData());
         return 1;

@@ -10,6 +10,7 @@
 #include "core/RegistroVentanas.h"
 #include "core/Sesion.h"
 #include "core/Windows1252.h"
+#include "sale/AjusteLetra.h"
 #include "sale/FramesVenta.h"
 #include "sale/ImpresionBoleto.h"
 #include "sale/wps/BoletoWps.h"
@@ -186,6 +187,8 @@ void Form_Venta::CargarHipodromo()
             b->setText(QString());
             b->setProperty("Tag", QString());
         }
+        AjustarLetraAlAncho(*b, Frame1->font());
+        b->setToolTip(b->text());
     }
     resaltarBotonSeleccionado();
 }
@@ -354,6 +357,11 @@ bool Form_Venta::eventFilter(QObject* objeto, QEvent* evento)
 {
     const QEvent::Type tipo = evento->type();
     if (objeto == Combo_Hipodromo || objeto == Combo_Hipodromo2 || objeto == Combo_Hipodromo3) {
+        // Abrir y cerrar la propia lista desplegable no es perder ni ganar el foco: rellenar
+        // la lista ahí borraría el hipódromo que el usuario acaba de elegir en ella.
+        if ((tipo == QEvent::FocusIn || tipo == QEvent::FocusOut) &&
+            static_cast<QFocusEvent*>(evento)->reason() == Qt::PopupFocusReason)
+            return false;
         if (tipo == QEvent::FocusIn) {
             if (objeto == Combo_Hipodromo)
                 Combo_Hipodromo_GotFocus();

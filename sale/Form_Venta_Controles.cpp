@@ -11,6 +11,24 @@ void EtiquetaVenta::mousePressEvent(QMouseEvent* evento)
 
 namespace ColoresVenta {
 
+const std::array<ColorNumeroCaballo, kNumerosCaballo>& ColoresNumerosCaballo()
+{
+    static const std::array<ColorNumeroCaballo, kNumerosCaballo> colores = {{
+        {{255, 0, 0}, {255, 255, 255}},   {{}, {}},
+        {{0, 0, 255}, {255, 255, 255}},   {{255, 255, 0}, {}},
+        {{0, 255, 0}, {0, 0, 0}},         {{}, {0, 0, 0}},
+        {{0, 0, 0}, {255, 255, 255}},     {{255, 128, 0}, {}},
+        {{255, 192, 128}, {}},            {{0, 128, 128}, {255, 255, 255}},
+        {{192, 0, 192}, {255, 255, 255}}, {{128, 128, 128}, {255, 255, 255}},
+        {{0, 255, 0}, {0, 0, 0}},         {{255, 128, 0}, {255, 255, 255}},
+        {{192, 64, 0}, {255, 255, 255}},  {{128, 128, 128}, {255, 255, 255}},
+        {{128, 64, 0}, {255, 255, 255}},  {{64, 0, 64}, {255, 255, 255}},
+        {{0, 64, 0}, {255, 255, 255}},    {{128, 0, 0}, {255, 255, 255}},
+        {{128, 255, 255}, {}},            {{128, 128, 255}, {255, 255, 255}},
+    }};
+    return colores;
+}
+
 void PonerFondo(QWidget& control, const QColor& color)
 {
     QPalette p = control.palette();

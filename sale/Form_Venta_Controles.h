@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <array>
+
 // Piezas pequeñas de la ventana de venta: la etiqueta que responde al clic (números de
 // carrera, factores) y los colores de sus controles.
 
@@ -36,6 +38,16 @@ inline const QColor FondoVentana{192, 64, 0};
 inline const QColor AzulMarco{5, 81, 131};
 inline const QColor VerdeDolar{0, 64, 0};
 inline const QColor AzulNacional{15, 115, 157};
+
+// Los colores fijos del número de cada caballo (1 a 22), en la lista de caballos de la
+// ventana y en la cabecera de los marcos exóticos: fondo y letra. Un color inválido deja el
+// del sistema.
+struct ColorNumeroCaballo {
+    QColor fondo;
+    QColor letra;
+};
+inline constexpr int kNumerosCaballo = 22;
+const std::array<ColorNumeroCaballo, kNumerosCaballo>& ColoresNumerosCaballo();
 
 // El fondo de un control: el color de su ventana, de su botón y de su campo, pintado por el
 // control.

@@ -1,6 +1,7 @@
 // La lista de caballos de la carrera, los botones de carrera y las marcas de las rejillas
 // de exóticas.
 
+#include "sale/AjusteLetra.h"
 #include "sale/FramesVenta.h"
 #include "sale/Form_Venta.h"
 
@@ -138,6 +139,7 @@ void Form_Venta::cargarCorredores(qint64 carrera, const AjustesCarga& ajustes)
             PonerColorTexto(nombre, ColoresVenta::Negro);
             PonerFondo(nombre, ColoresVenta::Blanco);
         }
+        AjustarLetraAlAncho(nombre, Frame_Caballos->font());
     }
     if (ajustes.juegoMarcar > 0) {
         marcarRejilla(ajustes.juegoMarcar, corredores, ajustes.inhabilitarFaltantes);

@@ -150,29 +150,16 @@ void Form_Venta::construirCaballos()
         l->setCursor(Qt::PointingHandCursor);
         Label_numero[static_cast<std::size_t>(i)] = l;
     }
-    // Colores fijos de cada fila del número de caballo: fondo y texto (inválido: los del
-    // sistema).
-    static const std::array<std::pair<QColor, QColor>, 22> colores = {{
-        {{255, 0, 0}, {255, 255, 255}},   {{}, {}},
-        {{0, 0, 255}, {255, 255, 255}},   {{255, 255, 0}, {}},
-        {{0, 255, 0}, {0, 0, 0}},         {{}, {0, 0, 0}},
-        {{0, 0, 0}, {255, 255, 255}},     {{255, 128, 0}, {}},
-        {{255, 192, 128}, {}},            {{0, 128, 128}, {255, 255, 255}},
-        {{192, 0, 192}, {255, 255, 255}}, {{128, 128, 128}, {255, 255, 255}},
-        {{0, 255, 0}, {0, 0, 0}},         {{255, 128, 0}, {255, 255, 255}},
-        {{192, 64, 0}, {255, 255, 255}},  {{128, 128, 128}, {255, 255, 255}},
-        {{128, 64, 0}, {255, 255, 255}},  {{64, 0, 64}, {255, 255, 255}},
-        {{0, 64, 0}, {255, 255, 255}},    {{128, 0, 0}, {255, 255, 255}},
-        {{128, 255, 255}, {}},            {{128, 128, 255}, {255, 255, 255}},
-    }};
-    for (int i = 0; i < 22; ++i) {
+    // Cada fila del número de caballo con sus colores fijos (los inválidos quedan del sistema).
+    for (int i = 0; i < kNumerosCaballo; ++i) {
         const auto k = static_cast<std::size_t>(i);
         QLabel* nu = rotulo(*Frame_Caballos, nombreIndice("Label_nu", i), QString(), 660, 600 + i * 235, 420, 225);
         nu->setAlignment(Qt::AlignCenter);
-        if (colores[k].first.isValid())
-            PonerFondo(*nu, colores[k].first);
-        if (colores[k].second.isValid())
-            PonerColorTexto(*nu, colores[k].second);
+        const ColorNumeroCaballo& color = ColoresNumerosCaballo()[k];
+        if (color.fondo.isValid())
+            PonerFondo(*nu, color.fondo);
+        if (color.letra.isValid())
+            PonerColorTexto(*nu, color.letra);
         Label_nu[k] = nu;
         Label_caballo_mostrar[k] =
             rotulo(*Frame_Caballos, nombreIndice("Label_caballo_mostrar", i), QString(), 1110, 600 + i * 235, 2200, 225);
@@ -206,9 +193,11 @@ void Form_Venta::construirEntrada()
         if (i < 5) {
             campo->setParent(Frame_wps);
             const int x = 240 + i * 1200;
-            rotulo(*Frame_wps, nombreIndice("Label3", encabezados[k].indiceRotulo),
-                   QString::fromUtf8(encabezados[k].texto), x, 840, 1100, 270)
-                ->setAlignment(Qt::AlignCenter);
+            QLabel* encabezado = rotulo(*Frame_wps, nombreIndice("Label3", encabezados[k].indiceRotulo),
+                                        QString::fromUtf8(encabezados[k].texto), x, 840, 1100, 270);
+            encabezado->setAlignment(Qt::AlignCenter);
+            // En blanco: el fondo del marco es verde o azul oscuro en los dos tipos de taquilla.
+            PonerColorTexto(*encabezado, ColoresVenta::Blanco);
             colocar(*campo, x, 1140, 1100, 480);
         }
     }
@@ -220,6 +209,7 @@ void Form_Venta::construirEntrada()
     Label_caballo = rotulo(*Frame_wps, QStringLiteral("Label_caballo"), QString(), 240, 1800, 5895, 420);
     Label_caballo->setAlignment(Qt::AlignCenter);
     Label_caballo->setFont(letra(12));
+    PonerColorTexto(*Label_caballo, ColoresVenta::Blanco);
     Label_Retirado = rotulo(*Frame_wps, QStringLiteral("Label_Retirado"), QStringLiteral("RETIRADO"), 240, 2400, 2400,
                             420);
     Label_Retirado->setAlignment(Qt::AlignCenter);

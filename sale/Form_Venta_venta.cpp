@@ -7,6 +7,7 @@
 #include "core/Dialogos.h"
 #include "core/Impresion.h"
 #include "core/Sesion.h"
+#include "sale/AvisosVenta.h"
 #include "sale/ImpresionBoleto.h"
 #include "sale/wps/BoletoWps.h"
 #include "sale/wps/VentaWps.h"
@@ -54,11 +55,7 @@ void Form_Venta::Boton_procesar_Click()
         seleccionarTrasRechazo(static_cast<int>(r.rechazo().campo));
         return;
     } catch (const ErrorBD& e) {
-        MsgBox(e.conexionPerdida()
-                   ? QStringLiteral("Se perdió la conexión con el servidor central. El boleto no se guardó; "
-                                    "intente de nuevo.")
-                   : QStringLiteral("El boleto no se guardó: ") + e.mensaje(),
-               Icono::Critico, QStringLiteral("Validación del Sistema"));
+        AvisarBoletoNoGuardado(e);
         return;
     }
 
@@ -95,8 +92,6 @@ void Form_Venta::seleccionarTrasRechazo(int campo)
 
 void Form_Venta::imprimirBoletoVendido(const BoletoVendido& boleto, qint64 carrera, qint64 caballo)
 {
-    const Sesion& sesion = SesionActual();
-    const ParametrosCentro& p = ParametrosActuales();
     DatosBoletoWps d;
     d.carrera = carrera;
     d.caballo = caballo;
@@ -110,28 +105,10 @@ void Form_Venta::imprimirBoletoVendido(const BoletoVendido& boleto, qint64 carre
     d.impresionDatos = boleto.configuracion.impresionDatos;
     d.empresa = boleto.configuracion.empresa;
     d.rif = boleto.configuracion.rif;
-    d.nombreEmpresa = p.NombreEmpresa;
-    d.rifEmpresa = p.RifEmpresa;
-    d.direccionEmpresa = p.DireccionEmpresa;
-    d.telefonoEmpresa = p.TelefonoEmpresa;
-    d.nombreCentro = sesion.NombreCentro;
-    d.nombreUsuario = sesion.NombreUsuario;
+    PonerCentroDeSesion(d);
     d.moneda = monedaDeTaquilla();
     d.valorDolar = ValorDolar;
-    const LineasBoleto lineas = LineasBoletoWps(d);
-    for (;;) {
-        try {
-            ImprimirBoleto(lineas, boleto.nuBoleto);
-            return;
-        } catch (const ErrorImpresion& e) {
-            // El boleto ya está guardado y sellado: sólo falta el papel.
-            if (!Preguntar(QStringLiteral("El boleto %1 quedó guardado, pero no se pudo imprimir: %2\n"
-                                          "¿Desea intentar imprimirlo de nuevo?")
-                               .arg(boleto.nuBoleto, e.mensaje()),
-                           QStringLiteral("Información del Sistema")))
-                return;
-        }
-    }
+    ImprimirBoletoGuardado(LineasBoletoWps(d), boleto.nuBoleto);
 }
 
 void Form_Venta::LIMPIAR()

@@ -128,3 +128,8 @@ QString DestinoDeImpresion();
 // crudo. No mira ImprimirBoletos: eso lo decide quien llama. Lanza ErrorImpresion con un
 // mensaje en castellano si no se pudo imprimir.
 void ImprimirBoleto(const LineasBoleto& lineas, const QString& numeroParaCodigo);
+
+// Imprime un boleto ya guardado (ImprimirBoleto, con el Code 128 de su número). Si no se
+// puede, dice que el boleto quedó guardado y pregunta si se intenta de nuevo, hasta que se
+// imprima o el taquillero diga que no. true si se imprimió.
+bool ImprimirBoletoGuardado(const LineasBoleto& lineas, const QString& nuBoleto);

@@ -6,6 +6,7 @@
 #include "core/FiltrosTeclado.h"
 #include "core/Instalacion.h"
 #include "core/Sesion.h"
+#include "sale/AvisosVenta.h"
 #include "sale/Form_Venta.h"
 #include "sale/exotic/ImpresionExotica.h"
 #include "sale/exotic/VentaExotica.h"
@@ -27,29 +28,8 @@ using namespace ColoresVenta;
 
 namespace {
 
-// Colores de los números de la cabecera: fondo y letra; nullopt es el color de ventana (o
-// de su texto) del sistema.
-struct ColorNumero {
-    std::optional<QColor> fondo;
-    std::optional<QColor> letra;
-};
-
-const std::array<ColorNumero, FrameExotico::kCasillas>& coloresNumeros()
-{
-    static const QColor blanco(255, 255, 255);
-    static const QColor negro(0, 0, 0);
-    static const std::array<ColorNumero, FrameExotico::kCasillas> colores = {{
-        {QColor(255, 0, 0), blanco},       {std::nullopt, std::nullopt},    {QColor(0, 0, 255), blanco},
-        {QColor(255, 255, 0), std::nullopt}, {QColor(0, 255, 0), negro},      {std::nullopt, negro},
-        {QColor(0, 0, 0), blanco},         {QColor(255, 128, 0), std::nullopt}, {QColor(255, 192, 128), std::nullopt},
-        {QColor(0, 128, 128), blanco},     {QColor(192, 0, 192), blanco},   {QColor(128, 128, 128), blanco},
-        {QColor(0, 255, 0), negro},        {QColor(255, 128, 0), blanco},   {QColor(192, 64, 0), blanco},
-        {QColor(128, 128, 128), blanco},   {QColor(128, 64, 0), blanco},    {QColor(64, 0, 64), blanco},
-        {QColor(0, 64, 0), blanco},        {QColor(128, 0, 0), blanco},     {QColor(128, 255, 255), std::nullopt},
-        {QColor(128, 128, 255), blanco},
-    }};
-    return colores;
-}
+// Los números de la cabecera llevan los colores fijos de los de la ventana, uno por casilla.
+static_assert(FrameExotico::kCasillas == kNumerosCaballo);
 
 QString conIndice(const char* nombre, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nombre)).arg(i); }
 
@@ -110,9 +90,9 @@ void FrameExotico::construir()
         auto* numero = new QLabel(QString::number(i + 1), this);
         numero->setAlignment(Qt::AlignCenter);
         numero->setFixedSize(24, 18);
-        const ColorNumero& c = coloresNumeros()[static_cast<std::size_t>(i)];
-        PonerFondo(*numero, c.fondo.value_or(paleta.color(QPalette::Window)));
-        PonerColorTexto(*numero, c.letra.value_or(paleta.color(QPalette::WindowText)));
+        const ColorNumeroCaballo& c = ColoresNumerosCaballo()[static_cast<std::size_t>(i)];
+        PonerFondo(*numero, c.fondo.isValid() ? c.fondo : paleta.color(QPalette::Window));
+        PonerColorTexto(*numero, c.letra.isValid() ? c.letra : paleta.color(QPalette::WindowText));
         numeros_[static_cast<std::size_t>(i)] = numero;
         rejilla->addWidget(numero, 0, i + 1);
     }
@@ -205,8 +185,15 @@ void FrameExotico::construir()
     connect(cantidad_, &QLineEdit::textChanged, this, [this] { Calcular(); });
     connect(cantidad_, &QLineEdit::returnPressed, this, [this] { vender_->setFocus(); });
 
-    // Orden del tabulador: las casillas por llegada, la cantidad, "+", "-", la venta.
-    QWidget* anterior = nullptr;
+    ordenarTabulador(nullptr);
+}
+
+void FrameExotico::ordenarTabulador(QWidget* primero)
+{
+    // Orden del tabulador: las casillas por llegada, la cantidad, "+", "-", la venta. Se
+    // encadena entero: setTabOrder mueve sólo su segundo control, y mover sólo la primera
+    // casilla tras el campo de carrera dejaría la segunda fuera de su sitio.
+    QWidget* anterior = primero;
     for (const Rejilla& r : rejillas_)
         for (QCheckBox* c : r) {
             if (anterior)
@@ -236,7 +223,7 @@ void FrameExotico::showEvent(QShowEvent* evento)
     // primera casilla.
     if (QLineEdit* campo = venta_.Text_datos_V1[static_cast<std::size_t>(diseno_.campoCarrera)];
         campo && isAncestorOf(campo))
-        setTabOrder(campo, rejillas_.front().front());
+        ordenarTabulador(campo);
 }
 
 SeleccionExotica FrameExotico::seleccion() const
@@ -408,30 +395,13 @@ void FrameExotico::vender()
     s.minimoCaballos = minimoCaballos();
     s.maximoCombinaciones = InstalacionActual().MaximoCombinaciones;
 
-    VentaExoticaHecha v;
-    try {
-        v = VenderExotica(ConexionCentral(), s);
-    } catch (const VentaExoticaRechazada& r) {
-        MsgBox(r.rechazo().mensaje, Icono::Critico, r.rechazo().titulo);
+    const std::optional<VentaExoticaHecha> hecha =
+        VenderConAvisos<VentaExoticaRechazada>([&] { return VenderExotica(ConexionCentral(), s); });
+    if (!hecha)
         return;
-    } catch (const ErrorBD& e) {
-        MsgBox(e.conexionPerdida() ? QStringLiteral("Se perdió la conexión con el servidor central. El boleto no se "
-                                                    "guardó; intente de nuevo.")
-                                   : QStringLiteral("El boleto no se guardó: ") + e.mensaje(),
-               Icono::Critico, TituloValidacionSistema());
-        return;
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("El boleto no se guardó: ") + QString::fromLocal8Bit(e.what()), Icono::Critico,
-               TituloValidacionSistema());
-        return;
-    }
+    const VentaExoticaHecha& v = *hecha;
 
-    venta_.MontoBoleto = v.jugada.monto;
-    venta_.NumeroRegistro = v.boleto.idExotica;
-    venta_.Textonurecuperado = v.boleto.nuBoleto;
-    venta_.ClaveSello1 = v.boleto.claves.ClaveSello1;
-    venta_.ClaveSello2 = v.boleto.claves.ClaveSello2;
-    venta_.ClaveSello5 = v.boleto.claves.ClaveSello5;
+    AnotarBoletoEnVentana(venta_, v.jugada.monto, v.boleto);
     if (AjustesImpresora().ImprimirBoletos == 1) {
         DatosImpresoExotico d = DatosImpresoDeVentana(venta_, v.configuracion.impresionDatos,
                                                       v.configuracion.empresa, v.configuracion.rif);

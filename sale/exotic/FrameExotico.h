@@ -100,6 +100,8 @@ protected:
 
 private:
     void construir();
+    // El orden del tabulador del marco, detrás de `primero` cuando se da.
+    void ordenarTabulador(QWidget* primero);
     void ponerCasilla(QCheckBox& casilla, bool marcada);
     void grisEnHabilitadas(int llegada);
     void reiniciarTrasVenta(double factor);

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "sale/exotic/BoletoExotico.h"
 #include "sale/exotic/ImpresoExotico.h"
 
 class Form_Venta;
 
-// La impresión de un boleto exótico o pick ya guardado, desde la ventana de venta. La usan
-// los marcos de Exacta, Trifecta, Superfecta y Pick.
+// Un boleto exótico o pick ya guardado, en la ventana de venta: lo que ella anota de él y su
+// impresión. Lo usan los marcos de Exacta, Trifecta, Superfecta y Pick.
+
+// Lo que la ventana guarda del boleto recién vendido: su monto (en dólares), su clave, su
+// número y sus claves de sello (MontoBoleto, NumeroRegistro, Textonurecuperado, ClaveSello1,
+// ClaveSello2, ClaveSello5).
+void AnotarBoletoEnVentana(Form_Venta& venta, double monto, const BoletoExoticoGuardado& boleto);
 
 // Los datos del boleto impreso que no dependen del juego: centro, taquillero, empresa,
 // hipódromo, días de caducidad, moneda y valor del dólar de la ventana y la sesión, y la

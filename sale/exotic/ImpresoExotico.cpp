@@ -31,11 +31,7 @@ Prefijos prefijos(CodigoJuego juego)
 
 QStringList cabecera(const DatosImpresoExotico& d)
 {
-    QStringList lineas;
-    if (d.impresionDatos == 1)
-        lineas = {d.empresa, d.rif};
-    else if (d.impresionDatos == 2)
-        lineas = {d.nombreEmpresa, d.rifEmpresa, d.direccionEmpresa, d.telefonoEmpresa};
+    QStringList lineas = LineasEmpresa(d);
     for (QString& l : lineas)
         l.prepend(QLatin1Char(' '));
     return lineas;

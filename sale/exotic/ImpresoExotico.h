@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Codigos.h"
+#include "sale/CabeceraBoleto.h"
 #include "sale/ImpresionBoleto.h"
 
 #include <QDate>
@@ -19,7 +20,7 @@
 // - la hora impresa la elige quien llama: la de negocio en los exóticos, la del equipo en
 //   los picks (DatosImpresoExotico::hora es el texto tal cual se imprime).
 
-struct DatosImpresoExotico {
+struct DatosImpresoExotico : CabeceraBoleto {
     CodigoJuego juego = CodigoJuego::Exacta;
     QString jugada;
     qint64 aptas = 0;
@@ -32,17 +33,6 @@ struct DatosImpresoExotico {
     QDate fecha;          // de negocio
     QString hora;         // tal como se imprime ("hh:mm:ss")
     int dias = 0;         // días para que caduque
-    int impresionDatos = 0;  // 1: empresa y rif de configuracion; 2: los datos del centro; otro: nada
-    QString empresa;
-    QString rif;
-    QString nombreEmpresa;
-    QString rifEmpresa;
-    QString direccionEmpresa;
-    QString telefonoEmpresa;
-    QString nombreCentro;
-    QString nombreUsuario;
-    ModoMoneda moneda = ModoMoneda::Dolar;
-    double valorDolar = 0;
 };
 
 // El costo en la moneda de la taquilla: "$#,##0.00" en dólares; en moneda nacional el monto

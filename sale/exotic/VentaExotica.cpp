@@ -1,22 +1,12 @@
 #include "sale/exotic/VentaExotica.h"
 
-#include "core/db/ErrorBD.h"
+#include "sale/ReintentarTransaccion.h"
 
 #include <QHash>
 
 #include <set>
 
 namespace {
-
-// Errores de InnoDB tras los que la transacción entera se puede repetir.
-constexpr int kBloqueoMutuo = 1213;
-constexpr int kEsperaAgotada = 1205;
-constexpr int kIntentos = 3;
-
-bool repetible(const ErrorBD& e)
-{
-    return e.codigoNativo() == kBloqueoMutuo || e.codigoNativo() == kEsperaAgotada;
-}
 
 // El mínimo de corredores de cada juego en configuracion, y el nombre que le da su mensaje.
 struct MinimoJuego {
@@ -49,17 +39,10 @@ ConfiguracionExotica leerConfiguracion(Conexion& con, const MinimoJuego& minimo)
         QStringLiteral("SELECT fecha, hora, dias, factor, %1 AS minimo, impresion_datos, empresa, rif "
                        "FROM configuracion ORDER BY id_configuracion LIMIT 1")
             .arg(QLatin1String(minimo.columna)));
-    if (r.vacio())
-        throw ErrorBD(QStringLiteral("No hay ninguna fila en la configuración del sistema."));
     ConfiguracionExotica c;
-    c.fecha = r.valor(0, u"fecha").toDate();
-    c.hora = r.valor(0, u"hora").toTime();
-    c.dias = r.valor(0, u"dias").toInt();
+    LeerConfiguracionBoleto(r, c);
     c.factor = r.valor(0, u"factor").toDouble();
     c.cantidadMinima = r.valor(0, u"minimo").toLongLong();
-    c.impresionDatos = r.valor(0, u"impresion_datos").toInt();
-    c.empresa = r.valor(0, u"empresa").toString();
-    c.rif = r.valor(0, u"rif").toString();
     return c;
 }
 
@@ -168,12 +151,5 @@ VentaExoticaHecha VenderExotica(Conexion& con, const SolicitudExotica& s)
     if (s.moneda == ModoMoneda::MonedaNacional && s.valorDolar == 0)
         rechazar(QStringLiteral("El valor de la divisa no puede ser cero en una taquilla en moneda nacional"),
                  QStringLiteral("Verifique e Intente Nuevamente"));
-    for (int intento = 1;; ++intento) {
-        try {
-            return intentarVenta(con, s, minimo);
-        } catch (const ErrorBD& e) {
-            if (!repetible(e) || intento >= kIntentos)
-                throw;
-        }
-    }
+    return ReintentarTransaccion([&] { return intentarVenta(con, s, minimo); });
 }

@@ -2,6 +2,7 @@
 
 #include "core/Codigos.h"
 #include "core/db/Conexion.h"
+#include "sale/ConfiguracionBoleto.h"
 #include "sale/exotic/BoletoExotico.h"
 #include "sale/exotic/JugadaExotica.h"
 
@@ -32,15 +33,9 @@ struct SolicitudExotica {
 };
 
 // Lo que la venta leyó de configuracion, dentro de su transacción.
-struct ConfiguracionExotica {
-    QDate fecha;
-    QTime hora;
+struct ConfiguracionExotica : ConfiguracionBoleto {
     qint64 cantidadMinima = 0;  // exacta_cantcab, trifecta_cantcab o super_cantcab
-    int dias = 0;
     double factor = 0;          // el primer factor de precio (`factor`)
-    int impresionDatos = 0;
-    QString empresa;
-    QString rif;
 };
 
 struct VentaExoticaHecha {

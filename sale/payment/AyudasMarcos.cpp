@@ -51,6 +51,7 @@ QPushButton& boton(QWidget& padre, const char* nombre, const QString& texto, con
     auto* b = new QPushButton(texto, &padre);  // lo borra su padre
     b->setObjectName(QLatin1String(nombre));
     b->setToolTip(ayuda);
+    b->setAutoDefault(true);  // Enter lo pulsa cuando tiene el foco, como en la venta
     colocar(*b, x, y, ancho, alto);
     return *b;
 }

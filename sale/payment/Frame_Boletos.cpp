@@ -78,7 +78,8 @@ Frame_Boletos::Frame_Boletos(Form_Venta& venta)
     }
     Option1[0]->setChecked(true);
     Command10 = &boton(*this, "Command10", QStringLiteral("&Ventas"), QString(), 3240, 440, 1200, 420);
-    Command12 = &boton(*this, "Command12", QStringLiteral("&Pagos"), QString(), 4560, 440, 1200, 420);
+    // Alt+G: la P es del "Procesar" de la venta, que sigue visible bajo el panel.
+    Command12 = &boton(*this, "Command12", QStringLiteral("Pa&gos"), QString(), 4560, 440, 1200, 420);
     Command11 = &boton(*this, "Command11", QStringLiteral("&Salir"), QStringLiteral("SALIR"), 5880, 440, 1200, 420);
 
     DataGrid1 = new QTableView(this);  // lo borra el marco

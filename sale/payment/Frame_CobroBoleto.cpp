@@ -73,7 +73,8 @@ Frame_CobroBoleto::Frame_CobroBoleto(Form_Venta& venta) : venta_(venta)
     QFont monto = grande;
     monto.setPointSize(16);
     Label_PCB->setFont(monto);
-    Boton_Cobrar_Boleto2 = &boton(*this, "Boton_Cobrar_Boleto2", QStringLiteral("&Pagar"), QStringLiteral("PAGAR EL BOLETO"),
+    // Alt+G: la P es del "Procesar" de la venta, que sigue visible bajo el panel.
+    Boton_Cobrar_Boleto2 = &boton(*this, "Boton_Cobrar_Boleto2", QStringLiteral("Pa&gar"), QStringLiteral("PAGAR EL BOLETO"),
                                   2700, 3400, 2400, 800);
     Label_MCB->hide();
     Label_PCB->hide();

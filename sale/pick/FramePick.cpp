@@ -104,8 +104,15 @@ void FramePick::construir()
     connect(Text_CantidadPS, &QLineEdit::textChanged, this, [this] { CalcularPKS(); });
     connect(Text_CantidadPS, &QLineEdit::returnPressed, this, [this] { Bton_ProcesarPS->setFocus(); });
 
-    // Orden del tabulador: las casillas pata por pata, la cantidad, "+", "-", la venta.
-    QWidget* anterior = nullptr;
+    ordenarTabulador(nullptr);
+}
+
+void FramePick::ordenarTabulador(QWidget* primero)
+{
+    // Orden del tabulador: las casillas pata por pata, la cantidad, "+", "-", la venta. Se
+    // encadena entero: setTabOrder mueve sólo su segundo control, y mover sólo la primera
+    // casilla tras el campo de carrera dejaría la segunda fuera de su sitio.
+    QWidget* anterior = primero;
     for (const Rejilla& r : Check_PS)
         for (QCheckBox* c : r) {
             if (anterior)
@@ -188,7 +195,8 @@ void FramePick::construirBarra(QWidget& panel, QVBoxLayout& disposicion)
         abajo->addWidget(b);
     }
     abajo->addStretch();
-    Bton_ProcesarPS = boton(panel, QStringLiteral("Bton_ProcesarPS"), QStringLiteral("&Procesar"),
+    // Alt+R: la P es del botón de ganador/place/show, que sigue visible debajo del marco.
+    Bton_ProcesarPS = boton(panel, QStringLiteral("Bton_ProcesarPS"), QStringLiteral("P&rocesar"),
                             QStringLiteral("Procesar Jugada"));
     Bton_ProcesarPS->setAutoDefault(true);
     abajo->addWidget(Bton_ProcesarPS);
@@ -206,7 +214,7 @@ void FramePick::showEvent(QShowEvent* evento)
     // El campo de la primera carrera lo pone la ventana en la franja de arriba: de él se
     // pasa a la primera casilla.
     if (QLineEdit* campo = venta_.Text_datos_V1[8]; campo && isAncestorOf(campo))
-        setTabOrder(campo, Check_PS1.front());
+        ordenarTabulador(campo);
 }
 
 int FramePick::patasEnJuego() const

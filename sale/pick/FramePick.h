@@ -96,6 +96,8 @@ protected:
 
 private:
     void construir();
+    // El orden del tabulador del marco, detrás de `primero` cuando se da.
+    void ordenarTabulador(QWidget* primero);
     void construirFilas(QWidget& panel, QVBoxLayout& disposicion);
     void construirBarra(QWidget& panel, QVBoxLayout& disposicion);
     void casillaCambiada(int pata, int indice);

@@ -9,7 +9,7 @@
 #include "core/Instalacion.h"
 #include "core/Reloj.h"
 #include "core/Sesion.h"
-#include "core/db/ErrorBD.h"
+#include "sale/AvisosVenta.h"
 #include "sale/Form_Venta.h"
 #include "sale/exotic/ImpresionExotica.h"
 #include "sale/pick/VentaPick.h"
@@ -37,30 +37,13 @@ void FramePick::Bton_ProcesarPS_Click()
     s.factor = venta_.FactorPrecio;
     s.maximoCombinaciones = InstalacionActual().MaximoCombinaciones;
 
-    VentaPickHecha v;
-    try {
-        v = VenderPick(ConexionCentral(), s);
-    } catch (const VentaPickRechazada& r) {
-        MsgBox(r.rechazo().mensaje, Icono::Critico, r.rechazo().titulo);
+    const std::optional<VentaPickHecha> hecha =
+        VenderConAvisos<VentaPickRechazada>([&] { return VenderPick(ConexionCentral(), s); });
+    if (!hecha)
         return;
-    } catch (const ErrorBD& e) {
-        MsgBox(e.conexionPerdida() ? QStringLiteral("Se perdió la conexión con el servidor central. El boleto no se "
-                                                    "guardó; intente de nuevo.")
-                                   : QStringLiteral("El boleto no se guardó: ") + e.mensaje(),
-               Icono::Critico, TituloValidacionSistema());
-        return;
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("El boleto no se guardó: ") + QString::fromLocal8Bit(e.what()), Icono::Critico,
-               TituloValidacionSistema());
-        return;
-    }
+    const VentaPickHecha& v = *hecha;
 
-    venta_.MontoBoleto = v.monto;
-    venta_.NumeroRegistro = v.boleto.idExotica;
-    venta_.Textonurecuperado = v.boleto.nuBoleto;
-    venta_.ClaveSello1 = v.boleto.claves.ClaveSello1;
-    venta_.ClaveSello2 = v.boleto.claves.ClaveSello2;
-    venta_.ClaveSello5 = v.boleto.claves.ClaveSello5;
+    AnotarBoletoEnVentana(venta_, v.monto, v.boleto);
     if (AjustesImpresora().ImprimirBoletos == 1) {
         DatosImpresoExotico d = DatosImpresoDeVentana(venta_, v.configuracion.impresionDatos, v.configuracion.empresa,
                                                       v.configuracion.rif);

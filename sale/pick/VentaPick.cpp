@@ -1,31 +1,17 @@
 #include "sale/pick/VentaPick.h"
 
-#include "core/db/ErrorBD.h"
+#include "sale/ReintentarTransaccion.h"
 #include "sale/exotic/OrdenCombinaciones.h"
 
 namespace {
-
-// Errores de InnoDB tras los que la transacción entera se puede repetir.
-constexpr int kBloqueoMutuo = 1213;
-constexpr int kEsperaAgotada = 1205;
-constexpr int kIntentos = 3;
-
-bool repetible(const ErrorBD& e) { return e.codigoNativo() == kBloqueoMutuo || e.codigoNativo() == kEsperaAgotada; }
 
 ConfiguracionPick leerConfiguracion(Conexion& con)
 {
     const Resultado r = con.consultar(QStringLiteral(
         "SELECT fecha, hora, dias, impresion_datos, empresa, rif, factor, factorpk1 "
         "FROM configuracion ORDER BY id_configuracion LIMIT 1"));
-    if (r.vacio())
-        throw ErrorBD(QStringLiteral("No hay ninguna fila en la configuración del sistema."));
     ConfiguracionPick c;
-    c.fecha = r.valor(0, u"fecha").toDate();
-    c.hora = r.valor(0, u"hora").toTime();
-    c.dias = r.valor(0, u"dias").toInt();
-    c.impresionDatos = r.valor(0, u"impresion_datos").toInt();
-    c.empresa = r.valor(0, u"empresa").toString();
-    c.rif = r.valor(0, u"rif").toString();
+    LeerConfiguracionBoleto(r, c);
     c.factor = r.valor(0, u"factor").toDouble();
     c.factorpk1 = r.valor(0, u"factorpk1").toDouble();
     return c;
@@ -117,12 +103,5 @@ VentaPickHecha VenderPick(Conexion& con, const SolicitudPick& s)
     const std::optional<JuegoPick> juego = JuegoPickDeModo(s.modo);
     if (!juego)
         throw std::invalid_argument("El modo de apuesta no es de un pick");
-    for (int intento = 1;; ++intento) {
-        try {
-            return intentarVenta(con, *juego, s);
-        } catch (const ErrorBD& e) {
-            if (!repetible(e) || intento >= kIntentos)
-                throw;
-        }
-    }
+    return ReintentarTransaccion([&] { return intentarVenta(con, *juego, s); });
 }

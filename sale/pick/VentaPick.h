@@ -2,6 +2,7 @@
 
 #include "core/Codigos.h"
 #include "core/db/Conexion.h"
+#include "sale/ConfiguracionBoleto.h"
 #include "sale/exotic/BoletoExotico.h"
 #include "sale/pick/JuegosPick.h"
 #include "sale/pick/JugadaPick.h"
@@ -32,13 +33,7 @@ struct SolicitudPick {
 };
 
 // Lo que la venta leyó de configuracion, dentro de su transacción.
-struct ConfiguracionPick {
-    QDate fecha;
-    QTime hora;
-    int dias = 0;
-    int impresionDatos = 0;
-    QString empresa;
-    QString rif;
+struct ConfiguracionPick : ConfiguracionBoleto {
     double factor = 0;     // `factor`
     double factorpk1 = 0;  // `factorpk1`
 };

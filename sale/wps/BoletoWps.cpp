@@ -38,11 +38,7 @@ LineasBoleto LineasBoletoWps(const DatosBoletoWps& d)
     const QString caduca = QStringLiteral("Boleto caduca a los %1 días").arg(d.dias);
     const QString autorizado = QStringLiteral("Autorizado por Apuestas Vantor");
 
-    QStringList cabecera;
-    if (d.impresionDatos == 1)
-        cabecera = {d.empresa, d.rif};
-    else if (d.impresionDatos == 2)
-        cabecera = {d.nombreEmpresa, d.rifEmpresa, d.direccionEmpresa, d.telefonoEmpresa};
+    const QStringList cabecera = LineasEmpresa(d);
 
     const LineaMonto montos[] = {{"Monto Win: ", d.montos.win},
                                  {"Monto Place: ", d.montos.place},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Codigos.h"
+#include "sale/CabeceraBoleto.h"
 #include "sale/ImpresionBoleto.h"
 #include "sale/wps/ReglasWps.h"
 
@@ -11,7 +12,7 @@
 // El boleto impreso de ganador/place/show, línea por línea, por la impresora de Qt y en
 // crudo. Lógica pura.
 
-struct DatosBoletoWps {
+struct DatosBoletoWps : CabeceraBoleto {
     qint64 carrera = 0;
     qint64 caballo = 0;
     MontosWps montos;  // en dólares, como se guardaron
@@ -21,17 +22,6 @@ struct DatosBoletoWps {
     QDate fecha;        // fecha de negocio
     QTime hora;         // hora de negocio
     int dias = 0;       // días para que caduque
-    int impresionDatos = 0;  // 1: empresa y rif de configuracion; 2: los datos del centro
-    QString empresa;    // configuracion
-    QString rif;
-    QString nombreEmpresa;  // parámetros del centro
-    QString rifEmpresa;
-    QString direccionEmpresa;
-    QString telefonoEmpresa;
-    QString nombreCentro;
-    QString nombreUsuario;
-    ModoMoneda moneda = ModoMoneda::Dolar;
-    double valorDolar = 0;
 };
 
 // Un monto en la moneda de la taquilla: "$#,##0.00" en una taquilla en dólares, "Bs " y

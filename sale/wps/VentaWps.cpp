@@ -1,19 +1,9 @@
 #include "sale/wps/VentaWps.h"
 
 #include "core/db/ErrorBD.h"
+#include "sale/ReintentarTransaccion.h"
 
 namespace {
-
-// Errores de InnoDB tras los que la transacción se puede repetir: bloqueo mutuo y espera
-// de bloqueo agotada.
-constexpr int kBloqueoMutuo = 1213;
-constexpr int kEsperaAgotada = 1205;
-constexpr int kIntentos = 3;
-
-bool repetible(const ErrorBD& e)
-{
-    return e.codigoNativo() == kBloqueoMutuo || e.codigoNativo() == kEsperaAgotada;
-}
 
 RevisionWps revisionDe(const SolicitudWps& s, const LecturaVentaWps& l)
 {
@@ -94,17 +84,10 @@ LecturaVentaWps LeerVentaWps(Conexion& con, qint64 idHipodromo, qint64 carrera, 
             "FROM configuracion cfg LEFT JOIN carreras c ON c.fecha = cfg.fecha AND c.id_hipodromo = ? "
             "AND c.carrera = ? AND c.nu_caballo = ? ORDER BY cfg.id_configuracion, c.id_carrera LIMIT 1"),
         {idHipodromo, carrera, caballo});
-    if (r.vacio())
-        throw ErrorBD(QStringLiteral("No hay ninguna fila en la configuración del sistema."));
     LecturaVentaWps l;
     ConfiguracionVenta& cfg = l.configuracion;
-    cfg.fecha = r.valor(0, u"fecha").toDate();
-    cfg.hora = r.valor(0, u"hora").toTime();
+    LeerConfiguracionBoleto(r, cfg);
     cfg.cabMax = r.valor(0, u"cab_max").toLongLong();
-    cfg.dias = r.valor(0, u"dias").toInt();
-    cfg.empresa = r.valor(0, u"empresa").toString();
-    cfg.rif = r.valor(0, u"rif").toString();
-    cfg.impresionDatos = r.valor(0, u"impresion_datos").toInt();
     cfg.topeBoleto = r.valor(0, u"topeboleto").toDouble();
     if (!r.valor(0, u"id_carrera").isNull())
         l.corredor = CorredorVenta{r.valor(0, u"caballo").toString(), r.valor(0, u"retirado").toInt(),
@@ -124,14 +107,14 @@ BoletoVendido VenderWps(Conexion& con, const SolicitudWps& s)
             if (auto boleto = intentarVenta(con, s, lectura, MontosEnDolares(revision)))
                 return *boleto;
         } catch (const ErrorBD& e) {
-            if (!repetible(e) || intento >= kIntentos)
+            if (!SePuedeRepetir(e, intento))
                 throw;
             continue;
         }
         // Entre la lectura y el insert la carrera se cerró o el caballo dejó de poderse
         // vender: se vuelve a leer para dar el motivo; si ya no hay motivo, la carrera
         // cambió de nuevo y se da por cerrada.
-        if (intento >= kIntentos)
+        if (intento >= kIntentosTransaccion)
             throw VentaRechazada({MensajeCarreraCerrada(), TituloValidacion(), CampoVenta::Ninguno},
                                  lectura.corredor);
     }

@@ -2,6 +2,7 @@
 
 #include "core/Codigos.h"
 #include "core/db/Conexion.h"
+#include "sale/ConfiguracionBoleto.h"
 #include "sale/wps/ReglasWps.h"
 #include "sale/wps/SellosWps.h"
 
@@ -34,14 +35,8 @@ struct SolicitudWps {
 };
 
 // Lo que la venta tomó de configuracion al empezar.
-struct ConfiguracionVenta {
-    QDate fecha;
-    QTime hora;
+struct ConfiguracionVenta : ConfiguracionBoleto {
     qint64 cabMax = 0;
-    int dias = 0;
-    QString empresa;
-    QString rif;
-    int impresionDatos = 0;
     double topeBoleto = 0;
 };
 

@@ -309,8 +309,14 @@ TEST_F(LoginTest, LaVentanaEnmascaraLaClaveYMuestraLaVersion)
     GuionDeDialogos guion;
     frmLogin login;
     EXPECT_EQ(login.windowTitle(), QStringLiteral("Acceso"));
-    EXPECT_EQ(login.findChild<QLineEdit*>(QStringLiteral("txtPassword"))->echoMode(), QLineEdit::Password);
+    auto* clave = login.findChild<QLineEdit*>(QStringLiteral("txtPassword"));
+    EXPECT_EQ(clave->echoMode(), QLineEdit::Password);
     EXPECT_EQ(login.findChild<QLineEdit*>(QStringLiteral("txtUserName"))->echoMode(), QLineEdit::Normal);
+    // Shown, with the focus in it, the box shows one "*" per character.
+    login.show();
+    clave->setFocus();
+    clave->setText(QStringLiteral("1234"));
+    EXPECT_EQ(clave->displayText(), QStringLiteral("****"));
     EXPECT_EQ(login.findChild<QLabel*>(QStringLiteral("Label3"))->text(),
               QStringLiteral("....:::: KL INT 1.01.54::::...."));
     EXPECT_EQ(login.height(), 268);
@@ -483,10 +489,8 @@ TEST_F(LoginTest, IngresoEscribeElRegistroYLaSesion)
     EXPECT_EQ(s.NombreCentro, QStringLiteral("CENTRO HIPICO BOLIVARES"));
     EXPECT_EQ(s.MascaraUsuario, 0);
 
-    // No address service answered: one "Ups!" message, and the login went on.
-    ASSERT_TRUE(guion->textos().contains(kMsgUps));
-    EXPECT_EQ(guion->textos().count(kMsgUps), 1);
-    EXPECT_EQ(guion->mostrados[guion->textos().indexOf(kMsgUps)].titulo, QStringLiteral("Ups!"));
+    // No address service is configured: nothing is asked and no "Ups!" message is shown.
+    EXPECT_FALSE(guion->textos().contains(kMsgUps));
     ASSERT_NE(login.VentanaMenuPrincipal(), nullptr);
     EXPECT_TRUE(login.VentanaMenuPrincipal()->isVisible());
     EXPECT_FALSE(login.isVisible());
@@ -504,6 +508,7 @@ TEST_F(LoginTest, IpPcGuardaSoloUnaDireccionValida)
     } casos[] = {
         {http.url(QStringLiteral("/ip")), "198.51.100.23"},
         {http.url(QStringLiteral("/basura")), ""},
+        {http.url(QStringLiteral("/no-existe")), ""},
     };
     for (const auto& c : casos) {
         SetUp();

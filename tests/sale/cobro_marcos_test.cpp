@@ -239,6 +239,22 @@ TEST_F(MarcosCobroTest, PagarImprimeElReciboEnCrudoYDejaElPanelListo)
     EXPECT_EQ(cobro().Label_MCB->text(), QStringLiteral("BOLETO YA PAGADO"));
 }
 
+TEST_F(MarcosCobroTest, UnGanadorSePagaSoloConElTeclado)
+{
+    const Vendido v = venderDirecta({});
+    premiarDirecta(v, 25);
+    venta().boton_cobrar->click();
+    ASSERT_EQ(QApplication::focusWidget(), cobro().Text_boletoCobro);
+    buscar(v.numero);
+    // Del número se pasa con Tab al botón de pagar, y Enter lo pulsa.
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(cobro().Text_boletoCobro, &tab);
+    ASSERT_EQ(QApplication::focusWidget(), cobro().Boton_Cobrar_Boleto2);
+    enter(*cobro().Boton_Cobrar_Boleto2, Qt::Key_Return);
+    EXPECT_EQ(contar(QStringLiteral("SELECT estatus FROM ma_principal WHERE numero = ?"), {v.clave}), 2);
+    EXPECT_EQ(QApplication::focusWidget(), cobro().Text_boletoCobro);
+}
+
 TEST_F(MarcosCobroTest, SinReciboConfiguradoElBoletoSePagaIgual)
 {
     for (const auto& [ticket, imprimir] : {std::pair{"0", 1}, std::pair{"1", 0}}) {

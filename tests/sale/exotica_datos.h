@@ -6,26 +6,20 @@
 // devuelven las carreras y la configuración a como las deja la demostración.
 
 #include "core/Conexiones.h"
-#include "core/Sesion.h"
+#include "sale/demo_datos.h"
 #include "sale/exotic/VentaExotica.h"
-#include "support/BaseDePrueba.h"
-
-#include <QDate>
 
 namespace exotica_datos {
 
-inline const QDate kFecha(2026, 12, 21);
+using demo_datos::contar;
+using demo_datos::kFecha;
+
+inline const char* const kTablas[] = {"ma_exoticas", "ma_exactas_det", "ma_trifecta_det", "ma_sf_det", "ma_pks3"};
 
 inline void preparar()
 {
-    static bool cargada = false;
+    demo_datos::cargarYVaciar(kTablas);
     Conexion& c = kt::central();
-    if (!cargada) {
-        kt::cargarDemo();
-        cargada = true;
-    }
-    for (const char* tabla : {"ma_exoticas", "ma_exactas_det", "ma_trifecta_det", "ma_sf_det", "ma_pks3"})
-        c.ejecutar(QStringLiteral("TRUNCATE TABLE %1").arg(QLatin1String(tabla)));
     c.ejecutar(QStringLiteral("UPDATE carreras SET retirado = 0, estado = 0, venta = 1 WHERE fecha = ?"), {kFecha});
     c.ejecutar(QStringLiteral(
         "UPDATE configuracion SET fecha = '2026-12-21', hora = '09:00:00', dias = 30, factor = 1, factor2 = 0.5, "
@@ -33,24 +27,7 @@ inline void preparar()
         "empresa = 'KESTO LANE INT', rif = 'J-40123456-7'"));
 }
 
-// La taquilla en dólares (taquilla, centro 1) o en moneda nacional (taquillabs, centro 2, a 45.50).
-inline void sesion(bool dolar = true)
-{
-    Sesion& s = SesionActual();
-    s.IdUsuario = dolar ? 5 : 6;
-    s.LoginUsuario = dolar ? QStringLiteral("taquilla") : QStringLiteral("taquillabs");
-    s.NombreUsuario = dolar ? QStringLiteral("TAQUILLA 1") : QStringLiteral("TAQUILLA BS");
-    s.NivelActual = QStringLiteral("Taquilla");
-    s.IdCentro = dolar ? 1 : 2;
-    s.IdGrupo = 1;
-    s.NombreCentro = dolar ? QStringLiteral("CENTRO HIPICO PRINCIPAL") : QStringLiteral("CENTRO HIPICO BOLIVARES");
-    s.MascaraUsuario = dolar ? 1 : 0;
-    ParametrosCentro& p = ParametrosActuales();
-    p.NombreEmpresa = dolar ? QStringLiteral("KESTO LANE PRINCIPAL C.A.") : QStringLiteral("KESTO LANE OCCIDENTE C.A.");
-    p.RifEmpresa = dolar ? QStringLiteral("J-40123456-7") : QStringLiteral("J-40123457-5");
-    p.DireccionEmpresa = dolar ? QStringLiteral("AV. PRINCIPAL, LOCAL 1") : QStringLiteral("CALLE 72, LOCAL 3");
-    p.TelefonoEmpresa = dolar ? QStringLiteral("0212-555-0110") : QStringLiteral("0261-555-0120");
-}
+using demo_datos::sesion;
 
 // Una venta de la taquilla en dólares en GULFSTREAM PARK (1), con lo que la ventana sabría
 // tras cargar la carrera.
@@ -70,14 +47,6 @@ inline SolicitudExotica solicitud(CodigoJuego juego, SeleccionExotica seleccion,
     s.cantidadCaballos = 10;
     s.minimoCaballos = 3;
     return s;
-}
-
-inline qint64 contar(const char* tabla)
-{
-    return kt::central()
-        .consultar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabla)))
-        .valor(0, 0)
-        .toLongLong();
 }
 
 // Nada de ningún boleto exótico en la base.

@@ -3,6 +3,7 @@
 
 #include "sale/exotic/ImpresoExotico.h"
 #include "sale/exotic/JugadaExotica.h"
+#include "sale/textos_jugada.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +15,7 @@ constexpr CodigoJuego EX = CodigoJuego::Exacta;
 constexpr CodigoJuego TF = CodigoJuego::Trifecta;
 constexpr CodigoJuego SF = CodigoJuego::Superfecta;
 
-std::string texto(const Combinaciones& filas)
-{
-    std::string t;
-    for (const Combinacion& f : filas) {
-        if (!t.empty())
-            t += ", ";
-        for (qsizetype i = 0; i < f.size(); ++i)
-            t += (i ? "-" : "") + std::to_string(f[i]);
-    }
-    return t;
-}
+using textos_jugada::texto;
 
 // --- cantidad -------------------------------------------------------------------------------
 

@@ -453,6 +453,35 @@ TEST_F(MarcoExotico, SalirOcultaElMarcoYConservaLaSeleccion)
     EXPECT_TRUE(e.Bt_ImprimirExacta->isFlat());
 }
 
+TEST_F(MarcoExotico, ElTabuladorPasaDelCampoDeCarreraPorLasCasillasEnOrden)
+{
+    venta->show();
+    QApplication::setActiveWindow(venta.get());
+    elegirHipodromo(1);
+    const struct {
+        int boton;
+        const char* primera;
+        const char* segunda;
+    } marcos[] = {{0, "Check_CE1", "Check_CE2"}, {1, "Check_CT1", "Check_CT2"}, {2, "Check_CSF1", "Check_CSF2"}};
+    for (const auto& m : marcos) {
+        abrir<FrameExotico>(m.boton);  // la carrera 1 corre del 1 al 10
+        QLineEdit& campo = *venta->Text_datos_V1[static_cast<std::size_t>(5 + m.boton)];
+        campo.setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &campo) << m.primera;
+        // Las diez casillas de la primera llegada y luego la primera de la segunda.
+        QStringList esperadas;
+        for (int i = 0; i < 10; ++i)
+            esperadas << QStringLiteral("%1(%2)").arg(QLatin1String(m.primera)).arg(i);
+        esperadas << QStringLiteral("%1(0)").arg(QLatin1String(m.segunda));
+        for (const QString& nombre : esperadas) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(QApplication::focusWidget(), &tab);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), nombre);
+        }
+    }
+}
+
 TEST_F(MarcoExotico, PorTecladoSeMarcaSeEscribeLaCantidadYSeVende)
 {
     venta->show();

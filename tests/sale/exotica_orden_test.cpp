@@ -2,6 +2,7 @@
 // repetición, filas en su orden, cada combinación una sola vez.
 
 #include "sale/exotic/OrdenCombinaciones.h"
+#include "sale/textos_jugada.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +14,7 @@
 
 namespace {
 
-// "1-4-7, 1-4-8" para los mensajes.
-std::string texto(const Combinaciones& filas)
-{
-    std::string t;
-    for (const Combinacion& f : filas) {
-        if (!t.empty())
-            t += ", ";
-        for (qsizetype i = 0; i < f.size(); ++i)
-            t += (i ? "-" : "") + std::to_string(f[i]);
-    }
-    return t;
-}
+using textos_jugada::texto;
 
 Combinaciones filas(std::initializer_list<std::initializer_list<int>> f)
 {

@@ -7,16 +7,16 @@
 
 #include "core/Conexiones.h"
 #include "core/Instalacion.h"
-#include "core/Sesion.h"
+#include "sale/demo_datos.h"
 #include "sale/pick/VentaPick.h"
-#include "support/BaseDePrueba.h"
+#include "sale/textos_jugada.h"
 
-#include <QDate>
 #include <QStringList>
 
 namespace pick_datos {
 
-inline const QDate kFecha(2026, 12, 21);
+using demo_datos::contar;
+using demo_datos::kFecha;
 
 // Hipódromo al que una prueba pasa las filas de una carrera para que falte; preparar() las
 // devuelve a GULFSTREAM PARK.
@@ -26,14 +26,8 @@ inline const char* const kTablas[] = {"ma_exoticas", "ma_pks2", "ma_pks3", "ma_p
 
 inline void preparar()
 {
-    static bool cargada = false;
+    demo_datos::cargarYVaciar(kTablas);
     Conexion& c = kt::central();
-    if (!cargada) {
-        kt::cargarDemo();
-        cargada = true;
-    }
-    for (const char* tabla : kTablas)
-        c.ejecutar(QStringLiteral("TRUNCATE TABLE %1").arg(QLatin1String(tabla)));
     c.ejecutar(QStringLiteral("DELETE FROM carreras WHERE fecha = ? AND id_hipodromo = 1 AND carrera > 8"), {kFecha});
     // Las carreras que una prueba "quitó" pasándolas al hipódromo kApartadas vuelven.
     c.ejecutar(QStringLiteral("UPDATE carreras SET id_hipodromo = 1 WHERE id_hipodromo = ?"), {kApartadas});
@@ -46,37 +40,9 @@ inline void preparar()
     InstalacionActual().MaximoCombinaciones = 50000;
 }
 
-// La taquilla en dólares (taquilla, centro 1) o en moneda nacional (taquillabs, centro 2, a 45.50).
-inline void sesion(bool dolar = true)
-{
-    Sesion& s = SesionActual();
-    s.IdUsuario = dolar ? 5 : 6;
-    s.LoginUsuario = dolar ? QStringLiteral("taquilla") : QStringLiteral("taquillabs");
-    s.NombreUsuario = dolar ? QStringLiteral("TAQUILLA 1") : QStringLiteral("TAQUILLA BS");
-    s.NivelActual = QStringLiteral("Taquilla");
-    s.IdCentro = dolar ? 1 : 2;
-    s.IdGrupo = 1;
-    s.NombreCentro = dolar ? QStringLiteral("CENTRO HIPICO PRINCIPAL") : QStringLiteral("CENTRO HIPICO BOLIVARES");
-    s.MascaraUsuario = dolar ? 1 : 0;
-    ParametrosCentro& p = ParametrosActuales();
-    p.NombreEmpresa = dolar ? QStringLiteral("KESTO LANE PRINCIPAL C.A.") : QStringLiteral("KESTO LANE OCCIDENTE C.A.");
-    p.RifEmpresa = dolar ? QStringLiteral("J-40123456-7") : QStringLiteral("J-40123457-5");
-    p.DireccionEmpresa = dolar ? QStringLiteral("AV. PRINCIPAL, LOCAL 1") : QStringLiteral("CALLE 72, LOCAL 3");
-    p.TelefonoEmpresa = dolar ? QStringLiteral("0212-555-0110") : QStringLiteral("0261-555-0120");
-}
+using demo_datos::sesion;
 
-// "1 2 3|4 5" -> {{1,2,3},{4,5}}
-inline PatasPick patas(const char* texto)
-{
-    PatasPick p;
-    for (const QString& pata : QString::fromLatin1(texto).split(u'|')) {
-        QList<int> caballos;
-        for (const QString& c : pata.split(u' ', Qt::SkipEmptyParts))
-            caballos.append(c.toInt());
-        p.append(caballos);
-    }
-    return p;
-}
+using textos_jugada::patas;
 
 // Una venta de la taquilla en dólares en GULFSTREAM PARK (1). modo 4 es el Pick 2.
 inline SolicitudPick solicitud(int modo, const char* caballos, qint64 primera = 1, const char* cantidad = "1",
@@ -93,11 +59,6 @@ inline SolicitudPick solicitud(int modo, const char* caballos, qint64 primera = 
     s.cantidad = QString::fromLatin1(cantidad);
     s.factor = factor;
     return s;
-}
-
-inline qint64 contar(const QString& tabla)
-{
-    return kt::central().consultar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabla)).valor(0, 0).toLongLong();
 }
 
 // Filas guardadas en las tablas de boletos de pick, todas juntas.

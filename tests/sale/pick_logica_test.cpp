@@ -7,6 +7,7 @@
 #include "sale/exotic/OrdenCombinaciones.h"
 #include "sale/pick/RevisionPick.h"
 
+#include "sale/textos_jugada.h"
 #include "support/BaseDePrueba.h"
 
 #include <gtest/gtest.h>
@@ -15,18 +16,7 @@
 
 namespace {
 
-// "1 2 3|4 5" -> {{1,2,3},{4,5}}
-PatasPick patas(const char* texto)
-{
-    PatasPick p;
-    for (const QString& pata : QString::fromLatin1(texto).split(u'|')) {
-        QList<int> caballos;
-        for (const QString& c : pata.split(u' ', Qt::SkipEmptyParts))
-            caballos.append(c.toInt());
-        p.append(caballos);
-    }
-    return p;
-}
+using textos_jugada::patas;
 
 // "1-4,1-5" -> {{1,4},{1,5}}
 QList<QList<int>> filas(const char* texto)

@@ -529,6 +529,23 @@ TEST_F(MarcoPick, UnaFallaDeLaBaseAMitadDeLasFilasAvisaYNoDejaNada)
 
 // Un taquillero vende con el teclado: el botón del pick, espacio en las casillas, la cantidad
 // y Enter.
+TEST_F(MarcoPick, ElTabuladorPasaDelCampoDeCarreraPorLasCasillasEnOrden)
+{
+    elegirPick(2);  // carrera 1 con 10 caballos, carrera 2 con 8
+    QLineEdit& campo = *v().Text_datos_V1[8];
+    campo.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &campo);
+    QStringList esperadas;
+    for (int i = 0; i < 10; ++i)
+        esperadas << QStringLiteral("Check_PS1(%1)").arg(i);
+    esperadas << QStringLiteral("Check_PS2(0)") << QStringLiteral("Check_PS2(1)");
+    for (const QString& nombre : esperadas) {
+        teclear(*QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), nombre);
+    }
+}
+
 TEST_F(MarcoPick, UnaVentaHechaConElTeclado)
 {
     elegirPick(2);

@@ -6,6 +6,7 @@
 
 #include "core/Conexiones.h"
 #include "core/Sesion.h"
+#include "sale/taquilleros.h"
 
 #include <QDate>
 #include <QStringList>
@@ -67,13 +68,8 @@ inline void cargar(Conexion& c = ConexionCentral())
 inline void sesion(bool dolar = true)
 {
     Sesion& s = SesionActual();
-    s.IdUsuario = dolar ? 5 : 6;
-    s.LoginUsuario = dolar ? QStringLiteral("taquilla") : QStringLiteral("taquillabs");
-    s.NombreUsuario = dolar ? QStringLiteral("TAQUILLA 1") : QStringLiteral("TAQUILLA BS");
-    s.NivelActual = QStringLiteral("Taquilla");
-    s.IdCentro = dolar ? 1 : 2;
+    taquilleros::poner(s, dolar);
     s.NombreCentro = dolar ? QStringLiteral("CENTRO UNO") : QStringLiteral("CENTRO DOS");
-    s.MascaraUsuario = dolar ? 1 : 0;
     ParametrosCentro& p = ParametrosActuales();
     p.NombreEmpresa = dolar ? QStringLiteral("EMPRESA UNO C.A.") : QStringLiteral("EMPRESA DOS C.A.");
     p.RifEmpresa = dolar ? QStringLiteral("J-1") : QStringLiteral("J-2");

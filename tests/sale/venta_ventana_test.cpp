@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -22,6 +24,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -100,6 +103,9 @@ TEST_F(VentanaVenta, LaCargaMuestraLaTaquillaLosFactoresYLosHipodromosDelDia)
     EXPECT_EQ(v().windowTitle(), QStringLiteral("VENTA"));
     EXPECT_EQ(v().Label_tipomoneda->text(), QStringLiteral("$"));
     EXPECT_EQ(Fondo(*v().Frame_wps), QColor(0, 64, 0));
+    // Los títulos de los campos y el nombre del caballo se leen sobre el fondo oscuro.
+    for (const char* rotulo : {"Label3(2)", "Label3(5)", "Label3(0)", "Label3(1)", "Label3(6)", "Label_caballo"})
+        EXPECT_EQ(ColorTexto(*v().Frame_wps->findChild<QLabel*>(QString::fromLatin1(rotulo))), Blanco) << rotulo;
     EXPECT_EQ(v().ValorDolar, 0);
     EXPECT_EQ(v().Label_Barner->text(), QStringLiteral("CENTRO HÍPICO CENTRO UNO "));
     EXPECT_EQ(v().Label_administrador->text(), QStringLiteral("Admin: 0212-555-0100"));
@@ -192,6 +198,27 @@ TEST_F(VentanaVenta, ElBotonDeHipodromoCargaLaPrimeraCarreraAbierta)
     EXPECT_TRUE(guion->mostrados.isEmpty());
 }
 
+TEST_F(VentanaVenta, LosNombresLargosSeLeenEnterosEnSusBotonesYFilas)
+{
+    kt::central().ejecutar(QStringLiteral("UPDATE hipodromos SET hipodromo = 'CHURCHILL DOWNS' WHERE id_hipodromo = 2"));
+    kt::central().ejecutar(QStringLiteral("UPDATE carreras SET caballo = 'GUERRERO DE MEDIANOCHE' WHERE id_hipodromo = 1 "
+                                          "AND carrera = 2 AND nu_caballo = 1"));
+    v().CargarHipodromo();
+    const QFont normal = v().Frame1->font();
+    for (const char* nombre : {"GULFSTREAM PARK", "CHURCHILL DOWNS"}) {
+        const QPushButton& b = *v().Bton_Hipodromos[static_cast<std::size_t>(botonDe(QString::fromLatin1(nombre)))];
+        EXPECT_LE(b.sizeHint().width(), b.width()) << nombre;
+        EXPECT_EQ(b.toolTip(), QString::fromLatin1(nombre));
+    }
+    // Un nombre corto conserva la letra de la ventana.
+    EXPECT_EQ(v().Bton_Hipodromos[static_cast<std::size_t>(botonDe(QStringLiteral("AQUEDUCT")))]->font(), normal);
+    elegirGulfstream();
+    const QLabel& largo = *v().Label_caballo_mostrar[0];
+    EXPECT_EQ(largo.text(), QStringLiteral("GUERRERO DE MEDIANOCHE"));
+    EXPECT_LE(largo.sizeHint().width(), largo.width());
+    EXPECT_EQ(v().Label_caballo_mostrar[1]->font(), v().Frame_Caballos->font());
+}
+
 TEST_F(VentanaVenta, UnBotonSinHipodromoNoGuardaElAnterior)
 {
     elegirGulfstream();
@@ -238,6 +265,23 @@ TEST_F(VentanaVenta, LaListaEligePorIdYQuitaElResaltado)
     EXPECT_EQ(v().Combo_Hipodromo2->itemText(2), QStringLiteral("TODOS"));
     v().Combo_Hipodromo3_GotFocus();
     EXPECT_EQ(v().Combo_Hipodromo3->count(), 2);
+}
+
+TEST_F(VentanaVenta, ElegirEnLaListaDesplegadaNoLaRellenaAlCerrarse)
+{
+    QComboBox& lista = *v().Combo_Hipodromo;
+    lista.setFocus();
+    ASSERT_EQ(lista.count(), 2);
+    lista.showPopup();
+    QAbstractItemView* desplegada = lista.view();
+    desplegada->setCurrentIndex(desplegada->model()->index(1, 0));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(desplegada, &enter);
+    QApplication::processEvents();
+    EXPECT_EQ(v().IdHipodromo, 1);
+    EXPECT_EQ(v().NombreHipodromo, QStringLiteral("GULFSTREAM PARK"));
+    EXPECT_EQ(lista.currentText(), QStringLiteral("GULFSTREAM PARK"));
+    EXPECT_EQ(campo(0).text(), QStringLiteral("2"));
 }
 
 TEST_F(VentanaVenta, ElResaltadoSigueAlHipodromoCuandoCambiaLaLista)
@@ -301,6 +345,42 @@ TEST_F(VentanaVenta, LosBotonesDeJuegoCambianModoMarcoYFactor)
     EXPECT_FALSE(v().Frame_Pick6->isVisible());
     EXPECT_TRUE(v().Frame_wps->isVisible());
     EXPECT_DOUBLE_EQ(v().FactorPrecio, 1);
+}
+
+TEST_F(VentanaVenta, EnCadaJuegoLosAtajosDeLosBotonesVisiblesNoSeRepiten)
+{
+    // Alt + letra pulsa el botón sólo si ningún otro botón visible la comparte (si no, Qt
+    // sólo pasa el foco de uno a otro). El marco de ganador/place/show queda debajo de los
+    // marcos de juego, visible.
+    // Cuenta también los botones que su marco muestra después (el "Pagar" de un ganador).
+    const auto revisar = [&](const std::string& donde) {
+        QMap<QKeySequence, QStringList> atajos;
+        for (QAbstractButton* b : v().findChildren<QAbstractButton*>())
+            if (b->parentWidget()->isVisible() && !QKeySequence::mnemonic(b->text()).isEmpty())
+                atajos[QKeySequence::mnemonic(b->text())] << b->objectName();
+        for (auto a = atajos.cbegin(); a != atajos.cend(); ++a)
+            EXPECT_EQ(a.value().size(), 1) << donde << ": " << a.value().join(u' ').toStdString();
+    };
+    elegirGulfstream();
+    for (int juego : {9, 0, 1, 2, 4}) {
+        v().Bton_Juegos_Click(juego);
+        revisar("juego " + std::to_string(juego));
+    }
+    // Los paneles de la taquilla, cada uno abierto sobre la venta y cerrado con su "Salir".
+    v().Bton_Juegos_Click(9);
+    const struct {
+        const char* abrir;
+        const char* salir;
+    } paneles[] = {{"boton_cobrar", "Bto_SalirFCB"},
+                   {"boton_cuadrefinal", "Bton_SalirFEV"},
+                   {"Boton_Buscar", "Command11"}};
+    for (const auto& p : paneles) {
+        v().findChild<QAbstractButton*>(QLatin1String(p.abrir))->click();
+        revisar(p.abrir);
+        v().findChild<QAbstractButton*>(QLatin1String(p.salir))->click();
+    }
+    v().ret_menu->trigger();
+    revisar("Retirados");
 }
 
 TEST_F(VentanaVenta, UnaEtiquetaDeFactorEligeElFactor)

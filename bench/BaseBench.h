@@ -1,0 +1,103 @@
+#pragma once
+
+// Lo que comparten los programas de medida de la venta: el servidor privado, una base propia
+// creada de nuevo con el esquema, el reloj y las rondas que se turnan dos caminos.
+
+#include "core/Conexiones.h"
+#include "core/db/Guion.h"
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <initializer_list>
+
+namespace bench {
+
+// El valor de la variable de entorno, u omision si no es un entero mayor que cero.
+inline int Entorno(const char* nombre, int omision)
+{
+    const int v = qEnvironmentVariableIntValue(nombre);
+    return v > 0 ? v : omision;
+}
+
+// La base dada del servidor privado: KESTO_BENCH_DB_PORT (3409 si no está), cuenta kesto.
+inline Instalacion Servidor(const QString& base)
+{
+    Instalacion d;
+    d.ServidorCentral = QStringLiteral("127.0.0.1");
+    d.PuertoCentral = qEnvironmentVariableIntValue("KESTO_BENCH_DB_PORT");
+    if (d.PuertoCentral == 0)
+        d.PuertoCentral = 3409;
+    d.CuentaCentral = QStringLiteral("kesto");
+    d.ClaveCentral = QStringLiteral("kesto");
+    d.BaseCentral = base;
+    return d;
+}
+
+inline Conexion Conectar(const QString& base)
+{
+    Conexion c;
+    c.abrir(ConstruirCadenaCentral(Servidor(base)));
+    return c;
+}
+
+// La base, borrada si estaba y creada vacía (latin1), con los guiones de schema/ dados en
+// su orden; devuelve la conexión abierta en ella.
+inline Conexion CrearBase(const QString& base, std::initializer_list<const char*> guiones)
+{
+    {
+        Conexion raiz = Conectar(QStringLiteral("mysql"));
+        raiz.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(base));
+        raiz.ejecutar(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET latin1").arg(base));
+    }
+    Conexion c = Conectar(base);
+    for (const char* guion : guiones)
+        EjecutarGuion(c, QStringLiteral(KESTO_SOURCE_DIR "/schema/") + QLatin1String(guion));
+    return c;
+}
+
+inline void BorrarBase(const QString& base)
+{
+    Conexion raiz = Conectar(QStringLiteral("mysql"));
+    raiz.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(base));
+}
+
+inline double Segundos(const std::function<void()>& trabajo)
+{
+    const auto inicio = std::chrono::steady_clock::now();
+    trabajo();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+// El mejor tiempo de cada uno de dos caminos.
+struct Mejores {
+    double primero = 1e300;
+    double segundo = 1e300;
+};
+
+// Los dos caminos se turnan el primer lugar de cada ronda, cada uno tras vaciar().
+inline Mejores MejoresAlternados(int rondas, const std::function<void()>& vaciar,
+                                 const std::function<void()>& primero, const std::function<void()>& segundo)
+{
+    Mejores m;
+    const auto unPrimero = [&] {
+        vaciar();
+        m.primero = std::min(m.primero, Segundos(primero));
+    };
+    const auto unSegundo = [&] {
+        vaciar();
+        m.segundo = std::min(m.segundo, Segundos(segundo));
+    };
+    for (int r = 0; r < rondas; ++r) {
+        if (r % 2 == 0) {
+            unPrimero();
+            unSegundo();
+        } else {
+            unSegundo();
+            unPrimero();
+        }
+    }
+    return m;
+}
+
+}  // namespace bench

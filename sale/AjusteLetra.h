@@ -1,0 +1,10 @@
+#pragma once
+
+class QFont;
+class QWidget;
+
+// Pone a un control (un botón o una etiqueta que ya tiene su texto) la letra `base`, y la
+// achica de medio en medio punto, sin bajar de `minimo` puntos, hasta que su texto cabe en el
+// ancho del control. Así el nombre largo de un hipódromo o de un caballo se lee entero en su
+// botón o su fila en vez de salir cortado.
+void AjustarLetraAlAncho(QWidget& control, const QFont& base, double minimo = 6);
