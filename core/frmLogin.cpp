@@ -39,7 +39,10 @@ frmLogin::~frmLogin() = default;
 void frmLogin::construir()
 {
     setWindowTitle(QStringLiteral("Acceso"));
-    setStyleSheet(QStringLiteral("QLineEdit:focus { background-color: rgb(255, 255, 128); }"));
+    // The "*" of the password box goes in the window's sheet: a sheet of the box's own under
+    // the window's is not read for the password character, and the box would show dots.
+    setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; } "
+                                 "QLineEdit:focus { background-color: rgb(255, 255, 128); }"));
 
     logo_ = new QLabel(QStringLiteral("KESTO LANE INT"), this);
     logo_->setObjectName(QStringLiteral("Image1"));
@@ -57,7 +60,6 @@ void frmLogin::construir()
     txtPassword_ = new QLineEdit(this);
     txtPassword_->setObjectName(QStringLiteral("txtPassword"));
     txtPassword_->setEchoMode(QLineEdit::Password);
-    txtPassword_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     etiquetaClave->setBuddy(txtPassword_);
 
     cmdOK_ = new QPushButton(QStringLiteral("&Aceptar"), this);
@@ -157,8 +159,11 @@ void frmLogin::cmdOK_Click()
             break;
         }
 
-        const QString ip = ObtenerIPPublica();
-        if (ip.isEmpty())
+        // With no address service configured there is nothing to ask, and nothing failed: no
+        // "check your internet" at every login.
+        const bool hayServicios = !InstalacionActual().ServiciosDireccionPublica.isEmpty();
+        const QString ip = hayServicios ? ObtenerIPPublica() : QString();
+        if (hayServicios && ip.isEmpty())
             MsgBox(QStringLiteral("Checkee su internet por favor, parece que esta fallando."), Icono::Critico,
                    QStringLiteral("Ups!"));
         const CuentaIngreso& cuenta = *v.cuenta;

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
@@ -407,10 +408,13 @@ void Form_Carreras::ordenarTabulacion()
 void Form_Carreras::showEvent(QShowEvent* evento)
 {
     QWidget::showEvent(evento);
-    CentrarFrameHorizontal(*Frame_Principal);
-    // En una pantalla más angosta que el marco, su borde izquierdo queda a la vista.
-    if (Frame_Principal->x() < 0)
-        Frame_Principal->move(0, Frame_Principal->y());
+    // La ventana tiene el tamaño del marco: para que el marco quede centrado en la pantalla se
+    // centra la ventana. Mover el marco dentro de ella lo dejaría cortado por su borde derecho
+    // (la rejilla de la carrera revisada y sus botones fuera de la vista).
+    CentrarFormulario(*this);
+    // En una pantalla más angosta que la ventana, su borde izquierdo queda a la vista.
+    if (const QScreen* pantalla = screen(); pantalla && x() < pantalla->availableGeometry().left())
+        move(pantalla->availableGeometry().left(), y());
 }
 
 void Form_Carreras::closeEvent(QCloseEvent* evento)

@@ -90,6 +90,7 @@ void Form_Usuarios::construir()
         textDatos_[static_cast<std::size_t>(i)] = caja;
     }
     textDatos_[1]->setEchoMode(QLineEdit::Password);
+    textDatos_[1]->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));  // "*", no puntos
 
     comboEstatus_ = NuevaListaEditable(QStringLiteral("Combo_estatus"), {QStringLiteral("Activo"), QStringLiteral("Baja")});
     comboGrupo_ = NuevaListaEditable(QStringLiteral("Combo_grupo"), {});

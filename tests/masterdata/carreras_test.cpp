@@ -11,10 +11,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QToolButton>
 
@@ -650,6 +652,22 @@ public:
     void RestaurarTitulo() override { llamadas << QStringLiteral("titulo"); }
     QStringList llamadas;
 };
+
+TEST_F(VentanaCarreras, AlAbrirseElMarcoEnteroQuedaDentroDeLaVentana)
+{
+    // Una pantalla más ancha que la ventana: aquí, un marco más angosto que la pantalla de
+    // prueba. Centrar el marco dentro de la ventana lo cortaría por la derecha.
+    QFrame& marco = hijo<QFrame>(QStringLiteral("Frame_Principal"));
+    const int ancho = w->screen()->availableGeometry().width() / 2;
+    w->hide();
+    marco.resize(ancho, marco.height());
+    w->resize(ancho, w->height());
+    w->show();
+    procesar();
+    EXPECT_TRUE(w->rect().contains(marco.geometry())) << marco.x() << " + " << marco.width() << " > " << w->width();
+    const QRect pantalla = w->screen()->availableGeometry();
+    EXPECT_EQ(w->frameGeometry().center().x(), pantalla.center().x());
+}
 
 TEST_F(VentanaCarreras, AlCerrarDevuelveLaBarraElTimerYElTitulo)
 {

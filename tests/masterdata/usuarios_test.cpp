@@ -387,6 +387,12 @@ TEST_F(UsuariosTest, LaClaveNuncaSeMuestraYSoloCambiaSiSeEscribe)
     Form_Usuarios v;
     EXPECT_EQ(caja(v, 1)->echoMode(), QLineEdit::Password);
     EXPECT_EQ(caja(v, 1)->maxLength(), 8);
+    // En pantalla, un "*" por carácter.
+    v.show();
+    caja(v, 1)->setText(QStringLiteral("1234"));
+    EXPECT_EQ(caja(v, 1)->displayText(), QStringLiteral("****"));
+    caja(v, 1)->clear();
+    v.hide();
     elegir(v, kPrincipal, QStringLiteral("taquilla"));
     EXPECT_TRUE(caja(v, 1)->text().isEmpty());
     {
