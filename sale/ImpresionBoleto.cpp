@@ -47,7 +47,8 @@ QByteArray BytesCrudos(const QList<LineaCruda>& lineas)
 // --- HojaImpresion ---------------------------------------------------------------------
 
 HojaImpresion::HojaImpresion(QPainter& pintor, int tamanoLetra)
-    : pintor_(pintor), tamanoLetra_(tamanoLetra > 0 ? tamanoLetra : HojaBoleto::kTamanoLetraPorOmision),
+    : pintor_(pintor), tamanoHoja_(tamanoLetra > 0 ? tamanoLetra : HojaBoleto::kTamanoLetraPorOmision),
+      tamanoLetra_(tamanoHoja_),
       escala_(pintor.device()->logicalDpiY() / HojaBoleto::kTwipsPorPulgada)
 {
     pintor_.setFont(letraBoleto(tamanoLetra_));
@@ -78,15 +79,29 @@ void HojaImpresion::DibujarCodigo(const QString& numero)
     pintor_.setFont(letraBoleto(tamanoLetra_));
 }
 
+void HojaImpresion::CambiarTamanoLetra(int tamanoLetra)
+{
+    tamanoLetra_ = tamanoLetra > 0 ? tamanoLetra : tamanoHoja_;
+    pintor_.setFont(letraBoleto(tamanoLetra_));
+}
+
 double HojaImpresion::posicionTwips() const { return posicion_ / escala_; }
 
 void PintarBoleto(HojaImpresion& hoja, const QList<PasoImpresora>& pasos, const QString& numeroCodigo, bool conCodigo)
 {
     for (const PasoImpresora& paso : pasos) {
-        if (paso.tipo == PasoImpresora::Tipo::Texto)
+        switch (paso.tipo) {
+        case PasoImpresora::Tipo::Texto:
             hoja.ImprimirTexto(paso.texto, 10, 10);
-        else if (conCodigo && !numeroCodigo.isEmpty())
-            hoja.DibujarCodigo(numeroCodigo);
+            break;
+        case PasoImpresora::Tipo::TamanoLetra:
+            hoja.CambiarTamanoLetra(paso.puntos);
+            break;
+        case PasoImpresora::Tipo::CodigoBarras:
+            if (conCodigo && !numeroCodigo.isEmpty())
+                hoja.DibujarCodigo(numeroCodigo);
+            break;
+        }
     }
 }
 

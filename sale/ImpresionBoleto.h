@@ -27,12 +27,14 @@ struct LineaCruda {
     bool operator==(const LineaCruda&) const = default;
 };
 
-// Un paso del camino de la impresora de Qt: una llamada a ImprimirTexto o el código de
-// barras del número del boleto.
+// Un paso del camino de la impresora de Qt: una llamada a ImprimirTexto, el código de
+// barras del número del boleto o un cambio del tamaño de la letra (puntos; 0 vuelve al
+// tamaño de los ajustes) para los textos que siguen.
 struct PasoImpresora {
-    enum class Tipo { Texto, CodigoBarras };
+    enum class Tipo { Texto, CodigoBarras, TamanoLetra };
     Tipo tipo = Tipo::Texto;
     QString texto;
+    int puntos = 0;
 
     bool operator==(const PasoImpresora&) const = default;
 };
@@ -42,8 +44,12 @@ struct LineasBoleto {
     QList<LineaCruda> crudo;
 
     // Camino de la impresora de Qt.
-    void texto(const QString& linea) { impresora.append({PasoImpresora::Tipo::Texto, linea}); }
-    void codigoBarras() { impresora.append({PasoImpresora::Tipo::CodigoBarras, {}}); }
+    void texto(const QString& linea) { impresora.append({PasoImpresora::Tipo::Texto, linea, 0}); }
+    void codigoBarras() { impresora.append({PasoImpresora::Tipo::CodigoBarras, {}, 0}); }
+    // Los textos que siguen, con la letra de tantos puntos hasta el próximo cambio; 0 o
+    // menos vuelve al tamaño de los ajustes. El camino en crudo no tiene tamaños.
+    void tamanoLetra(int puntos) { impresora.append({PasoImpresora::Tipo::TamanoLetra, {}, puntos}); }
+    void tamanoLetraDeAjustes() { tamanoLetra(0); }
     // Camino en crudo: con ESC 25, sin él, o ESC 25 solo.
     void conE(const QString& linea) { crudo.append({linea, true}); }
     void plana(const QString& linea) { crudo.append({linea, false}); }
@@ -79,6 +85,9 @@ public:
     void ImprimirTexto(const QString& texto, int x, int y);
     // Code 128 del texto con la geometría de los boletos.
     void DibujarCodigo(const QString& numero);
+    // Los textos que siguen van con la letra de tamanoLetra puntos (el alto de sus líneas es
+    // el de esa letra); 0 o menos vuelve al tamaño con que se abrió la hoja.
+    void CambiarTamanoLetra(int tamanoLetra);
 
     // Dónde empieza la próxima línea, en twips desde arriba.
     double posicionTwips() const;
@@ -87,13 +96,15 @@ private:
     double enDispositivo(double twips) const { return twips * escala_; }
 
     QPainter& pintor_;
-    int tamanoLetra_;
+    int tamanoHoja_;   // el de los ajustes
+    int tamanoLetra_;  // el de los textos que siguen
     double escala_;      // unidades del dispositivo por twip
     double posicion_ = 0;  // en unidades del dispositivo
 };
 
-// Pinta los pasos sobre la hoja, cada texto con ImprimirTexto(texto, 10, 10). El código de
-// barras del número se dibuja sólo si conCodigo es verdadero y el número no está vacío.
+// Pinta los pasos sobre la hoja, cada texto con ImprimirTexto(texto, 10, 10) y cada cambio
+// de tamaño con CambiarTamanoLetra. El código de barras del número se dibuja sólo si
+// conCodigo es verdadero y el número no está vacío.
 void PintarBoleto(HojaImpresion& hoja, const QList<PasoImpresora>& pasos, const QString& numeroCodigo, bool conCodigo);
 // Lo mismo sobre una hoja nueva del pintor.
 void PintarBoleto(QPainter& pintor, const QList<PasoImpresora>& pasos, const QString& numeroCodigo, bool conCodigo,

@@ -81,7 +81,11 @@ LineasBoleto LineasRecibo(const Recibo& r)
         l.texto(linea);
     if (r.lineaDividendo)
         l.texto(*r.lineaDividendo);
-    for (const QString& linea : {raya, premio, raya, punto, punto})
+    l.texto(raya);
+    l.tamanoLetra(12);
+    l.texto(premio);
+    l.tamanoLetraDeAjustes();
+    for (const QString& linea : {raya, punto, punto})
         l.texto(linea);
     return l;
 }

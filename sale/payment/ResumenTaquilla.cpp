@@ -112,17 +112,17 @@ LineasBoleto LineasResumenRetirados(const ResumenRetirados& r)
         lineas << LineaRetirados(carrera);
 
     LineasBoleto l;
-    QStringList impresora{QStringLiteral("QUIREL HIPISMO "),
-                          QStringLiteral("RESUMEN DE RETIRADOS"),
-                          QStringLiteral("."),
-                          r.nombreCentro,
-                          QStringLiteral("."),
-                          QStringLiteral("Taq:: ") + r.nombreUsuario,
-                          QStringLiteral("Fecha: ") + fecha + QStringLiteral("Hora: ") + hora(r.hora),
-                          QStringLiteral("H.: ") + r.hipodromo,
-                          guiones};
-    impresora << lineas << guiones;
-    for (const QString& texto : impresora)
+    l.tamanoLetra(14);
+    l.texto(QStringLiteral("QUIREL HIPISMO "));
+    l.tamanoLetraDeAjustes();
+    for (const QString& texto : {QStringLiteral("RESUMEN DE RETIRADOS"), QStringLiteral("."), r.nombreCentro,
+                                 QStringLiteral("."), QStringLiteral("Taq:: ") + r.nombreUsuario,
+                                 QStringLiteral("Fecha: ") + fecha + QStringLiteral("Hora: ") + hora(r.hora)})
+        l.texto(texto);
+    l.tamanoLetra(10);
+    l.texto(QStringLiteral("H.: ") + r.hipodromo);
+    l.tamanoLetraDeAjustes();
+    for (const QString& texto : QStringList{guiones} + lineas + QStringList{guiones})
         l.texto(texto);
 
     QStringList crudo{TituloColumna13(QStringLiteral("QUIREL HIPISMO ")),

@@ -7,6 +7,9 @@
 #include "sale/payment/ResumenTaquilla.h"
 #include "sale/payment/SellosCobro.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,8 +30,36 @@ QStringList textos(const LineasBoleto& l)
 {
     QStringList t;
     for (const PasoImpresora& p : l.impresora)
-        t << p.texto;
+        if (p.tipo == PasoImpresora::Tipo::Texto)
+            t << p.texto;
     return t;
+}
+
+// Los textos con el tamaño de letra que les toca: "12|PREMIO : ..."; 0 es el de los ajustes.
+QStringList textosConTamano(const LineasBoleto& l)
+{
+    QStringList t;
+    int puntos = 0;
+    for (const PasoImpresora& p : l.impresora) {
+        if (p.tipo == PasoImpresora::Tipo::TamanoLetra)
+            puntos = p.puntos;
+        else if (p.tipo == PasoImpresora::Tipo::Texto)
+            t << QString::number(puntos) + u'|' + p.texto;
+    }
+    return t;
+}
+
+// Hasta dónde baja la hoja (en twips) al pintar los pasos con la letra de los ajustes.
+double altoPintado(const QList<PasoImpresora>& pasos, int tamanoAjustes)
+{
+    QImage imagen(900, 3000, QImage::Format_RGB32);
+    imagen.setDotsPerMeterX(11811);
+    imagen.setDotsPerMeterY(11811);
+    imagen.fill(Qt::white);
+    QPainter pintor(&imagen);
+    HojaImpresion hoja(pintor, tamanoAjustes);
+    PintarBoleto(hoja, pasos, QString(), false);
+    return hoja.posicionTwips();
 }
 
 LlegadaCarrera llegadaConEmpates()
@@ -127,6 +158,56 @@ TEST(ReciboTest, LosTextosDeLaImpresora)
                            "PREMIO : $1,234.50", QString(37, QLatin1Char('-')), ".", "."}));
 }
 
+TEST(TamanoLetraTest, ElCambioValeHastaElSiguienteYElAltoSigueALaLetra)
+{
+    const QString linea = QStringLiteral("PREMIO : $1,234.50");
+    LineasBoleto base;
+    base.texto(linea);
+    base.texto(linea);
+    const double alto8 = altoPintado(base.impresora, 8);
+
+    LineasBoleto grande;
+    grande.tamanoLetra(16);
+    grande.texto(linea);
+    grande.texto(linea);
+    EXPECT_GT(altoPintado(grande.impresora, 8), alto8 * 1.6);
+    // El tamaño elegido no depende del de los ajustes.
+    EXPECT_NEAR(altoPintado(grande.impresora, 8), altoPintado(grande.impresora, 12), 0.5);
+
+    // Volver a los ajustes: la segunda línea mide lo que una de la letra de la hoja.
+    LineasBoleto vuelta;
+    vuelta.tamanoLetra(16);
+    vuelta.texto(linea);
+    vuelta.tamanoLetraDeAjustes();
+    vuelta.texto(linea);
+    const double unaDe8 = alto8 - altoPintado({base.impresora.first()}, 8);
+    const double unaDe16 = altoPintado(grande.impresora, 8) - altoPintado(grande.impresora.mid(0, 2), 8);
+    EXPECT_NEAR(altoPintado(vuelta.impresora, 8), 10 + unaDe16 + unaDe8, 1.0);
+
+    // El camino en crudo no tiene tamaños: los mismos bytes con o sin cambios.
+    for (LineasBoleto* l : {&base, &grande, &vuelta}) {
+        l->conE(linea);
+        l->plana(linea);
+    }
+    EXPECT_EQ(BytesCrudos(grande.crudo), BytesCrudos(base.crudo));
+    EXPECT_EQ(BytesCrudos(vuelta.crudo), BytesCrudos(base.crudo));
+}
+
+TEST(ReciboTest, ElPremioVaConLetraDe12)
+{
+    const QStringList t = textosConTamano(LineasRecibo(reciboDePrueba()));
+    for (const QString& texto : t)
+        EXPECT_EQ(texto.startsWith(QStringLiteral("12|")), texto.contains(QStringLiteral("PREMIO"))) << u8(texto);
+    EXPECT_TRUE(t.contains(QStringLiteral("12|PREMIO : $1,234.50")));
+    // Con los ajustes a 8 el recibo pintado baja más que si todo fuera a 8.
+    const LineasBoleto recibo = LineasRecibo(reciboDePrueba());
+    QList<PasoImpresora> sinCambios;
+    for (const PasoImpresora& p : recibo.impresora)
+        if (p.tipo == PasoImpresora::Tipo::Texto)
+            sinCambios << p;
+    EXPECT_GT(altoPintado(recibo.impresora, 8), altoPintado(sinCambios, 8) + 20);
+}
+
 ResumenVentas resumenDePrueba()
 {
     ResumenVentas r;
@@ -190,6 +271,12 @@ TEST(ResumenRetiradosTest, LasCarrerasConSusCaballos)
               QStringList({"QUIREL HIPISMO ", "RESUMEN DE RETIRADOS", ".", "CENTRO HIPICO PRINCIPAL", ".",
                            "Taq:: TAQUILLA 1", "Fecha: 2026-12-21Hora: 09:30:00", "H.: GULFSTREAM PARK", g38,
                            "C(5) : 3,7", "C(8) : 1", g38}));
+    EXPECT_EQ(textosConTamano(LineasResumenRetirados(r)),
+              QStringList({"14|QUIREL HIPISMO ", "0|RESUMEN DE RETIRADOS", "0|.", "0|CENTRO HIPICO PRINCIPAL", "0|.",
+                           "0|Taq:: TAQUILLA 1", "0|Fecha: 2026-12-21Hora: 09:30:00", "10|H.: GULFSTREAM PARK",
+                           "0|" + g38, "0|C(5) : 3,7", "0|C(8) : 1", "0|" + g38}));
+    for (const PasoImpresora& p : LineasResumenVentas(resumenDePrueba()).impresora)
+        EXPECT_NE(p.tipo, PasoImpresora::Tipo::TamanoLetra);  // el de ventas va todo con la letra de los ajustes
     const QByteArray bytes = BytesCrudos(LineasResumenRetirados(r).crudo);
     EXPECT_TRUE(bytes.contains(QByteArray("C(5) : 3,7") + finDeLinea()));
     EXPECT_TRUE(bytes.endsWith(QByteArray("\x1b" "d\x01\r\n\x1bm\r\n")));
