@@ -89,7 +89,8 @@ protected:
         for (int i = 0; i < 20; ++i)
             if (v().Bton_Hipodromos[static_cast<std::size_t>(i)]->text() == hipodromo)
                 return i;
-        return -1;
+        ADD_FAILURE() << "no racetrack button reads " << hipodromo.toStdString();
+        return 0;
     }
     void elegirGulfstream() { v().Bton_Hipodromos_Click(botonDe(QStringLiteral("GULFSTREAM PARK"))); }
 
@@ -211,6 +212,8 @@ TEST_F(VentanaVenta, LosNombresLargosSeLeenEnterosEnSusBotonesYFilas)
         EXPECT_EQ(b.toolTip(), QString::fromLatin1(nombre));
     }
     // Un nombre corto conserva la letra de la ventana.
+    kt::central().ejecutar(QStringLiteral("UPDATE hipodromos SET hipodromo = 'AQUEDUCT' WHERE id_hipodromo = 2"));
+    v().CargarHipodromo();
     EXPECT_EQ(v().Bton_Hipodromos[static_cast<std::size_t>(botonDe(QStringLiteral("AQUEDUCT")))]->font(), normal);
     elegirGulfstream();
     const QLabel& largo = *v().Label_caballo_mostrar[0];
