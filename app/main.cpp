@@ -1,7 +1,7 @@
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/Instalacion.h"
-#include "core/frmLogin.h"
+#include "app/frmLogin.h"
 
 #include <QApplication>
 

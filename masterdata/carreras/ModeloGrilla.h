@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/marco/ModeloResultado.h"
+#include "core/ModeloResultado.h"
 
 // Modelo de sólo lectura de las rejillas de la ventana de carreras: un ModeloResultado
 // de columnas fijas (las tiene ya antes de la primera consulta), cuyos encabezados se

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/marco/ModeloResultado.h"
+#include "core/ModeloResultado.h"
 
 #include <QList>
 #include <QString>

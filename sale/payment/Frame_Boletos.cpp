@@ -2,7 +2,7 @@
 
 #include "core/Conexiones.h"
 #include "core/Sesion.h"
-#include "masterdata/marco/ModeloResultado.h"
+#include "core/ModeloResultado.h"
 #include "sale/Form_Venta.h"
 #include "sale/FramesVenta.h"
 #include "sale/payment/AyudasMarcos.h"

@@ -2,12 +2,12 @@
 #include "support/DialogosGuion.h"
 
 #include "core/AjustesImpresion.h"
-#include "core/Form_MenuPrincipal.h"
+#include "app/Form_MenuPrincipal.h"
 #include "core/Login.h"
 #include "core/Plataforma.h"
 #include "core/RegistroVentanas.h"
 #include "core/Sesion.h"
-#include "core/frmAbout.h"
+#include "app/frmAbout.h"
 #include "reports/CrearBDLocal.h"
 
 #include <QAction>

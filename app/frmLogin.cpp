@@ -1,8 +1,8 @@
-#include "core/frmLogin.h"
+#include "app/frmLogin.h"
 
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
-#include "core/Form_MenuPrincipal.h"
+#include "app/Form_MenuPrincipal.h"
 #include "core/Instalacion.h"
 #include "core/Plataforma.h"
 #include "core/Reloj.h"

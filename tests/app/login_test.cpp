@@ -2,12 +2,12 @@
 #include "support/DialogosGuion.h"
 
 #include "core/Cifrado.h"
-#include "core/Form_MenuPrincipal.h"
+#include "app/Form_MenuPrincipal.h"
 #include "core/Login.h"
 #include "core/Plataforma.h"
 #include "core/Reloj.h"
 #include "core/Sesion.h"
-#include "core/frmLogin.h"
+#include "app/frmLogin.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "core/Form_MenuPrincipal.h"
+#include "app/Form_MenuPrincipal.h"
 
 #include "core/AjustesImpresion.h"
 #include "core/Codigos.h"

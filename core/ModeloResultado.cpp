@@ -1,4 +1,4 @@
-#include "masterdata/marco/ModeloResultado.h"
+#include "core/ModeloResultado.h"
 
 #include "core/Codigos.h"
 
