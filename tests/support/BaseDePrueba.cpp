@@ -63,6 +63,15 @@ Conexion nuevaConexion()
     return c;
 }
 
+Conexion conexionEnPuerto(int otroPuerto)
+{
+    Instalacion d = instalacionDePrueba();
+    d.PuertoCentral = otroPuerto;
+    Conexion c;
+    c.abrir(ConstruirCadenaCentral(d));
+    return c;
+}
+
 QString claveCifrado() { return instalacionDePrueba().ClaveCifrado; }
 
 void recrearBase()

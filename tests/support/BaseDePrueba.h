@@ -22,6 +22,9 @@ QString cadenaPrueba();
 Conexion& central();
 // A new connection to the test database (for work from several booths at once).
 Conexion nuevaConexion();
+// A new connection to the test database through the server on another port (a node of a
+// cluster that holds the same database).
+Conexion conexionEnPuerto(int puerto);
 // Drops and re-creates the test database from the schema; reopens the central connection.
 void recrearBase();
 // Loads the demo data on top of the schema.
