@@ -130,9 +130,10 @@ QString porDefecto(const Columna& c)
     return QStringLiteral("0");
 }
 
-QString sentenciaCreacion(const TablaReporte& t)
+QString sentenciaCreacion(const TablaReporte& t, bool siNoExiste = false)
 {
-    QString sql = QStringLiteral("CREATE TABLE `%1` (\n  `%2` double NOT NULL AUTO_INCREMENT")
+    QString sql = QStringLiteral("CREATE TABLE %1`%2` (\n  `%3` double NOT NULL AUTO_INCREMENT")
+                      .arg(siNoExiste ? QStringLiteral("IF NOT EXISTS ") : QString())
                       .arg(QLatin1StringView(t.nombre), QLatin1StringView(t.clave));
     for (const Columna& c : t.columnas) {
         // Every default is one of the fixed texts above.
@@ -142,6 +143,13 @@ QString sentenciaCreacion(const TablaReporte& t)
     sql += QStringLiteral(",\n  PRIMARY KEY (`%1`)\n) ENGINE=InnoDB DEFAULT CHARSET=latin1")
                .arg(QLatin1StringView(t.clave));
     return sql;
+}
+
+// The tables keep the zero date as the default of their date columns.
+void permitirFechaCero(Conexion& base)
+{
+    base.ejecutar(QStringLiteral("SET SESSION sql_mode = REPLACE(REPLACE(@@SESSION.sql_mode, 'NO_ZERO_IN_DATE', ''), "
+                                 "'NO_ZERO_DATE', '')"));
 }
 
 }  // namespace
@@ -170,11 +178,16 @@ void CrearBDLocal(const Instalacion& instalacion)
     }
     Conexion base;
     base.abrir(ConstruirCadenaLocal(instalacion, true));
-    // The tables keep the zero date as the default of their date columns.
-    base.ejecutar(QStringLiteral("SET SESSION sql_mode = REPLACE(REPLACE(@@SESSION.sql_mode, 'NO_ZERO_IN_DATE', ''), "
-                                 "'NO_ZERO_DATE', '')"));
+    permitirFechaCero(base);
     for (const TablaReporte& t : kTablas)
         base.ejecutar(sentenciaCreacion(t));
+}
+
+void CompletarBDLocal(Conexion& base)
+{
+    permitirFechaCero(base);
+    for (const TablaReporte& t : kTablas)
+        base.ejecutar(sentenciaCreacion(t, true));
 }
 
 void CrearBDLocal() { CrearBDLocal(InstalacionActual()); }

@@ -24,6 +24,10 @@ void CrearBDLocal(const Instalacion& instalacion);
 // With the installation settings of this run.
 void CrearBDLocal();
 
+// On a connection to the local report database: creates whichever of the nine tables it
+// lacks, leaving the others as they are.
+void CompletarBDLocal(Conexion& base);
+
 // Drops the local report database on the given connection (ConexionLocal for the main
 // window's item). Raises ErrorBD when it fails, for example on a connection never opened.
 void BorrarBDLocal(Conexion& conexion, const QString& base);

@@ -999,3 +999,10 @@ CREATE TABLE `ventas_auditoria` (
   KEY `idx_nu_boleto` (`nu_boleto`),
   KEY `idx_carrera` (`fecha`,`carrera`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Reports
+-- The balance per clerk of a past day, and the cancelled tickets of a centre and date.
+ALTER TABLE `map_ventaspasadas` ADD KEY `idx_rep_taquilla` (`fecha`, `id_ch`, `id_usuario`);
+ALTER TABLE `maex_ventaspasadas` ADD KEY `idx_rep_taquilla` (`fecha`, `id_ch`, `id_usuario`);
+ALTER TABLE `bitacora` ADD KEY `idx_rep_centro` (`id_ch`, `fecha`);
+ALTER TABLE `bitacora_exoticas` ADD KEY `idx_rep_centro` (`id_ch`, `fecha`);

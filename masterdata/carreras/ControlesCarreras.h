@@ -2,7 +2,7 @@
 
 #include "masterdata/marco/ColoresCampos.h"
 #include "masterdata/marco/EnlaceCampos.h"
-#include "masterdata/marco/EventosCampo.h"
+#include "core/EventosCampo.h"
 
 #include <QColor>
 #include <QToolButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/marco/EventosCampo.h"
+#include "core/EventosCampo.h"
 
 #include <QColor>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "masterdata/marco/EventosCampo.h"
+#include "core/EventosCampo.h"
 
 #include <QEvent>
 #include <QFocusEvent>

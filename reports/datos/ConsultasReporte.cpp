@@ -1,0 +1,45 @@
+#include "reports/datos/ConsultasReporte.h"
+
+#include "core/Codigos.h"
+#include "core/db/Conexion.h"
+
+QString TextoCelda(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double:
+        return TextoNumeroSello(v.toDouble());
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    default:
+        return v.toString();
+    }
+}
+
+QDate LeerFechaNegocio(Conexion& central)
+{
+    return central.consultar(QStringLiteral("SELECT fecha FROM configuracion LIMIT 1")).valor(0, 0).toDate();
+}
+
+QString Marcadores(std::size_t n)
+{
+    QStringList m;
+    for (std::size_t i = 0; i < n; ++i)
+        m << QStringLiteral("?");
+    return m.join(QStringLiteral(", "));
+}
+
+QVariantList Claves(const std::vector<qint64>& claves)
+{
+    QVariantList v;
+    for (const qint64 c : claves)
+        v << c;
+    return v;
+}
+
+QString SumasBalance(const char* columnaVenta)
+{
+    return QStringLiteral("COALESCE(SUM(%1), 0), "
+                          "COALESCE(SUM(CASE WHEN estatus IN (2, 3) THEN cobrado ELSE 0 END), 0), "
+                          "COALESCE(SUM(CASE WHEN estatus IN (1, 4) THEN cobrado ELSE 0 END), 0)")
+        .arg(QLatin1String(columnaVenta));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <vector>
+
+class Conexion;
+
+// Pieces the report statements share.
+
+// A value as the report lists show it: numbers in their plain form ("." decimal, no
+// grouping, no trailing zeros), dates as YYYY-MM-DD, texts as they are.
+QString TextoCelda(const QVariant& valor);
+
+// The business date, read now (never from an old snapshot).
+QDate LeerFechaNegocio(Conexion& central);
+
+// "?, ?, ?" for n values, and the values themselves, for an IN list of keys.
+QString Marcadores(std::size_t n);
+QVariantList Claves(const std::vector<qint64>& claves);
+
+// The sums of a ticket table by one grouping column, as the balances use them: sold,
+// paid (status 2, 3) and to pay (status 1, 4). The sale column differs per table.
+QString SumasBalance(const char* columnaVenta);
+
+// A ticket table and the expression of a ticket's sale in it.
+struct TablaBoletos {
+    const char* tabla;
+    const char* venta;
+};
+// The day's tickets and their history twins: win/place/show first, then exotic and pick.
+inline constexpr TablaBoletos kBoletosDelDia[] = {{"ma_principal", "win + place + showj"}, {"ma_exoticas", "monto"}};
+inline constexpr TablaBoletos kBoletosHistoricos[] = {{"map_ventaspasadas", "win + place + showj"},
+                                                     {"maex_ventaspasadas", "monto"}};

@@ -1,0 +1,142 @@
+#include "reports/ventanas/MarcoReporte.h"
+
+#include "core/Conexiones.h"
+#include "core/EventosCampo.h"
+#include "core/RegistroVentanas.h"
+#include "core/Reloj.h"
+#include "core/Sesion.h"
+#include "sale/payment/AyudasMarcos.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using marcos_cobro::px;
+
+void ColorCajaConFoco(QWidget& caja, bool conFoco)
+{
+    QPalette p = caja.palette();
+    p.setColor(QPalette::Base, conFoco ? QColor(255, 255, 128) : QColor(255, 255, 255));
+    caja.setPalette(p);
+}
+
+VentanaReporte::VentanaReporte(const QString& titulo, bool restaurarPrincipal) : restaurarPrincipal_(restaurarPrincipal)
+{
+    setWindowTitle(titulo);
+    Command1 = &boton("Command1", QStringLiteral("&Salir"));
+    connect(Command1, &QPushButton::clicked, this, &VentanaReporte::Command1_Click);
+}
+
+void VentanaReporte::Command1_Click() { close(); }
+
+void VentanaReporte::closeEvent(QCloseEvent* evento)
+{
+    const QString& nivel = SesionActual().NivelActual;
+    if (restaurarPrincipal_ && (nivel == QLatin1String("Administrador Oculto") || nivel == QLatin1String("Administrador")))
+        if (ServiciosPrincipal* principal = VentanaPrincipal()) {
+            principal->MostrarBarra(true);
+            principal->RestaurarTitulo();
+        }
+    evento->accept();
+}
+
+QDateEdit& VentanaReporte::fecha(const char* nombre)
+{
+    auto* caja = new QDateEdit(AhoraPC().date(), this);  // la borra la ventana
+    caja->setObjectName(QLatin1String(nombre));
+    caja->setCalendarPopup(true);
+    caja->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return *caja;
+}
+
+QLabel& VentanaReporte::etiqueta(const char* nombre, const QString& texto, QWidget* companero)
+{
+    auto* e = new QLabel(texto, this);
+    e->setObjectName(QLatin1String(nombre));
+    e->setBuddy(companero);
+    return *e;
+}
+
+QPushButton& VentanaReporte::boton(const char* nombre, const QString& texto)
+{
+    auto* b = new QPushButton(texto, this);
+    b->setObjectName(QLatin1String(nombre));
+    b->setAutoDefault(true);
+    return *b;
+}
+
+std::vector<CentroReporte> VentanaReporte::centrosVisibles()
+{
+    if (!centrosLeidos_) {
+        centros_ = CentrosVisibles(ConexionCentral(), SesionActual());
+        centrosLeidos_ = true;
+    }
+    return centros_;
+}
+
+QComboBox& VentanaReporte::cajaCentros(const char* nombre, bool conTodos, bool blancoAlSalir)
+{
+    auto* caja = new QComboBox(this);
+    caja->setObjectName(QLatin1String(nombre));
+    caja->setEditable(true);
+    caja->setInsertPolicy(QComboBox::NoInsert);
+    EventosCampo::Manejadores m;
+    m.alEntrar = [this, caja, conTodos](Qt::FocusReason) {
+        caja->clear();
+        caja->clearEditText();
+        try {
+            centros_ = CentrosVisibles(ConexionCentral(), SesionActual());
+            centrosLeidos_ = true;
+            for (const CentroReporte& c : centros_)
+                caja->addItem(c.ch);
+        } catch (const ErrorBD& e) {
+            marcos_cobro::MostrarFallaBD(e, QStringLiteral("No se pudo leer la lista de centros hípicos"));
+        }
+        if (conTodos)
+            caja->addItem(QStringLiteral("TODOS"));
+        caja->setCurrentIndex(-1);
+        ColorCajaConFoco(*caja, true);
+    };
+    if (blancoAlSalir)
+        m.alSalir = [caja](Qt::FocusReason) { ColorCajaConFoco(*caja, false); };
+    EventosCampo::instalar(*caja, std::move(m));
+    return *caja;
+}
+
+void VentanaReporte::ocultarCentroSiEsFijo(QComboBox& caja, QLabel& etiquetaCaja)
+{
+    const bool visible = !CentroFijoPorNivel(SesionActual().NivelActual);
+    caja.setVisible(visible);
+    etiquetaCaja.setVisible(visible);
+}
+
+QTreeWidget& VentanaReporte::lista(const char* nombre, std::initializer_list<ColumnaLista> columnas)
+{
+    auto* l = new QTreeWidget(this);
+    l->setObjectName(QLatin1String(nombre));
+    l->setRootIsDecorated(false);
+    l->setAlternatingRowColors(true);
+    l->setColumnCount(static_cast<int>(columnas.size()));
+    QStringList titulos;
+    int i = 0;
+    for (const ColumnaLista& c : columnas) {
+        titulos << c.titulo;
+        l->headerItem()->setTextAlignment(i, c.alineacion | Qt::AlignVCenter);
+        // At the given width in twips, never narrower than its heading.
+        l->setColumnWidth(i, std::max(px(c.anchoTwips), l->fontMetrics().horizontalAdvance(c.titulo) + 16));
+        ++i;
+    }
+    l->setHeaderLabels(titulos);
+    return *l;
+}
+
+void VentanaReporte::agregarFila(QTreeWidget& l, const QStringList& textos)
+{
+    auto* fila = new QTreeWidgetItem(&l, textos);  // lo borra la lista
+    for (int c = 0; c < textos.size(); ++c)
+        fila->setTextAlignment(c, Qt::Alignment(l.headerItem()->textAlignment(c)));
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+class ErrorBD;
+class QTreeWidget;
+
+// "No se encontro Ningun registro", titled " Busqueda ", for a run that found nothing.
+void MostrarSinRegistros();
+
+// A failed run: the list is emptied (nothing half-listed stays) and the failure is told
+// as a failure, never as an empty result.
+void MostrarFallaReporte(const ErrorBD& error, QTreeWidget& lista);
+void MostrarFallaReporte(const ErrorBD& error);
