@@ -239,7 +239,14 @@ TEST_F(Retiro, UnaVentaALaVezTerminaAntesOSeRechaza)
     s.carrera = 1;
     s.caballo = 2;
     s.win = 10;
-    EXPECT_THROW(VenderWps(taquilla, s), VentaRechazada);
+    s.place = 0;
+    s.show = 0;
+    try {
+        VenderWps(taquilla, s);
+        ADD_FAILURE() << "vendió un caballo retirado";
+    } catch (const VentaRechazada& e) {
+        EXPECT_TRUE(e.corredor() && e.corredor()->retirado == 1) << e.what();
+    }
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ma_principal")), 1);
 }
 
