@@ -999,3 +999,7 @@ CREATE TABLE `ventas_auditoria` (
   KEY `idx_nu_boleto` (`nu_boleto`),
   KEY `idx_carrera` (`fecha`,`carrera`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- admin
+-- The balance per clerk groups a centre's exotic and pick tickets of the day by clerk.
+CREATE INDEX `idx_adm_cuadre` ON `ma_exoticas` (`fecha`, `id_ch`, `id_usuario`);

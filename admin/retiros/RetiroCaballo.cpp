@@ -43,7 +43,9 @@ SelloPorCentro sellosDeCentros(Conexion& con, const CarreraAdmin& c, const QStri
         s.expresion += QStringLiteral(" WHEN ? THEN ?");
         s.parametros << centro << Encriptar(TextoSelloDevolucion(c.carrera, centro), clave);
     }
-    s.expresion += QStringLiteral(" ELSE %1llave6 END").arg(alias);
+    // Sin boletos en la carrera no hay centro que sellar: el sello queda como estaba.
+    s.expresion = centros.vacio() ? alias + QStringLiteral("llave6")
+                                  : s.expresion + QStringLiteral(" ELSE %1llave6 END").arg(alias);
     return s;
 }
 

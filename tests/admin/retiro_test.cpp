@@ -142,6 +142,19 @@ TEST_F(Retiro, ElCaballoEsSuNumeroYUnoQueNoCorreNoCambiaNada)
     EXPECT_FALSE(retirar(2, 7).encontrado) << "otra carrera";
 }
 
+// Una carrera sin boletos: sólo cambia el caballo.
+TEST_F(Retiro, CarreraSinBoletos)
+{
+    corredores(1, {1, 2, 3, 4});
+    const admin::ResultadoRetiro r = retirar(1, 2);
+    ASSERT_TRUE(r.encontrado);
+    EXPECT_TRUE(r.efecto.carreraCompleta);
+    EXPECT_EQ(r.boletosDevueltos + r.exoticosDevueltos, 0);
+    EXPECT_EQ(retirado(1, 2), 1);
+    ASSERT_TRUE(devolver(1, 2).encontrado);
+    EXPECT_EQ(retirado(1, 2), 0);
+}
+
 // El campo que baja de 5 devuelve la carrera entera, y del mínimo de un juego el juego entero.
 TEST_F(Retiro, CampoPorDebajoDelMinimoDevuelveCarreraYJuegos)
 {
