@@ -81,7 +81,7 @@ void Form_Admin_Win::construir()
 QWidget* Form_Admin_Win::construirLateral()
 {
     auto* lateral = new QWidget(Frame_Principal);
-    lateral->setFixedWidth(260);
+    lateral->setFixedWidth(320);
     auto* capa = new QVBoxLayout(lateral);
 
     Frame_Hipodromo = nombrado(new QFrame(lateral), QStringLiteral("Frame_Hipodromo"));
@@ -128,7 +128,7 @@ QWidget* Form_Admin_Win::construirLateral()
     connect(Boton_Actualizar, &QPushButton::clicked, this, &Form_Admin_Win::VerVenta);
     capaVenta->addWidget(Boton_Actualizar, 2, 3);
 
-    Bton_Bloquear_Frame1 = nombrado(new EtiquetaClic(QStringLiteral("🔑"), Frame3, true), indexado("Bton_Bloquear_Frame1", 0));
+    Bton_Bloquear_Frame1 = nombrado(new EtiquetaClic(QStringLiteral("Bloq."), Frame3, true), indexado("Bton_Bloquear_Frame1", 0));
     connect(Bton_Bloquear_Frame1, &EtiquetaClic::clic, this, &Form_Admin_Win::Bton_Bloquear_Frame1_Click);
     connect(Bton_Bloquear_Frame1, &EtiquetaClic::dobleClic, this, &Form_Admin_Win::Bton_Bloquear_Frame1_DblClick);
     Frame5 = nombrado(new EtiquetaClic(QString(), Frame3, true), QStringLiteral("Frame5"));
@@ -158,7 +158,7 @@ QWidget* Form_Admin_Win::construirLateral()
     Frame_Bloqueo->hide();
     capaVenta->addWidget(Frame_Bloqueo, 4, 0, 2, 4);
 
-    Bton_Bloquear_frame2 = nombrado(new EtiquetaClic(QStringLiteral("🔑"), Frame3, true), QStringLiteral("Bton_Bloquear_frame2"));
+    Bton_Bloquear_frame2 = nombrado(new EtiquetaClic(QStringLiteral("Bloq."), Frame3, true), QStringLiteral("Bton_Bloquear_frame2"));
     connect(Bton_Bloquear_frame2, &EtiquetaClic::clic, this, &Form_Admin_Win::Bton_Bloquear_frame2_Click);
     connect(Bton_Bloquear_frame2, &EtiquetaClic::dobleClic, this, &Form_Admin_Win::Bton_Bloquear_frame2_DblClick);
     Bton_Ventas_Dia = boton(QStringLiteral("PREVIA"), "Bton_Ventas_Dia", Frame3);
@@ -278,7 +278,7 @@ QWidget* Form_Admin_Win::construirGeneral()
         Text_maxventa[k]->setFixedWidth(80);
         FiltroTeclas::instalar(*Text_maxventa[k], SoloNumeros);
         Text_maxventa[k]->installEventFilter(this);
-        Bton_Bloquear[k] = nombrado(new EtiquetaClic(QStringLiteral("🔑"), general, true), indexado("Bton_Bloquear", k));
+        Bton_Bloquear[k] = nombrado(new EtiquetaClic(QStringLiteral("Bloq."), general, true), indexado("Bton_Bloquear", k));
         Bton_Bloquear[k]->setToolTip(QStringLiteral("Clic: bloquear. Doble clic: desbloquear."));
         connect(Bton_Bloquear[k], &EtiquetaClic::clic, this, [this, k] { Bton_Bloquear_Click(k); });
         connect(Bton_Bloquear[k], &EtiquetaClic::dobleClic, this, [this, k] { Bton_Bloquear_DblClick(k); });
