@@ -1,5 +1,6 @@
 #include "admin/boletos/AnulacionAdmin.h"
 
+#include "admin/carrera/CarreraAdmin.h"
 #include "core/Codigos.h"
 #include "core/db/Conexion.h"
 #include "sale/ReintentarTransaccion.h"
@@ -30,13 +31,11 @@ Tabla tablaDe(bool exotico)
                    : Tabla{QStringLiteral("ma_principal"), QStringLiteral("numero")};
 }
 
-bool conResultado(Conexion& con, const QVariant& fecha, const QVariant& hipodromo, const QVariant& carrera,
-                  bool bloquear)
+bool conResultado(Conexion& con, const QVariant& fecha, const QVariant& hipodromo, const QVariant& carrera)
 {
     const Resultado r = con.consultar(
         QStringLiteral("SELECT COUNT(*) FROM carreras WHERE fecha = ? AND id_hipodromo = ? AND carrera = ? "
-                       "AND llegada1a <> 0") +
-            (bloquear ? QStringLiteral(" FOR UPDATE") : QString()),
+                       "AND llegada1a <> 0"),
         {fecha, hipodromo, carrera});
     return r.valor(0, 0).toLongLong() > 0;
 }
@@ -72,7 +71,7 @@ std::optional<BoletoAdmin> BuscarBoletoAdmin(Conexion& con, const QString& codig
         b.caballo = QString::number(fila.valor(0, u"caballo").toLongLong());
     }
     b.conResultado =
-        conResultado(con, fila.valor(0, u"fecha"), fila.valor(0, u"id_hipodromo"), fila.valor(0, u"carrera"), false);
+        conResultado(con, fila.valor(0, u"fecha"), fila.valor(0, u"id_hipodromo"), fila.valor(0, u"carrera"));
     return b;
 }
 
@@ -102,8 +101,10 @@ RechazoAnulacionAdmin AnularBoletoAdmin(Conexion& con, const BoletoAdmin& b, con
             return RechazoAnulacionAdmin::Cambio;
         // La carrera primero, como la venta y el proceso de resultados; luego el boleto.
         BoletoAdmin actual = b;
+        BloquearCarrera(con, CarreraAdmin{clave.valor(0, u"fecha").toDate(), clave.valor(0, u"id_hipodromo").toLongLong(),
+                                          clave.valor(0, u"carrera").toLongLong()});
         actual.conResultado = conResultado(con, clave.valor(0, u"fecha"), clave.valor(0, u"id_hipodromo"),
-                                           clave.valor(0, u"carrera"), true);
+                                           clave.valor(0, u"carrera"));
         const Resultado fila = con.consultar(
             QStringLiteral("SELECT estatus FROM %1 WHERE %2 = ? FOR UPDATE").arg(t.nombre, t.clave), {b.clave});
         if (fila.vacio())

@@ -112,4 +112,14 @@ qint64 FijarMaximoGanador(Conexion& con, const CarreraAdmin& c, qint64 caballo, 
     });
 }
 
+QList<double> CuposDelCentro(Conexion& con, const QString& centro)
+{
+    const Resultado r = con.consultar(QStringLiteral("SELECT * FROM venta_cupo_ganadores WHERE ch = ?"), {centro});
+    QList<double> cupos;
+    if (!r.vacio())
+        for (int i = 1; i <= 16; ++i)
+            cupos << r.valor(0, QStringLiteral("cab%1").arg(i)).toDouble();
+    return cupos;
+}
+
 }  // namespace admin

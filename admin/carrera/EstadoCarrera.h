@@ -60,4 +60,8 @@ bool FijarEstadoCaballo(Conexion& conexion, const CarreraAdmin& carrera, qint64 
 // los caballos que la recibieron.
 qint64 FijarMaximoGanador(Conexion& conexion, const CarreraAdmin& carrera, qint64 caballo, qint64 monto);
 
+// Cupos de los caballos 1 a 16 del centro (cab1 a cab16 de venta_cupo_ganadores); vacío si
+// el centro no tiene fila.
+QList<double> CuposDelCentro(Conexion& conexion, const QString& centro);
+
 }  // namespace admin

@@ -185,13 +185,10 @@ void Form_Admin_Win::Text_mv_Enter()
 void Form_Admin_Win::Combo2_Change()
 {
     try {
-        const Resultado r = ConexionCentral().consultar(
-            QStringLiteral("SELECT * FROM venta_cupo_ganadores WHERE ch = ?"), {Combo2->currentText()});
-        if (r.vacio())
-            return;
-        for (int i = 0; i < 14; ++i)
+        const QList<double> cupos = admin::CuposDelCentro(ConexionCentral(), Combo2->currentText());
+        for (int i = 0; i < 14 && i < cupos.size(); ++i)
             if (!Label_caballos[i]->text().isEmpty())
-                Text_maxventaII[i]->setText(r.valor(0, QStringLiteral("cab%1").arg(i + 1)).toString());
+                Text_maxventaII[i]->setText(TextoNumeroSello(cupos[i]));
     } catch (const std::exception& e) {
         qWarning("Form_Admin_Win: cupos: %s", e.what());
     }

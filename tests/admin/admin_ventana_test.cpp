@@ -337,6 +337,16 @@ TEST_F(VentanaAdmin, ApuestaMaximaPorCaballoYParaTodos)
     // Enter baja a la fila siguiente; en la última no se mueve.
     EXPECT_TRUE(w->Text_maxventa_KeyPress(21, Qt::Key_Return));
     EXPECT_TRUE(w->Frame_OpcionTFCupo->isHidden()) << "la columna de cupos no se ofrece";
+
+    // Los cupos del centro se cargan en sus cajas (ocultas); un nombre sin fila no las toca.
+    kt::central().ejecutar(QStringLiteral("UPDATE venta_cupo_ganadores SET cab1 = 7, cab5 = 2.5 "
+                                          "WHERE ch = 'CENTRO HIPICO PRINCIPAL'"));
+    w->Combo2->setEditText(QStringLiteral("CENTRO HIPICO PRINCIPAL"));
+    EXPECT_EQ(w->Text_maxventaII[0]->text(), QStringLiteral("7"));
+    EXPECT_EQ(w->Text_maxventaII[4]->text(), QStringLiteral("2.5"));
+    EXPECT_TRUE(w->Text_maxventaII[5]->text().isEmpty()) << "fila sin caballo";
+    w->Combo2->setEditText(QStringLiteral("CENTRO"));
+    EXPECT_EQ(w->Text_maxventaII[0]->text(), QStringLiteral("7"));
 }
 
 TEST_F(VentanaAdmin, MensajeALasTaquillas)
