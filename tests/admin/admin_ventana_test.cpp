@@ -285,6 +285,14 @@ TEST_F(VentanaAdmin, RetiroYBloqueoDesdeElCuadroConConfirmacion)
         QApplication::processEvents();
     EXPECT_TRUE(guion->mostrados.isEmpty()) << "ni retiro ni pregunta";
     EXPECT_EQ(contar(QStringLiteral("SELECT SUM(retirado) FROM carreras")), 0);
+    // Un clic solo, pasado el intervalo del doble clic, pregunta por el retiro.
+    QApplication::sendEvent(w->Label_numero[1], &presion);
+    espera.restart();
+    while (espera.elapsed() < QApplication::doubleClickInterval() + 200)
+        QApplication::processEvents();
+    EXPECT_TRUE(guion->ultimo().startsWith(QStringLiteral("¿RETIRAR EL CABALLO Nº 6 DE LA CARRERA 1?")));
+    EXPECT_EQ(contar(QStringLiteral("SELECT SUM(retirado) FROM carreras")), 0) << "respondió No";
+    guion->limpiar();
 
     // Bloqueo: clic bloquea, doble clic desbloquea, ambos confirmados.
     guion->responder(true);
