@@ -1006,3 +1006,6 @@ ALTER TABLE `map_ventaspasadas` ADD KEY `idx_rep_taquilla` (`fecha`, `id_ch`, `i
 ALTER TABLE `maex_ventaspasadas` ADD KEY `idx_rep_taquilla` (`fecha`, `id_ch`, `id_usuario`);
 ALTER TABLE `bitacora` ADD KEY `idx_rep_centro` (`id_ch`, `fecha`);
 ALTER TABLE `bitacora_exoticas` ADD KEY `idx_rep_centro` (`id_ch`, `fecha`);
+-- admin
+-- The balance per clerk groups a centre's exotic and pick tickets of the day by clerk.
+CREATE INDEX `idx_adm_cuadre` ON `ma_exoticas` (`fecha`, `id_ch`, `id_usuario`);

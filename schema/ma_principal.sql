@@ -31,3 +31,9 @@ CREATE TABLE `ma_principal` (
   KEY `idx_usuario` (`fecha`,`id_usuario`),
   KEY `idx_centro` (`fecha`,`id_ch`)
 ) ENGINE=InnoDB AUTO_INCREMENT=0 DEFAULT CHARSET=latin1;
+
+-- admin
+-- The sales monitor sums one pool per horse of a race from this index alone; the balance per
+-- clerk groups a centre's day by clerk.
+CREATE INDEX `idx_adm_monitor` ON `ma_principal` (`fecha`, `id_hipodromo`, `carrera`, `caballo`, `win`, `place`, `showj`);
+CREATE INDEX `idx_adm_cuadre` ON `ma_principal` (`fecha`, `id_ch`, `id_usuario`);

@@ -5,6 +5,8 @@
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/db/ErrorBD.h"
+#include "admin/retiros/RetiroCaballo.h"
+#include "masterdata/carreras/BoletosCarrera.h"
 #include "masterdata/carreras/CarrerasDatos.h"
 #include "masterdata/carreras/ControlesCarreras.h"
 #include "masterdata/carreras/TextosCarreras.h"
@@ -102,16 +104,38 @@ bool Form_Carreras::Label_caballos_KeyPress(int indice, int tecla)
     return true;
 }
 
+// El retiro es el de la administración de carreras: marca el caballo y devuelve sus boletos
+// (o los de la carrera o de un juego entero cuando el campo baja del mínimo). Con boletos
+// vendidos en la carrera se confirma antes.
 void Form_Carreras::cambiarRetiro(int indice, bool retirado)
 {
     const std::optional<qint64> numero = numeroDeFila(indice);
     if (numero && puedeModificar()) {
         try {
             const std::optional<IdCarrera> carrera = carreraEntrada();
-            if (!carrera || !FijarRetirado(ConexionCentral(), *carrera, *numero, retirado))
+            const CarreraAdmin c = carrera ? CarreraAdmin{carrera->fecha, carrera->idHipodromo, carrera->carrera}
+                                           : CarreraAdmin{};
+            const admin::PrevisionRetiro p = admin::PreverRetiro(ConexionCentral(), c, *numero);
+            if (!carrera || !p.encontrado) {
                 MsgBox(yaNoEsta(*numero), Icono::Exclamacion, kTituloCarreras);
+            } else if (p.retirado != retirado) {
+                const bool conBoletos = BoletosDeCarrera(ConexionCentral(), *carrera) > 0;
+                const QString pregunta =
+                    retirado ? admin::TextoConfirmarRetiro(*numero, c.carrera, p.corredoresDespues, p.minimos)
+                             : admin::TextoConfirmarDevolverRetiro(*numero, c.carrera);
+                if (!conBoletos || Preguntar(pregunta, kTituloCarreras)) {
+                    const admin::ResultadoRetiro r =
+                        retirado ? admin::RetirarCaballo(ConexionCentral(), c, *numero, true,
+                                                         InstalacionActual().ClaveCifrado)
+                                 : admin::DevolverRetiro(ConexionCentral(), c, *numero);
+                    if (!r.encontrado)
+                        MsgBox(yaNoEsta(*numero), Icono::Exclamacion, kTituloCarreras);
+                }
+            }
         } catch (const ErrorBD& e) {
             avisarError(e);
+        } catch (const std::exception& e) {
+            avisarError(ErrorBD(QString::fromUtf8(e.what())));
         }
     }
     MostrarCarrera();

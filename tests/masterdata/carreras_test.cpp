@@ -397,6 +397,26 @@ TEST_F(VentanaCarreras, RetiroEnLaFilaDelCaballo)
     EXPECT_TRUE(guion->mostrados.isEmpty()) << guion->ultimo().toStdString();
 }
 
+// Con boletos vendidos, el retiro de la tarjeta es el de la administración: confirma y
+// devuelve los boletos del caballo; sin respuesta no cambia nada.
+TEST_F(VentanaCarreras, RetiroConBoletosConfirmaYDevuelve)
+{
+    kc::inscribir(kc::carrera(1), {1, 2, 3, 4, 5, 6});
+    kc::boletoWps(kc::carrera(1), 6);
+    elegir(QStringLiteral("GULFSTREAM PARK"), 1);
+    w->Bton_Ret_Click(5);
+    EXPECT_TRUE(guion->ultimo().startsWith(QStringLiteral("¿RETIRAR EL CABALLO Nº 6 DE LA CARRERA 1?")));
+    EXPECT_EQ(kc::contar(QStringLiteral("SELECT SUM(retirado) FROM carreras")), 0);
+    guion->responder(true);
+    w->Bton_Ret_Click(5);
+    EXPECT_EQ(kc::contar(QStringLiteral("SELECT retirado FROM carreras WHERE carrera = 1 AND nu_caballo = 6")), 1);
+    EXPECT_EQ(kc::contar(QStringLiteral("SELECT estatus FROM ma_principal")), 4);
+    guion->responder(true);
+    w->Bton_Ret_DblClick(5);
+    EXPECT_EQ(kc::contar(QStringLiteral("SELECT SUM(retirado) FROM carreras")), 0);
+    EXPECT_EQ(kc::contar(QStringLiteral("SELECT estatus FROM ma_principal")), 0);
+}
+
 TEST_F(VentanaCarreras, BajaYNombreDeUnCaballoPorSuNumero)
 {
     kc::inscribir(kc::carrera(1), {1, 2, 3, 4, 5});

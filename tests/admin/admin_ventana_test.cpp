@@ -1,0 +1,541 @@
+// La ventana de administración sobre los datos de demostración: hipódromo y carrera, venta
+// por juego, monitor, retiros y bloqueos desde el cuadro, máximos, mensajes, resúmenes,
+// cuadre por taquilla, anulación por código, auditoría y los lugares de los paneles.
+
+#include "admin/ventana/ColoresAdmin.h"
+#include "admin/ventana/EtiquetaClic.h"
+#include "admin/ventana/Form_Admin_Win.h"
+#include "admin_datos.h"
+#include "core/RegistroVentanas.h"
+#include "sale/wps/VentaWps.h"
+#include "support/DialogosGuion.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace adm;
+using namespace colores_admin;
+
+namespace {
+
+constexpr qint64 kGulfstream = 1;
+constexpr qint64 kAqueduct = 2;
+
+class VentanaAdmin : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kt::recrearBase();
+        kt::cargarDemo();
+        Sesion& s = SesionActual();
+        s.IdUsuario = 2;
+        s.NivelActual = QStringLiteral("Administrador");
+        s.NombreCentro = QStringLiteral("CENTRO HIPICO PRINCIPAL");
+        w = std::make_unique<Form_Admin_Win>();
+    }
+    void TearDown() override { w.reset(); }
+
+    // Elige el hipódromo por su nombre en la lista y luego la carrera.
+    void elegir(const QString& hipodromo, int numeroCarrera = 0)
+    {
+        for (int i = 0; i < Form_Admin_Win::kHipodromos; ++i)
+            if (w->Labelhip[i]->text() == hipodromo) {
+                w->Labelhip_Click(i);
+                break;
+            }
+        if (numeroCarrera > 0)
+            w->Combo_Carreras->setEditText(QString::number(numeroCarrera));
+    }
+    // AQUEDUCT carrera 1 queda con los caballos 5 a 9: la fila 0 es el caballo 5.
+    static void sinLosPrimeros()
+    {
+        kt::central().ejecutar(QStringLiteral("DELETE FROM carreras WHERE id_hipodromo = 2 AND carrera = 1 AND nu_caballo < 5"));
+    }
+    static qint64 venta(qint64 hipodromo, qint64 numeroCarrera, const char* columna = "venta")
+    {
+        return contar(QStringLiteral("SELECT MIN(%1) * 10 + MAX(%1) FROM carreras WHERE fecha = ? AND id_hipodromo = ? "
+                                     "AND carrera = ?").arg(QLatin1String(columna)),
+                      {kHoy, hipodromo, numeroCarrera});
+    }
+    static QString foto()
+    {
+        QString t;
+        for (const char* tabla : {"carreras", "ma_principal", "ma_exoticas", "carreras_remate"}) {
+            const Resultado r = kt::central().consultar(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(tabla)));
+            for (qsizetype i = 0; i < r.filas(); ++i)
+                for (const QVariant& v : r.fila(i))
+                    t += v.toString() + QLatin1Char('|');
+        }
+        return t;
+    }
+    static QStringList lineas(const QListWidget& lista)
+    {
+        QStringList l;
+        for (int i = 0; i < lista.count(); ++i)
+            l << lista.item(i)->text();
+        return l;
+    }
+
+    GuionDeDialogos guion;
+    std::unique_ptr<Form_Admin_Win> w;
+};
+
+TEST_F(VentanaAdmin, HipodromosDelDiaYCarreraInicialSinEscribirNada)
+{
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("ADMINISTRACION DE CARRERAS"));
+    EXPECT_EQ(w->DTPicker1->date(), kHoy);
+    EXPECT_EQ(w->Labelhip[0]->text(), QStringLiteral("AQUEDUCT"));
+    EXPECT_EQ(w->Labelhip[1]->text(), QStringLiteral("GULFSTREAM PARK"));
+    EXPECT_TRUE(w->Labelhip[2]->text().isEmpty()) << "LA RINCONADA no corre hoy";
+    EXPECT_EQ(Fondo(*w->Labelhip[0]), kGrisOscuro);
+    EXPECT_EQ(w->SSTab1->tabText(1), QStringLiteral("B0LETOS"));
+
+    // El campo de carrera del panel de resultados recibe la carrera elegida.
+    auto* datos = new QLineEdit(w.get());
+    datos->setObjectName(QStringLiteral("Text_Datos(0)"));
+    sinLosPrimeros();
+    const QString antes = foto();
+    kt::central().ejecutar(QStringLiteral("UPDATE carreras SET venta = 0 WHERE id_hipodromo = 2 AND carrera = 1"));
+    elegir(QStringLiteral("AQUEDUCT"));
+    EXPECT_EQ(w->IdHipodromo(), kAqueduct);
+    EXPECT_EQ(w->Carrera(), 2) << "la más baja abierta";
+    EXPECT_EQ(datos->text(), QStringLiteral("2"));
+    EXPECT_EQ(Fondo(*w->Labelhip[0]), kAmarillo);
+    EXPECT_EQ(Texto(*w->Labelhip[0]), kNegro);
+    EXPECT_EQ(Fondo(*w->Labelhip[1]), kGrisOscuro);
+
+    // La carrera 1 de AQUEDUCT tiene los caballos 5 a 9: cada fila muestra su número.
+    w->Combo_Carreras->setEditText(QStringLiteral("01"));
+    EXPECT_EQ(w->Carrera(), 1) << u8(w->Combo_Carreras->currentText());
+    EXPECT_EQ(w->IdHipodromo(), kAqueduct);
+    EXPECT_EQ(w->Label_numero[0]->text(), QStringLiteral("5"));
+    EXPECT_EQ(w->Label_caballos[0]->text(), QStringLiteral("ESTRELLA DE ORO"));
+    EXPECT_EQ(w->Text_retirado[4]->text(), QStringLiteral("0"));
+    EXPECT_TRUE(w->Label_caballos[5]->text().isEmpty());
+    EXPECT_EQ(Fondo(*w->Frame_Abrir[0]), kRojo);
+    EXPECT_EQ(Fondo(*w->Frame_Abrir[1]), kVerdeVenta);
+    EXPECT_EQ(w->EdicionRetiro, 0);
+    kt::central().ejecutar(QStringLiteral("UPDATE carreras SET venta = 1 WHERE id_hipodromo = 2 AND carrera = 1"));
+    EXPECT_EQ(foto(), antes) << "cargar carreras no escribe";
+
+    // Con todas cerradas se muestra la más alta guardada.
+    kt::central().ejecutar(QStringLiteral("UPDATE carreras SET venta = 0 WHERE id_hipodromo = 1"));
+    elegir(QStringLiteral("GULFSTREAM PARK"));
+    EXPECT_EQ(w->Carrera(), 8);
+    EXPECT_EQ(Fondo(*w->Labelhip[0]), kGrisOscuro);
+
+    // Un texto sin cifras es la carrera 0: cuadro vacío.
+    w->Combo_Carreras->setEditText(QStringLiteral("X"));
+    EXPECT_TRUE(w->Label_caballos[0]->text().isEmpty());
+    w->Label_Titulo_Click();
+    EXPECT_TRUE(w->Frame_Hipodromo->isHidden());
+    w->Label15_Click(1);
+    EXPECT_FALSE(w->Frame_Hipodromo->isHidden());
+    EXPECT_TRUE(guion->mostrados.isEmpty()) << u8(guion->ultimo());
+}
+
+TEST_F(VentanaAdmin, AbrirYCerrarLosJuegosMarcados)
+{
+    // Sin carrera elegida no hay éxito que mostrar.
+    w->Checks[0]->setChecked(true);
+    w->Bton_GuardarCambios2_Click();
+    EXPECT_EQ(u8(guion->ultimo()), "NO HAY UNA CARRERA ELEGIDA: ESCOJA EL HIPÓDROMO Y LA CARRERA");
+
+    elegir(QStringLiteral("GULFSTREAM PARK"), 1);
+    w->Checks[2]->setChecked(true);
+    guion->limpiar();
+    w->Bton_GuardarCambios2_Click();
+    EXPECT_EQ(u8(guion->ultimo()), "Los cambios se han realizado con exito");
+    EXPECT_EQ(venta(kGulfstream, 1), 0);
+    EXPECT_EQ(venta(kGulfstream, 1, "ventap2"), 0);
+    EXPECT_EQ(venta(kGulfstream, 1, "venta_rm"), 11);
+    EXPECT_EQ(venta(kGulfstream, 1, "vv"), 0);
+    EXPECT_EQ(venta(kGulfstream, 2), 11) << "otra carrera";
+    EXPECT_EQ(Fondo(*w->Frame_Abrir[0]), kRojo);
+    EXPECT_EQ(w->EstadoVenta, 0);
+
+    // La taquilla ya no vende esa carrera.
+    SolicitudWps s;
+    s.idUsuario = 5;
+    s.idCentro = 1;
+    s.idHipodromo = kGulfstream;
+    s.carrera = 1;
+    s.caballo = 3;
+    s.win = 10;
+    s.place = 0;
+    s.show = 0;
+    EXPECT_THROW(VenderWps(kt::central(), s), VentaRechazada);
+
+    w->Bton_GuardarCambios_Click();
+    EXPECT_EQ(venta(kGulfstream, 1), 11);
+    EXPECT_EQ(venta(kGulfstream, 1, "vv"), 11);
+    EXPECT_EQ(Fondo(*w->Frame_Abrir[0]), kVerdeVenta);
+    EXPECT_NO_THROW(VenderWps(kt::central(), s));
+
+    // Una carrera procesada pregunta antes de abrir; No no escribe nada.
+    kt::central().ejecutar(QStringLiteral("UPDATE carreras SET venta = 0, div_win1a = 4.2 WHERE id_hipodromo = 1 AND carrera = 1"));
+    guion->limpiar();
+    w->Bton_GuardarCambios_Click();
+    ASSERT_EQ(guion->mostrados.size(), 1);
+    EXPECT_EQ(u8(guion->mostrados[0].texto), "Esta apunto de abrir una carrera ya procesada");
+    EXPECT_EQ(u8(guion->mostrados[0].titulo), "VERIFIQUE EL PROCESO");
+    EXPECT_EQ(venta(kGulfstream, 1), 0);
+    guion->responder(true);
+    w->Bton_GuardarCambios_Click();
+    EXPECT_EQ(venta(kGulfstream, 1), 11);
+
+    // Una carrera que no existe no muestra éxito.
+    w->Combo_Carreras->setEditText(QStringLiteral("15"));
+    guion->limpiar();
+    w->Bton_GuardarCambios_Click();
+    EXPECT_EQ(u8(guion->ultimo()), "LA CARRERA 15 NO EXISTE EN ESA FECHA; NO SE CAMBIÓ NADA");
+
+    // Un nivel sin permiso no cambia nada aunque tenga la ventana.
+    SesionActual().NivelActual = QStringLiteral("Taquilla");
+    w->Combo_Carreras->setEditText(QStringLiteral("1"));
+    w->Bton_GuardarCambios2_Click();
+    EXPECT_EQ(u8(guion->ultimo()), "SU NIVEL DE USUARIO NO PERMITE ESTA OPERACIÓN");
+    EXPECT_EQ(venta(kGulfstream, 1), 11);
+}
+
+TEST_F(VentanaAdmin, MonitorDeVentasPorCaballo)
+{
+    elegir(QStringLiteral("GULFSTREAM PARK"), 1);
+    w->VerVenta();
+    EXPECT_EQ(lineas(*w->Listado), (QStringList{QStringLiteral("        CABALLO          VENTA"), QString()}));
+    EXPECT_EQ(lineas(*w->List_total),
+              (QStringList{QStringLiteral("Venta en Gand:       "), QStringLiteral("Venta en Bsf:     $0.00")}));
+    wps(1, 9, 1, 0, 1500);
+    wps(1, 10, 2, 0, 4);
+    wps(1, 10, 1, 0, 0);
+    w->VerVenta();
+    EXPECT_EQ(lineas(*w->Listado),
+              (QStringList{QStringLiteral("        CABALLO          VENTA"), QString(),
+                           QString(12, QLatin1Char(' ')) + QStringLiteral("9") + QString(20, QLatin1Char(' ')) +
+                               QStringLiteral("1500"),
+                           QString(11, QLatin1Char(' ')) + QStringLiteral("10") + QString(19, QLatin1Char(' ')) +
+                               QStringLiteral("4")}));
+    EXPECT_EQ(lineas(*w->List_total), (QStringList{QStringLiteral("Venta en Gand:       1,504"),
+                                                   QStringLiteral("Venta en Bsf:     $3,008.00")}));
+    w->Label_bTN_Click(2);
+    EXPECT_EQ(Fondo(*w->Label_bTN[2]), kAmarillo);
+    EXPECT_EQ(lineas(*w->List_total).at(0), QStringLiteral("Venta en Gand:       2")) << "tres boletos de 0.5 en show";
+    w->Frame5_Click();
+    EXPECT_FALSE(w->Timer1->isActive());
+    w->Frame5_DblClick();
+    EXPECT_TRUE(w->Timer1->isActive());
+}
+
+TEST_F(VentanaAdmin, RetiroYBloqueoDesdeElCuadroConConfirmacion)
+{
+    sinLosPrimeros();
+    elegir(QStringLiteral("AQUEDUCT"), 1);  // caballos 5 a 9
+    const qint64 boleto = wps(1, 7, 1);
+    kt::central().ejecutar(QStringLiteral("UPDATE ma_principal SET id_hipodromo = 2"));
+
+    // Una fila sin caballo no hace nada.
+    w->Label_numero_Click(8);
+    w->Bton_Bloquear_Click(8);
+    EXPECT_TRUE(guion->mostrados.isEmpty());
+
+    // No: nada cambia. Sí: la fila 2 es el caballo 7.
+    w->Label_numero_Click(2);
+    ASSERT_EQ(guion->mostrados.size(), 1);
+    EXPECT_TRUE(guion->ultimo().startsWith(QStringLiteral("¿RETIRAR EL CABALLO Nº 7 DE LA CARRERA 1?")));
+    EXPECT_TRUE(guion->ultimo().contains(QStringLiteral("LA CARRERA QUEDA CON 4 CABALLOS")));
+    EXPECT_EQ(contar(QStringLiteral("SELECT SUM(retirado) FROM carreras")), 0);
+    guion->responder(true);
+    w->Label_numero_Click(2);
+    EXPECT_EQ(contar(QStringLiteral("SELECT retirado FROM carreras WHERE id_hipodromo = 2 AND carrera = 1 AND nu_caballo = 7")), 1);
+    EXPECT_EQ(estatusWps(boleto), 4);
+    EXPECT_FALSE(w->Text_ETI_RET[2]->isHidden());
+    EXPECT_EQ(w->Text_retirado[2]->text(), QStringLiteral("1"));
+
+    // Un clic sobre un retirado no pregunta ni cambia; el doble clic pregunta y lo devuelve.
+    guion->limpiar();
+    w->Label_numero_Click(2);
+    EXPECT_TRUE(guion->mostrados.isEmpty());
+    guion->responder(true);
+    w->Label_numero_DblClick(2);
+    EXPECT_TRUE(guion->ultimo().startsWith(QStringLiteral("¿QUITAR EL RETIRO DEL CABALLO Nº 7")));
+    EXPECT_EQ(contar(QStringLiteral("SELECT SUM(retirado) FROM carreras")), 0);
+    EXPECT_TRUE(w->Text_ETI_RET[2]->isHidden());
+
+    // El gesto de doble clic sólo quita: el clic que lo precede no se hace.
+    guion->limpiar();
+    QMouseEvent presion(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent doble(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->Label_numero[1], &presion);
+    QApplication::sendEvent(w->Label_numero[1], &doble);
+    QElapsedTimer espera;
+    espera.start();
+    while (espera.elapsed() < QApplication::doubleClickInterval() + 200)
+        QApplication::processEvents();
+    EXPECT_TRUE(guion->mostrados.isEmpty()) << "ni retiro ni pregunta";
+    EXPECT_EQ(contar(QStringLiteral("SELECT SUM(retirado) FROM carreras")), 0);
+    // Un clic solo, pasado el intervalo del doble clic, pregunta por el retiro.
+    QApplication::sendEvent(w->Label_numero[1], &presion);
+    espera.restart();
+    while (espera.elapsed() < QApplication::doubleClickInterval() + 200)
+        QApplication::processEvents();
+    EXPECT_TRUE(guion->ultimo().startsWith(QStringLiteral("¿RETIRAR EL CABALLO Nº 6 DE LA CARRERA 1?")));
+    EXPECT_EQ(contar(QStringLiteral("SELECT SUM(retirado) FROM carreras")), 0) << "respondió No";
+    guion->limpiar();
+
+    // Bloqueo: clic bloquea, doble clic desbloquea, ambos confirmados.
+    guion->responder(true);
+    w->Bton_Bloquear_Click(0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT estado FROM carreras WHERE id_hipodromo = 2 AND carrera = 1 AND nu_caballo = 5")), 1);
+    EXPECT_EQ(Fondo(*w->Label_numero[0]), kRojo);
+    guion->responder(true);
+    w->Bton_Bloquear_DblClick(0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT SUM(estado) FROM carreras")), 0);
+    EXPECT_EQ(Fondo(*w->Label_numero[0]), kTeal);
+
+    // Cupo lleno llega de la base en naranja.
+    kt::central().ejecutar(QStringLiteral("UPDATE carreras SET estado = 2 WHERE id_hipodromo = 2 AND carrera = 1 AND nu_caballo = 6"));
+    w->CargarCarreraPrincipal();
+    EXPECT_EQ(Fondo(*w->Label_numero[1]), kNaranja);
+
+    w->Bton_Bloquear_Frame1_Click();
+    EXPECT_FALSE(w->Frame_Bloqueo->isHidden());
+    w->Bton_Bloquear_Frame1_DblClick();
+    EXPECT_TRUE(w->Frame_Bloqueo->isHidden());
+}
+
+TEST_F(VentanaAdmin, ApuestaMaximaPorCaballoYParaTodos)
+{
+    sinLosPrimeros();
+    elegir(QStringLiteral("AQUEDUCT"), 1);
+    const auto maximo = [](qint64 caballo) {
+        return contar(QStringLiteral("SELECT apuesta_max_win FROM carreras WHERE id_hipodromo = 2 AND carrera = 1 "
+                                     "AND nu_caballo = ?"), {caballo});
+    };
+    w->Text_maxventa[1]->setText(QStringLiteral("250"));
+    w->Text_maxventa_LostFocus(1);
+    EXPECT_EQ(maximo(6), 250);
+    w->Text_maxventa[1]->setText(QStringLiteral("0"));
+    w->Text_maxventa_LostFocus(1);
+    EXPECT_EQ(maximo(6), 250) << "0 no cambia nada";
+
+    w->Text_mv->setText(QStringLiteral("0"));
+    w->Text_mv_Enter();
+    EXPECT_EQ(u8(guion->ultimo()), "ESCRIBA UNA APUESTA MÁXIMA MAYOR QUE CERO");
+    EXPECT_EQ(maximo(5), 0);
+    w->Text_mv->setText(QStringLiteral("400"));
+    w->Text_mv_Enter();
+    for (const qint64 c : {5, 6, 7, 8, 9})
+        EXPECT_EQ(maximo(c), 400);
+    EXPECT_EQ(w->Text_maxventa[4]->text(), QStringLiteral("400"));
+    EXPECT_TRUE(w->Text_maxventa[5]->text().isEmpty());
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM carreras WHERE apuesta_max_win <> 0")), 5);
+
+    // Enter baja a la fila siguiente; en la última no se mueve.
+    EXPECT_TRUE(w->Text_maxventa_KeyPress(21, Qt::Key_Return));
+    EXPECT_TRUE(w->Frame_OpcionTFCupo->isHidden()) << "la columna de cupos no se ofrece";
+
+    // Los cupos del centro se cargan en sus cajas (ocultas); un nombre sin fila no las toca.
+    kt::central().ejecutar(QStringLiteral("UPDATE venta_cupo_ganadores SET cab1 = 7, cab5 = 2.5 "
+                                          "WHERE ch = 'CENTRO HIPICO PRINCIPAL'"));
+    w->Combo2->setEditText(QStringLiteral("CENTRO HIPICO PRINCIPAL"));
+    EXPECT_EQ(w->Text_maxventaII[0]->text(), QStringLiteral("7"));
+    EXPECT_EQ(w->Text_maxventaII[4]->text(), QStringLiteral("2.5"));
+    EXPECT_TRUE(w->Text_maxventaII[5]->text().isEmpty()) << "fila sin caballo";
+    w->Combo2->setEditText(QStringLiteral("CENTRO"));
+    EXPECT_EQ(w->Text_maxventaII[0]->text(), QStringLiteral("7"));
+}
+
+TEST_F(VentanaAdmin, MensajeALasTaquillas)
+{
+    w->Image4_Click();
+    EXPECT_FALSE(w->Frame_Mensaje->isHidden());
+    w->Text_Mensaje->setPlainText(QStringLiteral("CARRERA 3 CON RETRASO ' ; --"));
+    w->Command15_Click();
+    EXPECT_TRUE(w->Frame_Mensaje->isHidden());
+    EXPECT_EQ(u8(kt::central().consultar(QStringLiteral("SELECT mensajetaq FROM configuracion")).valor(0, 0).toString()),
+              "CARRERA 3 CON RETRASO ' ; --");
+    kt::central().ejecutar(QStringLiteral("UPDATE configuracion SET mensajeclientes = 'HOLA'"));
+    w->Image4_Click();
+    EXPECT_EQ(w->Text_Mensaje->toPlainText(), QStringLiteral("CARRERA 3 CON RETRASO ' ; --"));
+    w->Image6_Click();
+    EXPECT_EQ(u8(guion->ultimo()), "Mensaje Borrado");
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM configuracion WHERE mensajetaq = '' AND mensajeclientes = ''")), 1);
+    EXPECT_FALSE(w->Frame_Mensaje->isHidden());
+}
+
+TEST_F(VentanaAdmin, ResumenPreviaYRealDelDia)
+{
+    w->Bton_Ventas_Dia_Click();
+    EXPECT_EQ(lineas(*w->list_resume_diario),
+              (QStringList{QString(), QStringLiteral("Venta del Día:    "), QStringLiteral(" Monto Cobrado: "),
+                           QStringLiteral("Saldo del Día:    ")}));
+    wps(1, 1, 1, 0, 10);       // 11.5 unidades
+    wps(1, 2, 1, 2, 10, 30);   // pagado
+    w->Command1_Click();
+    EXPECT_EQ(Fondo(*w->Frame_verificacion), kVerde);
+    wps(1, 3, 2, 1, 10, 20);   // por pagar
+    w->Bton_Ventas_Dia_Click();
+    EXPECT_EQ(lineas(*w->list_resume_diario),
+              (QStringList{QString(), QStringLiteral("Venta del Día:    $69.00"), QStringLiteral(" Monto Cobrado: $30.00"),
+                           QStringLiteral("Saldo del Día:    $39.00")}));
+    w->Command1_Click();
+    EXPECT_EQ(lineas(*w->list_resume_diario).at(2), QStringLiteral(" Monto Cobrado: $50.00"));
+    EXPECT_EQ(lineas(*w->list_resume_diario).at(3), QStringLiteral("Saldo del Día:    $19.00"));
+    EXPECT_EQ(Fondo(*w->Frame_verificacion), kRojo);
+}
+
+TEST_F(VentanaAdmin, CuadreDeCajaPorTaquilla)
+{
+    wps(1, 1, 1, 0, 10, 0, 5);        // taquilla: 11.5
+    wps(1, 2, 1, 2, 10, 30, 5);       // taquilla: 11.5, pagado 30
+    wps(1, 3, 1, 4, 10, 11.5, 5);     // taquilla: 11.5, por pagar 11.5
+    kt::central().ejecutar(QStringLiteral("INSERT INTO ma_exoticas (id_ch, fecha, monto, estatus, cobrado, id_usuario, "
+                                          "id_juego) VALUES (1, ?, 6, 0, 0, 4, 2)"), {kHoy});  // supervisor
+    wps(1, 4, 2, 0, 10, 0, 6);        // otro centro
+    w->Combo_Grupo3->setEditText(QStringLiteral("CENTRO HIPICO PRINCIPAL"));
+    for (int vez = 0; vez < 2; ++vez) {
+        w->Command17_Click();
+        ASSERT_EQ(w->ListView3->topLevelItemCount(), 5);
+        QStringList filas;
+        for (int i = 0; i < 5; ++i) {
+            QStringList c;
+            for (int k = 0; k < 6; ++k)
+                c << w->ListView3->topLevelItem(i)->text(k);
+            filas << c.join(QLatin1Char('|'));
+        }
+        EXPECT_EQ(filas, (QStringList{QStringLiteral("supervisor|$6.00|$0.00|$0.00|$6.00|$6.00"),
+                                      QStringLiteral("taquilla|$34.50|$30.00|$11.50|-$7.00|$4.50"),
+                                      QStringLiteral("|||||"), QStringLiteral("------------------|||||"),
+                                      QStringLiteral("Total:|$40.50|$30.00|$11.50|-$1.00|$10.50")}));
+    }
+    w->Combo_Grupo3->setEditText(QStringLiteral("NADIE"));
+    w->Command17_Click();
+    EXPECT_EQ(w->ListView3->topLevelItemCount(), 0);
+}
+
+TEST_F(VentanaAdmin, AnulacionPorCodigo)
+{
+    const auto anular = [&](const QString& codigo, const QString& motivo, bool si = true) {
+        guion->limpiar();
+        guion->respuestas.clear();
+        guion->entradas.clear();
+        guion->escribir(codigo);
+        guion->escribir(motivo);
+        guion->responder(si);
+        w->Btn_Anular_Click();
+        return guion->ultimo();
+    };
+    wps(3, 4, 2, 0, 10, 0, 6, QStringLiteral("112215"));
+    wps(3, 5, 1, 2, 10, 30, 5, QStringLiteral("112216"));
+    EXPECT_EQ(u8(anular(QStringLiteral("112215"), QString())), "No se puede realizar la operación sin un motivo");
+    EXPECT_EQ(u8(anular(QStringLiteral("119999"), QStringLiteral("X"))), "EL BOLETO NO SE PUEDE ANULAR NO SE ENCUENTRA EL CODIGO");
+    EXPECT_EQ(u8(anular(QStringLiteral("A1"), QStringLiteral("X"))), "EL BOLETO NO SE PUEDE ANULAR NO SE ENCUENTRA EL CODIGO");
+    EXPECT_EQ(u8(anular(QStringLiteral("112216"), QStringLiteral("X"))), "EL BOLETO NO SE PUEDE ANULAR, YA FUE PAGADO");
+    EXPECT_EQ(u8(anular(QStringLiteral("112215"), QStringLiteral("X"), false)), "EL BOLETO NO SE ANULO");
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM bitacora")), 0);
+
+    // Con resultado la clave lo permite; la clave en otra caja de letra es un motivo más.
+    kt::central().ejecutar(QStringLiteral("UPDATE carreras SET llegada1a = 4 WHERE id_hipodromo = 1 AND carrera = 3"));
+    EXPECT_EQ(u8(anular(QStringLiteral("112215"), QStringLiteral("anula2026"))),
+              "EL BOLETO NO SE PUEDE ANULAR, LA CARRERA YA FUE PROCESADA");
+    EXPECT_EQ(u8(anular(QStringLiteral("112215"), InstalacionActual().ClaveAnulacion)), "BOLETO ANULADO CON EXITO");
+    const QString confirmacion = guion->mostrados.at(guion->mostrados.size() - 2).texto;
+    EXPECT_EQ(u8(confirmacion), ".\r\r\rBOLETO PERTENECE AL HIPICO : CENTRO HIPICO BOLIVARES\r\r\rPOR UN MONTO DE  11.5\r\r"
+                                "AL CABALLO: 4\r\rEN LA CARRERA N#: 3 \r\r.");
+    const Resultado r = kt::central().consultar(QStringLiteral("SELECT * FROM bitacora"));
+    ASSERT_EQ(r.filas(), 1);
+    EXPECT_EQ(r.valor(0, u"estatus").toInt(), 5);
+    EXPECT_EQ(u8(r.valor(0, u"motivo").toString()), "ELIMINADO POR EL ADMIN");
+    EXPECT_EQ(r.valor(0, u"id_usuariointo").toLongLong(), 2);
+    EXPECT_EQ(r.valor(0, u"id_usuario").toLongLong(), 6);
+    EXPECT_EQ(u8(r.valor(0, u"accion").toString()), "ANULADO");
+    EXPECT_EQ(u8(r.valor(0, u"hora_operacion").toString()), "09:00:00");
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ma_principal WHERE nu_boleto = '112215'")), 0);
+
+    // Un pick se lleva sus combinaciones; el registro exótico guarda "ANULADO" como motivo.
+    kt::central().ejecutar(QStringLiteral("INSERT INTO ma_exoticas (id_ch, fecha, monto, estatus, id_hipodromo, carrera, "
+                                          "nu_boleto, id_usuario, id_juego) VALUES (1, ?, 8, 0, 1, 1, '212217', 5, 7)"), {kHoy});
+    kt::central().ejecutar(QStringLiteral("INSERT INTO ma_pks4 (id_hipodromo, carrera_inicio, carrera_final, fecha, nu_boleto) "
+                                          "VALUES (1, 1, 4, ?, '212217'), (1, 1, 4, ?, '212217')"), {kHoy, kHoy});
+    EXPECT_EQ(u8(anular(QStringLiteral("212217"), QStringLiteral("ERROR"))), "BOLETO ANULADO CON EXITO");
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ma_pks4")), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM bitacora_exoticas WHERE motivo = 'ANULADO' AND estatus = 5 "
+                                    "AND id_usuariointo = 2")), 1);
+    for (const auto& m : guion->mostrados)
+        EXPECT_FALSE(m.texto.contains(InstalacionActual().ClaveAnulacion));
+}
+
+TEST_F(VentanaAdmin, AuditoriaDeLaCarrera)
+{
+    w->Command2_Click();
+    EXPECT_EQ(u8(guion->ultimo()), "LA BÚSQUEDA DE BOLETOS NO ESTÁ DISPONIBLE: NO HAY CARRERA QUE AUDITAR");
+    EXPECT_TRUE(w->Command2->isHidden());
+    auto* combo = new QComboBox(w.get());
+    combo->setObjectName(QStringLiteral("Combo6"));
+    combo->addItems({QStringLiteral("TODAS"), QStringLiteral("01"), QStringLiteral("02")});
+    combo->setCurrentIndex(1);
+    const qint64 a = wps(1, 1, 1, 1, 10, 20, 5, QStringLiteral("11221"));
+    const qint64 b = wps(1, 2, 1, 2, 10, 30, 5, QStringLiteral("11222"));
+    wps(1, 3, 1, 0, 10, 0, 5, QStringLiteral("11223"));
+    guion->limpiar();
+    w->Command2_Click();
+    EXPECT_TRUE(guion->mostrados.isEmpty());
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ventas_auditoria WHERE carrera = 1")), 3);
+    w->Command2_Click();
+    EXPECT_TRUE(guion->mostrados.isEmpty()) << "nada alterado";
+    kt::central().ejecutar(QStringLiteral("UPDATE ma_principal SET win = 99"));
+    w->Command2_Click();
+    EXPECT_EQ(u8(guion->ultimo()), "Boletos Alterados Encontrados");
+    EXPECT_EQ(estatusWps(a), 0);
+    EXPECT_EQ(estatusWps(b), 2) << "un pagado no se toca";
+}
+
+class Principal : public ServiciosPrincipal {
+public:
+    void MostrarBarra(bool v) override { barra = v; }
+    void ActivarTimer(bool a) override { timer = a; }
+    void RestaurarTitulo() override { titulo = true; }
+    bool barra = false, timer = false, titulo = false;
+};
+
+TEST_F(VentanaAdmin, PanelesAusentesYCierre)
+{
+    EXPECT_EQ(w->Frame_Procesar->objectName(), QStringLiteral("Frame_Procesar"));
+    EXPECT_EQ(w->Frame_Remate->objectName(), QStringLiteral("Frame_Remate"));
+    EXPECT_EQ(w->Frame_BuscarBoletos->objectName(), QStringLiteral("Frame_BuscarBoletos"));
+    EXPECT_TRUE(w->Frame_Procesar->isHidden());
+    if (!PanelAdminRegistrado(QString::fromLatin1(PanelesAdmin::Resultados))) {
+        w->Bton_Procesar_Click();
+        EXPECT_EQ(u8(guion->ultimo()), "EL PROCESO DE RESULTADOS NO ESTÁ DISPONIBLE EN ESTA INSTALACIÓN");
+        EXPECT_TRUE(w->Frame_Procesar->isHidden());
+    }
+    if (!VentanaDisponible(QStringLiteral("Form_CerradorExpres"))) {
+        w->Command8_Click();
+        EXPECT_EQ(u8(guion->ultimo()), "EL CERRADOR EXPRES NO ESTÁ DISPONIBLE EN ESTA INSTALACIÓN");
+    }
+    w->ElegirBoleto(BoletoElegido{QStringLiteral("ma_principal"), 4, QStringLiteral("112214")});
+    EXPECT_EQ(w->Text_boleto->text(), QStringLiteral("112214"));
+    EXPECT_FALSE(w->boton_anular->isEnabled());
+
+    Principal principal;
+    FijarVentanaPrincipal(&principal);
+    w->close();
+    FijarVentanaPrincipal(nullptr);
+    EXPECT_TRUE(principal.barra);
+    EXPECT_TRUE(principal.timer);
+    EXPECT_TRUE(principal.titulo);
+}
+
+}  // namespace
