@@ -999,3 +999,12 @@ CREATE TABLE `ventas_auditoria` (
   KEY `idx_nu_boleto` (`nu_boleto`),
   KEY `idx_carrera` (`fecha`,`carrera`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Pick results
+-- The processing marks and counts a pick's combinations by span and mark, and joins the
+-- counts to the tickets by number. ma_exoticas already has (fecha, id_hipodromo, carrera, id_juego).
+CREATE INDEX `idx_pks_tramo` ON `ma_pks2` (`id_hipodromo`, `fecha`, `carrera_inicio`, `carrera_final`, `ver`, `nu_boleto`);
+CREATE INDEX `idx_pks_tramo` ON `ma_pks3` (`id_hipodromo`, `fecha`, `carrera_inicio`, `carrera_final`, `ver`, `nu_boleto`);
+CREATE INDEX `idx_pks_tramo` ON `ma_pks4` (`id_hipodromo`, `fecha`, `carrera_inicio`, `carrera_final`, `ver`, `nu_boleto`);
+CREATE INDEX `idx_pks_tramo` ON `ma_pks5` (`id_hipodromo`, `fecha`, `carrera_inicio`, `carrera_final`, `ver`, `nu_boleto`);
+CREATE INDEX `idx_pks_tramo` ON `ma_pks6` (`id_hipodromo`, `fecha`, `carrera_inicio`, `carrera_final`, `ver`, `nu_boleto`);
