@@ -159,7 +159,7 @@ void Frame_PC::cambiar(bool abrir)
     EstadoVenta = abrir ? 1 : 0;
     QList<qint64> marcadas;
     for (const Fila& f : filas)
-        if (f.marca->isVisible() && f.marca->isChecked() && f.numero > 0)
+        if (!f.marca->isHidden() && f.marca->isChecked() && f.numero > 0)
             marcadas.append(f.numero);
     if (!listado_ || marcadas.isEmpty()) {
         MsgBox(QStringLiteral("NO HAY CARRERAS MARCADAS: LISTE LAS CARRERAS Y MARQUE LAS QUE DESEA ") +
@@ -177,7 +177,7 @@ void Frame_PC::cambiar(bool abrir)
         return;
     }
     for (const Fila& f : filas)
-        if (cambio.cambiadas.contains(f.numero) && f.marca->isVisible())
+        if (cambio.cambiadas.contains(f.numero) && !f.marca->isHidden())
             ColoresVenta::PonerFondo(*f.estado, abrir ? kVerde : kRojo);
     QString mensaje = QStringLiteral("%1 %2 EN LAS CARRERAS: %3")
                           .arg(listado_->juego.nombre, abrir ? QStringLiteral("ABIERTO") : QStringLiteral("CERRADO"),
