@@ -50,10 +50,8 @@ Frame_PC::Frame_PC(ContextoAdmin& admin, Frame_Picks2& panel) : QFrame(&panel), 
     caja->setObjectName(QStringLiteral("FrameCarreras"));
     caja->setFrameShape(QFrame::Box);
     colocar(*caja, 60, 60, 6250, 4000);
-    for (int c = 0; c < 4; ++c)
-        rotulo(*caja, QStringLiteral("Carrera"), 60 + c * kAnchoColumna, 40, 900, 260);
     auto* desplazable = new QScrollArea(caja);  // la borra su caja
-    colocar(*desplazable, 30, 320, 6190, 3650);
+    colocar(*desplazable, 30, 30, 6190, 3940);
     desplazable->setFrameShape(QFrame::NoFrame);
     contenido_ = new QWidget;  // lo adopta el área desplazable
     desplazable->setWidget(contenido_);
@@ -74,7 +72,11 @@ Frame_PC::Fila& Frame_PC::fila(int k)
     while (filas.size() <= k) {
         const int i = static_cast<int>(filas.size());
         const int x = (i / kFilasPorColumna) * kAnchoColumna + 30;
-        const int y = (i % kFilasPorColumna) * kAltoFila + 20;
+        const int y = (i % kFilasPorColumna) * kAltoFila + 320;
+        if (i % kFilasPorColumna == 0) {  // el título de cada columna de carreras
+            titulos_.append(&rotulo(*contenido_, QStringLiteral("Carrera"), x, 20, 1000, 260));
+            titulos_.back()->setVisible(i == 0);
+        }
         Fila f;
         f.carrera = &rotulo(*contenido_, QString(), x, y, 600, 300);
         f.carrera->setObjectName(nombreIndice("LabelCarreras", i));
@@ -92,7 +94,7 @@ Frame_PC::Fila& Frame_PC::fila(int k)
         f.marca->hide();
         filas.append(f);
         const int columnas = i / kFilasPorColumna + 1;
-        contenido_->resize(px(columnas * kAnchoColumna + 60), px(kFilasPorColumna * kAltoFila + 40));
+        contenido_->resize(px(columnas * kAnchoColumna + 60), px(kFilasPorColumna * kAltoFila + 340));
     }
     return filas[k];
 }
@@ -142,6 +144,8 @@ void Frame_PC::Listar()
         f.estado->show();
         f.marca->show();
     }
+    for (qsizetype columna = 0; columna < titulos_.size(); ++columna)
+        titulos_[columna]->setVisible(columna == 0 || carreras.size() > columna * kFilasPorColumna);
     // Las filas de una lista anterior más larga no quedan a la vista ni marcadas.
     for (qsizetype k = carreras.size(); k < filas.size(); ++k) {
         Fila& f = filas[k];

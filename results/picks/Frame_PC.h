@@ -59,5 +59,6 @@ private:
     ContextoAdmin& admin_;
     Frame_Picks2& panel_;
     QWidget* contenido_ = nullptr;
+    QList<QLabel*> titulos_;  // "Carrera" sobre cada columna de filas
     std::optional<Listado> listado_;
 };

@@ -79,12 +79,13 @@ Frame_Picks2::Frame_Picks2(ContextoAdmin& admin, QWidget* padre) : QFrame(padre)
         connect(Btn_Picks2, &QPushButton::clicked, this, &Frame_Picks2::Btn_Picks2_Click);
     }
 
-    rotulo(*this, QStringLiteral("&Juego"), 120, 150, 560, 300);
+    QLabel& juego = rotulo(*this, QStringLiteral("&Juego"), 120, 150, 640, 300);
     Combo_Juego2 = new QComboBox(this);  // lo borra el panel
+    juego.setBuddy(Combo_Juego2);
     Combo_Juego2->setObjectName(QStringLiteral("Combo_Juego2"));
     Combo_Juego2->setEditable(true);
     Combo_Juego2->setInsertPolicy(QComboBox::NoInsert);
-    colocar(*Combo_Juego2, 700, 100, 1600, 360);
+    colocar(*Combo_Juego2, 780, 100, 1560, 360);
     ColoresVenta::PonerFondo(*Combo_Juego2, ColoresVenta::Celeste);
     Combo_Juego2->installEventFilter(this);
     Combo_Juego2->lineEdit()->installEventFilter(this);
@@ -147,8 +148,8 @@ void Frame_Picks2::construirEntrada(const MarcoPick& m)
             colocar(*e.casillas[fila == 0 ? 0 : 6], 120, y, 600, 360);
             for (int j = 0; j < kGanadoresPorPata; ++j)
                 colocar(*e.casillas[m.casillaGanador(fila + 1, j)], 800 + j * 600, y, 540, 360);
-            rotulo(f, QStringLiteral("Carrera"), 120, y + 380, 700, 260);
-            rotulo(f, QStringLiteral("Cab"), 800, y + 380, 700, 260);
+            rotulo(f, QStringLiteral("Carrera"), 60, y + 380, 720, 260);
+            rotulo(f, QStringLiteral("Cab"), 1850, y + 380, 500, 260);
         }
         xDividendo = 3300;
     } else {

@@ -225,11 +225,14 @@ TEST_F(ProcesoPick, CadaRechazoNoEscribeNada)
          "LAS CARRERAS 7 A 9 DEL PICK3 NO ESTAN TODAS EN EL PROGRAMA DEL 2026-12-21 DE ESTE HIPODROMO"},
         {"sin reglas", [] { cerrar(3, 1); kt::central().ejecutar(QStringLiteral("UPDATE hipodromos SET id_clase = 9 WHERE id_hipodromo = 1")); },
          proceso(3, "1|3|4", 10), "LA CLASE DEL HIPODROMO NO TIENE LIMITES DE PAGO: NO SE PROCESO EL PICK3"},
+        {"sin hipodromo", [] { cerrar(3, 1); kt::central().ejecutar(QStringLiteral("UPDATE hipodromos SET id_hipodromo = 77 WHERE id_hipodromo = 1")); },
+         proceso(3, "1|3|4", 10), "EL HIPODROMO SELECCIONADO NO EXISTE: NO SE PROCESO EL PICK3"},
         {"sin centro", [] { cerrar(3, 1); }, proceso(3, "1|3|4", 10, 1, QStringLiteral("CENTRO QUE NO EXISTE")),
          "NO EXISTE EL CENTRO HIPICO \"CENTRO QUE NO EXISTE\": NO SE PROCESO EL PICK3"},
     };
     for (Caso& c : casos) {
         kt::central().ejecutar(QStringLiteral("UPDATE carreras SET ventap3 = 1"));
+        kt::central().ejecutar(QStringLiteral("UPDATE hipodromos SET id_hipodromo = 1 WHERE id_hipodromo = 77"));
         kt::central().ejecutar(QStringLiteral("UPDATE hipodromos SET id_clase = 1 WHERE id_hipodromo = 1"));
         c.preparar();
         try {
@@ -243,6 +246,7 @@ TEST_F(ProcesoPick, CadaRechazoNoEscribeNada)
         EXPECT_EQ(marcadas(3), QString()) << c.nombre;
         EXPECT_EQ(estado(b).estatus, 0) << c.nombre;
     }
+    kt::central().ejecutar(QStringLiteral("UPDATE hipodromos SET id_hipodromo = 1 WHERE id_hipodromo = 77"));
 }
 
 TEST_F(ProcesoPick, UnaFallaAMitadNoDejaNada)
