@@ -10,8 +10,8 @@ LimpiezaPickHecha LimpiarPick(Conexion& con, const TramoPick& tramo)
         const DiaNegocio dia = LeerDiaNegocio(con);
         BloquearTramoPick(con, tramo, dia.fecha);
         LimpiezaPickHecha hecho;
-        hecho.pagadosIntactos = ContarPagadosPick(con, tramo, dia.fecha, std::nullopt);
         hecho.reinicio = ReiniciarPick(con, tramo, dia.fecha, std::nullopt);
+        hecho.pagadosIntactos = ContarPagadosPick(con, tramo, dia.fecha, std::nullopt);
         transaccion.confirmar();
         return hecho;
     });

@@ -144,7 +144,6 @@ ProcesoPickHecho intentar(Conexion& con, const SolicitudProcesoPick& s)
     const std::optional<qint64> centro = leerCentro(con, s.centro, t.juego);
 
     ProcesoPickHecho hecho;
-    hecho.pagadosIntactos = ContarPagadosPick(con, t, dia.fecha, centro);
     ReiniciarPick(con, t, dia.fecha, centro);
     registrar(con, s, dia);
     hecho.marcadas = marcar(con, s, dia.fecha, centro);
@@ -152,6 +151,7 @@ ProcesoPickHecho intentar(Conexion& con, const SolicitudProcesoPick& s)
     if (hecho.completo && hecho.marcadas > 0)
         for (qint64 c : centrosPorPremiar(con, t, dia.fecha, centro))
             hecho.premiados += premiarCentro(con, s, dia.fecha, tope, c);
+    hecho.pagadosIntactos = ContarPagadosPick(con, t, dia.fecha, centro);
     transaccion.confirmar();
     return hecho;
 }

@@ -57,7 +57,7 @@ qint64 ContarPagadosPick(Conexion& con, const TramoPick& t, QDate fecha, std::op
     QVariantList parametros;
     const QString condicion = condicionBoletos(t, fecha, centro, parametros);
     return con
-        .consultar(QStringLiteral("SELECT COUNT(*) FROM ma_exoticas WHERE %1 AND estatus IN (2, 3)").arg(condicion),
+        .consultar(QStringLiteral("SELECT COUNT(*) FROM ma_exoticas WHERE %1 AND estatus IN (2, 3) LOCK IN SHARE MODE").arg(condicion),
                    parametros)
         .valor(0, 0)
         .toLongLong();

@@ -48,7 +48,8 @@ DiaNegocio LeerDiaNegocio(Conexion& con);
 bool BloquearTramoPick(Conexion& con, const TramoPick& tramo, QDate fecha);
 
 // Boletos del pick (primera carrera, fecha, hipódromo, juego y, si se da, centro) ya
-// pagados: ni se reinician ni se vuelven a premiar.
+// pagados: ni se reinician ni se vuelven a premiar. Lee lo último confirmado (con bloqueo
+// compartido), para contar también un pago que terminó mientras la operación esperaba.
 qint64 ContarPagadosPick(Conexion& con, const TramoPick& tramo, QDate fecha, std::optional<qint64> centro);
 
 struct ReinicioPick {

@@ -277,3 +277,26 @@ TEST_F(PanelPicks, UnaFallaDeLaBaseSeDiceYNoDejaNada)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PanelPicks, PremiarMuestraElMarcoDelJuegoSinTocarElTramo)
+{
+    p.picks->Btn_Picks2->click();
+    p.picks->Combo_Juego2->setCurrentText(QString());
+    p.picks->Btn_PremiarPks_Click();
+    EXPECT_EQ(guion->ultimo(), QStringLiteral("DEBE SELECCIONAR UN JUEGO"));
+    EXPECT_EQ(guion->mostrados.back().titulo, kValidacion);
+
+    p.elegir("PICK4", QStringLiteral("6"));
+    p.entrada("PICK4").casillas[0]->setText(QStringLiteral("2"));
+    p.picks->Btn_ConfPicks->click();
+    EXPECT_FALSE(p.entrada("PICK4").frame->isVisible());
+    p.picks->Btn_PremiarPks_Click();
+    EXPECT_FALSE(p.spans().isVisible());
+    EXPECT_TRUE(p.entrada("PICK4").frame->isVisible());
+    EXPECT_EQ(p.entrada("PICK4").casillas[0]->text(), QStringLiteral("2"));
+    EXPECT_EQ(p.foco(), p.entrada("PICK4").casillas[0]);
+}
+
+}  // namespace

@@ -295,4 +295,32 @@ TEST_F(ProcesoPick, OtroAdministradorEsperaElBloqueoDeLaPrimeraCarrera)
     EXPECT_EQ(estado(b).estatus, 1);
 }
 
+// Un pago que está en curso cuando empieza el procesamiento termina antes: el boleto queda
+// pagado con su premio y el procesamiento lo cuenta entre los que no tocó.
+TEST_F(ProcesoPick, UnPagoEnCursoTerminaPrimeroYElBoletoQuedaPagado)
+{
+    const Boleto b = vender(2, "1|3");
+    cerrar(2, 1);
+    ProcesarPick(kt::central(), proceso(2, "1|3", 10));
+    Conexion taquilla = kt::nuevaConexion();
+    taquilla.iniciarTransaccion();
+    ASSERT_EQ(taquilla
+                  .ejecutar(QStringLiteral("UPDATE ma_exoticas SET estatus = 2, fecha_cobro = '2026-12-21' "
+                                           "WHERE id_exotica = ? AND estatus IN (1, 4)"),
+                            {b.id})
+                  .filas,
+              1);
+    auto reproceso = std::async(std::launch::async, [] {
+        Conexion c = kt::nuevaConexion();
+        return ProcesarPick(c, proceso(2, "1|3", 99));
+    });
+    EXPECT_EQ(reproceso.wait_for(std::chrono::milliseconds(700)), std::future_status::timeout);
+    taquilla.confirmar();
+    const ProcesoPickHecho h = reproceso.get();
+    EXPECT_EQ(h.pagadosIntactos, 1);
+    EXPECT_EQ(h.premiados, 0);
+    EXPECT_EQ(estado(b).estatus, 2);
+    EXPECT_DOUBLE_EQ(estado(b).cobrado, 10);
+}
+
 }  // namespace
