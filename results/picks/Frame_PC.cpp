@@ -4,6 +4,7 @@
 #include "core/Dialogos.h"
 #include "core/PanelesAdmin.h"
 #include "results/picks/Frame_Picks2.h"
+#include "results/picks/MarcosPick.h"
 #include "results/picks/ResultadoPick.h"
 #include "results/picks/VentaTramoPick.h"
 #include "sale/Form_Venta_Controles.h"
@@ -27,8 +28,6 @@ constexpr int kFilasIniciales = 18;
 constexpr int kFilasPorColumna = 9;
 constexpr int kAltoFila = 330;
 constexpr int kAnchoColumna = 1500;
-
-const QString kValidacion = QString::fromUtf8("VALIDACIÓN DE DATOS");
 
 QString listaCarreras(const QList<qint64>& carreras)
 {
@@ -109,13 +108,13 @@ void Frame_PC::Listar()
 {
     const QString texto = panel_.Combo_Juego2->currentText();
     if (texto.isEmpty()) {
-        MsgBox(QStringLiteral("DEBE SELECCIONAR UN JUEGO"), Icono::Critico, kValidacion);
+        MsgBox(QStringLiteral("DEBE SELECCIONAR UN JUEGO"), Icono::Critico, TituloValidacionPick());
         return;
     }
     const std::optional<JuegoPick> juego = JuegoPickDeNombre(texto);
     if (!juego) {
         MsgBox(QStringLiteral("EL JUEGO \"%1\" NO ES UN PICK: ELIJA PICK2 A PICK6 DE LA LISTA").arg(texto), Icono::Critico,
-               kValidacion);
+               TituloValidacionPick());
         return;
     }
     show();
@@ -123,7 +122,7 @@ void Frame_PC::Listar()
     colocar(*this, 120, 720, 6370, 4850);
     panel_.OcultarMarcos();
     if (admin_.IdHipodromo() == 0) {
-        MsgBox(QStringLiteral("DEBE SELECCIONAR UN HIPODROMO"), Icono::Critico, kValidacion);
+        MsgBox(QStringLiteral("DEBE SELECCIONAR UN HIPODROMO"), Icono::Critico, TituloValidacionPick());
         return;
     }
     const QDate fecha = admin_.Fecha();
@@ -168,7 +167,7 @@ void Frame_PC::cambiar(bool abrir)
     if (!listado_ || marcadas.isEmpty()) {
         MsgBox(QStringLiteral("NO HAY CARRERAS MARCADAS: LISTE LAS CARRERAS Y MARQUE LAS QUE DESEA ") +
                    (abrir ? QStringLiteral("ABRIR") : QStringLiteral("CERRAR")),
-               Icono::Critico, kValidacion);
+               Icono::Critico, TituloValidacionPick());
         return;
     }
     CambioVentaPick cambio;

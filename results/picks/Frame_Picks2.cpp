@@ -29,8 +29,6 @@ const QColor kGrisPata{224, 224, 224};
 const char* const kPropiedadMarco = "marcoPick";
 const char* const kPropiedadCasilla = "casillaPick";
 
-QString titulo(const char* texto) { return QString::fromUtf8(texto); }
-
 QLabel& rotuloNegrita(QWidget& padre, const QString& texto, int x, int y, int ancho, int alto)
 {
     QLabel& l = rotulo(padre, texto, x, y, ancho, alto);
@@ -88,7 +86,6 @@ Frame_Picks2::Frame_Picks2(ContextoAdmin& admin, QWidget* padre) : QFrame(padre)
     colocar(*Combo_Juego2, 780, 100, 1560, 360);
     ColoresVenta::PonerFondo(*Combo_Juego2, ColoresVenta::Celeste);
     Combo_Juego2->installEventFilter(this);
-    Combo_Juego2->lineEdit()->installEventFilter(this);
     connect(Combo_Juego2, &QComboBox::activated, this, &Frame_Picks2::Combo_Juego2_Click);
 
     Btn_ConfPicks = &boton(*this, "Btn_ConfPicks", QStringLiteral("&Venta por carreras"),
@@ -277,7 +274,7 @@ void Frame_Picks2::Btn_PremiarPks_Click()
 {
     const MarcoPick* marco = MarcoPickDeNombre(Combo_Juego2->currentText());
     if (!marco) {
-        MsgBox(QStringLiteral("DEBE SELECCIONAR UN JUEGO"), Icono::Critico, titulo("VALIDACIÓN DE DATOS"));
+        MsgBox(QStringLiteral("DEBE SELECCIONAR UN JUEGO"), Icono::Critico, TituloValidacionPick());
         return;
     }
     Frame_PC_->hide();
@@ -323,10 +320,9 @@ void Frame_Picks2::Text_DatosP6_KeyPress(int Index, int& KeyAscii) { teclaCasill
 
 bool Frame_Picks2::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (evento->type() == QEvent::FocusIn && (objeto == Combo_Juego2 || objeto == Combo_Juego2->lineEdit())) {
-        const auto* foco = static_cast<QFocusEvent*>(evento);
+    if (evento->type() == QEvent::FocusIn && objeto == Combo_Juego2) {
         // Sólo cuando el foco llega de fuera de la lista, no al cerrar su desplegable.
-        if (foco->reason() != Qt::PopupFocusReason && objeto == Combo_Juego2)
+        if (static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason)
             Combo_Juego2_GotFocus();
         return QFrame::eventFilter(objeto, evento);
     }

@@ -15,12 +15,9 @@
 
 namespace {
 
-const QString kValidacion = QString::fromUtf8("VALIDACIÓN DE DATOS");
-const QString kConfirmacion = QStringLiteral("CONFIRMACION DE LA EXACTA");
-
 void rechazar(const QString& mensaje)
 {
-    MsgBox(mensaje, Icono::Critico, kValidacion);
+    MsgBox(mensaje, Icono::Critico, TituloValidacionPick());
 }
 
 // Una falla de la base: la transacción se deshizo y no quedó nada escrito.
@@ -66,7 +63,7 @@ void Frame_Picks2::procesar(const MarcoPick& m)
     try {
         const ProcesoPickHecho hecho = ProcesarPick(ConexionCentral(), s);
         MsgBox(MensajeProcesadoPick(m.juego) + NotaPagadosIntactos(hecho.pagadosIntactos), Icono::Informacion,
-               kConfirmacion);
+               TituloConfirmacionPick());
     } catch (const PickNoProcesado& rechazo) {
         rechazar(rechazo.mensaje());
     } catch (const ErrorBD& falla) {
@@ -89,7 +86,7 @@ void Frame_Picks2::limpiar(const MarcoPick& m)
     }
     try {
         const LimpiezaPickHecha hecho = LimpiarPick(ConexionCentral(), tramo);
-        MsgBox(QString(m.limpiado) + NotaPagadosIntactos(hecho.pagadosIntactos), Icono::Informacion, kConfirmacion);
+        MsgBox(QString(m.limpiado) + NotaPagadosIntactos(hecho.pagadosIntactos), Icono::Informacion, TituloConfirmacionPick());
     } catch (const PickNoProcesado& rechazo) {
         rechazar(rechazo.mensaje());
     } catch (const ErrorBD& falla) {

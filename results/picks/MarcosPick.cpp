@@ -56,6 +56,16 @@ const MarcoPick* MarcoPickDeNombre(QStringView nombre)
     return nullptr;
 }
 
+QString TituloValidacionPick()
+{
+    return QString::fromUtf8("VALIDACIÓN DE DATOS");
+}
+
+QString TituloConfirmacionPick()
+{
+    return QStringLiteral("CONFIRMACION DE LA EXACTA");
+}
+
 QString MensajeCarreraBajaPick(const JuegoPick& juego)
 {
     return QStringLiteral("Esta carrera no se puede procesar un PICK ") + QString::number(juego.patas);

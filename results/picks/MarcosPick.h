@@ -40,6 +40,10 @@ const QList<MarcoPick>& MarcosPick();
 // El marco del juego de ese nombre ("PICK2" ... "PICK6"); nullptr si no es un pick.
 const MarcoPick* MarcoPickDeNombre(QStringView nombre);
 
+// Títulos de los mensajes del panel: las revisiones y los éxitos.
+QString TituloValidacionPick();    // "VALIDACIÓN DE DATOS"
+QString TituloConfirmacionPick();  // "CONFIRMACION DE LA EXACTA"
+
 // Mensajes del panel.
 QString MensajeCarreraBajaPick(const JuegoPick& juego);  // "Esta carrera no se puede procesar un PICK 2"
 QString MensajeProcesadoPick(const JuegoPick& juego);    // "PICK6 PROCESADA CON EXITO"

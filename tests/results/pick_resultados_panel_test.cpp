@@ -47,7 +47,10 @@ TEST_F(PanelPicks, ElBotonLoAbreYLaXLoCierraConSusCasillas)
 TEST_F(PanelPicks, LaListaDeJuegosSeLlenaDeLaBaseAlTomarElFoco)
 {
     p.picks->Combo_Juego2->addItem(QStringLiteral("VIEJO"));
-    p.picks->Combo_Juego2_GotFocus();
+    p.picks->Btn_Picks2->click();
+    QApplication::setActiveWindow(p.resultados.get());
+    p.picks->Btn_ConfPicks->setFocus();
+    p.picks->Combo_Juego2->setFocus(Qt::TabFocusReason);  // el foco que entra en la lista la vuelve a llenar
     QStringList juegos;
     for (int i = 0; i < p.picks->Combo_Juego2->count(); ++i)
         juegos << p.picks->Combo_Juego2->itemText(i);
