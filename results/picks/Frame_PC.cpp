@@ -121,19 +121,29 @@ void Frame_PC::Listar()
     raise();
     colocar(*this, 120, 720, 6370, 4850);
     panel_.OcultarMarcos();
+    // Una lista que no se pudo hacer no deja a la vista (ni para "Abrir" y "Cerrar") la anterior.
+    const auto sinLista = [this] {
+        listado_.reset();
+        mostrarFilas({});
+    };
     if (admin_.IdHipodromo() == 0) {
+        sinLista();
         MsgBox(QStringLiteral("DEBE SELECCIONAR UN HIPODROMO"), Icono::Critico, TituloValidacionPick());
         return;
     }
     const QDate fecha = admin_.Fecha();
-    QList<CarreraVentaPick> carreras;
     try {
-        carreras = ListarVentaPick(ConexionCentral(), *juego, fecha, admin_.IdHipodromo());
+        mostrarFilas(ListarVentaPick(ConexionCentral(), *juego, fecha, admin_.IdHipodromo()));
     } catch (const ErrorBD& e) {
+        sinLista();
         MostrarFallaBD(e, QStringLiteral("No se pudo leer la lista de carreras"));
         return;
     }
     listado_ = Listado{*juego, admin_.IdHipodromo(), fecha};
+}
+
+void Frame_PC::mostrarFilas(const QList<CarreraVentaPick>& carreras)
+{
     for (int k = 0; k < carreras.size(); ++k) {
         Fila& f = fila(k);
         f.numero = carreras[k].carrera;

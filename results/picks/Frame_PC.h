@@ -1,5 +1,6 @@
 #pragma once
 
+#include "results/picks/VentaTramoPick.h"
 #include "sale/pick/JuegosPick.h"
 
 #include <QDate>
@@ -54,6 +55,7 @@ private:
     };
 
     Fila& fila(int k);
+    void mostrarFilas(const QList<CarreraVentaPick>& carreras);
     void cambiar(bool abrir);
 
     ContextoAdmin& admin_;

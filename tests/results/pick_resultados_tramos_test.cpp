@@ -86,10 +86,14 @@ TEST_F(TramosPick, LosRechazosDeLaLista)
     EXPECT_FALSE(p.spans().isVisible());
     listar("EXACTA", 1);
     EXPECT_EQ(guion->ultimo(), QStringLiteral("EL JUEGO \"EXACTA\" NO ES UN PICK: ELIJA PICK2 A PICK6 DE LA LISTA"));
+    listar("PICK4", 1);
+    p.spans().filas[0].marca->setChecked(true);
     listar("PICK4", 0);
     EXPECT_EQ(guion->ultimo(), QStringLiteral("DEBE SELECCIONAR UN HIPODROMO"));
     EXPECT_TRUE(p.spans().isVisible());
-    EXPECT_EQ(lista(), QString());
+    EXPECT_EQ(lista(), QString());  // la lista anterior no queda para "Abrir"
+    p.spans().Command5->click();
+    EXPECT_EQ(guion->ultimo(), QStringLiteral("NO HAY CARRERAS MARCADAS: LISTE LAS CARRERAS Y MARQUE LAS QUE DESEA ABRIR"));
 }
 
 TEST_F(TramosPick, UnaListaMasCortaEscondeYDesmarcaLasFilasDeLaAnterior)
