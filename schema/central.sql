@@ -1009,3 +1009,11 @@ ALTER TABLE `bitacora_exoticas` ADD KEY `idx_rep_centro` (`id_ch`, `fecha`);
 -- admin
 -- The balance per clerk groups a centre's exotic and pick tickets of the day by clerk.
 CREATE INDEX `idx_adm_cuadre` ON `ma_exoticas` (`fecha`, `id_ch`, `id_usuario`);
+-- Pick results
+-- The processing marks and counts a pick's combinations by span and mark, and joins the
+-- counts to the tickets by number. ma_exoticas already has (fecha, id_hipodromo, carrera, id_juego).
+CREATE INDEX `idx_pks_tramo` ON `ma_pks2` (`id_hipodromo`, `fecha`, `carrera_inicio`, `carrera_final`, `ver`, `nu_boleto`);
+CREATE INDEX `idx_pks_tramo` ON `ma_pks3` (`id_hipodromo`, `fecha`, `carrera_inicio`, `carrera_final`, `ver`, `nu_boleto`);
+CREATE INDEX `idx_pks_tramo` ON `ma_pks4` (`id_hipodromo`, `fecha`, `carrera_inicio`, `carrera_final`, `ver`, `nu_boleto`);
+CREATE INDEX `idx_pks_tramo` ON `ma_pks5` (`id_hipodromo`, `fecha`, `carrera_inicio`, `carrera_final`, `ver`, `nu_boleto`);
+CREATE INDEX `idx_pks_tramo` ON `ma_pks6` (`id_hipodromo`, `fecha`, `carrera_inicio`, `carrera_final`, `ver`, `nu_boleto`);
