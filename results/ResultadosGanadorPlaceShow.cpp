@@ -81,7 +81,7 @@ void escribirRemate(Conexion& conexion, const EstadoCarrera& estado, const Llega
     p.append(ParametrosCarrera(estado.carrera));
     QString centro;
     if (estado.centro) {
-        centro = QStringLiteral(" AND r.ch IN (SELECT c.ch FROM centroshipicos c WHERE c.id_ch = ?)");
+        centro = QStringLiteral(" AND r.id_ch = ?");
         p.append(*estado.centro);
     }
     conexion.ejecutar(QStringLiteral("UPDATE carreras_remate r SET r.win = ?, r.segundolugar = ? WHERE %1%2")
