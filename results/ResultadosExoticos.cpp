@@ -188,7 +188,7 @@ public:
                            "SET e.cobrado = GREATEST(0, CASE WHEN a.retiradas >= a.aptas THEN e.monto "
                            "ELSE e.monto / a.aptas * a.retiradas END), "
                            "e.estatus = CASE WHEN a.retiradas >= a.aptas THEN 4 ELSE p.parcial END, "
-                           "e.llave3 = CASE WHEN a.retiradas < a.aptas AND p.conDividendo = 1 THEN p.sello3 "
+                           "e.llave3 = CASE WHEN a.retiradas < a.aptas AND p.conDividendo = 1 THEN CONVERT(p.sello3 USING latin1) "
                            "ELSE e.llave3 END, e.llave6 = s.sello "
                            "WHERE %5 AND e.estatus = 0")
                 .arg(conRetirado(QStringLiteral("d"), true), detalle_, dondeDetalle, sellos, dondeBoletos),
