@@ -5,7 +5,8 @@
 
 namespace {
 
-const QString kBoletosYCentros = QStringLiteral("ma_principal m JOIN centroshipicos c ON c.id_ch = m.id_ch");
+// El boleto primero: así el servidor cambia cada fila al leerla, sin pasar por una tabla temporal.
+const QString kBoletosYCentros = QStringLiteral("ma_principal m STRAIGHT_JOIN centroshipicos c ON c.id_ch = m.id_ch");
 
 // Los boletos perdedores de la carrera de un centro que devuelve, en el alcance liquidado.
 QString candidatos(const EstadoCarrera& estado, QVariantList& parametros)

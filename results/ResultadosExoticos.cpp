@@ -154,11 +154,11 @@ public:
         const QString premio = QStringLiteral("%1 * a.ganadoras * p.dividendo").arg(porCombinacion);
         conexion_.ejecutar(
             QStringLiteral("UPDATE ma_exoticas e "
-                           "JOIN (SELECT d.nu_boleto, MAX(d.monto) AS monto, MAX(d.aptas) AS aptas, "
+                           "STRAIGHT_JOIN (SELECT d.nu_boleto, MAX(d.monto) AS monto, MAX(d.aptas) AS aptas, "
                            "SUM(d.ver = 1 AND %1) AS ganadoras, SUM(%2) AS retiradas FROM %3 d WHERE %4 "
                            "GROUP BY d.nu_boleto) a ON a.nu_boleto = e.nu_boleto "
-                           "JOIN (%5) s ON s.id_ch = e.id_ch "
-                           "JOIN (SELECT ? AS dividendo, ? AS tope) p "
+                           "STRAIGHT_JOIN (%5) s ON s.id_ch = e.id_ch "
+                           "STRAIGHT_JOIN (SELECT ? AS dividendo, ? AS tope) p "
                            "SET e.cobrado = GREATEST(0, CASE WHEN p.tope > 0 AND %6 > p.tope THEN p.tope ELSE %6 END "
                            "+ %7 * a.retiradas), e.estatus = 1, e.llave3 = ?, e.llave6 = s.sello "
                            "WHERE a.ganadoras > 0 AND a.aptas > 0 AND %8 AND e.estatus IN (0, 1)")
@@ -180,11 +180,11 @@ public:
         const QString dondeBoletos = boletos(p);
         conexion_.ejecutar(
             QStringLiteral("UPDATE ma_exoticas e "
-                           "JOIN (SELECT d.nu_boleto, MAX(d.aptas) AS aptas, SUM(%1) AS retiradas FROM %2 d "
+                           "STRAIGHT_JOIN (SELECT d.nu_boleto, MAX(d.aptas) AS aptas, SUM(%1) AS retiradas FROM %2 d "
                            "WHERE %3 GROUP BY d.nu_boleto HAVING MAX(d.aptas) > 1 AND SUM(%1) > 0) a "
                            "ON a.nu_boleto = e.nu_boleto "
-                           "JOIN (%4) s ON s.id_ch = e.id_ch "
-                           "JOIN (SELECT ? AS parcial, ? AS conDividendo, ? AS sello3) p "
+                           "STRAIGHT_JOIN (%4) s ON s.id_ch = e.id_ch "
+                           "STRAIGHT_JOIN (SELECT ? AS parcial, ? AS conDividendo, ? AS sello3) p "
                            "SET e.cobrado = GREATEST(0, CASE WHEN a.retiradas >= a.aptas THEN e.monto "
                            "ELSE e.monto / a.aptas * a.retiradas END), "
                            "e.estatus = CASE WHEN a.retiradas >= a.aptas THEN 4 ELSE p.parcial END, "

@@ -108,8 +108,8 @@ qint64 marcarGrupo(Conexion& conexion, const EstadoCarrera& estado, const GrupoL
     const QString place = conLimite(QStringLiteral("m.place * p.dp"), QStringLiteral("p.lp"));
     const QString show = conLimite(QStringLiteral("m.showj * p.ds"), QStringLiteral("p.ls"));
     return conexion
-        .ejecutar(QStringLiteral("UPDATE ma_principal m JOIN centroshipicos c ON c.id_ch = m.id_ch "
-                                 "JOIN (SELECT ? AS dw, ? AS dp, ? AS ds, ? AS fi, ? AS lw, ? AS lp, ? AS ls) p "
+        .ejecutar(QStringLiteral("UPDATE ma_principal m STRAIGHT_JOIN centroshipicos c ON c.id_ch = m.id_ch "
+                                 "STRAIGHT_JOIN (SELECT ? AS dw, ? AS dp, ? AS ds, ? AS fi, ? AS lw, ? AS lp, ? AS ls) p "
                                  "SET m.cobrado = GREATEST(0, (%1) + (%2) + (%3)), m.estatus = 1, m.llave3 = ?, "
                                  "m.llave6 = ? WHERE %4 AND m.caballo = ? AND m.estatus IN (0, 1)%5%6")
                       .arg(win, place, show, CondicionCarrera(QStringLiteral("m")), centro, toma),
