@@ -88,8 +88,12 @@ void Frame_Procesar::construir()
     // El panel de los picks y "Procesar Remate" viven dentro de este panel.
     raiz->addWidget(CrearPanelAdmin(QString::fromLatin1(PanelesAdmin::Picks), admin_, this));
 
-    for (std::size_t i = 0; i < textDatos_.size(); ++i)
+    for (std::size_t i = 0; i < textDatos_.size(); ++i) {
+        // La carrera y los caballos son números: sus campos sólo toman cifras.
+        if (i == 0 || esCampoCaballo(static_cast<int>(i)))
+            FiltroTeclas::instalar(*textDatos_[i], SoloNumeros);
         textDatos_[i]->installEventFilter(this);
+    }
     for (QLineEdit* e : divExoticas_) {
         FiltroTeclas::instalar(*e, SoloNumerosPuntoComa);
         e->installEventFilter(this);

@@ -152,6 +152,17 @@ TEST_F(FrameProcesarTest, EnterYRetrocesoRecorrenLosCampos)
     dato(1)->setFocus();
     EXPECT_NE(dato(0)->styleSheet().indexOf(QStringLiteral("#FFFFFF")), -1);
 
+    // La carrera y los caballos sólo toman cifras; los dividendos, cualquier carácter.
+    dato(8)->clear();
+    dato(8)->setFocus();
+    for (const QString& t : {QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")})
+        tecla(dato(8), Qt::Key_unknown, t);
+    EXPECT_EQ(dato(8)->text(), QStringLiteral("12"));
+    dato(9)->clear();
+    dato(9)->setFocus();
+    tecla(dato(9), Qt::Key_unknown, QStringLiteral("x"));
+    EXPECT_EQ(dato(9)->text(), QStringLiteral("x"));
+
     // Los dividendos exóticos sólo aceptan cifras, "." y ",".
     divExotica(0)->clear();
     divExotica(0)->setFocus();
