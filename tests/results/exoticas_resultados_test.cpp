@@ -154,6 +154,8 @@ TEST_F(ExoticasTest, SuperfectaGuardaElCuartoLugarYPagaConEmpateEnElCuarto)
     const Vendido a = venderExotica(JuegoResultado::Superfecta, {{5, 2, 3, 1}});
     const Vendido b = venderExotica(JuegoResultado::Superfecta, {{5, 2, 3, 8}, {5, 2, 3, 7}});
     const Vendido perdedor = venderExotica(JuegoResultado::Superfecta, {{5, 2, 1, 3}});
+    // Un box de cinco (120 combinaciones) con un retirado: 96 lo llevan.
+    const Vendido parcial = venderExotica(JuegoResultado::Superfecta, box({4, 6, 7, 9, 10}, 4), 1, kPrincipal, {10});
     Resultado_ r;
     r.empates[3] = "8";
     r.dividendo = "1000";
@@ -168,6 +170,8 @@ TEST_F(ExoticasTest, SuperfectaGuardaElCuartoLugarYPagaConEmpateEnElCuarto)
     EXPECT_DOUBLE_EQ(estadoExotica(a).cobrado, 1000);
     EXPECT_DOUBLE_EQ(estadoExotica(b).cobrado, 1000);
     EXPECT_EQ(estadoExotica(perdedor).estatus, 0);
+    EXPECT_EQ(estadoExotica(parcial).estatus, 1);
+    EXPECT_DOUBLE_EQ(estadoExotica(parcial).cobrado, 96);
 }
 
 TEST_F(ExoticasTest, ReprocesarLimpiaSuAlcanceYDejaLosPagados)

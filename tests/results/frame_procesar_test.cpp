@@ -309,6 +309,20 @@ TEST_F(FrameProcesarTest, ProcesarDividendosConfirmaDevuelveYPreguntaAlRepetir)
     EXPECT_EQ(estadoDirecta(perdedor).estatus, 0);
 }
 
+TEST_F(FrameProcesarTest, LimpiarRechazaSinCarreraOSinHipodromo)
+{
+    const Vendido v = vender({5, 10});
+    cobro::premiarDirecta(v, 30);
+    llenar({});
+    boton("BtnLimpiar")->click();
+    llenar({{0, "3"}});
+    contexto.hipodromo = 0;
+    boton("BtnLimpiar")->click();
+    EXPECT_EQ(guion->textos(), (QStringList{QStringLiteral("DEBE COLOCAR UN NUMERO DE CARRERA"),
+                                            QStringLiteral("DEBE SELECCIONAR UN HIPODROMO")}));
+    EXPECT_EQ(estadoDirecta(v).estatus, 1);
+}
+
 TEST_F(FrameProcesarTest, SinCentrosQueDevuelvanLoDice)
 {
     vender({4, 10});

@@ -304,6 +304,35 @@ TEST_F(GanadorPlaceShowTest, UnCobroAlMismoTiempoQueElReprocesoNuncaPagaUnPerded
     }
 }
 
+TEST_F(GanadorPlaceShowTest, DosAdministradoresSobreLaMismaCarreraVanUnoTrasOtro)
+{
+    auto otra = kLlegada;
+    otra[1] = QStringLiteral("4");
+    for (int ronda = 0; ronda < 4; ++ronda) {
+        prepararBase();
+        const Vendido en5 = vender({5, 10});
+        const Vendido en4 = vender({4, 10});
+        const EstadoCarrera estado = estadoCarrera();
+        const auto administrador = [&](const std::array<QString, 22>& c) {
+            return std::thread([&estado, c] {
+                Conexion conexion = kt::nuevaConexion();
+                ProcesarGanadorPlaceShow(conexion, estado, LeerLlegadaGanadorPlaceShow(c).llegada, kt::claveCifrado());
+            });
+        };
+        std::thread a = administrador(kLlegada);
+        std::thread b = administrador(otra);
+        a.join();
+        b.join();
+        // El último en entrar decide todo: la llegada guardada y un solo ganador.
+        const qint64 ganador =
+            cobro::contar(QStringLiteral("SELECT MIN(llegada1a) FROM carreras WHERE id_hipodromo = 1 AND carrera = 3"));
+        EXPECT_EQ(cobro::contar(QStringLiteral("SELECT MAX(llegada1a) FROM carreras WHERE id_hipodromo = 1 AND carrera = 3")),
+                  ganador);
+        EXPECT_EQ(estadoDirecta(en5).estatus, ganador == 5 ? 1 : 0) << ronda;
+        EXPECT_EQ(estadoDirecta(en4).estatus, ganador == 4 ? 1 : 0) << ronda;
+    }
+}
+
 TEST_F(GanadorPlaceShowTest, LimpiarDejaLaCarreraSinPremiosSalvoPagadosYDevoluciones)
 {
     const Vendido ganador = vender({5, 10});
