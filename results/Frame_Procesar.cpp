@@ -161,6 +161,9 @@ QWidget* Frame_Procesar::construirExoticas()
     const QStringList botones = {QStringLiteral("Exacta"), QStringLiteral("Trifecta"), QStringLiteral("Superfecta")};
     const QStringList nombres = {QStringLiteral("Btn_Exacta"), QStringLiteral("Btn_Trifecta"),
                                  QStringLiteral("Btn_Superfecta")};
+    using Manejador = void (Frame_Procesar::*)();
+    const std::array<Manejador, 3> manejadores = {&Frame_Procesar::Btn_Exacta_Click, &Frame_Procesar::Btn_Trifecta_Click,
+                                                  &Frame_Procesar::Btn_Superfecta_Click};
     for (int i = 0; i < 3; ++i) {
         const auto k = static_cast<std::size_t>(i);
         auto* div = new QLineEdit(marco);
@@ -181,7 +184,7 @@ QWidget* Frame_Procesar::construirExoticas()
         g->addWidget(new QLabel(etiquetas[i], marco), i, 1);
         g->addWidget(factor, i, 2);
         g->addWidget(boton, i, 3);
-        connect(boton, &QPushButton::clicked, this, [this, i] { procesarExotica(i); });
+        connect(boton, &QPushButton::clicked, this, manejadores[k]);
     }
     checkLimpiar_ = new QCheckBox(QStringLiteral("Limpiar Resultados"), marco);
     checkLimpiar_->setObjectName(QStringLiteral("Check_Limpiar"));

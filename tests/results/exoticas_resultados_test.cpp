@@ -107,6 +107,8 @@ TEST_F(ExoticasTest, ExactaPagaCadaCombinacionGanadoraConEmpateTopeYRetirados)
             EXPECT_EQ(e.llave3 == selloDividendo, c.llave3) << c.nombre;
         }
     }
+    EXPECT_EQ(estadoExotica(conRetirado).cobrado, PremioExotico({12, 6, 1, 4}, 13, 0));
+    EXPECT_EQ(estadoExotica(parcial).cobrado, DevolucionExotica({12, 6, 0, 4}));
     EXPECT_EQ(buscar(directa).respuesta, RespuestaCobro::Ganador);
     EXPECT_EQ(buscar(otroCentro, kBolivares).respuesta, RespuestaCobro::Ganador);
     EXPECT_EQ(buscar(completa).respuesta, RespuestaCobro::Retirado);

@@ -120,6 +120,10 @@ TEST_F(GanadorPlaceShowTest, LosLimitesDeClaseBajanCadaParteYUnLimiteDeCeroNoLim
         const Vendido v = vender({5, 10, 2, 5});
         procesar(estadoCarrera());
         EXPECT_NEAR(estadoDirecta(v).cobrado, c.premio, 1e-9) << c.nombre;
+        // La sentencia hace la misma cuenta que la regla, bit a bit.
+        EXPECT_EQ(estadoDirecta(v).cobrado,
+                  PremioGanadorPlaceShow({10, 2, 5}, {2.8, 1.6, 1.2, 0.5}, 0.40, {c.win, c.place, c.showj}))
+            << c.nombre;
     }
 }
 
