@@ -28,6 +28,7 @@ CREATE TABLE `ma_principal` (
   KEY `indice_query_suma` (`caballo`,`carrera`,`fecha`,`id_ch`) USING BTREE,
   KEY `idx_nu_boleto` (`nu_boleto`),
   KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera`),
+  KEY `idx_res_carrera_caballo` (`id_hipodromo`,`fecha`,`carrera`,`caballo`),
   KEY `idx_usuario` (`fecha`,`id_usuario`),
   KEY `idx_centro` (`fecha`,`id_ch`)
 ) ENGINE=InnoDB AUTO_INCREMENT=0 DEFAULT CHARSET=latin1;

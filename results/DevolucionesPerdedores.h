@@ -1,0 +1,13 @@
+#pragma once
+
+#include "results/EstadoCarrera.h"
+#include "results/ResultadosGanadorPlaceShow.h"
+
+class Conexion;
+
+// Devuelve a los boletos perdedores (estatus 0) de la carrera cuyo centro devuelve
+// (activar_dev 1) el por_dev por ciento de su apuesta: estatus 1, el monto en cobrado, los
+// sellos de los ganadores de la carrera, y una fila de boletosdevueltos por boleto. Sólo
+// los centros que el procesamiento acaba de liquidar: todos, o el centro elegido. Una
+// transacción que primero bloquea la carrera. Devuelve cuántos boletos devolvió.
+qint64 DevolverPerdedores(Conexion& conexion, const EstadoCarrera& estado, const SellosCarrera& sellos);

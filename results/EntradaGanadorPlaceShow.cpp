@@ -1,0 +1,80 @@
+#include "results/EntradaGanadorPlaceShow.h"
+
+#include "results/EstadoCarrera.h"
+
+namespace {
+
+class Lector {
+public:
+    explicit Lector(const std::array<QString, 22>& campos) : campos_(campos) {}
+
+    int numero(std::size_t i) const { return NumeroDeCampo(campos_[i]); }
+
+    // Dividendo por unidad del campo i, cuando se lee.
+    double dividendo(std::size_t i, bool seLee)
+    {
+        if (!seLee || !error.isEmpty())
+            return 0;
+        const std::optional<double> d = DividendoDeCampo(campos_[i]);
+        if (!d || *d < 0) {
+            error = kIntenteNuevamente;
+            return 0;
+        }
+        return DividendoPorUnidad(*d);
+    }
+
+    QString error;
+
+private:
+    const std::array<QString, 22>& campos_;
+};
+
+}  // namespace
+
+LecturaGanadorPlaceShow LeerLlegadaGanadorPlaceShow(const std::array<QString, 22>& campos)
+{
+    Lector l(campos);
+    LlegadaGanadorPlaceShow x;
+    x.carrera = l.numero(0);
+    x.ganador = l.numero(1);
+    x.empateGanador = l.numero(11);
+    x.segundo = l.numero(5);
+    x.empateSegundo = l.numero(15);
+    x.tercero = l.numero(8);
+    x.empateTercero = l.numero(18);
+    x.ganadorRemate = l.numero(21) > 0 ? l.numero(21) : x.ganador;
+
+    x.winGanador = l.dividendo(2, true);
+    x.placeGanador = l.dividendo(3, true);
+    x.showGanador = l.dividendo(4, true);
+    x.winEmpate = l.dividendo(12, x.empateGanador > 0);
+    x.placeEmpate = l.dividendo(13, x.empateGanador > 0);
+    x.showEmpate = l.dividendo(14, x.empateGanador > 0);
+    x.placeSegundo = l.dividendo(6, x.segundo > 0);
+    x.showSegundo = l.dividendo(7, x.segundo > 0);
+    x.placeEmpateSegundo = l.dividendo(16, x.empateSegundo > 0);
+    x.showEmpateSegundo = l.dividendo(17, x.empateSegundo > 0);
+    // El show del tercero sólo se lee cuando trae un número distinto de 0.
+    const std::optional<double> show3 = DividendoDeCampo(campos[9]);
+    x.showTercero = l.dividendo(9, x.tercero > 0 && show3 && *show3 != 0);
+    x.showEmpateTercero = l.dividendo(19, x.empateTercero > 0);
+    return {x, l.error};
+}
+
+QList<GrupoLlegada> GruposDeLlegada(const LlegadaGanadorPlaceShow& x)
+{
+    using Toma = GrupoLlegada::Toma;
+    const QList<GrupoLlegada> todos = {
+        {x.ganador, {x.winGanador, x.placeGanador, x.showGanador, 0.5}, Toma::Todos},
+        {x.empateGanador, {x.winEmpate, x.placeEmpate, x.showEmpate, 1.0}, Toma::Todos},
+        {x.segundo, {0, x.placeSegundo, x.showSegundo, 0}, Toma::PlaceOShow},
+        {x.empateSegundo, {0, x.placeEmpateSegundo, x.showEmpateSegundo, 0}, Toma::PlaceOShow},
+        {x.tercero, {0, 0, x.showTercero, 0}, Toma::Show},
+        {x.empateTercero, {0, 0, x.showEmpateTercero, 0}, Toma::Show},
+    };
+    QList<GrupoLlegada> presentes;
+    for (const GrupoLlegada& g : todos)
+        if (g.caballo > 0)
+            presentes.append(g);
+    return presentes;
+}
