@@ -239,6 +239,21 @@ TEST_F(ReportesLiquidacion, SiNoSePuedeImprimirDiceQueLaLiquidacionQuedoGuardada
     EXPECT_DOUBLE_EQ(montos(1, 1)[0][0].toDouble(), 635.45);
 }
 
+TEST_F(ReportesLiquidacion, WindowsVaALaColaPredeterminadaSinCambiarElDestino)
+{
+    carreraDeEjemplo();
+    AjustesImpresora().DestinoImpresion = QStringLiteral("WINDOWS:");
+    elegir(QStringLiteral("GULFSTREAM PARK"), QStringLiteral("1"));
+    pulsar("Command6");
+    pulsar("Command6");
+    // Con o sin impresora predeterminada en este equipo, el destino compartido sigue igual y la
+    // liquidación quedó guardada (si no se pudo imprimir, el mensaje lo dice).
+    EXPECT_EQ(AjustesImpresora().DestinoImpresion, QStringLiteral("WINDOWS:"));
+    for (const QString& t : guion->textos())
+        EXPECT_TRUE(t.contains(QStringLiteral("LA LIQUIDACION QUEDO GUARDADA"))) << t.toStdString();
+    EXPECT_DOUBLE_EQ(montos(1, 1)[0][0].toDouble(), 635.45);
+}
+
 TEST_F(ReportesLiquidacion, ConLaImpresionDesactivadaNoLiquidaNiImprime)
 {
     carreraDeEjemplo();
