@@ -147,8 +147,8 @@ TEST_F(ResumenDiario, LoQueImpideImprimirloSeDiceAntesDeImprimir)
          QStringLiteral("EL HIPODROMO 99 DEL REMATE NO EXISTE EN LA LISTA DE HIPODROMOS: NO SE IMPRIMIO EL REPORTE")},
         {"pote distinto entre caballos",
          QStringLiteral("UPDATE carreras_remate SET pote = 7 WHERE carrera = 1 AND nu_caballo = 2 AND id_ch = 1"),
-         QStringLiteral("LA CARRERA 1 DEL HIPODROMO GULFSTREAM PARK TIENE VALORES DISTINTOS DE POTE ENTRE SUS "
-                        "CABALLOS, VERIFIQUE LA INFORMACION: NO SE IMPRIMIO EL REPORTE")},
+         QStringLiteral("LA CARRERA 1 DEL HIPODROMO GULFSTREAM PARK TIENE VALORES DISTINTOS DE POTE, GANADOR, "
+                        "MONTO DE LA CASA O PORCENTAJE ENTRE SUS CABALLOS, VERIFIQUE LA INFORMACION: NO SE IMPRIMIO EL REPORTE")},
         {"sin remate en la fecha", QStringLiteral("DELETE FROM carreras_remate"),
          QStringLiteral("No se encontro Ningun registro")},
     };
