@@ -158,6 +158,31 @@ TEST_F(ReportesLiquidacion, ResumidoYReporteDelTableroDanLasMismasCifras)
     EXPECT_DOUBLE_EQ(montos(1, 1)[0][0].toDouble(), 635.45);
 }
 
+TEST_F(ReportesLiquidacion, ElResumenDelDiaLeeLoQueGuardoLaLiquidacion)
+{
+    // Antes de liquidar, la casa no tiene monto guardado; después, el resumen del día lo
+    // muestra tal como lo imprimieron Completo y Resumido.
+    carreraDeEjemplo();
+    accion("rpt_dia")->trigger();
+    pulsar("Command4");
+    EXPECT_TRUE(impreso().contains("Casa Ganado: 0\x1b\x19"));
+    borrarImpreso();
+
+    elegir(QStringLiteral("GULFSTREAM PARK"), QStringLiteral("1"));
+    pulsar("Command_rpt_resumido");
+    ASSERT_TRUE(impreso().contains("MONTO CASA : $635.45"));
+    borrarImpreso();
+    pulsar("Command4");
+    EXPECT_TRUE(guion->mostrados.isEmpty()) << guion->ultimo().toStdString();
+    const QByteArray dia = impreso();
+    // Venta 800.5, comisión 80.05, la casa jugó 300 ("casa" en las dos tandas), ganó 635.45 y
+    // el pote es 100: premios 820.45 (el PREMIO) y ganancia 80.05 − 300 + 635.45 − 100 = 315.5,
+    // la misma GANANCIA del reporte.
+    for (const char* linea : {"Venta: 800.5", "Porcentaje: 80.05", "Casa Jugado: 300", "Casa Ganado: 635.45",
+                              "Premios: 820.45", "Monto para la Casa: 635.45", "Ganancia: 315.5"})
+        EXPECT_TRUE(dia.contains(QByteArray(linea) + "\x1b\x19")) << linea;
+}
+
 TEST_F(ReportesLiquidacion, ElReporteDelTableroTieneElEmpate)
 {
     // Empate 1 y 2: 4 jugadas ganadoras de (180 + 90 + 100) / 4 = 92.5; la casa tiene una.
