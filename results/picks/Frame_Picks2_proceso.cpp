@@ -56,7 +56,7 @@ void Frame_Picks2::procesar(const MarcoPick& m)
     SolicitudProcesoPick s;
     s.tramo = TramoPick{m.juego, admin_.IdHipodromo(), tecleado.primera, tecleado.ultima};
     s.patas = tecleado.patas;
-    s.dividendo = DividendoConFactor(DividendoTecleado(tecleado.dividendo), FactorTecleado(tecleado.factor));
+    s.dividendo = DividendoPickConFactor(DividendoTecleado(tecleado.dividendo), FactorTecleado(tecleado.factor));
     s.centro = centroDelPanelDeResultados();
     s.idUsuario = SesionActual().IdUsuario;
     s.claveSello = InstalacionActual().ClaveCifrado;

@@ -1,5 +1,7 @@
 #include "results/picks/ResultadoPick.h"
 
+#include "results/ReglasPremios.h"
+
 #include "core/Cifrado.h"
 #include "core/Codigos.h"
 #include "sale/payment/SellosCobro.h"
@@ -122,9 +124,9 @@ double FactorTecleado(QStringView texto)
     return noNegativo(LeerMonto(texto));
 }
 
-double DividendoConFactor(double tecleado, double factor)
+double DividendoPickConFactor(double tecleado, double factor)
 {
-    return factor > 0 ? tecleado / factor : 0;
+    return DividendoConFactor(tecleado, factor).value_or(0);
 }
 
 QString MensajeCarreraPick(const JuegoPick& juego)
@@ -161,7 +163,7 @@ std::optional<RechazoEntradaPick> RevisarEntradaPick(const JuegoPick& juego, con
     const double factor = FactorTecleado(e.factor);
     if (factor <= 0)
         return RechazoEntradaPick{QStringLiteral("DEBE COLOCAR UN FACTOR MAYOR A CERO")};
-    if (ProductoPatas(e.patas) > 0 && !(DividendoConFactor(dividendo, factor) > 0))
+    if (ProductoPatas(e.patas) > 0 && !(DividendoPickConFactor(dividendo, factor) > 0))
         return RechazoEntradaPick{QStringLiteral("DEBE COLOCAR EL DIVIDENDO "), true};
     if (idHipodromo == 0)
         return RechazoEntradaPick{QStringLiteral("DEBE SELECCIONAR UN HIPODROMO")};

@@ -52,8 +52,8 @@ int PatasAMarcar(const QList<GanadoresPata>& patas);
 double DividendoTecleado(QStringView texto);
 double FactorTecleado(QStringView texto);
 // El dividendo con que se paga: el tecleado entre el factor ("0,5" lo duplica, "2" lo
-// parte, "0,2" lo multiplica por 5).
-double DividendoConFactor(double tecleado, double factor);
+// parte, "0,2" lo multiplica por 5); 0 si el factor no es mayor que 0.
+double DividendoPickConFactor(double tecleado, double factor);
 
 // Una revisión que no pasó: el mensaje, y si el foco va a la casilla del dividendo.
 struct RechazoEntradaPick {

@@ -24,7 +24,7 @@ TEST(DividendoPick, ElFactorDivideElDividendoTecleado)
         {"12.5", "1", 12.5}, {"12,5", "1", 12.5}, {"12,5", "2", 6.25}, {"30", "3", 10},    {"0,5", "1", 0.5},
     };
     for (const Caso& c : casos)
-        EXPECT_DOUBLE_EQ(DividendoConFactor(DividendoTecleado(QString::fromLatin1(c.dividendo)),
+        EXPECT_DOUBLE_EQ(DividendoPickConFactor(DividendoTecleado(QString::fromLatin1(c.dividendo)),
                                             FactorTecleado(QString::fromLatin1(c.factor))),
                          c.esperado)
             << c.dividendo << " / " << c.factor;
