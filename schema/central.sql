@@ -999,3 +999,18 @@ CREATE TABLE `ventas_auditoria` (
   KEY `idx_nu_boleto` (`nu_boleto`),
   KEY `idx_carrera` (`fecha`,`carrera`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- ticket monitor
+-- The monitor lists a date's tickets newest first, filtered by centre, clerk, race and
+-- status, and pages by key: each index ends, through the primary key InnoDB adds to it,
+-- in id_exotica. The pick tables are searched by ticket number and mark.
+CREATE INDEX `idx_mon_fecha` ON `ma_exoticas` (`fecha`);
+CREATE INDEX `idx_mon_centro_estatus` ON `ma_exoticas` (`fecha`, `id_ch`, `estatus`);
+CREATE INDEX `idx_mon_usuario_carrera` ON `ma_exoticas` (`fecha`, `id_usuario`, `carrera`);
+CREATE INDEX `idx_mon_carrera` ON `ma_exoticas` (`fecha`, `carrera`);
+CREATE INDEX `idx_mon_estatus` ON `ma_exoticas` (`fecha`, `estatus`);
+CREATE INDEX `idx_mon_boleto_ver` ON `ma_pks2` (`nu_boleto`, `ver`);
+CREATE INDEX `idx_mon_boleto_ver` ON `ma_pks3` (`nu_boleto`, `ver`);
+CREATE INDEX `idx_mon_boleto_ver` ON `ma_pks4` (`nu_boleto`, `ver`);
+CREATE INDEX `idx_mon_boleto_ver` ON `ma_pks5` (`nu_boleto`, `ver`);
+CREATE INDEX `idx_mon_boleto_ver` ON `ma_pks6` (`nu_boleto`, `ver`);

@@ -31,3 +31,13 @@ CREATE TABLE `ma_principal` (
   KEY `idx_usuario` (`fecha`,`id_usuario`),
   KEY `idx_centro` (`fecha`,`id_ch`)
 ) ENGINE=InnoDB AUTO_INCREMENT=0 DEFAULT CHARSET=latin1;
+
+-- ticket monitor
+-- The monitor lists a date's tickets newest first, filtered by centre, clerk, race and
+-- status, and pages by key: each index ends, through the primary key InnoDB adds to it,
+-- in numero.
+CREATE INDEX `idx_mon_fecha` ON `ma_principal` (`fecha`);
+CREATE INDEX `idx_mon_centro_estatus` ON `ma_principal` (`fecha`, `id_ch`, `estatus`);
+CREATE INDEX `idx_mon_usuario_carrera` ON `ma_principal` (`fecha`, `id_usuario`, `carrera`);
+CREATE INDEX `idx_mon_carrera` ON `ma_principal` (`fecha`, `carrera`);
+CREATE INDEX `idx_mon_estatus` ON `ma_principal` (`fecha`, `estatus`);

@@ -1,0 +1,209 @@
+#include "admin/monitor/ConsultaMonitor.h"
+
+#include "core/db/Conexion.h"
+
+#include <stdexcept>
+
+namespace monitor {
+
+namespace {
+
+struct Condiciones {
+    QString sql;
+    QVariantList valores;
+};
+
+const QLatin1StringView kColumnasGanadorPlaceShow(
+    "b.numero, b.nu_boleto, b.hora, b.id_hipodromo, b.carrera, b.caballo, b.win, b.place, b.showj, b.cobrado, "
+    "b.estatus, b.id_usuario, b.id_ch");
+const QLatin1StringView kColumnasExoticas(
+    "b.id_exotica, b.nu_boleto, b.hora, b.id_hipodromo, b.carrera, b.jugada, b.monto, b.cantidad, b.factor, "
+    "b.cobrado, b.estatus, b.id_usuario, b.id_ch");
+// Los pegados no llevan el hipódromo y terminan con la marca ver de su combinación.
+const QLatin1StringView kColumnasPegados(
+    "b.id_exotica, b.nu_boleto, b.hora, b.carrera, b.jugada, b.monto, b.cantidad, b.factor, b.cobrado, b.estatus, "
+    "b.id_usuario, b.id_ch, 1 AS ver");
+
+QLatin1StringView columnasSelect(const ConsultaBoletos& c)
+{
+    if (c.tabla == TablaBoletos::GanadorPlaceShow)
+        return kColumnasGanadorPlaceShow;
+    return c.pegados ? kColumnasPegados : kColumnasExoticas;
+}
+
+QLatin1StringView montoVendido(TablaBoletos tabla)
+{
+    return tabla == TablaBoletos::GanadorPlaceShow ? QLatin1StringView("b.win + b.place + b.showj")
+                                                   : QLatin1StringView("b.monto");
+}
+
+Condiciones condiciones(const ConsultaBoletos& c)
+{
+    Condiciones w{QStringLiteral(" WHERE b.fecha = ?"), {c.fecha}};
+    const auto agregar = [&w](const char* condicion, const QVariant& valor) {
+        w.sql += QLatin1String(condicion);
+        w.valores.append(valor);
+    };
+    if (c.centro)
+        agregar(" AND b.id_ch = ?", *c.centro);
+    if (c.taquilla)
+        agregar(" AND b.id_usuario = ?", *c.taquilla);
+    if (c.carrera)
+        agregar(" AND b.carrera = ?", *c.carrera);
+    if (c.estatus)
+        agregar(" AND b.estatus = ?", *c.estatus);
+    if (c.tabla == TablaBoletos::GanadorPlaceShow) {
+        if (c.caballo)
+            agregar(" AND b.caballo = ?", *c.caballo);
+        return w;
+    }
+    if (c.juego)
+        agregar(" AND b.id_juego = ?", aEntero(*c.juego));
+    if (c.pegados) {
+        if (!c.juego || !esPick(*c.juego))
+            throw std::invalid_argument("la lista de pegados pide un juego pick");
+        w.sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM %1 p WHERE p.nu_boleto = b.nu_boleto AND p.ver = 1)")
+                     .arg(tablaDetalleJuego(*c.juego));
+    }
+    return w;
+}
+
+QString desde(const ConsultaBoletos& c) { return QStringLiteral(" FROM %1 b").arg(NombreTabla(c.tabla)); }
+
+TotalesBoletos leerTotales(Conexion& conexion, const ConsultaBoletos& c)
+{
+    const Condiciones w = condiciones(c);
+    const QString sql =
+        QStringLiteral("SELECT COUNT(*) AS filas, COALESCE(SUM(%1), 0) AS sumaganadores, "
+                       "COALESCE(SUM(CASE WHEN b.estatus IN (2, 3) THEN b.cobrado ELSE 0 END), 0) AS sumacobrado, "
+                       "COALESCE(SUM(CASE WHEN b.estatus IN (1, 4) THEN b.cobrado ELSE 0 END), 0) AS sumaporcobrar")
+            .arg(montoVendido(c.tabla)) +
+        desde(c) + w.sql;
+    const Resultado r = conexion.consultar(sql, w.valores);
+    TotalesBoletos t;
+    if (!r.vacio()) {
+        t.filas = r.valor(0, u"filas").toLongLong();
+        t.montos = TotalesMonitor{r.valor(0, u"sumaganadores").toDouble(), r.valor(0, u"sumacobrado").toDouble(),
+                                  r.valor(0, u"sumaporcobrar").toDouble()};
+    }
+    return t;
+}
+
+PaginaBoletos leerPagina(Conexion& conexion, const ConsultaBoletos& c, std::optional<qint64> despuesDe,
+                         int filasPorPagina)
+{
+    if (filasPorPagina < 1)
+        throw std::invalid_argument("una página tiene al menos una fila");
+    Condiciones w = condiciones(c);
+    const QString clave = ColumnaClave(c.tabla);
+    if (despuesDe) {
+        w.sql += QStringLiteral(" AND b.%1 < ?").arg(clave);
+        w.valores.append(*despuesDe);
+    }
+    const QString sql = QStringLiteral("SELECT ") + columnasSelect(c) + desde(c) + w.sql +
+                        QStringLiteral(" ORDER BY b.%1 DESC LIMIT %2").arg(clave).arg(filasPorPagina);
+    PaginaBoletos p;
+    p.filas = conexion.consultar(sql, w.valores);
+    p.hayMas = p.filas.filas() == filasPorPagina;
+    if (!p.filas.vacio())
+        p.ultimaClave = p.filas.valor(p.filas.filas() - 1, clave).toLongLong();
+    return p;
+}
+
+QList<OpcionMonitor> opciones(const Resultado& r)
+{
+    QList<OpcionMonitor> l;
+    l.reserve(r.filas());
+    for (qsizetype i = 0; i < r.filas(); ++i)
+        l.append(OpcionMonitor{r.valor(i, 0).toLongLong(), r.valor(i, 1).toString()});
+    return l;
+}
+
+std::optional<qint64> primeraClave(const Resultado& r)
+{
+    if (r.vacio())
+        return std::nullopt;
+    return r.valor(0, 0).toLongLong();
+}
+
+}  // namespace
+
+QString NombreTabla(TablaBoletos tabla)
+{
+    return tabla == TablaBoletos::GanadorPlaceShow ? QStringLiteral("ma_principal") : QStringLiteral("ma_exoticas");
+}
+
+QString ColumnaClave(TablaBoletos tabla)
+{
+    return tabla == TablaBoletos::GanadorPlaceShow ? QStringLiteral("numero") : QStringLiteral("id_exotica");
+}
+
+QStringList ColumnasListadas(const ConsultaBoletos& consulta)
+{
+    QStringList nombres;
+    for (const QString& c : QString(columnasSelect(consulta)).split(QStringLiteral(", ")))
+        nombres.append(c.section(QLatin1Char(' '), -1).section(QLatin1Char('.'), -1));
+    return nombres;
+}
+
+QList<BusquedaBoletos> BuscarBoletos(Conexion& conexion, const QList<ConsultaBoletos>& consultas, int filasPorPagina)
+{
+    QList<BusquedaBoletos> busquedas;
+    conexion.ejecutar(QStringLiteral("SET TRANSACTION READ ONLY"));
+    Transaccion lectura(conexion);
+    for (const ConsultaBoletos& c : consultas) {
+        BusquedaBoletos b;
+        b.totales = leerTotales(conexion, c);
+        b.primera = leerPagina(conexion, c, std::nullopt, filasPorPagina);
+        busquedas.append(std::move(b));
+    }
+    lectura.confirmar();
+    return busquedas;
+}
+
+BusquedaBoletos BuscarBoletos(Conexion& conexion, const ConsultaBoletos& consulta, int filasPorPagina)
+{
+    return BuscarBoletos(conexion, QList<ConsultaBoletos>{consulta}, filasPorPagina).front();
+}
+
+PaginaBoletos PaginaSiguiente(Conexion& conexion, const ConsultaBoletos& consulta, qint64 despuesDe,
+                              int filasPorPagina)
+{
+    return leerPagina(conexion, consulta, despuesDe, filasPorPagina);
+}
+
+QStringList JuegosMonitor(Conexion& conexion)
+{
+    const Resultado r = conexion.consultar(QStringLiteral("SELECT juego FROM juegos ORDER BY id_juego"));
+    QStringList l;
+    for (qsizetype i = 0; i < r.filas(); ++i)
+        l.append(r.valor(i, 0).toString());
+    return l;
+}
+
+QList<OpcionMonitor> CentrosMonitor(Conexion& conexion)
+{
+    return opciones(conexion.consultar(QStringLiteral("SELECT id_ch, ch FROM centroshipicos ORDER BY ch, id_ch")));
+}
+
+QList<OpcionMonitor> TaquillasDeCentro(Conexion& conexion, qint64 idCentro)
+{
+    return opciones(conexion.consultar(QStringLiteral("SELECT id_usuario, usuario FROM usuarios "
+                                                      "WHERE id_ch = ? AND nivel <> ? ORDER BY id_usuario"),
+                                       {idCentro, QString(NivelUsuario::AdministradorOculto)}));
+}
+
+std::optional<qint64> CentroPorNombre(Conexion& conexion, const QString& ch)
+{
+    return primeraClave(conexion.consultar(
+        QStringLiteral("SELECT id_ch FROM centroshipicos WHERE ch = ? ORDER BY id_ch LIMIT 1"), {ch}));
+}
+
+std::optional<qint64> TaquillaPorNombre(Conexion& conexion, qint64 idCentro, const QString& usuario)
+{
+    return primeraClave(conexion.consultar(QStringLiteral("SELECT id_usuario FROM usuarios "
+                                                          "WHERE id_ch = ? AND usuario = ? ORDER BY id_usuario LIMIT 1"),
+                                           {idCentro, usuario}));
+}
+
+}  // namespace monitor
