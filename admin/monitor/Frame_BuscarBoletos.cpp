@@ -316,7 +316,7 @@ void Frame_BuscarBoletos::Ver_DatagridBoletos() { ponerAnchos(*DataGrid_Tickets,
 
 void Frame_BuscarBoletos::MostrarBoletosTodos()
 {
-    const std::optional<Filtros> f = leerFiltros();
+    const std::optional<Filtros> f = leerFiltros(true);
     if (!f || !estatusAdmitido(f->estatus, false))
         return;
     ConsultaBoletos directas{TablaBoletos::GanadorPlaceShow, f->fecha, f->centro, std::nullopt, f->carrera,
@@ -338,7 +338,7 @@ void Frame_BuscarBoletos::MostrarBoletosTodos()
 
 void Frame_BuscarBoletos::mostrarUnJuego(TablaBoletos tabla, std::optional<CodigoJuego> juego, bool esListaPick)
 {
-    const std::optional<Filtros> f = leerFiltros();
+    const std::optional<Filtros> f = leerFiltros(tabla == TablaBoletos::GanadorPlaceShow);
     if (!f || !estatusAdmitido(f->estatus, esListaPick && juego))
         return;
     ConsultaBoletos c{tabla, f->fecha, f->centro, f->taquilla, f->carrera, std::nullopt, std::nullopt, juego, false};
@@ -398,7 +398,7 @@ std::optional<qint64> Frame_BuscarBoletos::idElegido(const QComboBox& c)
     return id.isValid() ? std::optional<qint64>(id.toLongLong()) : std::nullopt;
 }
 
-std::optional<Frame_BuscarBoletos::Filtros> Frame_BuscarBoletos::leerFiltros()
+std::optional<Frame_BuscarBoletos::Filtros> Frame_BuscarBoletos::leerFiltros(bool usaCaballo)
 {
     AbrirConfiguracion();
     const Resultado& configuracion = RsConfiguracion();
@@ -442,6 +442,8 @@ std::optional<Frame_BuscarBoletos::Filtros> Frame_BuscarBoletos::leerFiltros()
     }
     f.carrera = carrera.valor;
     f.estatus = EstatusDeTexto(Combo7->currentText());
+    if (!usaCaballo)
+        return f;
     const NumeroMonitor caballo = NumeroDeFiltro(Combo9->currentText(), kTodos);
     if (!caballo.valido) {
         MsgBox(QStringLiteral("EL CABALLO \"%1\" NO ES VALIDO: ESCRIBA SOLO EL NUMERO DEL CABALLO")

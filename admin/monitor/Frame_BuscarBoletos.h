@@ -72,7 +72,7 @@ protected:
 
 private:
     // Los filtros de las cajas, ya resueltos a claves; nullopt si alguno se rechazó (el
-    // mensaje ya se mostró).
+    // mensaje ya se mostró). El caballo sólo lo leen las listas que lo usan.
     struct Filtros {
         QDate fecha;
         std::optional<qint64> centro;
@@ -81,7 +81,7 @@ private:
         monitor::EstatusMonitor estatus;
         std::optional<int> caballo;
     };
-    std::optional<Filtros> leerFiltros();
+    std::optional<Filtros> leerFiltros(bool usaCaballo);
     std::optional<qint64> idElegido(const QComboBox& caja);
     bool estatusAdmitido(const monitor::EstatusMonitor& estatus, bool esListaPick);
 
