@@ -1006,7 +1006,7 @@ CREATE TABLE `ventas_auditoria` (
 -- in id_exotica. The pick tables are searched by ticket number and mark.
 CREATE INDEX `idx_mon_fecha` ON `ma_exoticas` (`fecha`);
 CREATE INDEX `idx_mon_centro_estatus` ON `ma_exoticas` (`fecha`, `id_ch`, `estatus`);
-CREATE INDEX `idx_mon_usuario_carrera` ON `ma_exoticas` (`fecha`, `id_usuario`, `carrera`);
+CREATE INDEX `idx_mon_centro_usuario` ON `ma_exoticas` (`fecha`, `id_ch`, `id_usuario`, `carrera`);
 CREATE INDEX `idx_mon_carrera` ON `ma_exoticas` (`fecha`, `carrera`);
 CREATE INDEX `idx_mon_estatus` ON `ma_exoticas` (`fecha`, `estatus`);
 CREATE INDEX `idx_mon_boleto_ver` ON `ma_pks2` (`nu_boleto`, `ver`);

@@ -38,6 +38,6 @@ CREATE TABLE `ma_principal` (
 -- in numero.
 CREATE INDEX `idx_mon_fecha` ON `ma_principal` (`fecha`);
 CREATE INDEX `idx_mon_centro_estatus` ON `ma_principal` (`fecha`, `id_ch`, `estatus`);
-CREATE INDEX `idx_mon_usuario_carrera` ON `ma_principal` (`fecha`, `id_usuario`, `carrera`);
+CREATE INDEX `idx_mon_centro_usuario` ON `ma_principal` (`fecha`, `id_ch`, `id_usuario`, `carrera`);
 CREATE INDEX `idx_mon_carrera` ON `ma_principal` (`fecha`, `carrera`);
 CREATE INDEX `idx_mon_estatus` ON `ma_principal` (`fecha`, `estatus`);

@@ -2,6 +2,7 @@
 
 #include "core/db/Conexion.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace monitor {
@@ -70,6 +71,9 @@ Condiciones condiciones(const ConsultaBoletos& c)
 
 QString desde(const ConsultaBoletos& c) { return QStringLiteral(" FROM %1 b").arg(NombreTabla(c.tabla)); }
 
+PaginaBoletos leerPagina(Conexion& conexion, const ConsultaBoletos& c, std::optional<qint64> despuesDe,
+                         int filasPorPagina);
+
 TotalesBoletos leerTotales(Conexion& conexion, const ConsultaBoletos& c)
 {
     const Condiciones w = condiciones(c);
@@ -87,6 +91,49 @@ TotalesBoletos leerTotales(Conexion& conexion, const ConsultaBoletos& c)
                                   r.valor(0, u"sumaporcobrar").toDouble()};
     }
     return t;
+}
+
+// Los mismos totales sumados sobre las filas leídas, cuando son toda la lista.
+TotalesBoletos totalesDeFilas(const Resultado& r, TablaBoletos tabla)
+{
+    TotalesBoletos t;
+    t.filas = r.filas();
+    for (qsizetype i = 0; i < r.filas(); ++i) {
+        t.montos.vendido += tabla == TablaBoletos::GanadorPlaceShow
+                                ? r.valor(i, u"win").toDouble() + r.valor(i, u"place").toDouble() +
+                                      r.valor(i, u"showj").toDouble()
+                                : r.valor(i, u"monto").toDouble();
+        const std::optional<EstatusBoleto> estatus = estatusBoletoDesdeEntero(r.valor(i, u"estatus").toInt());
+        const double cobrado = r.valor(i, u"cobrado").toDouble();
+        if (estatus && esPagado(*estatus))
+            t.montos.pagado += cobrado;
+        else if (estatus && esPorPagar(*estatus))
+            t.montos.porPagar += cobrado;
+    }
+    return t;
+}
+
+// La primera página y los totales, en la transacción de la búsqueda. Se lee una fila de más:
+// si no llega, la página es la lista entera y sus totales se suman de sus filas (la lista corta
+// no se lee dos veces); si llega, el agregado recorre la lista entera.
+BusquedaBoletos leerPrimera(Conexion& conexion, const ConsultaBoletos& c, int filasPorPagina)
+{
+    BusquedaBoletos b;
+    PaginaBoletos p = leerPagina(conexion, c, std::nullopt, filasPorPagina + 1);
+    if (p.filas.filas() <= filasPorPagina) {
+        b.totales = totalesDeFilas(p.filas, c.tabla);
+        p.hayMas = false;
+        b.primera = std::move(p);
+        return b;
+    }
+    b.totales = leerTotales(conexion, c);
+    QList<Resultado::Fila> filas;
+    for (qsizetype i = 0; i < filasPorPagina; ++i)
+        filas.append(p.filas.fila(i));
+    b.primera.filas = Resultado(p.filas.nombresColumnas(), std::move(filas));
+    b.primera.hayMas = true;
+    b.primera.ultimaClave = b.primera.filas.valor(filasPorPagina - 1, ColumnaClave(c.tabla)).toLongLong();
+    return b;
 }
 
 PaginaBoletos leerPagina(Conexion& conexion, const ConsultaBoletos& c, std::optional<qint64> despuesDe,
@@ -148,15 +195,13 @@ QStringList ColumnasListadas(const ConsultaBoletos& consulta)
 
 QList<BusquedaBoletos> BuscarBoletos(Conexion& conexion, const QList<ConsultaBoletos>& consultas, int filasPorPagina)
 {
+    if (filasPorPagina < 1)
+        throw std::invalid_argument("una página tiene al menos una fila");
     QList<BusquedaBoletos> busquedas;
-    conexion.ejecutar(QStringLiteral("SET TRANSACTION READ ONLY"));
+    // Páginas y totales de la misma foto de las tablas; la transacción sólo lee.
     Transaccion lectura(conexion);
-    for (const ConsultaBoletos& c : consultas) {
-        BusquedaBoletos b;
-        b.totales = leerTotales(conexion, c);
-        b.primera = leerPagina(conexion, c, std::nullopt, filasPorPagina);
-        busquedas.append(std::move(b));
-    }
+    for (const ConsultaBoletos& c : consultas)
+        busquedas.append(leerPrimera(conexion, c, filasPorPagina));
     lectura.confirmar();
     return busquedas;
 }

@@ -104,6 +104,21 @@ TEST_F(MonitorConsulta, CadaFiltroSoloYCombinadoConSusTotales)
         EXPECT_DOUBLE_EQ(r.totales.montos.pagado, k.totales.pagado) << k.nombre;
         EXPECT_DOUBLE_EQ(r.totales.montos.porPagar, k.totales.porPagar) << k.nombre;
     }
+    // Con una página más corta que la lista los totales salen del agregado: los mismos.
+    for (const Caso& k : casos) {
+        ConsultaBoletos q = directos();
+        q.centro = k.centro;
+        q.taquilla = k.taquilla;
+        q.carrera = k.carrera;
+        q.estatus = k.estatus;
+        q.caballo = k.caballo;
+        const BusquedaBoletos corta = BuscarBoletos(kt::central(), q, 1);
+        EXPECT_EQ(corta.totales.filas, k.esperadas.size()) << k.nombre;
+        EXPECT_DOUBLE_EQ(corta.totales.montos.vendido, k.totales.vendido) << k.nombre;
+        EXPECT_DOUBLE_EQ(corta.totales.montos.pagado, k.totales.pagado) << k.nombre;
+        EXPECT_DOUBLE_EQ(corta.totales.montos.porPagar, k.totales.porPagar) << k.nombre;
+        EXPECT_EQ(corta.primera.hayMas, k.esperadas.size() > 1) << k.nombre;
+    }
     // Las 13 columnas, en su orden.
     const BusquedaBoletos r = BuscarBoletos(kt::central(), directos(), 50);
     EXPECT_EQ(r.primera.filas.nombresColumnas(), ColumnasListadas(directos()));
