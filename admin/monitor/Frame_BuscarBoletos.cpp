@@ -174,7 +174,8 @@ Frame_BuscarBoletos::Frame_BuscarBoletos(ContextoAdmin& admin, QWidget* padre) :
     connect(DataGrid_Tickets2, &QTableView::clicked, this, &Frame_BuscarBoletos::DataGrid_Tickets2_Click);
     connect(DataGrid_Tickets, &QTableView::activated, this, &Frame_BuscarBoletos::DataGrid_Tickets_Click);
     connect(DataGrid_Tickets2, &QTableView::activated, this, &Frame_BuscarBoletos::DataGrid_Tickets2_Click);
-    // Enter en un filtro busca, como el botón.
+    // Enter en un filtro busca, como el botón (en el centro no: elegirlo rehace la lista de
+    // taquillas).
     for (QComboBox* c : {Combo_Juegos, Combo8, Combo6, Combo7, Combo9})
         connect(c->lineEdit(), &QLineEdit::returnPressed, this, &Frame_BuscarBoletos::BtonBuscarBOletos_Click);
 }

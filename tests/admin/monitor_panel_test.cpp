@@ -448,6 +448,25 @@ TEST_F(MonitorPanel, UnaConexionPerdidaSeDiceYLaBusquedaSiguienteReconecta)
     EXPECT_EQ(panel_->DataGrid_Tickets->model()->rowCount(), 1);
 }
 
+TEST_F(MonitorPanel, UnaPaginaQueNoSePuedeLeerSeDiceYLaListaQuedaComoEstaba)
+{
+    muchosDirectos(Frame_BuscarBoletos::kFilasPorPagina + 20);
+    buscar(QStringLiteral("WPS"));
+    QTableView& r = *panel_->DataGrid_Tickets;
+    ASSERT_EQ(r.model()->rowCount(), Frame_BuscarBoletos::kFilasPorPagina);
+    const qint64 id = kt::central().consultar(QStringLiteral("SELECT CONNECTION_ID()")).valor(0, 0).toLongLong();
+    kt::nuevaConexion().ejecutar(QStringLiteral("KILL ?"), {id});
+    dialogos_->limpiar();
+    hastaElFinal(r);
+    ASSERT_EQ(dialogos_->mostrados.size(), 1);  // una vez, no en cada desplazamiento
+    EXPECT_TRUE(dialogos_->ultimo().startsWith(QStringLiteral("No se pudo consultar los boletos")));
+    EXPECT_EQ(r.model()->rowCount(), Frame_BuscarBoletos::kFilasPorPagina);
+    // La búsqueda siguiente vuelve a conectar y a paginar.
+    buscar(QStringLiteral("WPS"));
+    hastaElFinal(r);
+    EXPECT_EQ(r.model()->rowCount(), Frame_BuscarBoletos::kFilasPorPagina + 20);
+}
+
 TEST_F(MonitorPanel, EnterEnUnFiltroBusca)
 {
     venderDirecto({});
