@@ -74,23 +74,59 @@ QString desde(const ConsultaBoletos& c) { return QStringLiteral(" FROM %1 b").ar
 PaginaBoletos leerPagina(Conexion& conexion, const ConsultaBoletos& c, std::optional<qint64> despuesDe,
                          int filasPorPagina);
 
-TotalesBoletos leerTotales(Conexion& conexion, const ConsultaBoletos& c)
+// La primera página y, como una fila más, el agregado de toda la lista (filas, vendido, pagado
+// de 2 y 3 y por pagar de 1 y 4), en una sola sentencia: las dos partes salen de la misma foto
+// de la tabla, en un solo viaje al servidor, y cada una usa su propio índice. Cinco columnas
+// detrás de las de la lista llevan la parte (0 la página, 1 el agregado) y los totales.
+QString sentenciaConTotales(const ConsultaBoletos& c, const Condiciones& w, int filasPorPagina)
 {
+    QStringList nulos;
+    for (qsizetype i = 0; i < ColumnasListadas(c).size(); ++i)
+        nulos.append(QStringLiteral("NULL"));
+    return QStringLiteral("(SELECT ") + columnasSelect(c) +
+           QStringLiteral(", 0 AS mon_parte, NULL AS mon_filas, NULL AS mon_vendido, NULL AS mon_pagado, "
+                          "NULL AS mon_porpagar") +
+           desde(c) + w.sql +
+           QStringLiteral(" ORDER BY b.%1 DESC LIMIT %2) UNION ALL (SELECT ").arg(ColumnaClave(c.tabla)).arg(filasPorPagina) +
+           nulos.join(QStringLiteral(", ")) +
+           QStringLiteral(", 1, COUNT(*), COALESCE(SUM(%1), 0), "
+                          "COALESCE(SUM(CASE WHEN b.estatus IN (2, 3) THEN b.cobrado ELSE 0 END), 0), "
+                          "COALESCE(SUM(CASE WHEN b.estatus IN (1, 4) THEN b.cobrado ELSE 0 END), 0)")
+               .arg(montoVendido(c.tabla)) +
+           desde(c) + w.sql + QStringLiteral(")");
+}
+
+BusquedaBoletos leerConTotales(Conexion& conexion, const ConsultaBoletos& c, int filasPorPagina)
+{
+    constexpr int kColumnasTotales = 5;
     const Condiciones w = condiciones(c);
-    const QString sql =
-        QStringLiteral("SELECT COUNT(*) AS filas, COALESCE(SUM(%1), 0) AS sumaganadores, "
-                       "COALESCE(SUM(CASE WHEN b.estatus IN (2, 3) THEN b.cobrado ELSE 0 END), 0) AS sumacobrado, "
-                       "COALESCE(SUM(CASE WHEN b.estatus IN (1, 4) THEN b.cobrado ELSE 0 END), 0) AS sumaporcobrar")
-            .arg(montoVendido(c.tabla)) +
-        desde(c) + w.sql;
-    const Resultado r = conexion.consultar(sql, w.valores);
-    TotalesBoletos t;
-    if (!r.vacio()) {
-        t.filas = r.valor(0, u"filas").toLongLong();
-        t.montos = TotalesMonitor{r.valor(0, u"sumaganadores").toDouble(), r.valor(0, u"sumacobrado").toDouble(),
-                                  r.valor(0, u"sumaporcobrar").toDouble()};
+    const Resultado r = conexion.consultar(sentenciaConTotales(c, w, filasPorPagina), w.valores + w.valores);
+    const int columnas = r.columnas() - kColumnasTotales;
+    const int parte = r.indiceColumna(u"mon_parte");
+    const int clave = r.indiceColumna(ColumnaClave(c.tabla));
+    BusquedaBoletos b;
+    QList<Resultado::Fila> filas;
+    filas.reserve(r.filas());
+    for (qsizetype i = 0; i < r.filas(); ++i) {
+        const Resultado::Fila& f = r.fila(i);
+        if (f.at(parte).toInt() == 0) {
+            filas.append(f.mid(0, columnas));
+            continue;
+        }
+        b.totales.filas = f.at(columnas + 1).toLongLong();
+        b.totales.montos = TotalesMonitor{f.at(columnas + 2).toDouble(), f.at(columnas + 3).toDouble(),
+                                          f.at(columnas + 4).toDouble()};
     }
-    return t;
+    // Una unión no promete el orden de sus filas: la página vuelve al suyo, la clave más nueva
+    // primero.
+    std::sort(filas.begin(), filas.end(), [clave](const Resultado::Fila& x, const Resultado::Fila& y) {
+        return x.at(clave).toLongLong() > y.at(clave).toLongLong();
+    });
+    b.primera.hayMas = filas.size() == filasPorPagina;
+    if (!filas.isEmpty())
+        b.primera.ultimaClave = filas.back().at(clave).toLongLong();
+    b.primera.filas = Resultado(r.nombresColumnas().mid(0, columnas), std::move(filas));
+    return b;
 }
 
 // Los mismos totales sumados sobre las filas leídas, cuando son toda la lista.
@@ -113,26 +149,19 @@ TotalesBoletos totalesDeFilas(const Resultado& r, TablaBoletos tabla)
     return t;
 }
 
-// La primera página y los totales, en la transacción de la búsqueda. Se lee una fila de más:
-// si no llega, la página es la lista entera y sus totales se suman de sus filas (la lista corta
-// no se lee dos veces); si llega, el agregado recorre la lista entera.
+// La primera página y los totales de una lista. Se lee la página con una fila de más: si no
+// llega, la página es la lista entera y sus totales se suman de sus filas, de la misma
+// sentencia (una lista corta no se lee dos veces); si llega, la página y el agregado se leen
+// juntos en una sentencia.
 BusquedaBoletos leerPrimera(Conexion& conexion, const ConsultaBoletos& c, int filasPorPagina)
 {
-    BusquedaBoletos b;
     PaginaBoletos p = leerPagina(conexion, c, std::nullopt, filasPorPagina + 1);
-    if (p.filas.filas() <= filasPorPagina) {
-        b.totales = totalesDeFilas(p.filas, c.tabla);
-        p.hayMas = false;
-        b.primera = std::move(p);
-        return b;
-    }
-    b.totales = leerTotales(conexion, c);
-    QList<Resultado::Fila> filas;
-    for (qsizetype i = 0; i < filasPorPagina; ++i)
-        filas.append(p.filas.fila(i));
-    b.primera.filas = Resultado(p.filas.nombresColumnas(), std::move(filas));
-    b.primera.hayMas = true;
-    b.primera.ultimaClave = b.primera.filas.valor(filasPorPagina - 1, ColumnaClave(c.tabla)).toLongLong();
+    if (p.filas.filas() > filasPorPagina)
+        return leerConTotales(conexion, c, filasPorPagina);
+    BusquedaBoletos b;
+    b.totales = totalesDeFilas(p.filas, c.tabla);
+    p.hayMas = false;
+    b.primera = std::move(p);
     return b;
 }
 
@@ -198,7 +227,11 @@ QList<BusquedaBoletos> BuscarBoletos(Conexion& conexion, const QList<ConsultaBol
     if (filasPorPagina < 1)
         throw std::invalid_argument("una página tiene al menos una fila");
     QList<BusquedaBoletos> busquedas;
-    // Páginas y totales de la misma foto de las tablas; la transacción sólo lee.
+    if (consultas.size() == 1) {  // una sentencia: ya es una sola foto
+        busquedas.append(leerPrimera(conexion, consultas.front(), filasPorPagina));
+        return busquedas;
+    }
+    // Varias listas, de la misma foto de las tablas; la transacción sólo lee.
     Transaccion lectura(conexion);
     for (const ConsultaBoletos& c : consultas)
         busquedas.append(leerPrimera(conexion, c, filasPorPagina));

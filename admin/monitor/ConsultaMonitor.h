@@ -59,9 +59,10 @@ struct BusquedaBoletos {
 // Las columnas que lista la consulta, en su orden.
 QStringList ColumnasListadas(const ConsultaBoletos& consulta);
 
-// La primera página, el número de filas y los totales de cada consulta, leídos en una sola
-// transacción de lectura: los totales son los de las filas que la lista recorre aunque las
-// taquillas sigan vendiendo.
+// La primera página, el número de filas y los totales de cada consulta, leídos de una sola foto
+// de las tablas (una sola sentencia por consulta; varias consultas, en una transacción que sólo
+// lee): los totales son los de las filas que la lista recorre aunque las taquillas sigan
+// vendiendo.
 QList<BusquedaBoletos> BuscarBoletos(Conexion& conexion, const QList<ConsultaBoletos>& consultas, int filasPorPagina);
 BusquedaBoletos BuscarBoletos(Conexion& conexion, const ConsultaBoletos& consulta, int filasPorPagina);
 
