@@ -1006,9 +1006,6 @@ ALTER TABLE `map_ventaspasadas` ADD KEY `idx_rep_taquilla` (`fecha`, `id_ch`, `i
 ALTER TABLE `maex_ventaspasadas` ADD KEY `idx_rep_taquilla` (`fecha`, `id_ch`, `id_usuario`);
 ALTER TABLE `bitacora` ADD KEY `idx_rep_centro` (`id_ch`, `fecha`);
 ALTER TABLE `bitacora_exoticas` ADD KEY `idx_rep_centro` (`id_ch`, `fecha`);
--- admin
--- The balance per clerk groups a centre's exotic and pick tickets of the day by clerk.
-CREATE INDEX `idx_adm_cuadre` ON `ma_exoticas` (`fecha`, `id_ch`, `id_usuario`);
 -- Pick results
 -- The processing marks and counts a pick's combinations by span and mark, and joins the
 -- counts to the tickets by number. ma_exoticas already has (fecha, id_hipodromo, carrera, id_juego).
@@ -1017,3 +1014,17 @@ CREATE INDEX `idx_pks_tramo` ON `ma_pks3` (`id_hipodromo`, `fecha`, `carrera_ini
 CREATE INDEX `idx_pks_tramo` ON `ma_pks4` (`id_hipodromo`, `fecha`, `carrera_inicio`, `carrera_final`, `ver`, `nu_boleto`);
 CREATE INDEX `idx_pks_tramo` ON `ma_pks5` (`id_hipodromo`, `fecha`, `carrera_inicio`, `carrera_final`, `ver`, `nu_boleto`);
 CREATE INDEX `idx_pks_tramo` ON `ma_pks6` (`id_hipodromo`, `fecha`, `carrera_inicio`, `carrera_final`, `ver`, `nu_boleto`);
+-- ticket monitor
+-- The monitor lists a date's tickets newest first, filtered by centre, clerk, race and
+-- status, and pages by key: each index ends, through the primary key InnoDB adds to it,
+-- in id_exotica. The pick tables are searched by ticket number and mark.
+CREATE INDEX `idx_mon_fecha` ON `ma_exoticas` (`fecha`);
+CREATE INDEX `idx_mon_centro_estatus` ON `ma_exoticas` (`fecha`, `id_ch`, `estatus`);
+CREATE INDEX `idx_mon_centro_usuario` ON `ma_exoticas` (`fecha`, `id_ch`, `id_usuario`, `carrera`);
+CREATE INDEX `idx_mon_carrera` ON `ma_exoticas` (`fecha`, `carrera`);
+CREATE INDEX `idx_mon_estatus` ON `ma_exoticas` (`fecha`, `estatus`);
+CREATE INDEX `idx_mon_boleto_ver` ON `ma_pks2` (`nu_boleto`, `ver`);
+CREATE INDEX `idx_mon_boleto_ver` ON `ma_pks3` (`nu_boleto`, `ver`);
+CREATE INDEX `idx_mon_boleto_ver` ON `ma_pks4` (`nu_boleto`, `ver`);
+CREATE INDEX `idx_mon_boleto_ver` ON `ma_pks5` (`nu_boleto`, `ver`);
+CREATE INDEX `idx_mon_boleto_ver` ON `ma_pks6` (`nu_boleto`, `ver`);

@@ -28,13 +28,20 @@ CREATE TABLE `ma_principal` (
   KEY `indice_query_suma` (`caballo`,`carrera`,`fecha`,`id_ch`) USING BTREE,
   KEY `idx_nu_boleto` (`nu_boleto`),
   KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera`),
-  KEY `idx_res_carrera_caballo` (`id_hipodromo`,`fecha`,`carrera`,`caballo`),
   KEY `idx_usuario` (`fecha`,`id_usuario`),
   KEY `idx_centro` (`fecha`,`id_ch`)
 ) ENGINE=InnoDB AUTO_INCREMENT=0 DEFAULT CHARSET=latin1;
 
 -- admin
--- The sales monitor sums one pool per horse of a race from this index alone; the balance per
--- clerk groups a centre's day by clerk.
+-- The sales monitor sums one pool per horse of a race from this index alone (the balance
+-- per clerk groups a centre's day by clerk through idx_mon_centro_usuario below).
 CREATE INDEX `idx_adm_monitor` ON `ma_principal` (`fecha`, `id_hipodromo`, `carrera`, `caballo`, `win`, `place`, `showj`);
-CREATE INDEX `idx_adm_cuadre` ON `ma_principal` (`fecha`, `id_ch`, `id_usuario`);
+-- ticket monitor
+-- The monitor lists a date's tickets newest first, filtered by centre, clerk, race and
+-- status, and pages by key: each index ends, through the primary key InnoDB adds to it,
+-- in numero.
+CREATE INDEX `idx_mon_fecha` ON `ma_principal` (`fecha`);
+CREATE INDEX `idx_mon_centro_estatus` ON `ma_principal` (`fecha`, `id_ch`, `estatus`);
+CREATE INDEX `idx_mon_centro_usuario` ON `ma_principal` (`fecha`, `id_ch`, `id_usuario`, `carrera`);
+CREATE INDEX `idx_mon_carrera` ON `ma_principal` (`fecha`, `carrera`);
+CREATE INDEX `idx_mon_estatus` ON `ma_principal` (`fecha`, `estatus`);
