@@ -86,8 +86,12 @@ int main(int argc, char** argv)
         std::printf("archivo day: %lld tickets, %lld working rows, filled in %.1f s\n", static_cast<long long>(boletos),
                     static_cast<long long>(total), llenado);
 
-        bool completo = true;
-        const auto archivar = [&] { completo = ArchivarDia(con, kDia).completo() && completo; };
+        QString falla;
+        const auto archivar = [&] {
+            const ResultadoArchivo r = ArchivarDia(con, kDia);
+            if (!r.completo())
+                falla = r.fallo + r.rechazo;
+        };
         const auto copiaDesnuda = [&] {
             for (const ParDia& par : ParesDia()) {
                 con.ejecutar(QStringLiteral("INSERT INTO %1 SELECT NULL, w.* FROM %2 w WHERE w.fecha = ?")
@@ -97,8 +101,8 @@ int main(int argc, char** argv)
             }
         };
         const bench::Mejores m = bench::MejoresAlternados(kRondas, [&] { vaciarHistoria(con); }, archivar, copiaDesnuda);
-        if (!completo) {
-            std::fprintf(stderr, "archivo: the archive did not complete\n");
+        if (!falla.isEmpty()) {
+            std::fprintf(stderr, "archivo: the archive did not complete: %s\n", qPrintable(falla));
             return 1;
         }
         std::printf("archivo archive of the day (10 pairs and the day totals): %.2f s (best of %d)\n", m.primero,

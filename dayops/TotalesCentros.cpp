@@ -114,15 +114,23 @@ qint64 GuardarTotalesCentros(Conexion& conexion, QDate fecha)
             // A centre without ticket sales that day gets no row, whatever its auction.
             if (!(tc.venta > 0))
                 continue;
-            conexion.ejecutar(
-                QStringLiteral("INSERT INTO ventas_general (id, id_ch, fecha, venta, cobrado, saldo, monto_porpagar, "
-                               "monto_remate, comision_casa, comision_ch) VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                               "ON DUPLICATE KEY UPDATE venta = VALUES(venta), cobrado = VALUES(cobrado), "
-                               "saldo = VALUES(saldo), monto_porpagar = VALUES(monto_porpagar), "
-                               "monto_remate = VALUES(monto_remate), comision_casa = VALUES(comision_casa), "
-                               "comision_ch = VALUES(comision_ch)"),
-                {s->first, fecha, tc.venta, tc.cobrado, tc.saldo, tc.montoPorPagar, tc.montoRemate, tc.comisionCasa,
-                 tc.comisionCh});
+            // The settings row is locked: no other day operation writes these rows meanwhile.
+            const Resultado existente = conexion.consultar(
+                QStringLiteral("SELECT id FROM ventas_general WHERE id_ch = ? AND fecha = ? ORDER BY id LIMIT 1"),
+                {s->first, fecha});
+            const QVariantList valores{tc.venta,        tc.cobrado,      tc.saldo,     tc.montoPorPagar,
+                                       tc.montoRemate, tc.comisionCasa, tc.comisionCh};
+            if (existente.vacio()) {
+                conexion.ejecutar(QStringLiteral("INSERT INTO ventas_general (id, id_ch, fecha, venta, cobrado, saldo, "
+                                                 "monto_porpagar, monto_remate, comision_casa, comision_ch) VALUES "
+                                                 "(NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                  QVariantList{s->first, fecha} + valores);
+            } else {
+                conexion.ejecutar(QStringLiteral("UPDATE ventas_general SET venta = ?, cobrado = ?, saldo = ?, "
+                                                 "monto_porpagar = ?, monto_remate = ?, comision_casa = ?, "
+                                                 "comision_ch = ? WHERE id = ?"),
+                                  valores + QVariantList{existente.valor(0, 0)});
+            }
             ++escritas;
         }
         t.confirmar();

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <latch>
+#include <thread>
+#include <vector>
+
 namespace {
 
 const QString kGuardadas = QStringLiteral("Las ventas han sido guardadas con exito");
@@ -199,6 +203,32 @@ TEST_F(ArchivoTest, UnaFallaAMitadDeParDejaEseParComoEstaba)
     // A rerun completes it.
     EXPECT_TRUE(ArchivarDia(kt::central(), dia::kHoy).completo());
     EXPECT_EQ(dia::filasDe("ma_pks2_old"), 3);
+}
+
+TEST_F(ArchivoTest, DosEstacionesArchivanALaVezSinDuplicar)
+{
+    for (int i = 0; i < 50; ++i)
+        dia::venderWps(1 + i % 2, 10);
+    dia::venderExotica(1, 20);
+    dia::combinaciones(5);
+    constexpr int kEstaciones = 4;
+    std::latch salida(kEstaciones);
+    std::vector<std::thread> estaciones;
+    std::vector<int> completos(kEstaciones, 0);
+    for (int e = 0; e < kEstaciones; ++e)
+        estaciones.emplace_back([&, e] {
+            Conexion c = kt::nuevaConexion();
+            salida.arrive_and_wait();
+            completos[static_cast<std::size_t>(e)] = ArchivarDia(c, dia::kHoy).completo() ? 1 : 0;
+        });
+    for (std::thread& t : estaciones)
+        t.join();
+    for (int e = 0; e < kEstaciones; ++e)
+        EXPECT_EQ(completos[static_cast<std::size_t>(e)], 1) << e;
+    EXPECT_EQ(dia::filasDe("map_ventaspasadas"), 50);
+    EXPECT_EQ(dia::filasDe("maex_ventaspasadas"), 1);
+    EXPECT_EQ(dia::filasDe("ma_pks6_old"), 5);
+    EXPECT_EQ(dia::filasDe("ventas_general"), 2);
 }
 
 TEST_F(ArchivoTest, VentanaConfirmaConLaFechaYLaClave)
