@@ -9,20 +9,20 @@ namespace {
 using L = LecturaAjuste;
 
 const std::array<DefinicionAjuste, kAjustes> kDefiniciones = {{
-    {QLatin1StringView("fecha"), QLatin1StringView("Fecha de la Jugada"), L::Fecha, 0},
-    {QLatin1StringView("dias"), QLatin1StringView("Duración de los Boletos "), L::Plano, 0},
-    {QLatin1StringView("valor_ganador"), QLatin1StringView("Valor Ganador "), L::Decimal, 0},
-    {QLatin1StringView("cab_max"), QLatin1StringView("Cab Max"), L::Entero, 0},
-    {QLatin1StringView("nu_administrador"), QLatin1StringView("Telf. Administración"), L::Texto, 45},
-    {QLatin1StringView("nu_tecnico"), QLatin1StringView("Telf. Técnicos"), L::Texto, 45},
-    {QLatin1StringView("exacta_cantcab"), QLatin1StringView("Min Caballos Exacta"), L::Plano, 0},
-    {QLatin1StringView("trifecta_cantcab"), QLatin1StringView("Min Caballos Trifecta"), L::Plano, 0},
-    {QLatin1StringView("super_cantcab"), QLatin1StringView("Min Caballos Superfecta"), L::Plano, 0},
-    {QLatin1StringView("factor"), QLatin1StringView("Factor 1"), L::Decimal, 0},
-    {QLatin1StringView("factor2"), QLatin1StringView("Factor 2"), L::Decimal, 0},
-    {QLatin1StringView("factorpk1"), QLatin1StringView("Factor 1 PKS"), L::Decimal, 0},
-    {QLatin1StringView("factorpk2"), QLatin1StringView("Factor 2 PKS"), L::Decimal, 0},
-    {QLatin1StringView("topeboleto"), QLatin1StringView("Tope por boleto"), L::Decimal, 0},
+    {QLatin1StringView("fecha"), QStringView(u"Fecha de la Jugada"), L::Fecha, 0},
+    {QLatin1StringView("dias"), QStringView(u"Duración de los Boletos "), L::Plano, 0},
+    {QLatin1StringView("valor_ganador"), QStringView(u"Valor Ganador "), L::Decimal, 0},
+    {QLatin1StringView("cab_max"), QStringView(u"Cab Max"), L::Entero, 0},
+    {QLatin1StringView("nu_administrador"), QStringView(u"Telf. Administración"), L::Texto, 45},
+    {QLatin1StringView("nu_tecnico"), QStringView(u"Telf. Técnicos"), L::Texto, 45},
+    {QLatin1StringView("exacta_cantcab"), QStringView(u"Min Caballos Exacta"), L::Plano, 0},
+    {QLatin1StringView("trifecta_cantcab"), QStringView(u"Min Caballos Trifecta"), L::Plano, 0},
+    {QLatin1StringView("super_cantcab"), QStringView(u"Min Caballos Superfecta"), L::Plano, 0},
+    {QLatin1StringView("factor"), QStringView(u"Factor 1"), L::Decimal, 0},
+    {QLatin1StringView("factor2"), QStringView(u"Factor 2"), L::Decimal, 0},
+    {QLatin1StringView("factorpk1"), QStringView(u"Factor 1 PKS"), L::Decimal, 0},
+    {QLatin1StringView("factorpk2"), QStringView(u"Factor 2 PKS"), L::Decimal, 0},
+    {QLatin1StringView("topeboleto"), QStringView(u"Tope por boleto"), L::Decimal, 0},
 }};
 
 // Whole-number columns hold 32-bit values.
@@ -32,7 +32,7 @@ bool esBlanco(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 
 QString errorDe(const DefinicionAjuste& d, const QString& motivo)
 {
-    return QStringLiteral("El campo \"%1\" %2. No se guardó ningún cambio.").arg(QString(d.titulo).trimmed(), motivo);
+    return QStringLiteral("El campo \"%1\" %2. No se guardó ningún cambio.").arg(d.titulo.trimmed().toString(), motivo);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QLatin1StringView>
 #include <QList>
 #include <QString>
+#include <QStringView>
 #include <QStringList>
 #include <QVariant>
 
@@ -24,7 +25,7 @@ enum class LecturaAjuste {
 
 struct DefinicionAjuste {
     QLatin1StringView columna;
-    QLatin1StringView titulo;  // the caption beside the field
+    QStringView titulo;  // the caption beside the field
     LecturaAjuste lectura;
     int largoMaximo;  // texts only (0 otherwise)
 };

@@ -135,7 +135,7 @@ QWidget* Form_ConfiguracionGeneral::construirCampos()
     dtPicker1_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     for (int i = 0; i < kAjustes; ++i) {
         const DefinicionAjuste& d = DefinicionesAjustes()[static_cast<std::size_t>(i)];
-        auto* titulo = new QLabel(QString(d.titulo));
+        auto* titulo = new QLabel(d.titulo.toString());
         titulo->setObjectName(nombreIndice("N", i));
         titulo->setStyleSheet(estiloTitulo);
         QWidget* control = dtPicker1_;
@@ -144,6 +144,7 @@ QWidget* Form_ConfiguracionGeneral::construirCampos()
             texto->setObjectName(nombreIndice("Text_Datos", i - 1));
             if (d.largoMaximo > 0)
                 texto->setMaxLength(d.largoMaximo);
+            texto->setMinimumWidth(170);
             textDatos_[static_cast<std::size_t>(i - 1)] = texto;
             control = texto;
         }
