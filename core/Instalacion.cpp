@@ -39,6 +39,9 @@ Instalacion LeerInstalacion(const QString& archivo)
     d.ClaveLocal = s.value(QStringLiteral("local/clave")).toString();
     d.ClaveCifrado = s.value(QStringLiteral("sistema/clave_cifrado")).toString();
     d.ClaveAnulacion = s.value(QStringLiteral("sistema/clave_anulacion")).toString();
+    d.ClaveCrearDia = s.value(QStringLiteral("sistema/clave_crear_dia")).toString();
+    d.ClaveGuardarVentas = s.value(QStringLiteral("sistema/clave_guardar_ventas")).toString();
+    d.ClaveBorrarVentas = s.value(QStringLiteral("sistema/clave_borrar_ventas")).toString();
     d.MaximoCombinaciones = s.value(QStringLiteral("sistema/maximo_combinaciones"), 50000).toLongLong();
     const QVariant servicios = s.value(QStringLiteral("login/servicios_direccion_publica"));
     // QSettings reads an unquoted comma list as a string list already.
@@ -75,6 +78,9 @@ void EscribirInstalacion(const Instalacion& d, const QString& archivo)
     s.setValue(QStringLiteral("local/clave"), d.ClaveLocal);
     s.setValue(QStringLiteral("sistema/clave_cifrado"), d.ClaveCifrado);
     s.setValue(QStringLiteral("sistema/clave_anulacion"), d.ClaveAnulacion);
+    s.setValue(QStringLiteral("sistema/clave_crear_dia"), d.ClaveCrearDia);
+    s.setValue(QStringLiteral("sistema/clave_guardar_ventas"), d.ClaveGuardarVentas);
+    s.setValue(QStringLiteral("sistema/clave_borrar_ventas"), d.ClaveBorrarVentas);
     s.setValue(QStringLiteral("sistema/maximo_combinaciones"), d.MaximoCombinaciones);
     s.setValue(QStringLiteral("login/servicios_direccion_publica"), d.ServiciosDireccionPublica.join(QLatin1Char(',')));
     s.sync();

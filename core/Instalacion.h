@@ -20,6 +20,10 @@ struct Instalacion {
     QString ClaveLocal;
     QString ClaveCifrado;
     QString ClaveAnulacion;
+    // Keys of the day operations: create the day, archive the day's sales, delete an archive.
+    QString ClaveCrearDia;
+    QString ClaveGuardarVentas;
+    QString ClaveBorrarVentas;
     QStringList ServiciosDireccionPublica;
     qint64 MaximoCombinaciones = 50000;
 };

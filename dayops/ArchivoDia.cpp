@@ -1,0 +1,125 @@
+#include "dayops/ArchivoDia.h"
+
+#include "core/db/Conexion.h"
+#include "core/db/ErrorBD.h"
+#include "dayops/CandadoDia.h"
+#include "dayops/TablasDia.h"
+#include "dayops/TotalesCentros.h"
+#include "sale/ReintentarTransaccion.h"
+
+#include <QStringList>
+
+namespace {
+
+class RechazoArchivo : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Columns copied into a history row already there: all but the row's identity.
+QStringList columnasAlDia(const ParDia& par)
+{
+    QStringList columnas = ColumnasDe(par);
+    columnas.removeAll(QString(par.clave));
+    columnas.removeAll(QStringLiteral("fecha"));
+    return columnas;
+}
+
+qint64 ponerAlDia(Conexion& c, const ParDia& par, QDate fecha)
+{
+    QStringList sets;
+    QStringList iguales;
+    for (const QString& col : columnasAlDia(par)) {
+        sets.append(QStringLiteral("h.%1 = w.%1").arg(col));
+        iguales.append(QStringLiteral("h.%1 <=> w.%1").arg(col));
+    }
+    // A ticket's life only moves forward: a history row already paid stays as it is.
+    const QString pagado = par.boleto ? QStringLiteral(" AND h.estatus NOT IN (2, 3)") : QString();
+    return c.ejecutar(QStringLiteral("UPDATE %1 h JOIN %2 w ON h.fecha = w.fecha AND h.%3 = w.%3 SET %4 "
+                                     "WHERE w.fecha = ?%5 AND NOT (%6)")
+                          .arg(par.historia, par.trabajo, par.clave, sets.join(u", "), pagado,
+                               iguales.join(u" AND ")),
+                      {fecha})
+        .filas;
+}
+
+qint64 copiarNuevas(Conexion& c, const ParDia& par, QDate fecha)
+{
+    const QString columnas = ColumnasDe(par).join(u", ");
+    QStringList deW;
+    for (const QString& col : ColumnasDe(par))
+        deW.append(QStringLiteral("w.") + col);
+    return c.ejecutar(QStringLiteral("INSERT INTO %1 (id_archivo, %2) SELECT NULL, %3 FROM %4 w WHERE w.fecha = ? "
+                                     "AND NOT EXISTS (SELECT 1 FROM %1 h WHERE h.fecha = w.fecha AND h.%5 = w.%5)")
+                          .arg(par.historia, columnas, deW.join(u", "), par.trabajo, par.clave),
+                      {fecha})
+        .filas;
+}
+
+}  // namespace
+
+QString RechazoCarrerasAbiertas(QDate fecha)
+{
+    return QStringLiteral("NO SE PUEDEN GUARDAR LAS VENTAS DEL %1: hay carreras de ese día abiertas para la venta. "
+                          "Cierre todas las carreras primero.")
+        .arg(fecha.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+ResultadoPar ArchivarPar(Conexion& conexion, const ParDia& par, QDate fecha)
+{
+    return ReintentarTransaccion([&] {
+        ResultadoPar r;
+        r.fila = par.fila;
+        Transaccion t(conexion);
+        BloquearConfiguracion(conexion);
+        if (HayCarrerasAbiertas(conexion, fecha))
+            throw RechazoArchivo(RechazoCarrerasAbiertas(fecha).toStdString());
+        r.trabajo = conexion.consultar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE fecha = ?").arg(par.trabajo),
+                                       {fecha})
+                        .valor(0, 0)
+                        .toLongLong();
+        if (r.trabajo > 0) {
+            r.alDia = ponerAlDia(conexion, par, fecha);
+            r.copiadas = copiarNuevas(conexion, par, fecha);
+            r.omitidas = r.trabajo - r.copiadas;
+        }
+        t.confirmar();
+        return r;
+    });
+}
+
+ResultadoArchivo ArchivarDia(Conexion& conexion, QDate fecha)
+{
+    ResultadoArchivo r;
+    try {
+        if (HayCarrerasAbiertas(conexion, fecha)) {
+            r.rechazo = RechazoCarrerasAbiertas(fecha);
+            return r;
+        }
+        for (const ParDia& par : ParesDia())
+            r.pares.append(ArchivarPar(conexion, par, fecha));
+        r.totales = GuardarTotalesCentros(conexion, fecha);
+    } catch (const RechazoArchivo& e) {
+        r.rechazo = QString::fromStdString(e.what());
+    } catch (const ErrorBD& e) {
+        r.fallo = e.mensaje();
+    }
+    return r;
+}
+
+QString InformeArchivo(const ResultadoArchivo& resultado)
+{
+    QStringList lineas;
+    for (const ResultadoPar& p : resultado.pares) {
+        if (p.trabajo == 0)
+            continue;
+        lineas.append(QStringLiteral("%1: %2 copiadas, %3 ya guardadas, %4 puestas al día")
+                          .arg(ParDeFila(p.fila).titulo)
+                          .arg(p.copiadas)
+                          .arg(p.omitidas)
+                          .arg(p.alDia));
+    }
+    if (resultado.completo())
+        lineas.append(QStringLiteral("Totales por centro hípico: %1").arg(resultado.totales));
+    return lineas.join(u'\n');
+}

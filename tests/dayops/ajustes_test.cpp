@@ -1,0 +1,189 @@
+#include "dia_datos.h"
+#include "support/DialogosGuion.h"
+
+#include "core/RegistroVentanas.h"
+#include "core/Sesion.h"
+#include "dayops/AjustesGenerales.h"
+#include "dayops/DatosAjustes.h"
+#include "dayops/Form_ConfiguracionGeneral.h"
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kExito = QStringLiteral("Los cambios se han realizado con exito");
+
+TEST(LecturaAjustes, NumeroPlanoComoLoLeeElCampo)
+{
+    const struct {
+        const char* texto;
+        double valor;
+    } casos[] = {
+        {"30", 30},   {" 3 0 ", 30},  {"12 dias", 12}, {"-4", -4},   {"+7", 7},  {"2.5", 2.5},
+        {"1,5", 1},   {"", 0},        {"abc", 0},      {"- 3", -3},  {".5", 0.5}, {"7.", 7},
+    };
+    for (const auto& c : casos)
+        EXPECT_DOUBLE_EQ(LeerNumeroPlano(QString::fromUtf8(c.texto)), c.valor) << c.texto;
+}
+
+QStringList textosBase()
+{
+    return {QStringLiteral("30"), QStringLiteral("2"),   QStringLiteral("16"), QStringLiteral(" 0212 555 "),
+            QStringLiteral("0414"), QStringLiteral("3"), QStringLiteral("4"),  QStringLiteral("5"),
+            QStringLiteral("1"),  QStringLiteral("0,5"), QStringLiteral("1"),  QStringLiteral("0.5"),
+            QStringLiteral("5000")};
+}
+
+TEST(LecturaAjustes, CadaCampoSegunSuLectura)
+{
+    const struct {
+        int campo;  // Text_Datos index
+        const char* texto;
+        QVariant esperado;  // invalid: refused
+    } casos[] = {
+        {0, "", QVariant(qint64{0})},          // empty duration saves 0
+        {0, "12 dias", QVariant(qint64{12})},  // number followed by a word
+        {5, "", QVariant(qint64{0})},          // empty runner minimum
+        {1, "", QVariant()},                   // empty Valor Ganador refused
+        {1, "dos", QVariant()},
+        {1, "2,5", QVariant(2.5)},
+        {8, "-1,5", QVariant(-1.5)},           // negative factor
+        {12, "1.000,5", QVariant()},           // no thousands separator
+        {2, "16", QVariant(qint64{16})},
+        {2, "dieciseis", QVariant()},
+        {3, " 0212 555 ", QVariant(QStringLiteral(" 0212 555 "))},  // phone as typed, blanks kept
+    };
+    for (const auto& c : casos) {
+        QStringList textos = textosBase();
+        textos[c.campo] = QString::fromUtf8(c.texto);
+        const LecturaAjustes r = LeerAjustesDeTextos(dia::kHoy, textos);
+        if (!c.esperado.isValid()) {
+            EXPECT_FALSE(r.ajustes.has_value()) << c.campo << " " << c.texto;
+            EXPECT_FALSE(r.error.isEmpty());
+            continue;
+        }
+        ASSERT_TRUE(r.ajustes.has_value()) << c.campo << " " << c.texto << " " << r.error.toStdString();
+        EXPECT_EQ((*r.ajustes)[static_cast<std::size_t>(c.campo + 1)], c.esperado) << c.campo << " " << c.texto;
+    }
+}
+
+class ServiciosDePrueba : public ServiciosPrincipal {
+public:
+    void MostrarBarra(bool v) override { barra = v; }
+    void ActivarTimer(bool v) override { timer = v; }
+    void RestaurarTitulo() override { titulo = true; }
+    bool barra = false;
+    bool timer = false;
+    bool titulo = false;
+};
+
+class AjustesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dia::prepararDia();
+        SesionActual().NivelActual = QStringLiteral("Administrador");
+    }
+    static QLineEdit* campo(QWidget& v, int i) { return v.findChild<QLineEdit*>(QStringLiteral("Text_Datos(%1)").arg(i)); }
+    static Resultado fila()
+    {
+        return kt::central().consultar(QStringLiteral("SELECT * FROM configuracion"));
+    }
+};
+
+TEST_F(AjustesTest, CargaMuestraLosValoresGuardados)
+{
+    GuionDeDialogos guion;
+    Form_ConfiguracionGeneral v;
+    EXPECT_EQ(v.findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->date(), dia::kHoy);
+    const QStringList esperados = {QStringLiteral("30"), QStringLiteral("2"), QStringLiteral("16"),
+                                   QStringLiteral("0212-555-0100"), QStringLiteral("0212-555-0199"),
+                                   QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("1"),
+                                   QStringLiteral("0.5"), QStringLiteral("1"), QStringLiteral("0.5"),
+                                   QStringLiteral("5000")};
+    for (int i = 0; i < esperados.size(); ++i)
+        EXPECT_EQ(campo(v, i)->text(), esperados[i]) << i;
+    EXPECT_TRUE(guion->mostrados.isEmpty());
+}
+
+TEST_F(AjustesTest, GuardaSoloLoCambiado)
+{
+    GuionDeDialogos guion;
+    Form_ConfiguracionGeneral v;
+    v.findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->setDate(dia::kHoy.addDays(1));
+    campo(v, 1)->setText(QStringLiteral("2,5"));
+    campo(v, 3)->setText(QStringLiteral(" 0412 "));
+    campo(v, 8)->setText(QStringLiteral("-2"));
+    // Another workstation changes a setting this window does not touch: it survives.
+    kt::central().ejecutar(QStringLiteral("UPDATE configuracion SET dias = 7"));
+    v.findChild<QPushButton*>(QStringLiteral("Btn_GuardarGeneral"))->click();
+    EXPECT_EQ(guion->ultimo(), kExito);
+    const Resultado r = fila();
+    EXPECT_EQ(r.valor(0, u"fecha").toDate(), dia::kHoy.addDays(1));
+    EXPECT_DOUBLE_EQ(r.valor(0, u"valor_ganador").toDouble(), 2.5);
+    EXPECT_EQ(r.valor(0, u"nu_administrador").toString(), QStringLiteral(" 0412 "));
+    EXPECT_DOUBLE_EQ(r.valor(0, u"factor").toDouble(), -2);
+    EXPECT_EQ(r.valor(0, u"dias").toLongLong(), 7);
+}
+
+TEST_F(AjustesTest, UnCampoDecimalVacioNoGuardaNada)
+{
+    GuionDeDialogos guion;
+    Form_ConfiguracionGeneral v;
+    campo(v, 0)->setText(QStringLiteral("9"));
+    campo(v, 12)->clear();
+    v.Btn_GuardarGeneral_Click();
+    EXPECT_NE(guion->ultimo(), kExito);
+    EXPECT_EQ(guion->mostrados.back().icono, Icono::Critico);
+    EXPECT_EQ(fila().valor(0, u"dias").toLongLong(), 30);
+}
+
+TEST_F(AjustesTest, OtraEstacionCambioElMismoAjuste)
+{
+    GuionDeDialogos guion;
+    Form_ConfiguracionGeneral v;
+    kt::central().ejecutar(QStringLiteral("UPDATE configuracion SET valor_ganador = 3"));
+    campo(v, 1)->setText(QStringLiteral("4"));
+    campo(v, 0)->setText(QStringLiteral("9"));
+    v.Btn_GuardarGeneral_Click();
+    EXPECT_NE(guion->ultimo(), kExito);
+    EXPECT_TRUE(guion->ultimo().contains(QStringLiteral("Otra estación")));
+    const Resultado r = fila();
+    EXPECT_DOUBLE_EQ(r.valor(0, u"valor_ganador").toDouble(), 3);
+    EXPECT_EQ(r.valor(0, u"dias").toLongLong(), 30);  // nothing of the save went in
+}
+
+TEST_F(AjustesTest, SinNivelDeAdministradorNoGuarda)
+{
+    GuionDeDialogos guion;
+    Form_ConfiguracionGeneral v;
+    SesionActual().NivelActual = QStringLiteral("Taquilla");
+    campo(v, 0)->setText(QStringLiteral("9"));
+    v.Btn_GuardarGeneral_Click();
+    EXPECT_EQ(guion->ultimo(), QStringLiteral(" Usted no posee acceso a esta parte del sistema"));
+    EXPECT_EQ(fila().valor(0, u"dias").toLongLong(), 30);
+}
+
+TEST_F(AjustesTest, CerrarRestauraLaVentanaPrincipalYElRegistroLaAbre)
+{
+    GuionDeDialogos guion;
+    ServiciosDePrueba principal;
+    FijarVentanaPrincipal(&principal);
+    QWidget* v = ObtenerVentana(QStringLiteral("Form_ConfiguracionGeneral"));
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(ObtenerVentana(QStringLiteral("Form_ConfiguracionGeneral")), v);  // one instance while open
+    v->show();
+    v->findChild<QPushButton*>(QStringLiteral("Btn_Salir"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(principal.barra);
+    EXPECT_TRUE(principal.timer);
+    EXPECT_TRUE(principal.titulo);
+    FijarVentanaPrincipal(nullptr);
+}
+
+}  // namespace

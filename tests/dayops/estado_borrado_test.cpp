@@ -1,0 +1,150 @@
+#include "dia_datos.h"
+#include "support/DialogosGuion.h"
+
+#include "core/Sesion.h"
+#include "dayops/ArchivoDia.h"
+#include "dayops/BorrarArchivo.h"
+#include "dayops/EstadoArchivo.h"
+#include "dayops/Form_ConfiguracionGeneral.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kBorrado = QStringLiteral("SE HA BORRADO LA VENTA CON EXITO, VUELVA A GUARDARLAS");
+const QColor kRojo(255, 0, 0);
+const QColor kVerde(0, 255, 0);
+const QColor kNaranja(255, 128, 0);
+
+QFrame* marco(QWidget& v, const char* nombre, int fila)
+{
+    return v.findChild<QFrame*>(QStringLiteral("%1(%2)").arg(QLatin1String(nombre)).arg(fila));
+}
+
+QColor color(QWidget& v, const char* nombre, int fila) { return marco(v, nombre, fila)->palette().color(QPalette::Window); }
+
+TEST(ColoresIndicador, TresColores)
+{
+    EXPECT_EQ(ColorHistoria(0, 0), ColorIndicador::Rojo);
+    EXPECT_EQ(ColorHistoria(0, 5), ColorIndicador::Rojo);
+    EXPECT_EQ(ColorHistoria(5, 5), ColorIndicador::Verde);
+    EXPECT_EQ(ColorHistoria(5, 10), ColorIndicador::Naranja);
+    EXPECT_EQ(ColorHistoria(3, 0), ColorIndicador::Naranja);  // archived, working rows gone
+    EXPECT_EQ(ColorTrabajo(0), ColorIndicador::Rojo);
+    EXPECT_EQ(ColorTrabajo(1), ColorIndicador::Verde);
+    EXPECT_EQ(ColorDe(ColorIndicador::Naranja), kNaranja);
+}
+
+class EstadoBorradoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dia::prepararDia();
+        SesionActual().NivelActual = QStringLiteral("Administrador");
+        dia::crearCarrera(1, 1, QTime(12, 0));
+        dia::cerrarTodo();
+        dia::venderWps(1, 10);
+        dia::venderWps(1, 5);
+        dia::venderExotica(1, 20);
+        dia::combinaciones(1);
+    }
+};
+
+TEST_F(EstadoBorradoTest, IndicadoresDelPanel)
+{
+    GuionDeDialogos guion;
+    {
+        Form_ConfiguracionGeneral v;
+        EXPECT_EQ(color(v, "Frame_Juegos", 0), kVerde);
+        EXPECT_EQ(marco(v, "Frame_Juegos", 0)->toolTip(), QStringLiteral("2"));
+        EXPECT_EQ(color(v, "Frame_Juegos2", 0), kRojo);
+        EXPECT_EQ(marco(v, "Frame_Juegos2", 0)->toolTip(), QStringLiteral("0"));
+        EXPECT_EQ(color(v, "Frame_Juegos2", 10), kRojo);
+    }
+    ASSERT_TRUE(ArchivarDia(kt::central(), dia::kHoy).completo());
+    dia::venderWps(1, 7);  // sold after the archive
+    Form_ConfiguracionGeneral v;
+    EXPECT_EQ(color(v, "Frame_Juegos2", 0), kNaranja);
+    EXPECT_EQ(marco(v, "Frame_Juegos2", 0)->toolTip(), QStringLiteral("2"));
+    for (int fila = 1; fila < 10; ++fila)
+        EXPECT_EQ(color(v, "Frame_Juegos2", fila), kVerde) << fila;
+    EXPECT_EQ(color(v, "Frame_Juegos2", 10), kVerde);
+    EXPECT_EQ(marco(v, "Frame_Juegos2", 10)->toolTip(), QStringLiteral("1"));
+    // The check counts the date read at opening, not the picker's.
+    kt::central().ejecutar(QStringLiteral("UPDATE configuracion SET fecha = ?"), {dia::kAyer});
+    v.VerficarVentas();
+    EXPECT_EQ(color(v, "Frame_Juegos2", 0), kNaranja);
+    EXPECT_TRUE(guion->mostrados.isEmpty());
+}
+
+TEST_F(EstadoBorradoTest, BorrarUnParYLosTotales)
+{
+    ASSERT_TRUE(ArchivarDia(kt::central(), dia::kHoy).completo());
+    kt::central().ejecutar(QStringLiteral("INSERT INTO ma_pks2_old (id_sf, fecha) VALUES (999, ?)"), {dia::kAyer});
+
+    EXPECT_TRUE(BorrarArchivo(kt::central(), 2, dia::kHoy).borrado);
+    EXPECT_EQ(dia::filasDe("ma_pks2_old"), 0);
+    EXPECT_EQ(dia::filasDe("ma_pks2_old", dia::kAyer), 1);  // other dates stay
+    EXPECT_EQ(dia::filasDe("ma_pks3_old"), 1);              // other tables stay
+    EXPECT_TRUE(BorrarArchivo(kt::central(), 10, dia::kHoy).borrado);
+    EXPECT_EQ(dia::filasDe("ventas_general"), 0);
+    // Deleting what holds no rows still succeeds.
+    EXPECT_TRUE(BorrarArchivo(kt::central(), 2, dia::kHoy).borrado);
+
+    // Once the working rows are gone, the archive is the only copy: refused.
+    kt::central().ejecutar(QStringLiteral("DELETE FROM ma_pks3"));
+    const ResultadoBorrado r = BorrarArchivo(kt::central(), 3, dia::kHoy);
+    EXPECT_FALSE(r.borrado);
+    EXPECT_TRUE(r.motivo.startsWith(QStringLiteral("NO SE PUEDE BORRAR PK3")));
+    EXPECT_EQ(dia::filasDe("ma_pks3_old"), 1);
+    ASSERT_TRUE(ArchivarDia(kt::central(), dia::kHoy).completo());
+    kt::central().ejecutar(QStringLiteral("DELETE FROM ma_principal"));
+    kt::central().ejecutar(QStringLiteral("DELETE FROM ma_exoticas"));
+    EXPECT_FALSE(BorrarArchivo(kt::central(), 10, dia::kHoy).borrado);
+    EXPECT_EQ(dia::filasDe("ventas_general"), 1);
+}
+
+TEST_F(EstadoBorradoTest, Command3BorraLosDosHistoricosOninguno)
+{
+    ASSERT_TRUE(ArchivarDia(kt::central(), dia::kHoy).completo());
+    GuionDeDialogos guion;
+    Form_ConfiguracionGeneral v;
+
+    guion->responder(true);
+    guion->escribir(QStringLiteral(" 54321"));
+    v.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    EXPECT_EQ(guion->mostrados.size(), 2);  // wrong key: silent
+    EXPECT_EQ(dia::filasDe("map_ventaspasadas"), 2);
+
+    // The win/place/show working rows are gone: neither archive is deleted.
+    kt::central().ejecutar(QStringLiteral("DELETE FROM ma_principal"));
+    guion->limpiar();
+    guion->responder(true);
+    guion->escribir(dia::kClaveBorrar);
+    v.Command3_Click();
+    EXPECT_TRUE(guion->ultimo().startsWith(QStringLiteral("NO SE PUEDE BORRAR WPS")));
+    EXPECT_EQ(dia::filasDe("maex_ventaspasadas"), 1);
+    EXPECT_EQ(dia::filasDe("map_ventaspasadas"), 2);
+
+    dia::venderWps(1, 10);
+    dia::venderWps(1, 5);
+    guion->responder(true);
+    guion->escribir(dia::kClaveBorrar);
+    v.Command3_Click();
+    EXPECT_EQ(guion->ultimo(), kBorrado);
+    EXPECT_EQ(dia::filasDe("maex_ventaspasadas"), 0);
+    EXPECT_EQ(dia::filasDe("map_ventaspasadas"), 0);
+    EXPECT_EQ(dia::filasDe("ma_pks2_old"), 1);       // the detail archives stay
+    EXPECT_EQ(dia::filasDe("ventas_general"), 1);    // and the day totals
+    EXPECT_EQ(color(v, "Frame_Juegos2", 0), kVerde);  // the panel is not repainted
+
+    guion->responder(true);
+    guion->escribir(dia::kClaveBorrar);
+    v.Btn_Borrar_Click(10);
+    EXPECT_EQ(guion->ultimo(), kBorrado);
+    EXPECT_EQ(dia::filasDe("ventas_general"), 0);
+}
+
+}  // namespace
