@@ -20,45 +20,47 @@ inline int Entorno(const char* nombre, int omision)
     return v > 0 ? v : omision;
 }
 
-// La base dada del servidor privado: KESTO_BENCH_DB_PORT (3409 si no está), cuenta kesto.
-inline Instalacion Servidor(const QString& base)
+// El puerto del servidor privado: KESTO_BENCH_DB_PORT (3409 si no está).
+inline int PuertoServidor() { return Entorno("KESTO_BENCH_DB_PORT", 3409); }
+
+// La base dada del servidor en 127.0.0.1:puerto (el privado si no se dice), cuenta kesto.
+inline Instalacion Servidor(const QString& base, int puerto = PuertoServidor())
 {
     Instalacion d;
     d.ServidorCentral = QStringLiteral("127.0.0.1");
-    d.PuertoCentral = qEnvironmentVariableIntValue("KESTO_BENCH_DB_PORT");
-    if (d.PuertoCentral == 0)
-        d.PuertoCentral = 3409;
+    d.PuertoCentral = puerto;
     d.CuentaCentral = QStringLiteral("kesto");
     d.ClaveCentral = QStringLiteral("kesto");
     d.BaseCentral = base;
     return d;
 }
 
-inline Conexion Conectar(const QString& base)
+inline Conexion Conectar(const QString& base, int puerto = PuertoServidor())
 {
     Conexion c;
-    c.abrir(ConstruirCadenaCentral(Servidor(base)));
+    c.abrir(ConstruirCadenaCentral(Servidor(base, puerto)));
     return c;
 }
 
 // La base, borrada si estaba y creada vacía (latin1), con los guiones de schema/ dados en
-// su orden; devuelve la conexión abierta en ella.
-inline Conexion CrearBase(const QString& base, std::initializer_list<const char*> guiones)
+// su orden, en el servidor del puerto; devuelve la conexión abierta en ella.
+inline Conexion CrearBase(const QString& base, std::initializer_list<const char*> guiones,
+                          int puerto = PuertoServidor())
 {
     {
-        Conexion raiz = Conectar(QStringLiteral("mysql"));
+        Conexion raiz = Conectar(QStringLiteral("mysql"), puerto);
         raiz.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(base));
         raiz.ejecutar(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET latin1").arg(base));
     }
-    Conexion c = Conectar(base);
+    Conexion c = Conectar(base, puerto);
     for (const char* guion : guiones)
         EjecutarGuion(c, QStringLiteral(KESTO_SOURCE_DIR "/schema/") + QLatin1String(guion));
     return c;
 }
 
-inline void BorrarBase(const QString& base)
+inline void BorrarBase(const QString& base, int puerto = PuertoServidor())
 {
-    Conexion raiz = Conectar(QStringLiteral("mysql"));
+    Conexion raiz = Conectar(QStringLiteral("mysql"), puerto);
     raiz.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(base));
 }
 
