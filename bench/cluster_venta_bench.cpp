@@ -5,7 +5,7 @@
 // uno y otro se turnan el primer lugar y cuenta la mejor de cada uno.
 //
 //   KESTO_BENCH_DB_PORT       puerto del servidor privado (3409)
-//   KESTO_BENCH_CLUSTER_PORT  puerto base del cluster: el nodo n escucha en base + n (3430)
+//   KESTO_BENCH_CLUSTER_PORT  puerto base del cluster: el nodo n escucha en base + n (3460)
 //   KESTO_BENCH_N             ventas por taquilla y ronda (300)
 //   KESTO_BENCH_SEGUNDOS      tope de cada ronda, en segundos (10)
 
@@ -32,7 +32,7 @@ constexpr int kCalentamiento = 5;  // ventas por taquilla antes de medir
 
 using Reloj = std::chrono::steady_clock;
 
-int puertoNodo(int nodo) { return bench::Entorno("KESTO_BENCH_CLUSTER_PORT", 3430) + nodo; }
+int puertoNodo(int nodo) { return bench::Entorno("KESTO_BENCH_CLUSTER_PORT", 3460) + nodo; }
 
 // La carrera 2 de hoy con sus doce caballos a la venta, en la base recién creada.
 void prepararBase(Conexion& c)
