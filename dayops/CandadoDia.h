@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/FechaNegocio.h"
+
 #include <QDate>
 
 class Conexion;
@@ -12,5 +14,3 @@ QDate BloquearConfiguracion(Conexion& conexion);
 // flags at 1).
 bool HayCarrerasAbiertas(Conexion& conexion, QDate fecha);
 
-// The business date as stored now.
-QDate LeerFechaNegocio(Conexion& conexion);

@@ -37,7 +37,7 @@ CambioCarrera cambiar(Conexion& c, qint64 idHipodromo, qint64 carrera, QDate fec
 
 int MinutosHasta(QTime horaCarrera, QTime reloj) { return minutosDelDia(horaCarrera) - minutosDelDia(reloj); }
 
-qint64 NumeroCarreraDeTexto(const QString& texto)
+qint64 NumeroCarreraTecleado(const QString& texto)
 {
     qsizetype fin = 0;
     const QString t = texto.trimmed();

@@ -19,7 +19,7 @@ class Conexion;
 int MinutosHasta(QTime horaCarrera, QTime reloj);
 
 // The race number at the start of a text ("5", "5 " -> 5; "Todas", "" -> 0).
-qint64 NumeroCarreraDeTexto(const QString& texto);
+qint64 NumeroCarreraTecleado(const QString& texto);
 
 // ---- Data operations ----------------------------------------------------------------
 

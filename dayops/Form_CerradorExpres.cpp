@@ -323,7 +323,7 @@ void Form_CerradorExpres::Combo1_GotFocus()
 
 void Form_CerradorExpres::cambiarCarrera(bool abrir)
 {
-    const qint64 carrera = NumeroCarreraDeTexto(combo1_->currentText());
+    const qint64 carrera = NumeroCarreraTecleado(combo1_->currentText());
     if (carrera == 0) {
         MsgBox(QStringLiteral("Debe seleccionar una carrera valida"), Icono::Critico, kVerifique);
         return;

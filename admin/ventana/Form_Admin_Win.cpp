@@ -286,8 +286,11 @@ void Form_Admin_Win::Bton_Procesar_Click()
                QStringLiteral("Administración de Carreras"));
         return;
     }
-    Frame_Procesar->show();
-    Frame_Procesar->raise();
+    // The panel opens itself (focus, centre choice); a plain panel is just shown.
+    if (!QMetaObject::invokeMethod(Frame_Procesar, "Bton_Procesar_Click")) {
+        Frame_Procesar->show();
+        Frame_Procesar->raise();
+    }
 }
 
 void Form_Admin_Win::Command8_Click()

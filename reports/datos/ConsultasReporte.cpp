@@ -15,10 +15,6 @@ QString TextoCelda(const QVariant& v)
     }
 }
 
-QDate LeerFechaNegocio(Conexion& central)
-{
-    return central.consultar(QStringLiteral("SELECT fecha FROM configuracion LIMIT 1")).valor(0, 0).toDate();
-}
 
 QString Marcadores(std::size_t n)
 {

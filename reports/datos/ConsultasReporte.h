@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/FechaNegocio.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -15,8 +17,6 @@ class Conexion;
 // grouping, no trailing zeros), dates as YYYY-MM-DD, texts as they are.
 QString TextoCelda(const QVariant& valor);
 
-// The business date, read now (never from an old snapshot).
-QDate LeerFechaNegocio(Conexion& central);
 
 // "?, ?, ?" for n values, and the values themselves, for an IN list of keys.
 QString Marcadores(std::size_t n);

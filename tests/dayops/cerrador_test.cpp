@@ -253,9 +253,9 @@ TEST(MinutosCarrera, CortadosAMinutos)
 {
     EXPECT_EQ(MinutosHasta(QTime(15, 0), QTime(14, 48, 59)), 12);
     EXPECT_EQ(MinutosHasta(QTime(15, 0, 30), QTime(15, 3)), -3);
-    EXPECT_EQ(NumeroCarreraDeTexto(QStringLiteral("5 ")), 5);
-    EXPECT_EQ(NumeroCarreraDeTexto(QStringLiteral("Todas")), 0);
-    EXPECT_EQ(NumeroCarreraDeTexto(QStringLiteral("12b")), 12);
+    EXPECT_EQ(NumeroCarreraTecleado(QStringLiteral("5 ")), 5);
+    EXPECT_EQ(NumeroCarreraTecleado(QStringLiteral("Todas")), 0);
+    EXPECT_EQ(NumeroCarreraTecleado(QStringLiteral("12b")), 12);
 }
 
 }  // namespace
