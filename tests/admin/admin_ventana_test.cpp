@@ -479,13 +479,14 @@ TEST_F(VentanaAdmin, AnulacionPorCodigo)
 
 TEST_F(VentanaAdmin, AuditoriaDeLaCarrera)
 {
+    // The race comes from the ticket search's race box, Combo6; "TODAS" names none.
+    auto* combo = w->findChild<QComboBox*>(QStringLiteral("Combo6"));
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentText(QStringLiteral("TODAS"));
     w->Command2_Click();
-    EXPECT_EQ(u8(guion->ultimo()), "LA BÚSQUEDA DE BOLETOS NO ESTÁ DISPONIBLE: NO HAY CARRERA QUE AUDITAR");
+    EXPECT_EQ(u8(guion->ultimo()), "ELIJA UNA CARRERA PARA AUDITAR");
     EXPECT_TRUE(w->Command2->isHidden());
-    auto* combo = new QComboBox(w.get());
-    combo->setObjectName(QStringLiteral("Combo6"));
-    combo->addItems({QStringLiteral("TODAS"), QStringLiteral("01"), QStringLiteral("02")});
-    combo->setCurrentIndex(1);
+    combo->setCurrentText(QStringLiteral("01"));
     const qint64 a = wps(1, 1, 1, 1, 10, 20, 5, QStringLiteral("11221"));
     const qint64 b = wps(1, 2, 1, 2, 10, 30, 5, QStringLiteral("11222"));
     wps(1, 3, 1, 0, 10, 0, 5, QStringLiteral("11223"));

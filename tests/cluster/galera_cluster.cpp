@@ -133,8 +133,10 @@ protected:
         }
     }
 
-    // Every ticket a booth was told was sold is there, whole and once, on every node.
-    static void comprobarVentas(const std::vector<Venta>& vendidas)
+    // Every ticket a booth was told was sold is there, whole and once, on every node. With a
+    // node lost, a sale whose commit reached the cluster while its answer died with the node
+    // may also be there: at most one per booth of that node, and only of those booths.
+    static void comprobarVentas(const std::vector<Venta>& vendidas, int nodoPerdido = 0)
     {
         QSet<QString> numeros;
         for (const Venta& v : vendidas) {
@@ -144,11 +146,18 @@ protected:
         for (int nodo = 1; nodo <= kNodos; ++nodo) {
             Conexion c = conexionNodo(nodo);
             c.ejecutar(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
-            EXPECT_EQ(contarEn(c, QStringLiteral("SELECT COUNT(*) FROM ma_principal")), qint64(vendidas.size()))
+            const qint64 filas = contarEn(c, QStringLiteral("SELECT COUNT(*) FROM ma_principal"));
+            EXPECT_EQ(contarEn(c, QStringLiteral("SELECT COUNT(DISTINCT nu_boleto) FROM ma_principal")), filas)
                 << "nodo " << nodo;
-            EXPECT_EQ(contarEn(c, QStringLiteral("SELECT COUNT(DISTINCT nu_boleto) FROM ma_principal")),
-                      qint64(vendidas.size()))
-                << "nodo " << nodo;
+            if (nodoPerdido == 0) {
+                EXPECT_EQ(filas, qint64(vendidas.size())) << "nodo " << nodo;
+            } else {
+                int taquillasDelPerdido = 0;
+                for (int i = 0; i < kTaquillas; ++i)
+                    taquillasDelPerdido += nodoDeTaquilla(i) == nodoPerdido ? 1 : 0;
+                EXPECT_GE(filas, qint64(vendidas.size())) << "nodo " << nodo;
+                EXPECT_LE(filas, qint64(vendidas.size()) + taquillasDelPerdido) << "nodo " << nodo;
+            }
             EXPECT_EQ(contarEn(c, QStringLiteral("SELECT COUNT(*) FROM ma_principal WHERE nu_boleto IN ('', '0') "
                                                  "OR llave IN ('', '0') OR llave2 IN ('', '0') OR llave5 IN ('', '0')")),
                       0)
@@ -298,7 +307,7 @@ TEST_F(Cluster, UnNodoCaeYLosOtrosSiguenVendiendo)
     // The booths of nodes 1 and 2 sold all they tried (50 each, 14 booths).
     EXPECT_GE(enVivos, 14 * 150 - ventas.fallas.load());
     ASSERT_TRUE(guion({QStringLiteral("cluster"), QStringLiteral("start")}));
-    comprobarVentas(ventas.vendidas);
+    comprobarVentas(ventas.vendidas, 3);
 }
 
 }  // namespace
