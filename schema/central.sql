@@ -999,3 +999,8 @@ CREATE TABLE `ventas_auditoria` (
   KEY `idx_nu_boleto` (`nu_boleto`),
   KEY `idx_carrera` (`fecha`,`carrera`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- auction board
+-- One auction row per horse, race, date, centre and racetrack: two boards opening a race
+-- at once create one set. It also serves the auction reports' lookups by race.
+ALTER TABLE `carreras_remate` ADD UNIQUE KEY `uq_rem_caballo` (`fecha`,`id_ch`,`id_hipodromo`,`carrera`,`nu_caballo`);
