@@ -3,6 +3,8 @@
 
 #include "auction/board/Form_SubastaINT_2T.h"
 
+#include "auction/ContextoTableroRemate.h"
+#include "auction/reports/ReportesTablero.h"
 #include "auction/board/AvisosTablero.h"
 #include "auction/board/ColoresTablero.h"
 #include "auction/board/EtiquetaNumero.h"
@@ -93,6 +95,28 @@ int numeroDeCarrera(const QString& texto)
         return 0;
     return static_cast<int>(std::lround(valor));
 }
+
+// Los reportes ven la carrera a la vista del tablero.
+class ContextoDelTablero : public ContextoTableroRemate {
+public:
+    explicit ContextoDelTablero(Form_SubastaINT_2T& tablero) : tablero_(tablero) {}
+    int NumeroCarrera() const override { return tablero_.NumeroCarrera; }
+    qint64 IdHipodromo() const override { return tablero_.IdHipodromo; }
+    QDate FechaCarrera() const override { return tablero_.FechaCarrera; }
+    void FijarFechaCarrera(const QDate& fecha) override { tablero_.FechaCarrera = fecha; }
+    void CarreraLiquidada(const QDate& fecha, qint64 idHipodromo, int carrera) override
+    {
+        if (fecha == tablero_.FechaCarrera && idHipodromo == tablero_.IdHipodromo && carrera == tablero_.NumeroCarrera)
+            try {
+                tablero_.MostrarCarrera(carrera);
+            } catch (const std::exception& e) {
+                AvisarFalla(QStringLiteral("NO SE PUDO LEER LA CARRERA"), e);
+            }
+    }
+
+private:
+    Form_SubastaINT_2T& tablero_;
+};
 
 }  // namespace
 
@@ -246,11 +270,14 @@ void Form_SubastaINT_2T::construir()
     Timer5 = nuevoTimer(Frame_Tablazo, "Timer5", 150);
 
     construirMenus();
+    contextoReportes_ = std::make_unique<ContextoDelTablero>(*this);
+    InstalarReportesRemate(*this, *Frame_Principal, *contextoReportes_);
 
     connect(Btn_Left, &QToolButton::clicked, this, &Form_SubastaINT_2T::Btn_Left_Click);
     connect(Btn_Right, &QToolButton::clicked, this, &Form_SubastaINT_2T::Btn_Right_Click);
     connect(Image1, &QToolButton::clicked, this, &Form_SubastaINT_2T::Image1_Click);
     connect(Image2, &QToolButton::clicked, this, &Form_SubastaINT_2T::Image2_Click);
+    connect(Btn_Imprimir, &QToolButton::clicked, this, &Form_SubastaINT_2T::Btn_Imprimir_Click);
     connect(Image4, &QToolButton::clicked, this, &Form_SubastaINT_2T::Image4_Click);
     connect(Bton_AbriC, &QPushButton::clicked, this, &Form_SubastaINT_2T::Bton_AbriC_Click);
     connect(Combo_Hipodromo, &QComboBox::activated, this, [this] { Combo_Hipodromo_Click(); });
@@ -675,6 +702,8 @@ void Form_SubastaINT_2T::cal_menu_Click()
 void Form_SubastaINT_2T::Image2_Click() { cal_menu_Click(); }
 
 void Form_SubastaINT_2T::salirsubasta_menu_Click() { close(); }
+
+void Form_SubastaINT_2T::Btn_Imprimir_Click() { ImprimirReporteTablero(*contextoReportes_); }
 
 void Form_SubastaINT_2T::closeEvent(QCloseEvent* evento)
 {

@@ -7,8 +7,10 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
+class ContextoTableroRemate;
 class EtiquetaNumero;
 class QAction;
 class QComboBox;
@@ -131,6 +133,7 @@ public slots:
     void cal_menu_Click();
     void Image2_Click();
     void salirsubasta_menu_Click();
+    void Btn_Imprimir_Click();
 
     // --- Montos, compradores y pote -------------------------------------------------------
     void Text_Tabla1_KeyPress(int indice, int tecla);
@@ -192,6 +195,8 @@ private:
     bool iniciarCalculadora();
     void cargarSecuencia();
 
+    // Lo que los reportes leen del tablero (carrera, hipódromo y fecha a la vista).
+    std::unique_ptr<ContextoTableroRemate> contextoReportes_;
     bool cargando_ = false;
     bool leyendoCarrera_ = false;
 };
