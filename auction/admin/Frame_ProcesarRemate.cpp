@@ -1,5 +1,6 @@
 #include "auction/admin/Frame_ProcesarRemate.h"
 
+#include "auction/admin/DatosBusquedaRemate.h"
 #include "auction/admin/ProcesoRemate.h"
 #include "core/Codigos.h"
 #include "core/Conexiones.h"
@@ -91,14 +92,13 @@ void Frame_ProcesarRemate::Btn_ProcesarRemate_Click()
         pedido.segundo = numeroDe(segundo->text());
         const QString centro = centros ? centros->currentText() : QString();
         if (!centro.isEmpty() && centro != QLatin1String("TODOS")) {
-            const Resultado r = ConexionCentral().consultar(
-                QStringLiteral("SELECT id_ch FROM centroshipicos WHERE ch = ? ORDER BY id_ch LIMIT 1"), {centro});
-            if (r.vacio()) {
+            const std::optional<qint64> id = BuscarCentro(ConexionCentral(), centro);
+            if (!id) {
                 MsgBox(QStringLiteral("DEBE SELECCIONAR UN HIPICO O COLOCAR LA PALABRA TODOS"), Icono::Critico,
                        kTituloValidacion);
                 return;
             }
-            pedido.idCentro = r.valor(0, 0).toLongLong();
+            pedido.idCentro = *id;
         }
         const ResultadoProcesoRemate resultado = ProcesarRemate(ConexionCentral(), pedido);
         if (!resultado.procesado()) {

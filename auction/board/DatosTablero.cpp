@@ -6,6 +6,7 @@
 #include "core/ReintentarTransaccion.h"
 #include "core/db/Conexion.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -29,7 +30,12 @@ QVariantList parametrosClave(const CarreraRemate& c)
     return {c.fecha, c.carrera, c.idCentro, c.idHipodromo};
 }
 
-QVariantList parametrosAbierta(const CarreraRemate& c) { return {c.fecha, c.carrera, c.idHipodromo}; }
+QVariantList parametrosAbierta(const CarreraRemate& c, bool exigir = true)
+{
+    return exigir ? QVariantList{c.fecha, c.carrera, c.idHipodromo} : QVariantList{};
+}
+
+QString abierta(bool exigir) { return exigir ? kAbierta : QString(); }
 
 FilaTablero filaDe(const Resultado& r, qsizetype i)
 {
@@ -66,7 +72,7 @@ qint64 ejecutarGuardado(Conexion& conexion, const QString& sql, const QVariantLi
 // Por qué una sentencia no cambió ninguna fila: se lee lo guardado. `yaEsta` dice si las
 // filas ya tienen el valor pedido (entonces está guardado).
 Guardado diagnosticar(Conexion& conexion, const CarreraRemate& carrera, const QList<FilaTablero>& filas,
-                      const std::function<bool(const QList<FilaTablero>&)>& yaEsta)
+                      const std::function<bool(const QList<FilaTablero>&)>& yaEsta, bool exigirAbierta = true)
 {
     if (filas.isEmpty())
         return Guardado::SinFila;
@@ -74,19 +80,20 @@ Guardado diagnosticar(Conexion& conexion, const CarreraRemate& carrera, const QL
         if (f.win != 0)
             return Guardado::CarreraProcesada;
     }
-    if (LeerEstadoRemate(conexion, carrera) != EstadoRemate::Abierta)
+    if (exigirAbierta && LeerEstadoRemate(conexion, carrera) != EstadoRemate::Abierta)
         return Guardado::CarreraCerrada;
     return yaEsta(filas) ? Guardado::Guardado : Guardado::ValorCambiado;
 }
 
 Guardado diagnosticarFila(Conexion& conexion, const CarreraRemate& carrera, qint64 idCarrera,
-                          const std::function<bool(const FilaTablero&)>& yaEsta)
+                          const std::function<bool(const FilaTablero&)>& yaEsta, bool exigirAbierta = true)
 {
     const std::optional<FilaTablero> fila = LeerFilaRemate(conexion, carrera, idCarrera);
     QList<FilaTablero> filas;
     if (fila)
         filas.append(*fila);
-    return diagnosticar(conexion, carrera, filas, [&](const QList<FilaTablero>& f) { return yaEsta(f.front()); });
+    return diagnosticar(
+        conexion, carrera, filas, [&](const QList<FilaTablero>& f) { return yaEsta(f.front()); }, exigirAbierta);
 }
 
 QString columnaMonto(CampoMonto campo)
@@ -222,7 +229,7 @@ QString MotivoNoGuardado(Guardado guardado)
 }
 
 Guardado GuardarMonto(Conexion& conexion, const CarreraRemate& carrera, qint64 idCarrera, CampoMonto campo,
-                      double leido, double nuevo)
+                      double leido, double nuevo, bool exigirAbierta)
 {
     if (leido == nuevo)
         return Guardado::SinCambio;
@@ -230,17 +237,19 @@ Guardado GuardarMonto(Conexion& conexion, const CarreraRemate& carrera, qint64 i
     const qint64 filas = ejecutarGuardado(
         conexion,
         QStringLiteral("UPDATE carreras_remate SET %1 = ? WHERE id_carrera = ? AND").arg(columna) + kClave +
-            QStringLiteral(" AND win = 0 AND %1 = ?").arg(columna) + kAbierta,
-        QVariantList{nuevo, idCarrera} + parametrosClave(carrera) + QVariantList{leido} + parametrosAbierta(carrera));
+            QStringLiteral(" AND win = 0 AND %1 = ?").arg(columna) + abierta(exigirAbierta),
+        QVariantList{nuevo, idCarrera} + parametrosClave(carrera) + QVariantList{leido} +
+            parametrosAbierta(carrera, exigirAbierta));
     if (filas == 1)
         return Guardado::Guardado;
-    return diagnosticarFila(conexion, carrera, idCarrera, [&](const FilaTablero& f) {
-        return (campo == CampoMonto::Tabla1 ? f.tabla1 : f.tabla2) == nuevo;
-    });
+    return diagnosticarFila(
+        conexion, carrera, idCarrera,
+        [&](const FilaTablero& f) { return (campo == CampoMonto::Tabla1 ? f.tabla1 : f.tabla2) == nuevo; },
+        exigirAbierta);
 }
 
 Guardado GuardarComprador(Conexion& conexion, const CarreraRemate& carrera, qint64 idCarrera, CampoComprador campo,
-                          const QString& leido, const QString& nuevo)
+                          const QString& leido, const QString& nuevo, bool exigirAbierta)
 {
     if (leido == nuevo)
         return Guardado::SinCambio;
@@ -249,29 +258,34 @@ Guardado GuardarComprador(Conexion& conexion, const CarreraRemate& carrera, qint
     const qint64 filas = ejecutarGuardado(
         conexion,
         QStringLiteral("UPDATE carreras_remate SET %1 = ? WHERE id_carrera = ? AND").arg(columna) + kClave +
-            QStringLiteral(" AND win = 0 AND BINARY %1 = BINARY ?").arg(columna) + kAbierta,
-        QVariantList{nuevo, idCarrera} + parametrosClave(carrera) + QVariantList{leido} + parametrosAbierta(carrera));
+            QStringLiteral(" AND win = 0 AND BINARY %1 = BINARY ?").arg(columna) + abierta(exigirAbierta),
+        QVariantList{nuevo, idCarrera} + parametrosClave(carrera) + QVariantList{leido} +
+            parametrosAbierta(carrera, exigirAbierta));
     if (filas == 1)
         return Guardado::Guardado;
-    return diagnosticarFila(conexion, carrera, idCarrera, [&](const FilaTablero& f) {
-        return (campo == CampoComprador::Mesa1 ? f.mesa1 : f.mesa2) == nuevo;
-    });
+    return diagnosticarFila(
+        conexion, carrera, idCarrera,
+        [&](const FilaTablero& f) { return (campo == CampoComprador::Mesa1 ? f.mesa1 : f.mesa2) == nuevo; },
+        exigirAbierta);
 }
 
-Guardado GuardarPote(Conexion& conexion, const CarreraRemate& carrera, double leido, double nuevo)
+Guardado GuardarPote(Conexion& conexion, const CarreraRemate& carrera, double leido, double nuevo, bool exigirAbierta)
 {
     if (leido == nuevo)
         return Guardado::SinCambio;
     const qint64 filas = ejecutarGuardado(
         conexion,
         QStringLiteral("UPDATE carreras_remate SET pote = ? WHERE") + kClave +
-            QStringLiteral(" AND win = 0 AND pote = ?") + kAbierta,
-        QVariantList{nuevo} + parametrosClave(carrera) + QVariantList{leido} + parametrosAbierta(carrera));
+            QStringLiteral(" AND win = 0 AND pote = ?") + abierta(exigirAbierta),
+        QVariantList{nuevo} + parametrosClave(carrera) + QVariantList{leido} + parametrosAbierta(carrera, exigirAbierta));
     if (filas > 0)
         return Guardado::Guardado;
-    return diagnosticar(conexion, carrera, LeerFilasRemate(conexion, carrera), [&](const QList<FilaTablero>& f) {
-        return std::all_of(f.begin(), f.end(), [&](const FilaTablero& x) { return x.pote == nuevo; });
-    });
+    return diagnosticar(
+        conexion, carrera, LeerFilasRemate(conexion, carrera),
+        [&](const QList<FilaTablero>& f) {
+            return std::all_of(f.begin(), f.end(), [&](const FilaTablero& x) { return x.pote == nuevo; });
+        },
+        exigirAbierta);
 }
 
 Guardado LimpiarRetirado(Conexion& conexion, const CarreraRemate& carrera, qint64 idCarrera)

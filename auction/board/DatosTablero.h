@@ -86,12 +86,15 @@ enum class Guardado {
 // Texto para el operador de por qué no se guardó (vacío si se guardó o no cambiaba).
 QString MotivoNoGuardado(Guardado guardado);
 
+// Con `exigirAbierta` en false (la hoja del administrador, que corrige carreras cerradas) no
+// se mira venta_rm; win = 0 se exige siempre.
 Guardado GuardarMonto(Conexion& conexion, const CarreraRemate& carrera, qint64 idCarrera, CampoMonto campo,
-                      double leido, double nuevo);
+                      double leido, double nuevo, bool exigirAbierta = true);
 Guardado GuardarComprador(Conexion& conexion, const CarreraRemate& carrera, qint64 idCarrera, CampoComprador campo,
-                          const QString& leido, const QString& nuevo);
+                          const QString& leido, const QString& nuevo, bool exigirAbierta = true);
 // El pote de todas las filas de la carrera.
-Guardado GuardarPote(Conexion& conexion, const CarreraRemate& carrera, double leido, double nuevo);
+Guardado GuardarPote(Conexion& conexion, const CarreraRemate& carrera, double leido, double nuevo,
+                     bool exigirAbierta = true);
 // Fila de un caballo retirado: montos 0 y compradores vacíos.
 Guardado LimpiarRetirado(Conexion& conexion, const CarreraRemate& carrera, qint64 idCarrera);
 // Invalida el caballo: montos 0, compradores "INV", tablacasa 0, invalidado 1.
