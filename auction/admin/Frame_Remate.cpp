@@ -246,7 +246,7 @@ void Frame_Remate::construirBusqueda()
 void Frame_Remate::Bton_BuscarRemate_Click()
 {
     Frame9->setVisible(true);
-    Frame9->resize(8775 / 15, 6650 / 15);
+    Frame9->setGeometry(8, Bton_BuscarRemate->geometry().bottom() + 4, 8775 / 15, 6650 / 15);
     Frame9->raise();
 }
 
@@ -307,6 +307,7 @@ void Frame_Remate::mostrarLista(bool confirmadas)
     DataGrid1->setVisible(true);
     try {
         llenarRejilla(*modeloRejilla, CarrerasDeRemate(ConexionCentral(), DTPicker3->date(), confirmadas));
+        DataGrid1->resizeColumnsToContents();
     } catch (const std::exception& e) {
         modeloRejilla->clear();
         AvisarFalla(QStringLiteral("NO SE PUDIERON LEER LOS REMATES"), e);
@@ -354,6 +355,7 @@ void Frame_Remate::Command6_Click()
         llenarRejilla(*modeloRejilla,
                       FilasCompletasRemate(ConexionCentral(), c->fecha, c->carrera, c->idHipodromo, c->idCentro));
         DataGrid1->setVisible(true);
+        DataGrid1->resizeColumnsToContents();
         cargarHoja(*c);
     } catch (const std::exception& e) {
         AvisarFalla(QStringLiteral("NO SE PUDO LEER EL REMATE"), e);

@@ -169,22 +169,27 @@ QList<FilaTablero> AbrirFilasRemate(Conexion& conexion, const CarreraRemate& car
     ReintentarTransaccion([&] {
         Transaccion t(conexion);
         // Sólo la primera apertura crea filas; la clave única (fecha, id_ch, id_hipodromo,
-        // carrera, nu_caballo) hace que dos aperturas simultáneas dejen un solo juego.
-        QVariantList p{carrera.carrera, carrera.idCentro, porcentaje, carrera.idHipodromo};
-        p << carrera.fecha << carrera.carrera << carrera.idHipodromo << parametrosClave(carrera);
-        conexion.ejecutar(
-            QStringLiteral(
-                "INSERT INTO carreras_remate (fecha, carrera, nu_caballo, caballo, tabla1, mesa1, tabla2, mesa2,"
-                " pote, tablacasa, invalidado, monto_casa, win, win2, segundolugar, retirado, id_ch, porcentaje,"
-                " pote2, tablacasa2, invalidado2, monto_casa2, tabla3, tabla4, id_hipodromo)"
-                " SELECT c.fecha, ?, c.nu_caballo, REPLACE(c.caballo, '''', ''), 0, '', 0, '', 0, 0, 0, 0, 0, 0,"
-                " 0, c.retirado, ?, ?, 0, 0, 0, 0, 0, 0, ?"
-                " FROM carreras c WHERE c.fecha = ? AND c.carrera = ? AND c.id_hipodromo = ?"
-                " AND NOT EXISTS (SELECT 1 FROM carreras_remate r WHERE r.fecha = ? AND r.carrera = ?"
-                " AND r.id_ch = ? AND r.id_hipodromo = ?)"
-                " ORDER BY c.id_carrera"
-                " ON DUPLICATE KEY UPDATE id_carrera = carreras_remate.id_carrera"),
-            p);
+        // carrera, nu_caballo) hace que dos aperturas simultáneas dejen un solo juego: la
+        // segunda espera a la primera y sus filas repetidas no cambian nada.
+        const bool hayFilas =
+            !conexion
+                 .consultar(QStringLiteral("SELECT 1 FROM carreras_remate WHERE") + kClave + QStringLiteral(" LIMIT 1"),
+                            parametrosClave(carrera))
+                 .vacio();
+        if (!hayFilas) {
+            conexion.ejecutar(
+                QStringLiteral(
+                    "INSERT INTO carreras_remate (fecha, carrera, nu_caballo, caballo, tabla1, mesa1, tabla2, mesa2,"
+                    " pote, tablacasa, invalidado, monto_casa, win, win2, segundolugar, retirado, id_ch, porcentaje,"
+                    " pote2, tablacasa2, invalidado2, monto_casa2, tabla3, tabla4, id_hipodromo)"
+                    " SELECT c.fecha, ?, c.nu_caballo, REPLACE(c.caballo, '''', ''), 0, '', 0, '', 0, 0, 0, 0, 0, 0,"
+                    " 0, c.retirado, ?, ?, 0, 0, 0, 0, 0, 0, ?"
+                    " FROM carreras c WHERE c.fecha = ? AND c.carrera = ? AND c.id_hipodromo = ?"
+                    " ORDER BY c.id_carrera"
+                    " ON DUPLICATE KEY UPDATE caballo = carreras_remate.caballo"),
+                {carrera.carrera, carrera.idCentro, porcentaje, carrera.idHipodromo, carrera.fecha, carrera.carrera,
+                 carrera.idHipodromo});
+        }
         // Una carrera ya procesada conserva el porcentaje con que se liquidó.
         conexion.ejecutar(QStringLiteral("UPDATE carreras_remate SET porcentaje = ? WHERE") + kClave +
                               QStringLiteral(" AND win = 0"),

@@ -53,6 +53,9 @@ const RegistroVentana registro(QStringLiteral("Form_SubastaINT_2T"), []() -> QWi
 });
 
 
+// Fila de la rejilla de los totales: por debajo de cualquier cantidad de caballos.
+constexpr int kFilaTotales = 1000;
+
 QStringList carrerasDeDiseno()
 {
     QStringList lista;
@@ -193,7 +196,8 @@ void Form_SubastaINT_2T::construir()
     for (int i = 0; i < kRenglonesFijos; ++i)
         agregarRenglon();
 
-    auto* pie = new QGridLayout;
+    // Los totales van en la misma rejilla, bajo sus columnas, después de cualquier renglón.
+    QGridLayout* pie = rejilla;
     Label1 = new QLabel(QStringLiteral("Total"), Frame_Principal);
     Label1->setObjectName(QStringLiteral("Label1(0)"));
     text_total_t1 = new QLineEdit(Frame_Principal);
@@ -213,14 +217,13 @@ void Form_SubastaINT_2T::construir()
         total->setReadOnly(true);
         total->setFocusPolicy(Qt::NoFocus);
     }
-    pie->addWidget(Label1, 0, 0);
-    pie->addWidget(text_total_t1, 0, 1);
-    pie->addWidget(text_total_t2, 0, 3);
-    pie->addWidget(Text_TotalTabla, 0, 4);
-    pie->addWidget(Label2, 1, 0);
-    pie->addWidget(Text_Pote, 1, 1);
-    pie->addWidget(Label_Hipodromo, 1, 2, 1, 3);
-    principal->addLayout(pie);
+    pie->addWidget(Label1, kFilaTotales, 0);
+    pie->addWidget(text_total_t1, kFilaTotales, 2);
+    pie->addWidget(text_total_t2, kFilaTotales, 4);
+    pie->addWidget(Text_TotalTabla, kFilaTotales, 5);
+    pie->addWidget(Label2, kFilaTotales + 1, 0);
+    pie->addWidget(Text_Pote, kFilaTotales + 1, 2);
+    pie->addWidget(Label_Hipodromo, kFilaTotales + 1, 3, 1, 3);
     principal->addStretch();
 
     // El panel "Abrir Carrera".

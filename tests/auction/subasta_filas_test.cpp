@@ -2,6 +2,7 @@
 // vez), porcentaje, y los guardados con su comparación y sus rechazos.
 #include "subasta_datos.h"
 
+#include <mutex>
 #include <thread>
 
 using namespace subasta;
@@ -42,20 +43,22 @@ TEST_F(SubastaFilas, DosTablerosQueAbrenLaCarreraALaVezCreanUnSoloJuego)
         kt::central().ejecutar(QStringLiteral("DELETE FROM carreras_remate"));
         kt::central().ejecutar(QStringLiteral("DELETE FROM carreras WHERE carrera >= 50"));
         crearCarrera(50 + vuelta, numeros);
-        std::exception_ptr falla;
+        std::mutex candado;
+        QStringList fallas;
         auto abrir = [&] {
             try {
                 Conexion propia = kt::nuevaConexion();
                 AbrirFilasRemate(propia, clave(50 + vuelta), 10);
-            } catch (...) {
-                falla = std::current_exception();
+            } catch (const ErrorBD& e) {
+                const std::lock_guard<std::mutex> cerrado(candado);
+                fallas << e.mensaje();
             }
         };
         std::thread a(abrir);
         std::thread b(abrir);
         a.join();
         b.join();
-        ASSERT_FALSE(falla);
+        ASSERT_TRUE(fallas.isEmpty()) << fallas.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(columna(QStringLiteral("nu_caballo"), 50 + vuelta).size(), 14) << vuelta;
     }
 }
