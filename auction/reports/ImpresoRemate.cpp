@@ -41,6 +41,8 @@ QString NumeroMoneda(double valor) { return FormatoDolar(valor); }
 
 QByteArray BytesLinea(const LineaRemate& linea)
 {
+    if (linea.elementos.size() == 1 && linea.elementos.front().tipo == ElementoCrudo::Tipo::Texto)
+        return aWindows1252(linea.elementos.front().texto) + kFinLinea;
     QString texto;
     qsizetype inicioLinea = 0;  // dónde empieza la línea física actual dentro de texto
     for (const ElementoCrudo& e : linea.elementos) {
