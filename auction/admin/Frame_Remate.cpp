@@ -68,7 +68,7 @@ QStringList carrerasDeDiseno()
 
 // El texto de una celda de monto de la hoja (sólo cifras): el entero, o el valor con sus
 // decimales si los tiene.
-QString textoMonto(double monto) { return monto > 0 ? TextoCelda(monto) : QString(); }
+QString textoMonto(double monto) { return monto > 0 ? TextoMontoTablero(monto) : QString(); }
 
 void llenarRejilla(QStandardItemModel& modelo, const Resultado& r)
 {
@@ -275,7 +275,7 @@ void Frame_Remate::Combo_Hipodromo3_GotFocus()
     const QString texto = Combo_Hipodromo3->currentText();
     Combo_Hipodromo3->clear();
     try {
-        for (const HipodromoRemate& h : HipodromosConCarreras(ConexionCentral(), DTPicker3->date()))
+        for (const HipodromoTablero& h : HipodromosConCarreras(ConexionCentral(), DTPicker3->date()))
             Combo_Hipodromo3->addItem(h.nombre);
     } catch (const std::exception& e) {
         AvisarFalla(QStringLiteral("NO SE PUDIERON LEER LOS HIPODROMOS"), e);
@@ -295,7 +295,7 @@ void Frame_Remate::Combo_Hipodromo3_Click()
         Combo10->clear();
         if (!id)
             return;
-        for (const int carrera : CarrerasDelHipodromo(ConexionCentral(), DTPicker3->date(), *id, false))
+        for (const int carrera : CarrerasConRemate(ConexionCentral(), DTPicker3->date(), *id, false))
             Combo10->addItem(QString::number(carrera));
     } catch (const std::exception& e) {
         AvisarFalla(QStringLiteral("NO SE PUDIERON LEER LAS CARRERAS"), e);
@@ -375,7 +375,7 @@ void Frame_Remate::cargarHoja(const CarreraRemate& carrera)
 {
     QList<FilaTablero> filas;
     try {
-        filas = LeerFilasRemate(ConexionCentral(), carrera);
+        filas = LeerFilasTablero(ConexionCentral(), carrera);
     } catch (const std::exception& e) {
         AvisarFalla(QStringLiteral("NO SE PUDO LEER EL REMATE"), e);
         return;
@@ -400,7 +400,7 @@ void Frame_Remate::cargarHoja(const CarreraRemate& carrera)
         r.Text_Mesa2->setText(hay ? r.leida->mesa2 : QString());
         r.Label_numero->setToolTip(hay ? r.leida->caballo : QString());
     }
-    Text_Pote->setText(filas.isEmpty() ? QString() : TextoCelda(filas.front().pote));
+    Text_Pote->setText(filas.isEmpty() ? QString() : TextoMontoTablero(filas.front().pote));
     cargando_ = false;
     recalcular(1);
     recalcular(2);
@@ -449,7 +449,7 @@ void Frame_Remate::recalcular(int tanda)
 
 void Frame_Remate::Calcular()
 {
-    Text_TotalTabla->setText(TextoCelda(MontoCeldaOCero(text_total_t1->text()) + MontoCeldaOCero(text_total_t2->text()) +
+    Text_TotalTabla->setText(TextoMontoTablero(MontoCeldaOCero(text_total_t1->text()) + MontoCeldaOCero(text_total_t2->text()) +
                                         MontoCeldaOCero(Text_Pote->text())));
 }
 
@@ -543,7 +543,7 @@ void Frame_Remate::Celda_KeyPress(CeldaTablero c, int tecla)
     case ColumnaTablero::Tabla1: {
         const double monto = MontoCeldaOCero(r.Text_Tabla1->text());
         if (monto > 0) {
-            r.Text_Tabla2->setText(TextoCelda(MitadTanda2(monto)));
+            r.Text_Tabla2->setText(TextoMontoTablero(MitadTanda2(monto)));
             guardar({ColumnaTablero::Tabla2, c.fila});
         }
         break;

@@ -88,7 +88,7 @@ Guardado diagnosticar(Conexion& conexion, const CarreraRemate& carrera, const QL
 Guardado diagnosticarFila(Conexion& conexion, const CarreraRemate& carrera, qint64 idCarrera,
                           const std::function<bool(const FilaTablero&)>& yaEsta, bool exigirAbierta = true)
 {
-    const std::optional<FilaTablero> fila = LeerFilaRemate(conexion, carrera, idCarrera);
+    const std::optional<FilaTablero> fila = LeerFilaTablero(conexion, carrera, idCarrera);
     QList<FilaTablero> filas;
     if (fila)
         filas.append(*fila);
@@ -108,14 +108,14 @@ QString columnaComprador(CampoComprador campo)
 
 }  // namespace
 
-QList<HipodromoRemate> HipodromosConCarreras(Conexion& conexion, const QDate& fecha)
+QList<HipodromoTablero> HipodromosConCarreras(Conexion& conexion, const QDate& fecha)
 {
     const Resultado r = conexion.consultar(
         QStringLiteral("SELECT DISTINCT h.id_hipodromo, h.hipodromo FROM hipodromos h"
                        " JOIN carreras c ON c.id_hipodromo = h.id_hipodromo"
                        " WHERE c.fecha = ? AND h.estatus = 1 ORDER BY h.hipodromo"),
         {fecha});
-    QList<HipodromoRemate> lista;
+    QList<HipodromoTablero> lista;
     for (qsizetype i = 0; i < r.filas(); ++i)
         lista.append({r.valor(i, u"id_hipodromo").toLongLong(), r.valor(i, u"hipodromo").toString()});
     return lista;
@@ -131,7 +131,7 @@ std::optional<qint64> BuscarHipodromo(Conexion& conexion, const QString& nombre)
     return r.valor(0, 0).toLongLong();
 }
 
-QList<int> CarrerasDelHipodromo(Conexion& conexion, const QDate& fecha, qint64 idHipodromo, bool soloAbiertas)
+QList<int> CarrerasConRemate(Conexion& conexion, const QDate& fecha, qint64 idHipodromo, bool soloAbiertas)
 {
     QString sql = QStringLiteral("SELECT DISTINCT carrera FROM carreras WHERE fecha = ? AND id_hipodromo = ?");
     if (soloAbiertas)
@@ -197,16 +197,16 @@ QList<FilaTablero> AbrirFilasRemate(Conexion& conexion, const CarreraRemate& car
         t.confirmar();
         return 0;
     });
-    return LeerFilasRemate(conexion, carrera);
+    return LeerFilasTablero(conexion, carrera);
 }
 
-QList<FilaTablero> LeerFilasRemate(Conexion& conexion, const CarreraRemate& carrera)
+QList<FilaTablero> LeerFilasTablero(Conexion& conexion, const CarreraRemate& carrera)
 {
     return filasDe(conexion.consultar(kColumnasFila + kClave + QStringLiteral(" ORDER BY nu_caballo, id_carrera"),
                                       parametrosClave(carrera)));
 }
 
-std::optional<FilaTablero> LeerFilaRemate(Conexion& conexion, const CarreraRemate& carrera, qint64 idCarrera)
+std::optional<FilaTablero> LeerFilaTablero(Conexion& conexion, const CarreraRemate& carrera, qint64 idCarrera)
 {
     const Resultado r = conexion.consultar(kColumnasFila + QStringLiteral(" id_carrera = ? AND") + kClave,
                                            QVariantList{idCarrera} + parametrosClave(carrera));
@@ -286,7 +286,7 @@ Guardado GuardarPote(Conexion& conexion, const CarreraRemate& carrera, double le
     if (filas > 0)
         return Guardado::Guardado;
     return diagnosticar(
-        conexion, carrera, LeerFilasRemate(conexion, carrera),
+        conexion, carrera, LeerFilasTablero(conexion, carrera),
         [&](const QList<FilaTablero>& f) {
             return std::all_of(f.begin(), f.end(), [&](const FilaTablero& x) { return x.pote == nuevo; });
         },
@@ -334,7 +334,7 @@ Guardado TodosParaLaCasa(Conexion& conexion, const CarreraRemate& carrera)
         QVariantList{casa, casa} + parametrosClave(carrera) + parametrosAbierta(carrera));
     if (filas > 0)
         return Guardado::Guardado;
-    return diagnosticar(conexion, carrera, LeerFilasRemate(conexion, carrera), [&](const QList<FilaTablero>& f) {
+    return diagnosticar(conexion, carrera, LeerFilasTablero(conexion, carrera), [&](const QList<FilaTablero>& f) {
         return std::all_of(f.begin(), f.end(), [&](const FilaTablero& x) {
             return x.retirado != 0 || x.invalidado != 0 || (x.mesa1 == casa && x.mesa2 == casa);
         });

@@ -39,7 +39,7 @@ struct FilaTablero {
     bool operator==(const FilaTablero&) const = default;
 };
 
-struct HipodromoRemate {
+struct HipodromoTablero {
     qint64 idHipodromo = 0;
     QString nombre;
 };
@@ -49,12 +49,12 @@ struct HipodromoRemate {
 enum class EstadoRemate { SinCorredores, Abierta, Cerrada };
 
 // Hipódromos activos (estatus 1) con corredores en la fecha, por nombre.
-QList<HipodromoRemate> HipodromosConCarreras(Conexion& conexion, const QDate& fecha);
+QList<HipodromoTablero> HipodromosConCarreras(Conexion& conexion, const QDate& fecha);
 // id_hipodromo del nombre; nullopt si no está.
 std::optional<qint64> BuscarHipodromo(Conexion& conexion, const QString& nombre);
 // Números de carrera del hipódromo en la fecha, ascendentes; sólo las abiertas para el
 // remate cuando `soloAbiertas`.
-QList<int> CarrerasDelHipodromo(Conexion& conexion, const QDate& fecha, qint64 idHipodromo, bool soloAbiertas);
+QList<int> CarrerasConRemate(Conexion& conexion, const QDate& fecha, qint64 idHipodromo, bool soloAbiertas);
 
 EstadoRemate LeerEstadoRemate(Conexion& conexion, const CarreraRemate& carrera);
 
@@ -68,8 +68,8 @@ std::optional<ParametrosRemate> LeerParametrosRemate(Conexion& conexion, qint64 
 // por caballo aunque dos tableros abran la carrera a la vez) y pone `porcentaje` en las
 // filas aún sin procesar. Devuelve las filas en orden de nu_caballo.
 QList<FilaTablero> AbrirFilasRemate(Conexion& conexion, const CarreraRemate& carrera, double porcentaje);
-QList<FilaTablero> LeerFilasRemate(Conexion& conexion, const CarreraRemate& carrera);
-std::optional<FilaTablero> LeerFilaRemate(Conexion& conexion, const CarreraRemate& carrera, qint64 idCarrera);
+QList<FilaTablero> LeerFilasTablero(Conexion& conexion, const CarreraRemate& carrera);
+std::optional<FilaTablero> LeerFilaTablero(Conexion& conexion, const CarreraRemate& carrera, qint64 idCarrera);
 
 enum class CampoMonto { Tabla1, Tabla2 };
 enum class CampoComprador { Mesa1, Mesa2 };

@@ -425,7 +425,7 @@ void Form_SubastaINT_2T::Combo_Hipodromo_GotFocus()
         const QDate fecha = FechaNegocio(RsConfiguracion());
         const QString texto = Combo_Hipodromo->currentText();
         Combo_Hipodromo->clear();
-        for (const HipodromoRemate& h : HipodromosConCarreras(ConexionCentral(), fecha))
+        for (const HipodromoTablero& h : HipodromosConCarreras(ConexionCentral(), fecha))
             Combo_Hipodromo->addItem(h.nombre, h.idHipodromo);
         Combo_Hipodromo->setEditText(texto);
     } catch (const std::exception& e) {
@@ -444,7 +444,7 @@ void Form_SubastaINT_2T::Combo_Hipodromo_Click()
         Combo_C_hip->clear();
         if (!id)
             return;
-        for (const int carrera : CarrerasDelHipodromo(ConexionCentral(), FechaCarrera, *id, true))
+        for (const int carrera : CarrerasConRemate(ConexionCentral(), FechaCarrera, *id, true))
             Combo_C_hip->addItem(QString::number(carrera));
     } catch (const std::exception& e) {
         AvisarFalla(QStringLiteral("NO SE PUDIERON LEER LAS CARRERAS"), e);
@@ -572,14 +572,14 @@ void Form_SubastaINT_2T::MostrarCarrera(int carrera)
 {
     CarreraRemate clave = carreraActual();
     clave.carrera = carrera;
-    const QList<FilaTablero> filas = LeerFilasRemate(ConexionCentral(), clave);
+    const QList<FilaTablero> filas = LeerFilasTablero(ConexionCentral(), clave);
     asegurarRenglones(static_cast<int>(filas.size()));
     leyendoCarrera_ = true;
     for (int k = 0; k < filas.size(); ++k)
         ponerRenglon(k, filas[k]);
     leyendoCarrera_ = false;
     cargando_ = true;
-    Text_Pote->setText(filas.isEmpty() ? QString() : TextoCelda(filas.back().pote));
+    Text_Pote->setText(filas.isEmpty() ? QString() : TextoMontoTablero(filas.back().pote));
     cargando_ = false;
     recalcularTanda(1);
     recalcularTanda(2);
@@ -605,9 +605,9 @@ void Form_SubastaINT_2T::ponerRenglon(int k, const FilaTablero& fila)
     if (fila.retirado == 1)
         return;
     cargando_ = true;
-    r.Text_Tabla1->setText(fila.tabla1 > 0 ? TextoCelda(fila.tabla1) : QString());
+    r.Text_Tabla1->setText(fila.tabla1 > 0 ? TextoMontoTablero(fila.tabla1) : QString());
     r.Text_Mesa1->setText(fila.mesa1);
-    r.Text_Tabla2->setText(fila.tabla2 > 0 ? TextoCelda(fila.tabla2) : QString());
+    r.Text_Tabla2->setText(fila.tabla2 > 0 ? TextoMontoTablero(fila.tabla2) : QString());
     r.Text_Mesa2->setText(fila.mesa2);
     cargando_ = false;
 }

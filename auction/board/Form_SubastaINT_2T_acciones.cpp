@@ -182,6 +182,6 @@ void Form_SubastaINT_2T::Label2_Click()
     MontoFinal = *monto;
     const double pote =
         PoteDeMontoFinal(MontoFinal, MontoCeldaOCero(text_total_t1->text()), MontoCeldaOCero(text_total_t2->text()));
-    Text_Pote->setText(TextoCelda(pote));
+    Text_Pote->setText(TextoMontoTablero(pote));
     guardarPote();
 }

@@ -201,7 +201,7 @@ void Form_SubastaINT_2T::Text_Tabla1_KeyPress(int i, int tecla)
         const double monto = MontoCeldaOCero(r.Text_Tabla1->text());
         if (modoCopiaTanda2(ModoTanda2) && monto > 0) {
             CopiaTabla2 = 1;
-            r.Text_Tabla2->setText(TextoCelda(MitadTanda2(monto)));
+            r.Text_Tabla2->setText(TextoMontoTablero(MitadTanda2(monto)));
             CopiaTabla2 = 0;
         }
         if (const auto destino = DestinoEnter({ColumnaTablero::Tabla1, i}, estadoNavegacion()))
@@ -383,7 +383,7 @@ void Form_SubastaINT_2T::mostrarRenglonGuardado(int i)
 {
     Renglon& r = renglones[static_cast<size_t>(i)];
     try {
-        if (const auto fila = LeerFilaRemate(ConexionCentral(), carreraActual(), r.leida.idCarrera)) {
+        if (const auto fila = LeerFilaTablero(ConexionCentral(), carreraActual(), r.leida.idCarrera)) {
             ponerRenglon(i, *fila);
             recalcularTanda(1);
             recalcularTanda(2);
@@ -461,11 +461,11 @@ double Form_SubastaINT_2T::poteGuardado() const
 void Form_SubastaINT_2T::mostrarPoteGuardado()
 {
     try {
-        const QList<FilaTablero> filas = LeerFilasRemate(ConexionCentral(), carreraActual());
+        const QList<FilaTablero> filas = LeerFilasTablero(ConexionCentral(), carreraActual());
         const double pote = filas.isEmpty() ? 0 : filas.back().pote;
         for (Renglon& r : renglones)
             r.leida.pote = pote;
-        Text_Pote->setText(filas.isEmpty() ? QString() : TextoCelda(pote));
+        Text_Pote->setText(filas.isEmpty() ? QString() : TextoMontoTablero(pote));
     } catch (const std::exception& e) {
         AvisarFalla(QStringLiteral("NO SE PUDO LEER EL POTE GUARDADO"), e);
     }

@@ -19,7 +19,7 @@ double MitadTanda2(double monto)
     return mitad;
 }
 
-QString TextoCelda(double monto) { return TextoNumeroSello(monto); }
+QString TextoMontoTablero(double monto) { return TextoNumeroSello(monto); }
 
 QString TotalNetoTanda(const QList<double>& montos, double porcentaje, bool redondearCasa)
 {
@@ -34,7 +34,7 @@ QString TotalNetoTanda(const QList<double>& montos, double porcentaje, bool redo
     if (redondearCasa)
         casa = static_cast<double>(RedondearMontoEntero(casa));
     const double neto = suma - casa;
-    return neto < 0 ? QStringLiteral("0") : TextoCelda(neto);
+    return neto < 0 ? QStringLiteral("0") : TextoMontoTablero(neto);
 }
 
 QString TotalNetoRecalculado(const QList<double>& montos, double porcentaje)

@@ -21,7 +21,7 @@ double MontoCeldaOCero(QStringView texto);
 double MitadTanda2(double monto);
 
 // Texto con que el tablero escribe un monto en sus celdas: "." decimal, sin miles.
-QString TextoCelda(double monto);
+QString TextoMontoTablero(double monto);
 
 // Total neto de una tanda al teclear: suma − participación de la casa (Σ monto × % / 100 de
 // los montos > 0), la participación redondeada a entero cuando `redondearCasa`; "0" si el
