@@ -29,7 +29,6 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    struct CarreraElegida;
     ContextoTableroRemate& tablero_;
     QDateEdit* DTPicker1;
     QComboBox* Combo_Hipo2;

@@ -5,7 +5,7 @@
 
 namespace {
 
-const QByteArray kFinLinea("\x1b\x19\r\n", 4);
+const QString kFinLinea = QStringLiteral("\x1b\x19\r\n");
 const QByteArray kAvance("\x1b" "d" "\x01" "\r\n", 5);
 const QByteArray kCorte("\x1b" "m" "\r\n", 4);
 
@@ -39,12 +39,12 @@ QString NumeroSimple(double valor) { return TextoNumeroSello(valor); }
 
 QString NumeroMoneda(double valor) { return FormatoDolar(valor); }
 
-QByteArray BytesLinea(const LineaRemate& linea)
+namespace {
+
+// El texto de la línea con su final ESC EM CR LF (códigos que Windows-1252 deja iguales).
+void anadirLinea(QString& texto, const LineaRemate& linea)
 {
-    if (linea.elementos.size() == 1 && linea.elementos.front().tipo == ElementoCrudo::Tipo::Texto)
-        return aWindows1252(linea.elementos.front().texto) + kFinLinea;
-    QString texto;
-    qsizetype inicioLinea = 0;  // dónde empieza la línea física actual dentro de texto
+    qsizetype inicioLinea = texto.size();  // dónde empieza la línea física actual
     for (const ElementoCrudo& e : linea.elementos) {
         switch (e.tipo) {
         case ElementoCrudo::Tipo::Texto:
@@ -52,7 +52,9 @@ QByteArray BytesLinea(const LineaRemate& linea)
             break;
         case ElementoCrudo::Tipo::Numero: {
             const QString n = NumeroSimple(e.numero);
-            texto += n.startsWith(u'-') ? n : QLatin1Char(' ') + n;
+            if (!n.startsWith(u'-'))
+                texto += QLatin1Char(' ');
+            texto += n;
             texto += QLatin1Char(' ');
             break;
         }
@@ -69,14 +71,24 @@ QByteArray BytesLinea(const LineaRemate& linea)
         }
         }
     }
-    return aWindows1252(texto) + kFinLinea;
+    texto += kFinLinea;
+}
+
+}  // namespace
+
+QByteArray BytesLinea(const LineaRemate& linea)
+{
+    QString texto;
+    anadirLinea(texto, linea);
+    return aWindows1252(texto);
 }
 
 QByteArray BytesCrudo(const DocumentoRemate& documento)
 {
-    QByteArray bytes;
+    QString texto;
     for (const LineaRemate& l : documento.crudo)
-        bytes += BytesLinea(l);
+        anadirLinea(texto, l);
+    QByteArray bytes = aWindows1252(texto);
     bytes += kAvance;
     if (documento.fin == FinCrudo::AvanceYCorte)
         bytes += kCorte;

@@ -15,7 +15,7 @@ struct VentaCarreraRemate {
     qint64 idHipodromo = 0;
     int carrera = 0;
     double venta = 0;       // Σ tabla1 + tabla2
-    double comision = 0;    // Σ tabla × porcentaje / 100, cada fila con el suyo
+    double comision = 0;    // venta × porcentaje / 100 (un porcentaje por carrera)
     double casaJugado = 0;  // Σ montos de la casa (EsCompradorCasa) + tablacasa
     double pote = 0;
     int win = 0;

@@ -64,6 +64,13 @@ TEST_F(BoletosRemate, CompradorQueApareceEnLaTandaDosPrimero)
     EXPECT_EQ(BoletosCompradores(filas),
               (QList<BoletoComprador>{{QStringLiteral("X"), 10, QStringLiteral("(1)A")},
                                       {QStringLiteral("Y"), 50, QStringLiteral("(2)A :  (1)B :  (2)B")}}));
+    // Sin límite de compradores.
+    QList<FilaRemate> muchas;
+    for (int i = 1; i <= 60; ++i)
+        muchas.append({i, QStringLiteral("K%1").arg(i), 1, QStringLiteral("A%1").arg(i), 2, QStringLiteral("B%1").arg(i)});
+    const auto boletos = BoletosCompradores(muchas);
+    ASSERT_EQ(boletos.size(), 120);
+    EXPECT_EQ(boletos.back(), (BoletoComprador{QStringLiteral("B60"), 2, QStringLiteral("(2)K60")}));
 }
 
 TEST_F(BoletosRemate, PorLaImpresoraDeQtUnDocumentoPorComprador)
