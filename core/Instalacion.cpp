@@ -43,6 +43,8 @@ Instalacion LeerInstalacion(const QString& archivo)
     d.ClaveGuardarVentas = s.value(QStringLiteral("sistema/clave_guardar_ventas")).toString();
     d.ClaveBorrarVentas = s.value(QStringLiteral("sistema/clave_borrar_ventas")).toString();
     d.MaximoCombinaciones = s.value(QStringLiteral("sistema/maximo_combinaciones"), 50000).toLongLong();
+    d.ProgramaCalculadora =
+        s.value(QStringLiteral("sistema/programa_calculadora"), QStringLiteral("gnome-calculator")).toString();
     const QVariant servicios = s.value(QStringLiteral("login/servicios_direccion_publica"));
     // QSettings reads an unquoted comma list as a string list already.
     QStringList lista = servicios.typeId() == QMetaType::QStringList
@@ -82,6 +84,7 @@ void EscribirInstalacion(const Instalacion& d, const QString& archivo)
     s.setValue(QStringLiteral("sistema/clave_guardar_ventas"), d.ClaveGuardarVentas);
     s.setValue(QStringLiteral("sistema/clave_borrar_ventas"), d.ClaveBorrarVentas);
     s.setValue(QStringLiteral("sistema/maximo_combinaciones"), d.MaximoCombinaciones);
+    s.setValue(QStringLiteral("sistema/programa_calculadora"), d.ProgramaCalculadora);
     s.setValue(QStringLiteral("login/servicios_direccion_publica"), d.ServiciosDireccionPublica.join(QLatin1Char(',')));
     s.sync();
     if (s.status() != QSettings::NoError)

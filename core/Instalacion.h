@@ -26,6 +26,8 @@ struct Instalacion {
     QString ClaveBorrarVentas;
     QStringList ServiciosDireccionPublica;
     qint64 MaximoCombinaciones = 50000;
+    // The calculator that the auction board starts (a program and its arguments).
+    QString ProgramaCalculadora = QStringLiteral("gnome-calculator");
 };
 
 class ErrorInstalacion : public std::runtime_error {

@@ -1041,3 +1041,7 @@ ALTER TABLE `ma_pks6_old` ADD KEY `idx_dia_ma_pks6_old` (`fecha`,`id_sf`);
 ALTER TABLE `ma_exactas_det_old` ADD KEY `idx_dia_ma_exactas_det_old` (`fecha`,`id_exactad`);
 ALTER TABLE `ma_trifecta_det_old` ADD KEY `idx_dia_ma_trifecta_det_old` (`fecha`,`id_trifecta`);
 ALTER TABLE `ma_sf_det_old` ADD KEY `idx_dia_ma_sf_det_old` (`fecha`,`id_sf`);
+-- auction board
+-- One auction row per horse, race, date, centre and racetrack: two boards opening a race
+-- at once create one set. It also serves the auction reports' lookups by race.
+ALTER TABLE `carreras_remate` ADD UNIQUE KEY `uq_rem_caballo` (`fecha`,`id_ch`,`id_hipodromo`,`carrera`,`nu_caballo`);

@@ -495,10 +495,18 @@ TEST_F(EscrituraPosicional, CadaTablaAceptaSuFilaSinNombresDeColumna)
             }
         }
         for (int vez = 1; vez <= 2; ++vez) {
+            // The second row carries other numbers, so a table with a unique key takes it too.
+            QVariantList fila = valores;
+            if (vez == 2) {
+                for (QVariant& v : fila) {
+                    if (v.toString() == QLatin1String("7"))
+                        v = QStringLiteral("8");
+                }
+            }
             Ejecucion e;
             ASSERT_NO_THROW(e = kt::central().ejecutar(
                                 QStringLiteral("INSERT INTO `%1` VALUES (%2)").arg(f.tabla, marcas.join(QLatin1Char(','))),
-                                valores));
+                                fila));
             EXPECT_EQ(e.filas, 1);
             EXPECT_EQ(e.nuevaClave, vez);
         }

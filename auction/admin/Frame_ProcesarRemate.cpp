@@ -1,0 +1,123 @@
+#include "auction/admin/Frame_ProcesarRemate.h"
+
+#include "auction/admin/DatosBusquedaRemate.h"
+#include "auction/admin/ProcesoRemate.h"
+#include "core/Codigos.h"
+#include "core/Conexiones.h"
+#include "core/Dialogos.h"
+#include "core/Login.h"
+#include "core/PanelesAdmin.h"
+#include "core/db/ErrorBD.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const RegistroPanelAdmin registro(QString::fromLatin1(PanelesAdmin::ProcesarRemate),
+                                  [](ContextoAdmin& admin, QWidget* padre) -> QWidget* {
+                                      return new Frame_ProcesarRemate(admin, padre);
+                                  });
+
+const QString kTituloValidacion = QStringLiteral("VALIDACIÓN DE DATOS");
+const QString kAyuda = QStringLiteral("Para cuando el ganador del remate sea diferente al ganador oficial");
+
+// Número inicial del texto (0 si no empieza con uno).
+int numeroDe(const QString& texto)
+{
+    const double valor = LecturaNumeroInicial(texto);
+    if (!std::isfinite(valor) || std::fabs(valor) > 2147483647.0)
+        return 0;
+    return static_cast<int>(valor);
+}
+
+}  // namespace
+
+Frame_ProcesarRemate::Frame_ProcesarRemate(ContextoAdmin& admin, QWidget* padre) : QFrame(padre), admin_(admin)
+{
+    auto* caja = new QVBoxLayout(this);
+    Btn_ProcesarRemate = new QPushButton(QStringLiteral("Procesar Remate"), this);
+    Btn_ProcesarRemate->setObjectName(QStringLiteral("Btn_ProcesarRemate"));
+    Label_ProcesarRemate = new QLabel(QStringLiteral("Procesar Remate"), this);
+    Label_ProcesarRemate->setAlignment(Qt::AlignCenter);
+    Image1 = new QToolButton(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    Image1->setToolTip(kAyuda);
+    Image1->setAutoRaise(true);
+    caja->addWidget(Image1, 0, Qt::AlignRight);
+    caja->addWidget(Btn_ProcesarRemate);
+    caja->addWidget(Label_ProcesarRemate);
+    connect(Btn_ProcesarRemate, &QPushButton::clicked, this, &Frame_ProcesarRemate::Btn_ProcesarRemate_Click);
+    connect(Image1, &QToolButton::clicked, this, &Frame_ProcesarRemate::Image1_Click);
+}
+
+void Frame_ProcesarRemate::Image1_Click() { MsgBox(kAyuda, Icono::Informacion, QStringLiteral("Ayuda del Sistema")); }
+
+void Frame_ProcesarRemate::Btn_ProcesarRemate_Click()
+{
+    QWidget* ventana = window();
+    auto dato = [ventana](int i) { return ventana->findChild<QLineEdit*>(QStringLiteral("Text_Datos(%1)").arg(i)); };
+    QLineEdit* carrera = dato(0);
+    QLineEdit* primero = dato(1);
+    QLineEdit* segundo = dato(5);
+    QLineEdit* ganadorRemate = dato(21);
+    auto* centros = ventana->findChild<QComboBox*>(QStringLiteral("Combo_Hipicos"));
+    if (!carrera || !primero || !segundo) {
+        MsgBox(QStringLiteral("EL PANEL DE RESULTADOS NO ESTA DISPONIBLE"), Icono::Critico, kTituloValidacion);
+        return;
+    }
+    try {
+        AbrirConfiguracion();
+        PedidoProcesoRemate pedido;
+        pedido.fecha = FechaNegocio(RsConfiguracion());
+        pedido.carrera = numeroDe(carrera->text());
+        if (pedido.carrera <= 0) {
+            MsgBox(QStringLiteral("DEBE COLOCAR UN NUMERO DE CARRERA"), Icono::Critico, kTituloValidacion);
+            return;
+        }
+        pedido.idHipodromo = admin_.IdHipodromo();
+        if (pedido.idHipodromo == 0) {
+            MsgBox(QStringLiteral("DEBE SELECCIONAR UN HIPODROMO"), Icono::Critico, kTituloValidacion);
+            return;
+        }
+        pedido.ganador = numeroDe(primero->text());
+        pedido.segundo = numeroDe(segundo->text());
+        const QString centro = centros ? centros->currentText() : QString();
+        if (!centro.isEmpty() && centro != QLatin1String("TODOS")) {
+            const std::optional<qint64> id = BuscarCentro(ConexionCentral(), centro);
+            if (!id) {
+                MsgBox(QStringLiteral("DEBE SELECCIONAR UN HIPICO O COLOCAR LA PALABRA TODOS"), Icono::Critico,
+                       kTituloValidacion);
+                return;
+            }
+            pedido.idCentro = *id;
+        }
+        const ResultadoProcesoRemate resultado = ProcesarRemate(ConexionCentral(), pedido);
+        if (!resultado.procesado()) {
+            MsgBox(resultado.mensaje, Icono::Critico, QStringLiteral("ADMINISTRACION DEL SISTEMA"));
+            return;
+        }
+        PorcentajeCasa() = resultado.porcentaje;
+        MsgBox(QStringLiteral("Los Cambios fueron hechos Exitosamente "), Icono::Informacion,
+               QStringLiteral("Modificacion del Ganador"));
+        if (ganadorRemate)
+            ganadorRemate->setText(QString::number(pedido.ganador));
+        if (QLineEdit* dividendo = dato(2))
+            dividendo->setFocus();
+    } catch (const ErrorBD& e) {
+        MsgBox(QStringLiteral("INTENTE NUEVAMENTE \n") +
+                   (e.conexionPerdida() ? QStringLiteral("Se perdió la conexión con el servidor central.") : e.mensaje()),
+               Icono::Critico, QStringLiteral("ADMINISTRACION DEL SISTEMA"));
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("INTENTE NUEVAMENTE \n") + QString::fromUtf8(e.what()), Icono::Critico,
+               QStringLiteral("ADMINISTRACION DEL SISTEMA"));
+    }
+}

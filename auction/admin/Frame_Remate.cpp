@@ -1,0 +1,668 @@
+#include "auction/admin/Frame_Remate.h"
+
+#include "auction/admin/DatosBusquedaRemate.h"
+#include "auction/admin/NavegacionHoja.h"
+#include "auction/admin/ProcesoRemate.h"
+#include "auction/board/AvisosTablero.h"
+#include "auction/board/ColoresTablero.h"
+#include "auction/board/ReglasTablero.h"
+#include "core/Codigos.h"
+#include "core/Conexiones.h"
+#include "core/Dialogos.h"
+#include "core/FiltrosTeclado.h"
+#include "core/Login.h"
+#include "core/PanelesAdmin.h"
+#include "core/Sesion.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace ColoresTablero;
+
+namespace {
+
+const RegistroPanelAdmin registro(QString::fromLatin1(PanelesAdmin::Remate),
+                                  [](ContextoAdmin& admin, QWidget* padre) -> QWidget* {
+                                      return new Frame_Remate(admin, padre);
+                                  });
+
+const QColor kAzulComprador{169, 216, 248};
+const QColor kAmarillo{255, 255, 0};
+const QString kTituloValidacion = QStringLiteral("VALIDACIÓN DE DATOS");
+constexpr int kEnter = 13;
+constexpr int kRetroceso = 8;
+
+QLineEdit* nuevaCelda(QWidget* padre, const QString& nombre, const QColor& fondo)
+{
+    auto* c = new QLineEdit(padre);
+    c->setObjectName(nombre);
+    c->setMinimumWidth(70);
+    PonerFondo(*c, fondo);
+    return c;
+}
+
+QStringList carrerasDeDiseno()
+{
+    QStringList lista;
+    for (int i = 1; i <= 16; ++i)
+        lista << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    lista << QStringLiteral("00");
+    for (int i = 201; i <= 216; ++i)
+        lista << QString::number(i);
+    return lista;
+}
+
+// El texto de una celda de monto de la hoja (sólo cifras): el entero, o el valor con sus
+// decimales si los tiene.
+QString textoMonto(double monto) { return monto > 0 ? TextoMontoTablero(monto) : QString(); }
+
+void llenarRejilla(QStandardItemModel& modelo, const Resultado& r)
+{
+    modelo.clear();
+    modelo.setColumnCount(r.columnas());
+    modelo.setHorizontalHeaderLabels(r.nombresColumnas());
+    for (qsizetype i = 0; i < r.filas(); ++i) {
+        QList<QStandardItem*> fila;
+        for (int j = 0; j < r.columnas(); ++j) {
+            const QVariant& v = r.valor(i, j);
+            QString texto = v.toString();
+            if (v.typeId() == QMetaType::Double)
+                texto = TextoNumeroSello(v.toDouble());
+            else if (v.typeId() == QMetaType::QDate)
+                texto = v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+            auto* item = new QStandardItem(texto);
+            item->setEditable(false);
+            fila.append(item);
+        }
+        modelo.appendRow(fila);
+    }
+}
+
+}  // namespace
+
+Frame_Remate::Frame_Remate(ContextoAdmin& admin, QWidget* padre) : QFrame(padre), admin_(admin)
+{
+    construirHoja();
+    construirBusqueda();
+    try {
+        DTPicker3->setDate(FechaNegocio(RsConfiguracion()));
+    } catch (const std::exception&) {
+        DTPicker3->setDate(admin_.Fecha());
+    }
+}
+
+Frame_Remate::~Frame_Remate() = default;
+
+void Frame_Remate::construirHoja()
+{
+    auto* caja = new QVBoxLayout(this);
+    auto* arriba = new QHBoxLayout;
+    Bton_BuscarRemate = new QPushButton(QStringLiteral("Buscar"), this);
+    Bton_BuscarRemate->setObjectName(QStringLiteral("Bton_BuscarRemate"));
+    Label_CarreraHoja = new QLabel(this);
+    Label_CarreraHoja->setObjectName(QStringLiteral("Label_CarreraHoja"));
+    arriba->addWidget(Bton_BuscarRemate);
+    arriba->addWidget(Label_CarreraHoja, 1);
+    caja->addLayout(arriba);
+
+    auto* hoja = new QGridLayout;
+    for (int i = 0; i < kRenglones; ++i) {
+        Renglon& r = renglones[static_cast<size_t>(i)];
+        const int bloque = i < 14 ? 0 : 5;
+        const int fila = i < 14 ? i : i - 14;
+        r.Label_numero = new QLabel(QString::number(i + 1), this);
+        r.Label_numero->setObjectName(QStringLiteral("Label_numero(%1)").arg(i));
+        r.Text_Tabla1 = nuevaCelda(this, QStringLiteral("Text_Tabla1(%1)").arg(i), Blanco);
+        r.Text_Mesa1 = nuevaCelda(this, QStringLiteral("Text_Mesa1(%1)").arg(i), kAzulComprador);
+        r.Text_Tabla2 = nuevaCelda(this, QStringLiteral("Text_Tabla2(%1)").arg(i), Blanco);
+        r.Text_Mesa2 = nuevaCelda(this, QStringLiteral("Text_Mesa2(%1)").arg(i), kAzulComprador);
+        hoja->addWidget(r.Label_numero, fila, bloque);
+        hoja->addWidget(r.Text_Tabla1, fila, bloque + 1);
+        hoja->addWidget(r.Text_Mesa1, fila, bloque + 2);
+        hoja->addWidget(r.Text_Tabla2, fila, bloque + 3);
+        hoja->addWidget(r.Text_Mesa2, fila, bloque + 4);
+        FiltroTeclas::instalar(*r.Text_Tabla1, SoloNumeros);
+        FiltroTeclas::instalar(*r.Text_Tabla2, SoloNumeros);
+        for (QLineEdit* c : {r.Text_Tabla1, r.Text_Mesa1, r.Text_Tabla2, r.Text_Mesa2})
+            c->installEventFilter(this);
+        connect(r.Text_Tabla1, &QLineEdit::textChanged, this, [this] { recalcular(1); });
+        connect(r.Text_Tabla2, &QLineEdit::textChanged, this, [this] { recalcular(2); });
+        connect(r.Text_Mesa1, &QLineEdit::textChanged, this,
+                [this, i] { ColorearPorComprador(*renglones[static_cast<size_t>(i)].Text_Tabla1,
+                                                 renglones[static_cast<size_t>(i)].Text_Mesa1->text()); });
+        connect(r.Text_Mesa2, &QLineEdit::textChanged, this,
+                [this, i] { ColorearPorComprador(*renglones[static_cast<size_t>(i)].Text_Tabla2,
+                                                 renglones[static_cast<size_t>(i)].Text_Mesa2->text()); });
+    }
+    auto etiqueta = [this](int i, const QString& texto) {
+        auto* l = new QLabel(texto, this);
+        l->setObjectName(QStringLiteral("Label_Remate(%1)").arg(i));
+        return l;
+    };
+    text_total_t1 = nuevaCelda(this, QStringLiteral("text_total_t1"), Blanco);
+    text_total_t2 = nuevaCelda(this, QStringLiteral("text_total_t2"), Blanco);
+    Text_Pote = nuevaCelda(this, QStringLiteral("Text_Pote"), kAmarillo);
+    Text_TotalTabla = nuevaCelda(this, QStringLiteral("Text_TotalTabla"), kAmarillo);
+    for (QLineEdit* t : {text_total_t1, text_total_t2, Text_TotalTabla}) {
+        t->setReadOnly(true);
+        t->setFocusPolicy(Qt::NoFocus);
+    }
+    FiltroTeclas::instalar(*Text_Pote, SoloNumeros);
+    Text_Pote->installEventFilter(this);
+    hoja->addWidget(etiqueta(0, QStringLiteral("T1")), 14, 0);
+    hoja->addWidget(text_total_t1, 14, 1);
+    hoja->addWidget(etiqueta(1, QStringLiteral("T2")), 14, 2);
+    hoja->addWidget(text_total_t2, 14, 3);
+    hoja->addWidget(etiqueta(2, QStringLiteral("POTE")), 9, 5);
+    hoja->addWidget(Text_Pote, 9, 6);
+    hoja->addWidget(etiqueta(3, QStringLiteral("TOTAL A PAGAR:")), 10, 5);
+    hoja->addWidget(Text_TotalTabla, 10, 6);
+    caja->addLayout(hoja);
+    caja->addStretch();
+    connect(text_total_t1, &QLineEdit::textChanged, this, &Frame_Remate::Calcular);
+    connect(text_total_t2, &QLineEdit::textChanged, this, &Frame_Remate::Calcular);
+    connect(Text_Pote, &QLineEdit::textChanged, this, &Frame_Remate::Text_Pote_Change);
+    connect(Bton_BuscarRemate, &QPushButton::clicked, this, &Frame_Remate::Bton_BuscarRemate_Click);
+}
+
+void Frame_Remate::construirBusqueda()
+{
+    Frame9 = new QFrame(this);
+    Frame9->setObjectName(QStringLiteral("Frame9"));
+    Frame9->setFrameShape(QFrame::Box);
+    Frame9->setAutoFillBackground(true);
+    auto* g = new QGridLayout(Frame9);
+    DTPicker3 = new QDateEdit(Frame9);
+    DTPicker3->setObjectName(QStringLiteral("DTPicker3"));
+    DTPicker3->setCalendarPopup(true);
+    DTPicker3->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    Combo11 = new QComboBox(Frame9);
+    Combo11->setObjectName(QStringLiteral("Combo11"));
+    Combo11->setEditable(true);
+    Combo_Hipodromo3 = new QComboBox(Frame9);
+    Combo_Hipodromo3->setObjectName(QStringLiteral("Combo_Hipodromo3"));
+    Combo_Hipodromo3->setEditable(true);
+    Combo10 = new QComboBox(Frame9);
+    Combo10->setObjectName(QStringLiteral("Combo10"));
+    Combo10->setEditable(true);
+    Combo10->addItems(carrerasDeDiseno());
+    Combo10->setCurrentIndex(-1);
+    int fila = 0;
+    for (const auto& [texto, control] : {std::pair{QStringLiteral("FECHA"), static_cast<QWidget*>(DTPicker3)},
+                                         std::pair{QStringLiteral("HIPICO"), static_cast<QWidget*>(Combo11)},
+                                         std::pair{QStringLiteral("HIPODROMO"), static_cast<QWidget*>(Combo_Hipodromo3)},
+                                         std::pair{QStringLiteral("CARRERA"), static_cast<QWidget*>(Combo10)}}) {
+        g->addWidget(new QLabel(texto, Frame9), fila, 0);
+        g->addWidget(control, fila++, 1, 1, 3);
+    }
+    auto boton = [this](const char* nombre, const QString& texto, void (Frame_Remate::*slot)()) {
+        auto* b = new QPushButton(texto, Frame9);
+        b->setObjectName(QLatin1String(nombre));
+        connect(b, &QPushButton::clicked, this, slot);
+        return b;
+    };
+    Command9 = boton("Command9", QStringLiteral("Buscar"), &Frame_Remate::Command9_Click);
+    Bton_MonitorRemate = boton("Bton_MonitorRemate", QStringLiteral("Carreras sin Confirmar"),
+                               &Frame_Remate::Bton_MonitorRemate_Click);
+    Command7 = boton("Command7", QStringLiteral("Carreras Confirmadas"), &Frame_Remate::Command7_Click);
+    Command6 = boton("Command6", QStringLiteral("Visualirzar Completo"), &Frame_Remate::Command6_Click);
+    Check9 = new QCheckBox(QStringLiteral("Permitir Eliminar"), Frame9);
+    Check9->setObjectName(QStringLiteral("Check9"));
+    g->addWidget(Command9, fila, 0);
+    g->addWidget(Bton_MonitorRemate, fila, 1);
+    g->addWidget(Command7, fila, 2);
+    g->addWidget(Command6, fila++, 3);
+    g->addWidget(Check9, fila++, 0, 1, 2);
+    DataGrid1 = new QTableView(Frame9);
+    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    modeloRejilla = new QStandardItemModel(DataGrid1);
+    DataGrid1->setModel(modeloRejilla);
+    // La vista completa es sólo de lectura: las filas se corrigen en la hoja.
+    DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DataGrid1->hide();
+    g->addWidget(DataGrid1, fila, 0, 1, 4);
+    Frame9->hide();
+    for (QComboBox* c : {Combo11, Combo_Hipodromo3})
+        c->installEventFilter(this);
+    connect(Combo_Hipodromo3, &QComboBox::activated, this, [this] { Combo_Hipodromo3_Click(); });
+}
+
+// --- búsqueda --------------------------------------------------------------------------
+
+void Frame_Remate::Bton_BuscarRemate_Click()
+{
+    Frame9->setVisible(true);
+    Frame9->setGeometry(8, Bton_BuscarRemate->geometry().bottom() + 4, 8775 / 15, 6650 / 15);
+    Frame9->raise();
+}
+
+void Frame_Remate::Combo11_GotFocus()
+{
+    const QString texto = Combo11->currentText();
+    Combo11->clear();
+    try {
+        AbrirCentrosHipicos();
+        Resultado& centros = RsCentrosHipicos();
+        for (centros.primero(); !centros.eof(); centros.siguiente())
+            Combo11->addItem(centros.texto(u"ch"));
+        centros.primero();
+    } catch (const std::exception& e) {
+        AvisarFalla(QStringLiteral("NO SE PUDIERON LEER LOS CENTROS HIPICOS"), e);
+    }
+    Combo11->addItem(QStringLiteral("TODOS"));
+    Combo11->setEditText(texto);
+    PonerFondo(*Combo11, AmarilloCasa);
+}
+
+void Frame_Remate::Combo11_LostFocus() { PonerFondo(*Combo11, Blanco); }
+
+void Frame_Remate::Combo_Hipodromo3_GotFocus()
+{
+    const QString texto = Combo_Hipodromo3->currentText();
+    Combo_Hipodromo3->clear();
+    try {
+        for (const HipodromoTablero& h : HipodromosConCarreras(ConexionCentral(), DTPicker3->date()))
+            Combo_Hipodromo3->addItem(h.nombre);
+    } catch (const std::exception& e) {
+        AvisarFalla(QStringLiteral("NO SE PUDIERON LEER LOS HIPODROMOS"), e);
+    }
+    Combo_Hipodromo3->addItem(QStringLiteral("TODOS"));
+    Combo_Hipodromo3->setEditText(texto);
+    PonerFondo(*Combo_Hipodromo3, AmarilloCasa);
+}
+
+void Frame_Remate::Combo_Hipodromo3_LostFocus() { PonerFondo(*Combo_Hipodromo3, AzulLista); }
+
+void Frame_Remate::Combo_Hipodromo3_Click()
+{
+    FechaDia = DTPicker3->date().toString(QStringLiteral("yyyy-MM-dd"));
+    try {
+        const std::optional<qint64> id = BuscarHipodromo(ConexionCentral(), Combo_Hipodromo3->currentText());
+        Combo10->clear();
+        if (!id)
+            return;
+        for (const int carrera : CarrerasConRemate(ConexionCentral(), DTPicker3->date(), *id, false))
+            Combo10->addItem(QString::number(carrera));
+    } catch (const std::exception& e) {
+        AvisarFalla(QStringLiteral("NO SE PUDIERON LEER LAS CARRERAS"), e);
+    }
+}
+
+void Frame_Remate::mostrarLista(bool confirmadas)
+{
+    DataGrid1->setVisible(true);
+    try {
+        llenarRejilla(*modeloRejilla, CarrerasDeRemate(ConexionCentral(), DTPicker3->date(), confirmadas));
+        DataGrid1->resizeColumnsToContents();
+    } catch (const std::exception& e) {
+        modeloRejilla->clear();
+        AvisarFalla(QStringLiteral("NO SE PUDIERON LEER LOS REMATES"), e);
+    }
+}
+
+void Frame_Remate::Bton_MonitorRemate_Click() { mostrarLista(false); }
+
+void Frame_Remate::Command7_Click() { mostrarLista(true); }
+
+// Las revisiones de la vista completa y de "Buscar": carrera, hipódromo y centro.
+std::optional<CarreraRemate> Frame_Remate::carreraElegida()
+{
+    const double numero = LecturaNumeroInicial(Combo10->currentText());
+    const int carrera = std::isfinite(numero) && numero > 0 && numero < 32768 ? static_cast<int>(numero) : 0;
+    if (carrera == 0) {
+        MsgBox(QStringLiteral("DEBE COLOCAR UN NUMERO DE CARRERA"), Icono::Critico, kTituloValidacion);
+        return std::nullopt;
+    }
+    try {
+        const std::optional<qint64> hipodromo = BuscarHipodromo(ConexionCentral(), Combo_Hipodromo3->currentText());
+        if (!hipodromo) {
+            MsgBox(QStringLiteral("DEBE SELECCIONAR UN HIPODROMO"), Icono::Critico, kTituloValidacion);
+            return std::nullopt;
+        }
+        const std::optional<qint64> centro = BuscarCentro(ConexionCentral(), Combo11->currentText());
+        if (!centro) {
+            MsgBox(QStringLiteral("DEBE SELECCIONAR UN HIPICO O COLOCAR LA PALABRA TODOS"), Icono::Critico,
+                   kTituloValidacion);
+            return std::nullopt;
+        }
+        return CarreraRemate{DTPicker3->date(), carrera, *centro, *hipodromo};
+    } catch (const std::exception& e) {
+        AvisarFalla(QStringLiteral("NO SE PUDO BUSCAR LA CARRERA"), e);
+        return std::nullopt;
+    }
+}
+
+void Frame_Remate::Command6_Click()
+{
+    const std::optional<CarreraRemate> c = carreraElegida();
+    if (!c)
+        return;
+    try {
+        llenarRejilla(*modeloRejilla,
+                      FilasCompletasRemate(ConexionCentral(), c->fecha, c->carrera, c->idHipodromo, c->idCentro));
+        DataGrid1->setVisible(true);
+        DataGrid1->resizeColumnsToContents();
+        cargarHoja(*c);
+    } catch (const std::exception& e) {
+        AvisarFalla(QStringLiteral("NO SE PUDO LEER EL REMATE"), e);
+    }
+}
+
+void Frame_Remate::Command9_Click()
+{
+    Frame9->hide();
+    if (const std::optional<CarreraRemate> c = carreraElegida())
+        cargarHoja(*c);
+}
+
+// --- hoja ------------------------------------------------------------------------------
+
+void Frame_Remate::cargarHoja(const CarreraRemate& carrera)
+{
+    QList<FilaTablero> filas;
+    try {
+        filas = LeerFilasTablero(ConexionCentral(), carrera);
+    } catch (const std::exception& e) {
+        AvisarFalla(QStringLiteral("NO SE PUDO LEER EL REMATE"), e);
+        return;
+    }
+    carreraHoja = carrera;
+    FechaDia = carrera.fecha.toString(QStringLiteral("yyyy-MM-dd"));
+    Label_CarreraHoja->setText(filas.isEmpty()
+                                   ? QStringLiteral("LA CARRERA %1 NO TIENE REMATE EN ESE CENTRO").arg(carrera.carrera)
+                                   : QStringLiteral("Carrera %1 - %2 - %3")
+                                         .arg(carrera.carrera)
+                                         .arg(Combo_Hipodromo3->currentText(), Combo11->currentText()));
+    cargando_ = true;
+    for (int i = 0; i < kRenglones; ++i) {
+        Renglon& r = renglones[static_cast<size_t>(i)];
+        r.leida.reset();
+        if (i < filas.size())
+            r.leida = filas[i];
+        const bool hay = r.leida.has_value();
+        r.Text_Tabla1->setText(hay ? textoMonto(r.leida->tabla1) : QString());
+        r.Text_Mesa1->setText(hay ? r.leida->mesa1 : QString());
+        r.Text_Tabla2->setText(hay ? textoMonto(r.leida->tabla2) : QString());
+        r.Text_Mesa2->setText(hay ? r.leida->mesa2 : QString());
+        r.Label_numero->setToolTip(hay ? r.leida->caballo : QString());
+    }
+    Text_Pote->setText(filas.isEmpty() ? QString() : TextoMontoTablero(filas.front().pote));
+    cargando_ = false;
+    recalcular(1);
+    recalcular(2);
+}
+
+void Frame_Remate::recargarHoja()
+{
+    if (carreraHoja)
+        cargarHoja(*carreraHoja);
+}
+
+QLineEdit* Frame_Remate::celda(CeldaTablero c) const
+{
+    if (c.columna == ColumnaTablero::Pote)
+        return Text_Pote;
+    const Renglon& r = renglones[static_cast<size_t>(c.fila)];
+    switch (c.columna) {
+    case ColumnaTablero::Tabla1:
+        return r.Text_Tabla1;
+    case ColumnaTablero::Mesa1:
+        return r.Text_Mesa1;
+    case ColumnaTablero::Tabla2:
+        return r.Text_Tabla2;
+    case ColumnaTablero::Mesa2:
+        return r.Text_Mesa2;
+    case ColumnaTablero::Pote:
+        break;
+    }
+    return Text_Pote;
+}
+
+void Frame_Remate::irA(CeldaTablero c)
+{
+    QLineEdit* destino = celda(c);
+    destino->setFocus(Qt::OtherFocusReason);
+    destino->selectAll();
+}
+
+void Frame_Remate::recalcular(int tanda)
+{
+    QList<double> montos;
+    for (const Renglon& r : renglones)
+        montos.append(MontoCeldaOCero((tanda == 1 ? r.Text_Tabla1 : r.Text_Tabla2)->text()));
+    (tanda == 1 ? text_total_t1 : text_total_t2)->setText(TotalNetoTanda(montos, PorcentajeCasa(), false));
+}
+
+void Frame_Remate::Calcular()
+{
+    Text_TotalTabla->setText(TextoMontoTablero(MontoCeldaOCero(text_total_t1->text()) + MontoCeldaOCero(text_total_t2->text()) +
+                                        MontoCeldaOCero(Text_Pote->text())));
+}
+
+void Frame_Remate::Text_Pote_Change() { Calcular(); }
+
+bool Frame_Remate::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == Combo11 || objeto == Combo_Hipodromo3) {
+        const bool centros = objeto == Combo11;
+        if (evento->type() == QEvent::FocusIn)
+            centros ? Combo11_GotFocus() : Combo_Hipodromo3_GotFocus();
+        else if (evento->type() == QEvent::FocusOut)
+            centros ? Combo11_LostFocus() : Combo_Hipodromo3_LostFocus();
+        return false;
+    }
+    std::optional<CeldaTablero> cual;
+    if (objeto == Text_Pote)
+        cual = CeldaTablero{ColumnaTablero::Pote, 0};
+    for (int i = 0; i < kRenglones && !cual; ++i) {
+        const Renglon& r = renglones[static_cast<size_t>(i)];
+        if (objeto == r.Text_Tabla1)
+            cual = CeldaTablero{ColumnaTablero::Tabla1, i};
+        else if (objeto == r.Text_Mesa1)
+            cual = CeldaTablero{ColumnaTablero::Mesa1, i};
+        else if (objeto == r.Text_Tabla2)
+            cual = CeldaTablero{ColumnaTablero::Tabla2, i};
+        else if (objeto == r.Text_Mesa2)
+            cual = CeldaTablero{ColumnaTablero::Mesa2, i};
+    }
+    if (!cual)
+        return QFrame::eventFilter(objeto, evento);
+    if (evento->type() == QEvent::FocusOut) {
+        Celda_LostFocus(*cual);
+        return false;
+    }
+    if (evento->type() != QEvent::KeyPress)
+        return false;
+    const auto* tecla = static_cast<const QKeyEvent*>(evento);
+    switch (tecla->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Celda_KeyPress(*cual, kEnter);
+        return true;
+    case Qt::Key_Backspace:
+        if (!qobject_cast<QLineEdit*>(objeto)->text().isEmpty())
+            return false;
+        Celda_KeyPress(*cual, kRetroceso);
+        return true;
+    case Qt::Key_Left:
+        Celda_KeyDown(*cual, 37);
+        return true;
+    case Qt::Key_Up:
+        Celda_KeyDown(*cual, 38);
+        return true;
+    case Qt::Key_Right:
+        Celda_KeyDown(*cual, 39);
+        return true;
+    case Qt::Key_Down:
+        Celda_KeyDown(*cual, 40);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Frame_Remate::Celda_KeyDown(CeldaTablero desde, int codigo)
+{
+    const Flecha flechas[] = {Flecha::Izquierda, Flecha::Arriba, Flecha::Derecha, Flecha::Abajo};
+    if (codigo < 37 || codigo > 40)
+        return;
+    if (const auto destino = DestinoFlechaHoja(desde, flechas[codigo - 37]))
+        irA(*destino);
+}
+
+void Frame_Remate::Celda_KeyPress(CeldaTablero c, int tecla)
+{
+    if (c.columna == ColumnaTablero::Pote) {
+        if (tecla == kEnter)
+            guardarPote();
+        return;
+    }
+    Renglon& r = renglones[static_cast<size_t>(c.fila)];
+    if (tecla == kRetroceso) {
+        if (const auto destino = DestinoRetrocesoHoja(c))
+            irA(*destino);
+        return;
+    }
+    if (tecla != kEnter)
+        return;
+    switch (c.columna) {
+    case ColumnaTablero::Tabla1: {
+        const double monto = MontoCeldaOCero(r.Text_Tabla1->text());
+        if (monto > 0) {
+            r.Text_Tabla2->setText(TextoMontoTablero(MitadTanda2(monto)));
+            guardar({ColumnaTablero::Tabla2, c.fila});
+        }
+        break;
+    }
+    case ColumnaTablero::Mesa1:
+        r.Text_Mesa1->setText(CompradorTanda2(r.Text_Mesa1->text()));
+        r.Text_Mesa2->setText(r.Text_Mesa1->text());
+        guardar({ColumnaTablero::Mesa2, c.fila});
+        break;
+    default:
+        break;
+    }
+    const std::optional<CeldaTablero> destino = DestinoEnterHoja(c);
+    if (destino)
+        irA(*destino);
+    if (c.columna == ColumnaTablero::Mesa2) {
+        // El comprador convertido después de dejar la celda también se guarda.
+        r.Text_Mesa2->setText(CompradorTanda2(r.Text_Mesa2->text()));
+        guardar(c);
+    }
+}
+
+bool Frame_Remate::nivelAdministrador() const
+{
+    const QString& nivel = SesionActual().NivelActual;
+    return nivel == NivelUsuario::Administrador || nivel == NivelUsuario::AdministradorOculto;
+}
+
+void Frame_Remate::Celda_LostFocus(CeldaTablero c)
+{
+    if (c.columna == ColumnaTablero::Pote)
+        guardarPote();
+    else
+        guardar(c);
+}
+
+// Guarda la celda en la fila de su caballo, si cambió.
+void Frame_Remate::guardar(CeldaTablero c)
+{
+    Renglon& r = renglones[static_cast<size_t>(c.fila)];
+    if (cargando_ || !carreraHoja || !r.leida)
+        return;
+    const QString texto = celda(c)->text();
+    FilaTablero& f = *r.leida;
+    const bool monto = c.columna == ColumnaTablero::Tabla1 || c.columna == ColumnaTablero::Tabla2;
+    const double leidoMonto = c.columna == ColumnaTablero::Tabla1 ? f.tabla1 : f.tabla2;
+    const QString leidoComprador = c.columna == ColumnaTablero::Mesa1 ? f.mesa1 : f.mesa2;
+    const std::optional<double> nuevo = MontoCelda(texto);
+    if (monto ? (nuevo && *nuevo == leidoMonto) : texto == leidoComprador)
+        return;
+    if (!nivelAdministrador()) {
+        AvisarTablero(QStringLiteral("SOLO UN ADMINISTRADOR PUEDE CORREGIR EL REMATE, EL VALOR NO SE GUARDO"));
+        recargarHoja();
+        return;
+    }
+    if (monto && !nuevo) {
+        AvisarTablero(QStringLiteral("EL MONTO \"%1\" NO ES VALIDO, NO SE GUARDO").arg(texto));
+        recargarHoja();
+        return;
+    }
+    try {
+        Guardado g;
+        if (monto) {
+            const CampoMonto campo = c.columna == ColumnaTablero::Tabla1 ? CampoMonto::Tabla1 : CampoMonto::Tabla2;
+            g = GuardarMonto(ConexionCentral(), *carreraHoja, f.idCarrera, campo, leidoMonto, *nuevo, false);
+        } else {
+            const CampoComprador campo =
+                c.columna == ColumnaTablero::Mesa1 ? CampoComprador::Mesa1 : CampoComprador::Mesa2;
+            g = GuardarComprador(ConexionCentral(), *carreraHoja, f.idCarrera, campo, leidoComprador, texto, false);
+        }
+        const QString motivo = MotivoNoGuardado(g);
+        if (!motivo.isEmpty()) {
+            AvisarTablero(motivo);
+            recargarHoja();
+            return;
+        }
+        if (c.columna == ColumnaTablero::Tabla1)
+            f.tabla1 = *nuevo;
+        else if (c.columna == ColumnaTablero::Tabla2)
+            f.tabla2 = *nuevo;
+        else if (c.columna == ColumnaTablero::Mesa1)
+            f.mesa1 = texto;
+        else
+            f.mesa2 = texto;
+    } catch (const std::exception& e) {
+        AvisarNoGuardado(e);
+    }
+}
+
+void Frame_Remate::guardarPote()
+{
+    if (cargando_ || !carreraHoja || !renglones.front().leida)
+        return;
+    const double leido = renglones.front().leida->pote;
+    const std::optional<double> pote = MontoCelda(Text_Pote->text());
+    if (pote && *pote == leido)
+        return;
+    if (!nivelAdministrador()) {
+        AvisarTablero(QStringLiteral("SOLO UN ADMINISTRADOR PUEDE CORREGIR EL REMATE, EL VALOR NO SE GUARDO"));
+        recargarHoja();
+        return;
+    }
+    if (!pote) {
+        AvisarTablero(QStringLiteral("EL POTE \"%1\" NO ES VALIDO, NO SE GUARDO").arg(Text_Pote->text()));
+        recargarHoja();
+        return;
+    }
+    try {
+        const QString motivo = MotivoNoGuardado(GuardarPote(ConexionCentral(), *carreraHoja, leido, *pote, false));
+        if (!motivo.isEmpty()) {
+            AvisarTablero(motivo);
+            recargarHoja();
+            return;
+        }
+        for (Renglon& r : renglones) {
+            if (r.leida)
+                r.leida->pote = *pote;
+        }
+    } catch (const std::exception& e) {
+        AvisarNoGuardado(e);
+    }
+}

@@ -1,0 +1,512 @@
+// El tablero de remate: montos, compradores y pote tecleados, sus movimientos y guardados.
+
+#include "auction/board/AvisosTablero.h"
+#include "auction/board/ColoresTablero.h"
+#include "auction/board/EtiquetaNumero.h"
+#include "auction/board/Form_SubastaINT_2T.h"
+#include "auction/board/ReglasTablero.h"
+#include "core/Codigos.h"
+#include "core/Conexiones.h"
+#include "core/Sesion.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+using namespace ColoresTablero;
+
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kRetroceso = 8;
+
+bool modoCopiaTanda2(int modo) { return modo == 1 || modo == 2; }
+
+}  // namespace
+
+// --- teclado ------------------------------------------------------------------------------
+
+QLineEdit* Form_SubastaINT_2T::celda(CeldaTablero c) const
+{
+    if (c.columna == ColumnaTablero::Pote)
+        return Text_Pote;
+    if (c.fila < 0 || c.fila >= static_cast<int>(renglones.size()))
+        return nullptr;
+    const Renglon& r = renglones[static_cast<size_t>(c.fila)];
+    switch (c.columna) {
+    case ColumnaTablero::Tabla1:
+        return r.Text_Tabla1;
+    case ColumnaTablero::Mesa1:
+        return r.Text_Mesa1;
+    case ColumnaTablero::Tabla2:
+        return r.Text_Tabla2;
+    case ColumnaTablero::Mesa2:
+        return r.Text_Mesa2;
+    case ColumnaTablero::Pote:
+        break;
+    }
+    return Text_Pote;
+}
+
+// Lleva el foco a la celda y selecciona su texto; una celda deshabilitada no lo toma.
+bool Form_SubastaINT_2T::irA(CeldaTablero c)
+{
+    QLineEdit* destino = celda(c);
+    if (!destino || !destino->isEnabled())
+        return false;
+    destino->setFocus(Qt::OtherFocusReason);
+    destino->selectAll();
+    return true;
+}
+
+QList<RenglonTablero> Form_SubastaINT_2T::estadoNavegacion() const
+{
+    QList<RenglonTablero> estado;
+    for (const Renglon& r : renglones) {
+        estado.append({!r.Label_caballos->text().isEmpty(),
+                       r.Text_retirado->text() == QLatin1String("1") || r.Text_Invalidado->text() == QLatin1String("1")});
+    }
+    return estado;
+}
+
+bool Form_SubastaINT_2T::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == Combo_Hipodromo) {
+        if (evento->type() == QEvent::FocusIn)
+            Combo_Hipodromo_GotFocus();
+        else if (evento->type() == QEvent::FocusOut)
+            Combo_Hipodromo_LostFocus();
+        return false;
+    }
+    std::optional<CeldaTablero> cual;
+    if (objeto == Text_Pote) {
+        cual = CeldaTablero{ColumnaTablero::Pote, 0};
+    } else {
+        for (size_t i = 0; i < renglones.size() && !cual; ++i) {
+            const Renglon& r = renglones[i];
+            const int fila = static_cast<int>(i);
+            if (objeto == r.Text_Tabla1)
+                cual = CeldaTablero{ColumnaTablero::Tabla1, fila};
+            else if (objeto == r.Text_Mesa1)
+                cual = CeldaTablero{ColumnaTablero::Mesa1, fila};
+            else if (objeto == r.Text_Tabla2)
+                cual = CeldaTablero{ColumnaTablero::Tabla2, fila};
+            else if (objeto == r.Text_Mesa2)
+                cual = CeldaTablero{ColumnaTablero::Mesa2, fila};
+        }
+    }
+    if (!cual)
+        return QMainWindow::eventFilter(objeto, evento);
+    const int i = cual->fila;
+    if (evento->type() == QEvent::FocusOut) {
+        switch (cual->columna) {
+        case ColumnaTablero::Tabla1:
+            Text_Tabla1_LostFocus(i);
+            break;
+        case ColumnaTablero::Mesa1:
+            Text_Mesa1_LostFocus(i);
+            break;
+        case ColumnaTablero::Tabla2:
+            Text_Tabla2_LostFocus(i);
+            break;
+        case ColumnaTablero::Mesa2:
+            Text_Mesa2_LostFocus(i);
+            break;
+        case ColumnaTablero::Pote:
+            Text_Pote_LostFocus();
+            break;
+        }
+        return false;
+    }
+    if (evento->type() != QEvent::KeyPress)
+        return false;
+    const auto* tecla = static_cast<const QKeyEvent*>(evento);
+    int codigo = 0;
+    switch (tecla->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        codigo = kEnter;
+        break;
+    case Qt::Key_Backspace:
+        // Sólo una celda vacía lleva hacia atrás; si no, se borra como siempre.
+        if (!qobject_cast<QLineEdit*>(objeto)->text().isEmpty())
+            return false;
+        codigo = kRetroceso;
+        break;
+    case Qt::Key_Left:
+        Celda_KeyDown(*cual, 37);
+        return true;
+    case Qt::Key_Up:
+        Celda_KeyDown(*cual, 38);
+        return true;
+    case Qt::Key_Right:
+        Celda_KeyDown(*cual, 39);
+        return true;
+    case Qt::Key_Down:
+        Celda_KeyDown(*cual, 40);
+        return true;
+    default:
+        return false;
+    }
+    switch (cual->columna) {
+    case ColumnaTablero::Tabla1:
+        Text_Tabla1_KeyPress(i, codigo);
+        break;
+    case ColumnaTablero::Mesa1:
+        Text_Mesa1_KeyPress(i, codigo);
+        break;
+    case ColumnaTablero::Tabla2:
+        Text_Tabla2_KeyPress(i, codigo);
+        break;
+    case ColumnaTablero::Mesa2:
+        Text_Mesa2_KeyPress(i, codigo);
+        break;
+    case ColumnaTablero::Pote:
+        Text_Pote_KeyPress(codigo);
+        break;
+    }
+    return true;
+}
+
+void Form_SubastaINT_2T::Celda_KeyDown(CeldaTablero desde, int codigo)
+{
+    Flecha flecha = Flecha::Izquierda;
+    switch (codigo) {
+    case 37:
+        flecha = Flecha::Izquierda;
+        break;
+    case 38:
+        flecha = Flecha::Arriba;
+        break;
+    case 39:
+        flecha = Flecha::Derecha;
+        break;
+    case 40:
+        flecha = Flecha::Abajo;
+        break;
+    default:
+        return;
+    }
+    if (const auto destino = DestinoFlecha(desde, flecha, static_cast<int>(renglones.size())))
+        irA(*destino);
+}
+
+void Form_SubastaINT_2T::Text_Tabla1_KeyPress(int i, int tecla)
+{
+    if (CarreraCerrada != 0)
+        return;
+    Renglon& r = renglones[static_cast<size_t>(i)];
+    if (tecla == kEnter) {
+        const double monto = MontoCeldaOCero(r.Text_Tabla1->text());
+        if (modoCopiaTanda2(ModoTanda2) && monto > 0) {
+            CopiaTabla2 = 1;
+            r.Text_Tabla2->setText(TextoMontoTablero(MitadTanda2(monto)));
+            CopiaTabla2 = 0;
+        }
+        if (const auto destino = DestinoEnter({ColumnaTablero::Tabla1, i}, estadoNavegacion()))
+            irA(*destino);
+    } else if (tecla == kRetroceso && r.Text_Tabla1->text().isEmpty()) {
+        if (const auto destino = DestinoRetroceso({ColumnaTablero::Tabla1, i}))
+            irA(*destino);
+    }
+}
+
+void Form_SubastaINT_2T::Text_Tabla2_KeyPress(int i, int tecla)
+{
+    if (CarreraCerrada != 0)
+        return;
+    const Renglon& r = renglones[static_cast<size_t>(i)];
+    std::optional<CeldaTablero> destino;
+    if (tecla == kEnter)
+        destino = DestinoEnter({ColumnaTablero::Tabla2, i}, estadoNavegacion());
+    else if (tecla == kRetroceso && r.Text_Tabla2->text().isEmpty())
+        destino = DestinoRetroceso({ColumnaTablero::Tabla2, i});
+    if (destino)
+        irA(*destino);
+}
+
+void Form_SubastaINT_2T::Text_Mesa1_KeyPress(int i, int tecla)
+{
+    Renglon& r = renglones[static_cast<size_t>(i)];
+    if (tecla == kEnter) {
+        r.Text_Mesa1->setText(CompradorTanda1(r.Text_Mesa1->text()));
+        const int ultima = static_cast<int>(renglones.size()) - 3;
+        if (i <= ultima && modoCopiaTanda2(ModoTanda2)) {
+            CopiaMesa2 = 1;
+            r.Text_Mesa2->setText(r.Text_Mesa1->text());
+            CopiaMesa2 = 0;
+        }
+        if (const auto destino = DestinoEnter({ColumnaTablero::Mesa1, i}, estadoNavegacion()))
+            irA(*destino);
+    } else if (tecla == kRetroceso && r.Text_Mesa1->text().isEmpty()) {
+        irA(*DestinoRetroceso({ColumnaTablero::Mesa1, i}));
+    }
+}
+
+void Form_SubastaINT_2T::Text_Mesa2_KeyPress(int i, int tecla)
+{
+    Renglon& r = renglones[static_cast<size_t>(i)];
+    if (tecla == kEnter) {
+        r.Text_Mesa2->setText(CompradorTanda2(r.Text_Mesa2->text()));
+        if (const auto destino = DestinoEnter({ColumnaTablero::Mesa2, i}, estadoNavegacion()))
+            irA(*destino);
+    } else if (tecla == kRetroceso && r.Text_Mesa2->text().isEmpty()) {
+        irA(*DestinoRetroceso({ColumnaTablero::Mesa2, i}));
+    }
+}
+
+void Form_SubastaINT_2T::Text_Pote_KeyPress(int tecla)
+{
+    if (tecla == kEnter)
+        guardarPote();
+}
+
+// --- cambios de las celdas --------------------------------------------------------------
+
+void Form_SubastaINT_2T::recalcularTanda(int tanda)
+{
+    QList<double> montos;
+    for (const Renglon& r : renglones)
+        montos.append(MontoCeldaOCero((tanda == 1 ? r.Text_Tabla1 : r.Text_Tabla2)->text()));
+    QLineEdit* total = tanda == 1 ? text_total_t1 : text_total_t2;
+    try {
+        total->setText(TotalNetoTanda(montos, ParametrosActuales().PorcentajeRemate, MontoFinal == 1));
+    } catch (const std::exception&) {
+        // Una participación que no se puede redondear deja el total anterior.
+    }
+}
+
+void Form_SubastaINT_2T::Text_Tabla1_Change(int) { recalcularTanda(1); }
+
+void Form_SubastaINT_2T::Text_Tabla2_Change(int i)
+{
+    recalcularTanda(2);
+    if (CopiaTabla2 == 1) {
+        CopiaTabla2 = 0;
+        guardarMonto(i, CampoMonto::Tabla2);
+    }
+}
+
+void Form_SubastaINT_2T::Text_Mesa1_Change(int i)
+{
+    const Renglon& r = renglones[static_cast<size_t>(i)];
+    ColorearPorComprador(*r.Text_Tabla1, r.Text_Mesa1->text());
+}
+
+void Form_SubastaINT_2T::Text_Mesa2_Change(int i)
+{
+    const Renglon& r = renglones[static_cast<size_t>(i)];
+    ColorearPorComprador(*r.Text_Tabla2, r.Text_Mesa2->text());
+    if (CopiaMesa2 == 1) {
+        CopiaMesa2 = 0;
+        guardarComprador(i, CampoComprador::Mesa2);
+    }
+}
+
+void Form_SubastaINT_2T::Text_Pote_Change()
+{
+    Text_TotalTabla->setText(FormatoDolar(MontoCeldaOCero(text_total_t1->text()) +
+                                          MontoCeldaOCero(text_total_t2->text()) + MontoCeldaOCero(Text_Pote->text())));
+}
+
+void Form_SubastaINT_2T::Text_Invalidado_Change(int i)
+{
+    const Renglon& r = renglones[static_cast<size_t>(i)];
+    if (LecturaNumeroInicial(r.Text_Invalidado->text()) == 1) {
+        r.Text_ETI_RET->setText(QStringLiteral("INVALIDADO"));
+        PonerFondo(*r.Text_ETI_RET, RojoInvalidado);
+        r.Text_ETI_RET->show();
+        r.Text_ETI_RET->raise();
+    } else {
+        r.Text_ETI_RET->hide();
+    }
+}
+
+void Form_SubastaINT_2T::Text_retirado_Change(int i)
+{
+    Renglon& r = renglones[static_cast<size_t>(i)];
+    if (LecturaNumeroInicial(r.Text_retirado->text()) == 1) {
+        r.Text_ETI_RET->show();
+        r.Text_ETI_RET->raise();
+        const bool antes = cargando_;
+        cargando_ = true;
+        for (QLineEdit* c : {r.Text_Tabla1, r.Text_Tabla2, r.Text_Mesa1, r.Text_Mesa2})
+            c->clear();
+        cargando_ = antes;
+        r.Text_Tabla1->setEnabled(false);
+        r.Text_Tabla2->setEnabled(false);
+        const FilaTablero& f = r.leida;
+        const bool limpia = f.tabla1 == 0 && f.tabla2 == 0 && f.mesa1.isEmpty() && f.mesa2.isEmpty();
+        if (r.Text_IdCaballo->text().isEmpty() || limpia)
+            return;
+        // Se guarda sea cual sea el nivel; si la carrera ya no admite cambios queda como está.
+        try {
+            if (LimpiarRetirado(ConexionCentral(), carreraActual(), f.idCarrera) == Guardado::Guardado) {
+                r.leida.tabla1 = r.leida.tabla2 = 0;
+                r.leida.mesa1.clear();
+                r.leida.mesa2.clear();
+            }
+        } catch (const std::exception&) {
+            // La próxima carga lo intenta de nuevo.
+        }
+    } else {
+        r.Text_Tabla1->setEnabled(true);
+        r.Text_Tabla2->setEnabled(true);
+        if (r.Text_Invalidado->text().isEmpty()) {
+            r.Text_ETI_RET->hide();
+            const QSignalBlocker bloqueo(r.Text_retirado);
+            r.Text_retirado->setText(QStringLiteral("0"));
+        }
+    }
+}
+
+// --- guardados ------------------------------------------------------------------------------
+
+bool Form_SubastaINT_2T::nivelGuardaMontos() const { return SesionActual().NivelActual != NivelUsuario::Supervisor; }
+
+bool Form_SubastaINT_2T::nivelGuardaCompradores() const { return SesionActual().NivelActual != NivelUsuario::Socio; }
+
+// Muestra por qué no se guardó; true si no se guardó.
+bool Form_SubastaINT_2T::rechazado(Guardado guardado)
+{
+    const QString motivo = MotivoNoGuardado(guardado);
+    if (motivo.isEmpty())
+        return false;
+    AvisarTablero(motivo);
+    if (guardado == Guardado::CarreraCerrada || guardado == Guardado::CarreraProcesada)
+        aplicarEstado(EstadoRemate::Cerrada);
+    return true;
+}
+
+void Form_SubastaINT_2T::mostrarRenglonGuardado(int i)
+{
+    Renglon& r = renglones[static_cast<size_t>(i)];
+    try {
+        if (const auto fila = LeerFilaTablero(ConexionCentral(), carreraActual(), r.leida.idCarrera)) {
+            ponerRenglon(i, *fila);
+            recalcularTanda(1);
+            recalcularTanda(2);
+        }
+    } catch (const std::exception& e) {
+        AvisarFalla(QStringLiteral("NO SE PUDO LEER EL CABALLO GUARDADO"), e);
+    }
+}
+
+void Form_SubastaINT_2T::guardarMonto(int i, CampoMonto campo)
+{
+    Renglon& r = renglones[static_cast<size_t>(i)];
+    if (cargando_ || leyendoCarrera_ || r.Text_IdCaballo->text().isEmpty())
+        return;
+    QLineEdit* c = campo == CampoMonto::Tabla1 ? r.Text_Tabla1 : r.Text_Tabla2;
+    double& leido = campo == CampoMonto::Tabla1 ? r.leida.tabla1 : r.leida.tabla2;
+    const std::optional<double> monto = MontoCelda(c->text());
+    if (monto && *monto == leido)
+        return;
+    if (!nivelGuardaMontos()) {
+        AvisarTablero(QStringLiteral("SU NIVEL DE USUARIO NO PERMITE CAMBIAR MONTOS, EL VALOR NO SE GUARDO"));
+        mostrarRenglonGuardado(i);
+        return;
+    }
+    if (!monto) {
+        AvisarTablero(QStringLiteral("EL MONTO \"%1\" NO ES VALIDO, NO SE GUARDO").arg(c->text()));
+        mostrarRenglonGuardado(i);
+        return;
+    }
+    try {
+        const Guardado g = GuardarMonto(ConexionCentral(), carreraActual(), r.leida.idCarrera, campo, leido, *monto);
+        if (rechazado(g))
+            mostrarRenglonGuardado(i);
+        else
+            leido = *monto;
+    } catch (const std::exception& e) {
+        AvisarNoGuardado(e);
+    }
+}
+
+void Form_SubastaINT_2T::guardarComprador(int i, CampoComprador campo)
+{
+    Renglon& r = renglones[static_cast<size_t>(i)];
+    if (cargando_ || leyendoCarrera_ || r.Text_IdCaballo->text().isEmpty())
+        return;
+    const QString texto = (campo == CampoComprador::Mesa1 ? r.Text_Mesa1 : r.Text_Mesa2)->text();
+    QString& leido = campo == CampoComprador::Mesa1 ? r.leida.mesa1 : r.leida.mesa2;
+    if (texto == leido)
+        return;
+    if (!nivelGuardaCompradores()) {
+        AvisarTablero(QStringLiteral("SU NIVEL DE USUARIO NO PERMITE CAMBIAR COMPRADORES, EL VALOR NO SE GUARDO"));
+        mostrarRenglonGuardado(i);
+        return;
+    }
+    try {
+        const Guardado g = GuardarComprador(ConexionCentral(), carreraActual(), r.leida.idCarrera, campo, leido, texto);
+        if (rechazado(g))
+            mostrarRenglonGuardado(i);
+        else
+            leido = texto;
+    } catch (const std::exception& e) {
+        AvisarNoGuardado(e);
+    }
+}
+
+double Form_SubastaINT_2T::poteGuardado() const
+{
+    for (const Renglon& r : renglones) {
+        if (!r.Text_IdCaballo->text().isEmpty())
+            return r.leida.pote;
+    }
+    return 0;
+}
+
+void Form_SubastaINT_2T::mostrarPoteGuardado()
+{
+    try {
+        const QList<FilaTablero> filas = LeerFilasTablero(ConexionCentral(), carreraActual());
+        const double pote = filas.isEmpty() ? 0 : filas.back().pote;
+        for (Renglon& r : renglones)
+            r.leida.pote = pote;
+        Text_Pote->setText(filas.isEmpty() ? QString() : TextoMontoTablero(pote));
+    } catch (const std::exception& e) {
+        AvisarFalla(QStringLiteral("NO SE PUDO LEER EL POTE GUARDADO"), e);
+    }
+}
+
+void Form_SubastaINT_2T::guardarPote()
+{
+    if (NumeroCarrera == 0 || IdHipodromo == 0 || renglones.front().Text_IdCaballo->text().isEmpty())
+        return;
+    const std::optional<double> pote = MontoCelda(Text_Pote->text());
+    const double leido = poteGuardado();
+    if (pote && *pote == leido)
+        return;
+    if (!nivelGuardaMontos()) {
+        AvisarTablero(QStringLiteral("SU NIVEL DE USUARIO NO PERMITE CAMBIAR EL POTE, EL VALOR NO SE GUARDO"));
+        mostrarPoteGuardado();
+        return;
+    }
+    if (!pote) {
+        AvisarTablero(QStringLiteral("EL POTE \"%1\" NO ES VALIDO, NO SE GUARDO").arg(Text_Pote->text()));
+        mostrarPoteGuardado();
+        return;
+    }
+    try {
+        if (rechazado(GuardarPote(ConexionCentral(), carreraActual(), leido, *pote))) {
+            mostrarPoteGuardado();
+            return;
+        }
+        for (Renglon& r : renglones)
+            r.leida.pote = *pote;
+    } catch (const std::exception& e) {
+        AvisarNoGuardado(e);
+    }
+}
+
+void Form_SubastaINT_2T::Text_Tabla1_LostFocus(int i) { guardarMonto(i, CampoMonto::Tabla1); }
+
+void Form_SubastaINT_2T::Text_Tabla2_LostFocus(int i) { guardarMonto(i, CampoMonto::Tabla2); }
+
+void Form_SubastaINT_2T::Text_Mesa1_LostFocus(int i) { guardarComprador(i, CampoComprador::Mesa1); }
+
+void Form_SubastaINT_2T::Text_Mesa2_LostFocus(int i) { guardarComprador(i, CampoComprador::Mesa2); }
+
+void Form_SubastaINT_2T::Text_Pote_LostFocus() { guardarPote(); }

@@ -1,0 +1,85 @@
+#include "auction/board/ReglasTablero.h"
+
+#include "core/Codigos.h"
+#include "core/Montos.h"
+
+#include <cmath>
+#include <limits>
+
+std::optional<double> MontoCelda(QStringView texto) { return LeerMonto(texto); }
+
+double MontoCeldaOCero(QStringView texto) { return MontoCelda(texto).value_or(0.0); }
+
+double MitadTanda2(double monto)
+{
+    double mitad = monto / 2;
+    const double entero = std::nearbyint(monto);  // la mitad al par
+    if (std::fmod(std::fabs(entero), 2.0) == 1.0)
+        mitad += 0.5;
+    return mitad;
+}
+
+QString TextoMontoTablero(double monto) { return TextoNumeroSello(monto); }
+
+QString TotalNetoTanda(const QList<double>& montos, double porcentaje, bool redondearCasa)
+{
+    double casa = 0;
+    double suma = 0;
+    for (const double monto : montos) {
+        if (monto > 0) {
+            casa += monto * porcentaje / 100;
+            suma += monto;
+        }
+    }
+    if (redondearCasa)
+        casa = static_cast<double>(RedondearMontoEntero(casa));
+    const double neto = suma - casa;
+    return neto < 0 ? QStringLiteral("0") : TextoMontoTablero(neto);
+}
+
+QString TotalNetoRecalculado(const QList<double>& montos, double porcentaje)
+{
+    double suma = 0;
+    for (const double monto : montos)
+        suma += monto - (monto * porcentaje) / 100;
+    return RedondearMonto(suma);
+}
+
+QString CompradorTanda1(const QString& texto)
+{
+    const QString minusculas = texto.toLower();
+    return minusculas == QLatin1String("c") ? CompradorCasaGuardado() : minusculas;
+}
+
+QString CompradorTanda2(const QString& texto)
+{
+    return texto == QLatin1String("c") || texto == QLatin1String("C") ? CompradorCasaGuardado() : texto;
+}
+
+QString CompradorCasaGuardado() { return QStringLiteral("casa"); }
+
+std::optional<qint64> LeerMontoFinal(QStringView respuesta)
+{
+    const std::optional<double> valor = LeerMonto(respuesta, MontoVacio::Rechazar);
+    if (!valor)
+        return std::nullopt;
+    const double entero = std::nearbyint(*valor);
+    // Más allá de 2^53 un double ya no distingue enteros vecinos.
+    constexpr double kLimite = 9007199254740992.0;
+    if (!std::isfinite(entero) || std::fabs(entero) > kLimite)
+        return std::nullopt;
+    return static_cast<qint64>(entero);
+}
+
+double PoteDeMontoFinal(qint64 montoFinal, double netoTanda1, double netoTanda2)
+{
+    return static_cast<double>(montoFinal) - (netoTanda1 + netoTanda2);
+}
+
+std::optional<double> LeerPorcentaje(QStringView respuesta)
+{
+    const std::optional<double> valor = LeerMonto(respuesta, MontoVacio::Rechazar);
+    if (!valor || *valor < 0)
+        return std::nullopt;
+    return valor;
+}

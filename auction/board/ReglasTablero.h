@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// Reglas del tablero de remate que no tocan ventanas ni base: montos de las celdas, la
+// mitad que la tanda 1 propone a la tanda 2, los totales netos, el comprador de la casa
+// y el pote que deja un monto final.
+
+// Monto de una celda: "," y "." valen como punto decimal; vacío vale 0; nullopt si el texto
+// no es un monto (dos comas, letras).
+std::optional<double> MontoCelda(QStringView texto);
+// Igual, con lo que no es un monto contado como 0 (para los totales).
+double MontoCeldaOCero(QStringView texto);
+
+// La mitad que se propone a la tanda 2: a / 2, más 0,5 cuando a redondeado a entero (la
+// mitad al par) es impar. 15 -> 8, 14 -> 7, 13.4 -> 7.2, 2.5 -> 1.25.
+double MitadTanda2(double monto);
+
+// Texto con que el tablero escribe un monto en sus celdas: "." decimal, sin miles.
+QString TextoMontoTablero(double monto);
+
+// Total neto de una tanda al teclear: suma − participación de la casa (Σ monto × % / 100 de
+// los montos > 0), la participación redondeada a entero cuando `redondearCasa`; "0" si el
+// neto sale negativo.
+QString TotalNetoTanda(const QList<double>& montos, double porcentaje, bool redondearCasa);
+
+// Total neto recalculado tras un cambio de porcentaje: Σ (monto − monto × % / 100),
+// redondeado a entero (la mitad hacia fuera del cero); un negativo se deja tal cual.
+QString TotalNetoRecalculado(const QList<double>& montos, double porcentaje);
+
+// Comprador de la tanda 1 al pulsar Enter: en minúsculas, y "c" pasa a "casa".
+QString CompradorTanda1(const QString& texto);
+// Comprador de la tanda 2 (y de la hoja del administrador): "c" o "C" pasa a "casa"; lo
+// demás queda como se tecleó.
+QString CompradorTanda2(const QString& texto);
+// Lo que el tablero guarda como comprador de la casa.
+QString CompradorCasaGuardado();
+
+// Monto final tecleado para el pote: un número (con "," o "."), llevado a entero con la
+// mitad al par. nullopt si no es un número o no cabe en 64 bits.
+std::optional<qint64> LeerMontoFinal(QStringView respuesta);
+// El pote que deja el monto final: monto final − (neto tanda 1 + neto tanda 2).
+double PoteDeMontoFinal(qint64 montoFinal, double netoTanda1, double netoTanda2);
+
+// Porcentaje tecleado en el cambio de porcentaje: un número >= 0 con "," o "."; nullopt si no.
+std::optional<double> LeerPorcentaje(QStringView respuesta);

@@ -1,0 +1,322 @@
+// El tablero de remate en pantalla: abrir una carrera, teclear montos, compradores y pote,
+// totales, niveles, cambio de porcentaje, casa, invalidación, monto final y cierre.
+#include "auction/board/ColoresTablero.h"
+#include "auction/board/EtiquetaNumero.h"
+#include "auction/board/Form_SubastaINT_2T.h"
+#include "core/RegistroVentanas.h"
+#include "subasta_datos.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <memory>
+
+using namespace subasta;
+
+namespace {
+
+void tecla(QWidget* w, int codigo, const QString& texto = {})
+{
+    QKeyEvent pulsada(QEvent::KeyPress, codigo, Qt::NoModifier, texto);
+    QApplication::sendEvent(w, &pulsada);
+}
+
+void teclear(QLineEdit* w, const QString& texto)
+{
+    for (const QChar c : texto)
+        tecla(w, 0, QString(c));
+}
+
+class RemateTablero : public BaseSubasta {
+protected:
+    void SetUp() override
+    {
+        BaseSubasta::SetUp();
+        crearCarrera(50, {4, 1, 2, 3, 5, 6});
+        tablero = std::make_unique<Form_SubastaINT_2T>();
+        tablero->show();
+        tablero->activateWindow();
+        QApplication::processEvents();
+    }
+    void TearDown() override { tablero.reset(); }
+
+    void abrir(int carrera = 50, const QString& hipodromo = QStringLiteral("GULFSTREAM PARK"))
+    {
+        tablero->Combo_Hipodromo->setEditText(hipodromo);
+        tablero->Combo_C_hip->setEditText(QString::number(carrera));
+        tablero->Bton_AbriC_Click();
+    }
+    Form_SubastaINT_2T::Renglon& r(int i) { return tablero->renglones[static_cast<size_t>(i)]; }
+    QWidget* foco() const { return QApplication::focusWidget(); }
+
+    std::unique_ptr<Form_SubastaINT_2T> tablero;
+};
+
+TEST_F(RemateTablero, AbreLaCarreraYCreaSusFilas)
+{
+    tablero->Bton_AbriC_Click();
+    EXPECT_EQ(guion_->ultimo(), QStringLiteral("DEBE SELECCIONAR UNA CARRERA"));
+    tablero->Combo_C_hip->setEditText(QStringLiteral("50"));
+    tablero->Combo_Hipodromo->setEditText(QStringLiteral("NO EXISTE"));
+    tablero->Bton_AbriC_Click();
+    EXPECT_EQ(guion_->ultimo(), QStringLiteral("DEBE SELECCIONAR UN HIPODROMO"));
+    EXPECT_EQ(tablero->IdHipodromo, 0);
+
+    abrir();
+    EXPECT_EQ(tablero->NumeroCarrera, 50);
+    EXPECT_EQ(tablero->Label_carrera->text(), QStringLiteral("Carrera:  50"));
+    EXPECT_EQ(tablero->Label_estado->text(), QString());
+    EXPECT_EQ(columna(QStringLiteral("nu_caballo"), 50).size(), 6);
+    EXPECT_EQ(r(0).Label_caballos->text(), QStringLiteral("CABALLO 1"));
+    EXPECT_EQ(r(3).Label_caballos->text(), QStringLiteral("CABALLO 4"));
+    EXPECT_TRUE(r(6).Label_caballos->text().isEmpty());
+    EXPECT_EQ(tablero->Text_TotalTabla->text(), QStringLiteral("$0.00"));
+    EXPECT_TRUE(tablero->Timer2->isActive());
+
+    // La flecha izquierda vuelve a la 49, que no tiene corredores: el tablero queda vacío.
+    tablero->Btn_Left_Click();
+    EXPECT_EQ(tablero->Label_carrera->text(), QStringLiteral("Carrera:  49"));
+    EXPECT_TRUE(r(0).Label_caballos->text().isEmpty());
+    tablero->Btn_Right_Click();
+    EXPECT_EQ(r(0).Label_caballos->text(), QStringLiteral("CABALLO 1"));
+
+    // Una carrera cerrada se muestra bloqueada.
+    fijarVentaRemate(50, 0);
+    abrir();
+    EXPECT_EQ(tablero->Label_estado->text(), QStringLiteral("CERRADO"));
+    EXPECT_EQ(tablero->CarreraCerrada, 1);
+    EXPECT_TRUE(r(0).Text_Tabla1->isReadOnly());
+    EXPECT_FALSE(r(0).Label_numero->isEnabled());
+}
+
+TEST_F(RemateTablero, MontosCompradoresYMitadPorTeclado)
+{
+    kt::central().ejecutar(QStringLiteral("UPDATE centroshipicos SET no_aut_3t = 1 WHERE id_ch = 1"));
+    abrir();
+    r(0).Text_Tabla1->setFocus();
+    teclear(r(0).Text_Tabla1, QStringLiteral("15a"));
+    EXPECT_EQ(r(0).Text_Tabla1->text(), QStringLiteral("15"));  // la letra no entra
+    tecla(r(0).Text_Tabla1, Qt::Key_Return);
+    EXPECT_EQ(r(0).Text_Tabla2->text(), QStringLiteral("8"));
+    EXPECT_EQ(columna(QStringLiteral("tabla2"), 50)[0], QVariant(8.0));  // la mitad se guarda al momento
+    EXPECT_EQ(foco(), r(0).Text_Mesa1);
+    EXPECT_EQ(columna(QStringLiteral("tabla1"), 50)[0], QVariant(15.0));  // guardado al dejar la celda
+    teclear(r(0).Text_Mesa1, QStringLiteral("C"));
+    tecla(r(0).Text_Mesa1, Qt::Key_Return);
+    EXPECT_EQ(r(0).Text_Mesa1->text(), QStringLiteral("casa"));
+    EXPECT_EQ(r(0).Text_Mesa2->text(), QStringLiteral("casa"));
+    EXPECT_EQ(FondoDe(*r(0).Text_Tabla1), ColoresTablero::AmarilloCasa);
+    EXPECT_EQ(FondoDe(*r(0).Text_Tabla2), ColoresTablero::AmarilloCasa);
+    EXPECT_EQ(foco(), r(1).Text_Tabla1);
+    EXPECT_EQ(columna(QStringLiteral("mesa1"), 50)[0], QVariant(QStringLiteral("casa")));
+    EXPECT_EQ(columna(QStringLiteral("mesa2"), 50)[0], QVariant(QStringLiteral("casa")));
+
+    // Retroceso en la celda vacía vuelve al comprador de arriba; las flechas respetan límites.
+    tecla(r(1).Text_Tabla1, Qt::Key_Backspace);
+    EXPECT_EQ(foco(), r(0).Text_Mesa1);
+    tecla(r(0).Text_Mesa1, Qt::Key_Up);
+    EXPECT_EQ(foco(), r(0).Text_Mesa1);
+    tecla(r(0).Text_Mesa1, Qt::Key_Right);
+    EXPECT_EQ(foco(), r(0).Text_Tabla2);
+    r(13).Text_Tabla1->setFocus();
+    tecla(r(13).Text_Tabla1, Qt::Key_Down);
+    EXPECT_EQ(foco(), r(13).Text_Tabla1);
+
+    // Sin el modo de la tanda 2 no se propone nada.
+    tablero->ModoTanda2 = 0;
+    r(1).Text_Tabla1->setFocus();
+    teclear(r(1).Text_Tabla1, QStringLiteral("100"));
+    tecla(r(1).Text_Tabla1, Qt::Key_Return);
+    EXPECT_TRUE(r(1).Text_Tabla2->text().isEmpty());
+    teclear(r(1).Text_Mesa1, QStringLiteral("Pedro"));
+    tecla(r(1).Text_Mesa1, Qt::Key_Return);
+    EXPECT_EQ(r(1).Text_Mesa1->text(), QStringLiteral("pedro"));
+    EXPECT_TRUE(r(1).Text_Mesa2->text().isEmpty());
+    EXPECT_EQ(columna(QStringLiteral("mesa1"), 50)[1], QVariant(QStringLiteral("pedro")));
+    // 15 + 100 al 10 %: 103,5.
+    EXPECT_EQ(tablero->text_total_t1->text(), QStringLiteral("103.5"));
+    EXPECT_EQ(tablero->Text_TotalTabla->text(), QStringLiteral("$110.70"));  // + 8 × 0,9
+
+    // El pote: Enter lo guarda en todas las filas.
+    tablero->Text_Pote->setFocus();
+    tablero->Text_Pote->selectAll();
+    teclear(tablero->Text_Pote, QStringLiteral("-5,5"));
+    EXPECT_EQ(tablero->Text_Pote->text(), QStringLiteral("-5,5"));
+    tecla(tablero->Text_Pote, Qt::Key_Return);
+    EXPECT_EQ(columna(QStringLiteral("pote"), 50), QVariantList(6, -5.5));
+}
+
+TEST_F(RemateTablero, NivelesQueNoGuardan)
+{
+    abrir();
+    SesionActual().NivelActual = QStringLiteral("Supervisor");
+    tablero->ModoTanda2 = 2;
+    r(0).Text_Tabla1->setText(QStringLiteral("20"));
+    tablero->Text_Tabla1_KeyPress(0, 13);  // la mitad tampoco se guarda
+    tablero->Text_Tabla1_LostFocus(0);
+    EXPECT_TRUE(guion_->ultimo().contains(QStringLiteral("NO SE GUARDO")));
+    EXPECT_EQ(columna(QStringLiteral("tabla1"), 50)[0], QVariant(0.0));
+    EXPECT_EQ(columna(QStringLiteral("tabla2"), 50)[0], QVariant(0.0));
+    EXPECT_TRUE(r(0).Text_Tabla1->text().isEmpty());  // la pantalla vuelve a lo guardado
+    tablero->Text_Pote->setText(QStringLiteral("50"));
+    tablero->Text_Pote_KeyPress(13);
+    EXPECT_EQ(columna(QStringLiteral("pote"), 50)[0], QVariant(0.0));
+    // El supervisor sí guarda compradores; el socio no.
+    r(0).Text_Mesa1->setText(QStringLiteral("juan"));
+    tablero->Text_Mesa1_LostFocus(0);
+    EXPECT_EQ(columna(QStringLiteral("mesa1"), 50)[0], QVariant(QStringLiteral("juan")));
+    SesionActual().NivelActual = QStringLiteral("Socio");
+    tablero->Text_Mesa1_KeyPress(0, 13);  // copia a la tanda 2: no se guarda
+    EXPECT_EQ(columna(QStringLiteral("mesa2"), 50)[0], QVariant(QString()));
+    guion_->responder(true);
+    tablero->dupli_menu_Click();
+    EXPECT_EQ(columna(QStringLiteral("mesa2"), 50)[1], QVariant(QString()));
+}
+
+TEST_F(RemateTablero, GuardadosRechazadosRecargan)
+{
+    abrir();
+    // Otro puesto guardó 70 después de que este tablero leyó la fila.
+    kt::central().ejecutar(QStringLiteral("UPDATE carreras_remate SET tabla1 = 70 WHERE nu_caballo = 1"));
+    r(0).Text_Tabla1->setText(QStringLiteral("30"));
+    tablero->Text_Tabla1_LostFocus(0);
+    EXPECT_TRUE(guion_->ultimo().contains(QStringLiteral("OTRO PUESTO")));
+    EXPECT_EQ(r(0).Text_Tabla1->text(), QStringLiteral("70"));
+    EXPECT_EQ(columna(QStringLiteral("tabla1"), 50)[0], QVariant(70.0));
+    // La carrera se cerró mientras se mostraba: se rechaza y el tablero se bloquea.
+    fijarVentaRemate(50, 0);
+    r(1).Text_Tabla1->setText(QStringLiteral("30"));
+    tablero->Text_Tabla1_LostFocus(1);
+    EXPECT_EQ(guion_->ultimo(), QStringLiteral("LA CARRERA ESTA CERRADA PARA EL REMATE, EL VALOR NO SE GUARDO"));
+    EXPECT_EQ(tablero->CarreraCerrada, 1);
+    EXPECT_TRUE(r(1).Text_Tabla1->text().isEmpty());
+    // El temporizador vuelve a leer el estado.
+    fijarVentaRemate(50, 1);
+    tablero->Timer2_Timer();
+    EXPECT_EQ(tablero->CarreraCerrada, 0);
+    fijarVentaRemate(50, 0);
+    tablero->Timer2_Timer();
+    EXPECT_EQ(tablero->Label_estado->text(), QStringLiteral("CERRADO"));
+    // Una carrera procesada tampoco admite cambios.
+    fijarVentaRemate(50, 1);
+    kt::central().ejecutar(QStringLiteral("UPDATE carreras_remate SET win = 2"));
+    abrir();
+    r(2).Text_Mesa1->setText(QStringLiteral("ana"));
+    tablero->Text_Mesa1_LostFocus(2);
+    EXPECT_EQ(guion_->ultimo(), QStringLiteral("EL REMATE DE ESTA CARRERA YA FUE PROCESADO, EL VALOR NO SE GUARDO"));
+}
+
+TEST_F(RemateTablero, CambioDePorcentajeConLaClaveDelGerente)
+{
+    abrir();
+    r(0).Text_Tabla1->setText(QStringLiteral("200"));
+    r(1).Text_Tabla1->setText(QStringLiteral("100"));
+    guion_->responder(false);
+    tablero->cpm_Click();
+    EXPECT_DOUBLE_EQ(ParametrosActuales().PorcentajeRemate, 10);
+    guion_->responder(true);
+    guion_->escribir(QStringLiteral("9999"));
+    tablero->cpm_Click();
+    EXPECT_EQ(guion_->ultimo(), QStringLiteral("CLAVE INCORRECTA, EL PORCENTAJE NO SE CAMBIO"));
+    guion_->responder(true);
+    guion_->escribir(QStringLiteral("1234"));
+    guion_->escribir(QStringLiteral("doce"));
+    tablero->cpm_Click();
+    EXPECT_TRUE(guion_->ultimo().contains(QStringLiteral("NO ES UN NUMERO VALIDO")));
+    guion_->responder(true);
+    guion_->escribir(QStringLiteral("1234"));
+    guion_->escribir(QStringLiteral("12,5"));
+    tablero->cpm_Click();
+    EXPECT_EQ(guion_->ultimo(), QStringLiteral("Los cambios se han hecho con exito"));
+    EXPECT_DOUBLE_EQ(ParametrosActuales().PorcentajeRemate, 12.5);
+    EXPECT_EQ(tablero->text_total_t1->text(), QStringLiteral("263"));
+    EXPECT_EQ(columna(QStringLiteral("porcentaje"), 50)[0], QVariant(10.0));  // las filas no cambian
+    // La clave se pidió enmascarada.
+    ASSERT_GE(guion_->mostrados.size(), 2);
+    // Recargar la carrera trae de vuelta el porcentaje del centro.
+    abrir();
+    EXPECT_DOUBLE_EQ(ParametrosActuales().PorcentajeRemate, 10);
+}
+
+TEST_F(RemateTablero, InvalidacionMontoFinalYCasa)
+{
+    abrir();
+    r(2).Text_Tabla1->setText(QStringLiteral("100"));
+    tablero->Text_Tabla1_LostFocus(2);
+    tablero->Label_numero_Click(2);
+    EXPECT_TRUE(r(2).Text_ETI_RET->isVisible());
+    EXPECT_EQ(r(2).Text_ETI_RET->text(), QStringLiteral("INVALIDADO"));
+    EXPECT_EQ(columna(QStringLiteral("mesa1"), 50)[2], QVariant(QStringLiteral("INV")));
+    EXPECT_EQ(columna(QStringLiteral("invalidado"), 50)[2], QVariant(1LL));
+    EXPECT_EQ(columna(QStringLiteral("tabla1"), 50)[2], QVariant(0.0));
+    // El doble clic deja la pantalla como lo guardado: sigue invalidado.
+    tablero->Label_numero_DblClick(2);
+    EXPECT_TRUE(r(2).Text_ETI_RET->isVisible());
+    EXPECT_EQ(r(2).Text_Invalidado->text(), QStringLiteral("1"));
+
+    // Monto final: pote = final − (neto T1 + neto T2), con o sin pote anterior.
+    r(0).Text_Tabla1->setText(QStringLiteral("200"));
+    tablero->Text_Tabla1_LostFocus(0);
+    tablero->Text_Pote->setText(QStringLiteral("100"));
+    tablero->Text_Pote_LostFocus();
+    guion_->escribir(QStringLiteral("300"));
+    tablero->Label2_Click();
+    EXPECT_EQ(tablero->Text_Pote->text(), QStringLiteral("120"));
+    EXPECT_EQ(tablero->Text_TotalTabla->text(), QStringLiteral("$300.00"));
+    EXPECT_EQ(columna(QStringLiteral("pote"), 50)[0], QVariant(120.0));
+    guion_->escribir(QStringLiteral("abc"));
+    tablero->Label2_Click();
+    EXPECT_TRUE(guion_->ultimo().contains(QStringLiteral("NO ES UN NUMERO VALIDO")));
+    EXPECT_EQ(tablero->MontoFinal, 300);
+    // Un monto final de 1 enciende el redondeo de la participación.
+    guion_->escribir(QStringLiteral("1"));
+    tablero->Label2_Click();
+    EXPECT_EQ(tablero->MontoFinal, 1);
+
+    // Todos para la casa: una sentencia, sin tocar al invalidado.
+    guion_->responder(true);
+    tablero->dupli_menu_Click();
+    EXPECT_EQ(columna(QStringLiteral("mesa1"), 50),
+              (QVariantList{QStringLiteral("casa"), QStringLiteral("casa"), QStringLiteral("INV"),
+                            QStringLiteral("casa"), QStringLiteral("casa"), QStringLiteral("casa")}));
+    EXPECT_EQ(r(0).Text_Mesa2->text(), QStringLiteral("casa"));
+}
+
+TEST_F(RemateTablero, MasDeDieciseisCorredoresYRetirados)
+{
+    QList<int> numeros;
+    for (int i = 1; i <= 18; ++i)
+        numeros.append(i);
+    crearCarrera(51, numeros);
+    kt::central().ejecutar(QStringLiteral("UPDATE carreras SET retirado = 1 WHERE carrera = 51 AND nu_caballo = 3"));
+    abrir(51);
+    ASSERT_EQ(tablero->renglones.size(), 18u);
+    EXPECT_EQ(r(17).Label_caballos->text(), QStringLiteral("CABALLO 18"));
+    EXPECT_TRUE(r(2).Text_ETI_RET->isVisible());
+    EXPECT_EQ(r(2).Text_ETI_RET->text(), QStringLiteral("RETIRADO"));
+    EXPECT_FALSE(r(2).Text_Tabla1->isEnabled());
+    r(17).Text_Tabla1->setText(QStringLiteral("100"));
+    tablero->Text_Tabla1_LostFocus(17);
+    EXPECT_EQ(columna(QStringLiteral("tabla1"), 51)[17], QVariant(100.0));
+    EXPECT_EQ(tablero->text_total_t1->text(), QStringLiteral("90"));
+    // Enter en el comprador del 2 salta al retirado.
+    tablero->Text_Mesa1_KeyPress(1, 13);
+    EXPECT_EQ(foco(), r(3).Text_Tabla1);
+}
+
+TEST_F(RemateTablero, UnSoloTableroAbiertoYCalculadora)
+{
+    QWidget* primero = ObtenerVentana(QStringLiteral("Form_SubastaINT_2T"));
+    ASSERT_NE(primero, nullptr);
+    EXPECT_EQ(ObtenerVentana(QStringLiteral("Form_SubastaINT_2T")), primero);
+    delete primero;
+    InstalacionActual().ProgramaCalculadora = QStringLiteral("/no/existe/calculadora");
+    tablero->cal_menu_Click();
+    EXPECT_TRUE(guion_->ultimo().startsWith(QStringLiteral("NO SE PUDO INICIAR LA CALCULADORA")));
+}
+
+}  // namespace

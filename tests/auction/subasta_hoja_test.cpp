@@ -1,0 +1,178 @@
+// La pestaña "REMATE" del administrador: listas de carreras sin confirmar y confirmadas, vista
+// completa, y la hoja atada a la carrera elegida con sus reglas de teclado y sus guardados.
+#include "auction/admin/Frame_Remate.h"
+#include "auction/admin/ProcesoRemate.h"
+#include "auction/board/ColoresTablero.h"
+#include "core/PanelesAdmin.h"
+#include "subasta_datos.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+
+using namespace subasta;
+
+namespace {
+
+class AdminDePrueba : public ContextoAdmin {
+public:
+    qint64 IdHipodromo() const override { return 1; }
+    int Carrera() const override { return 0; }
+    QDate Fecha() const override { return kFecha; }
+    void RecargarCarrera() override {}
+    void ElegirBoleto(const BoletoElegido&) override {}
+};
+
+void tecla(QWidget* w, int codigo, const QString& texto = {})
+{
+    QKeyEvent pulsada(QEvent::KeyPress, codigo, Qt::NoModifier, texto);
+    QApplication::sendEvent(w, &pulsada);
+}
+
+class SubastaHoja : public BaseSubasta {
+protected:
+    void SetUp() override
+    {
+        BaseSubasta::SetUp();
+        SesionActual().NivelActual = QStringLiteral("Administrador");
+        PorcentajeCasa() = 10;
+        crearCarrera(50, {1, 2, 3});
+        crearCarrera(51, {1, 2}, 2);
+        AbrirFilasRemate(kt::central(), clave(50), 10);
+        AbrirFilasRemate(kt::central(), clave(50, 2), 10);
+        AbrirFilasRemate(kt::central(), clave(51, 1, 2), 10);
+        kt::central().ejecutar(QStringLiteral("UPDATE carreras_remate SET win = 1 WHERE carrera = 50 AND id_ch = 2"));
+        panel = qobject_cast<Frame_Remate*>(CrearPanelAdmin(QString::fromLatin1(PanelesAdmin::Remate), admin, &ventana));
+        ASSERT_NE(panel, nullptr);
+        panel->resize(1000, 700);
+        ventana.show();
+        ventana.activateWindow();
+        QApplication::processEvents();
+    }
+    QList<QStringList> rejilla() const
+    {
+        QList<QStringList> filas;
+        for (int i = 0; i < panel->modeloRejilla->rowCount(); ++i) {
+            QStringList fila;
+            for (int j = 0; j < panel->modeloRejilla->columnCount(); ++j)
+                fila << panel->modeloRejilla->item(i, j)->text();
+            filas << fila;
+        }
+        return filas;
+    }
+    void elegir(int carrera, const QString& hipodromo, const QString& centro)
+    {
+        panel->Combo10->setEditText(QString::number(carrera));
+        panel->Combo_Hipodromo3->setEditText(hipodromo);
+        panel->Combo11->setEditText(centro);
+    }
+    Frame_Remate::Renglon& r(int i) { return panel->renglones[static_cast<size_t>(i)]; }
+
+    AdminDePrueba admin;
+    QWidget ventana;
+    Frame_Remate* panel = nullptr;
+};
+
+TEST_F(SubastaHoja, ListasYVistaCompleta)
+{
+    EXPECT_EQ(panel->DTPicker3->date(), kFecha);
+    panel->Bton_BuscarRemate_Click();
+    EXPECT_TRUE(panel->Frame9->isVisible());
+    panel->Bton_MonitorRemate_Click();
+    // La 50 está sin confirmar en el centro 1 y confirmada en el 2: sale en las dos listas.
+    EXPECT_EQ(rejilla(), (QList<QStringList>{{QStringLiteral("51"), QStringLiteral("AQUEDUCT")},
+                                             {QStringLiteral("50"), QStringLiteral("GULFSTREAM PARK")}}));
+    panel->Command7_Click();
+    EXPECT_EQ(rejilla(), (QList<QStringList>{{QStringLiteral("50"), QStringLiteral("GULFSTREAM PARK")}}));
+    panel->DTPicker3->setDate(kFecha.addDays(1));
+    panel->Command7_Click();
+    EXPECT_TRUE(rejilla().isEmpty());
+    panel->DTPicker3->setDate(kFecha);
+
+    // El hipódromo elegido pone FechaDia y la lista de carreras.
+    panel->Combo_Hipodromo3_GotFocus();
+    EXPECT_EQ(panel->Combo_Hipodromo3->itemText(panel->Combo_Hipodromo3->count() - 1), QStringLiteral("TODOS"));
+    panel->Combo_Hipodromo3->setEditText(QStringLiteral("AQUEDUCT"));
+    panel->Combo_Hipodromo3_Click();
+    EXPECT_EQ(panel->FechaDia, QStringLiteral("2026-12-21"));
+    EXPECT_EQ(panel->Combo10->findText(QStringLiteral("51")) >= 0, true);
+
+    elegir(50, QStringLiteral("GULFSTREAM PARK"), QStringLiteral("TODOS"));
+    panel->Command6_Click();
+    EXPECT_EQ(guion_->ultimo(), QStringLiteral("DEBE SELECCIONAR UN HIPICO O COLOCAR LA PALABRA TODOS"));
+    elegir(50, QStringLiteral("TODOS"), QStringLiteral("CENTRO HIPICO PRINCIPAL"));
+    panel->Command6_Click();
+    EXPECT_EQ(guion_->ultimo(), QStringLiteral("DEBE SELECCIONAR UN HIPODROMO"));
+    elegir(50, QStringLiteral("GULFSTREAM PARK"), QStringLiteral("CENTRO HIPICO PRINCIPAL"));
+    panel->Command6_Click();
+    EXPECT_EQ(panel->modeloRejilla->rowCount(), 3);
+    EXPECT_EQ(panel->modeloRejilla->columnCount(), 26);
+    EXPECT_EQ(panel->DataGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+TEST_F(SubastaHoja, LaHojaCargaYGuardaLaCarreraElegida)
+{
+    kt::central().ejecutar(QStringLiteral("UPDATE carreras_remate SET tabla1 = 100, mesa1 = 'ana' WHERE carrera = 50"
+                                          " AND id_ch = 1 AND nu_caballo = 1"));
+    fijarVentaRemate(50, 0);  // cerrada: la hoja la corrige igual
+    elegir(50, QStringLiteral("GULFSTREAM PARK"), QStringLiteral("CENTRO HIPICO PRINCIPAL"));
+    panel->Command9_Click();
+    EXPECT_FALSE(panel->Frame9->isVisible());
+    ASSERT_TRUE(panel->carreraHoja.has_value());
+    EXPECT_EQ(r(0).Text_Tabla1->text(), QStringLiteral("100"));
+    EXPECT_EQ(r(0).Text_Mesa1->text(), QStringLiteral("ana"));
+    EXPECT_EQ(panel->text_total_t1->text(), QStringLiteral("90"));
+
+    // 15 y Enter: la mitad redondeada hacia arriba en la tanda 2, guardada.
+    r(1).Text_Tabla1->setFocus();
+    tecla(r(1).Text_Tabla1, 0, QStringLiteral("1"));
+    tecla(r(1).Text_Tabla1, 0, QStringLiteral("5"));
+    tecla(r(1).Text_Tabla1, 0, QStringLiteral(","));  // la coma no entra
+    EXPECT_EQ(r(1).Text_Tabla1->text(), QStringLiteral("15"));
+    tecla(r(1).Text_Tabla1, Qt::Key_Return);
+    EXPECT_EQ(r(1).Text_Tabla2->text(), QStringLiteral("8"));
+    EXPECT_EQ(QApplication::focusWidget(), r(1).Text_Mesa1);
+    r(1).Text_Mesa1->setText(QStringLiteral("C"));
+    tecla(r(1).Text_Mesa1, Qt::Key_Return);
+    EXPECT_EQ(r(1).Text_Mesa2->text(), QStringLiteral("casa"));
+    EXPECT_EQ(FondoDe(*r(1).Text_Tabla2), ColoresTablero::AmarilloCasa);
+    EXPECT_EQ(QApplication::focusWidget(), r(2).Text_Tabla1);
+    EXPECT_EQ(columna(QStringLiteral("tabla1"), 50), (QVariantList{100.0, 15.0, 0.0}));
+    EXPECT_EQ(columna(QStringLiteral("tabla2"), 50), (QVariantList{0.0, 8.0, 0.0}));
+    EXPECT_EQ(columna(QStringLiteral("mesa1"), 50)[1], QVariant(QStringLiteral("casa")));
+    EXPECT_EQ(columna(QStringLiteral("mesa2"), 50)[1], QVariant(QStringLiteral("casa")));
+    // Las filas del otro centro no cambian.
+    EXPECT_EQ(columna(QStringLiteral("tabla1"), 50, 2), (QVariantList{0.0, 0.0, 0.0}));
+
+    // Pote y total a pagar: 90 + 13,5 + 7,2 + 200.
+    panel->Text_Pote->setText(QStringLiteral("200"));
+    panel->Celda_KeyPress({ColumnaTablero::Pote, 0}, 13);
+    EXPECT_EQ(columna(QStringLiteral("pote"), 50), (QVariantList{200.0, 200.0, 200.0}));
+    EXPECT_EQ(panel->Text_TotalTabla->text(), QStringLiteral("310.7"));
+
+    // Flechas: renglón 14 lleva al 15; abajo del 22 no hay nada.
+    panel->Celda_KeyDown({ColumnaTablero::Mesa2, 13}, 40);
+    EXPECT_EQ(QApplication::focusWidget(), r(14).Text_Mesa2);
+    panel->Celda_KeyDown({ColumnaTablero::Mesa2, 21}, 40);
+    EXPECT_EQ(QApplication::focusWidget(), r(14).Text_Mesa2);
+
+    // Sin nivel de administrador no se guarda; una carrera procesada tampoco.
+    SesionActual().NivelActual = QStringLiteral("Gerente");
+    r(2).Text_Mesa1->setText(QStringLiteral("luis"));
+    panel->Celda_LostFocus({ColumnaTablero::Mesa1, 2});
+    EXPECT_TRUE(guion_->ultimo().startsWith(QStringLiteral("SOLO UN ADMINISTRADOR")));
+    EXPECT_EQ(columna(QStringLiteral("mesa1"), 50)[2], QVariant(QString()));
+    SesionActual().NivelActual = QStringLiteral("Administrador");
+    kt::central().ejecutar(QStringLiteral("UPDATE carreras_remate SET win = 3 WHERE carrera = 50 AND id_ch = 1"));
+    r(2).Text_Mesa1->setText(QStringLiteral("luis"));
+    panel->Celda_LostFocus({ColumnaTablero::Mesa1, 2});
+    EXPECT_EQ(guion_->ultimo(), QStringLiteral("EL REMATE DE ESTA CARRERA YA FUE PROCESADO, EL VALOR NO SE GUARDO"));
+    EXPECT_TRUE(r(2).Text_Mesa1->text().isEmpty());
+}
+
+}  // namespace
