@@ -39,7 +39,7 @@ bool esAdministrador(QStringView nivel)
 QString textoError(const std::exception& e)
 {
     if (const auto* bd = dynamic_cast<const ErrorBD*>(&e))
-        return bd->mensaje();
+        return bd->mensajeUsuario();
     return QString::fromUtf8(e.what());
 }
 
