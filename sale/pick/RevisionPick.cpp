@@ -1,6 +1,7 @@
 #include "sale/pick/RevisionPick.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -77,7 +78,7 @@ std::optional<RechazoPick> RevisarVentaPick(const RevisionPick& r)
     const std::optional<qint64> cantidad = LeerCantidad(r.cantidad);
     if (!cantidad && LecturaNumeroInicial(r.cantidad) != 0)
         return verifique(QStringLiteral("LA CANTIDAD DEBE SER UN NUMERO ENTERO MAYOR QUE CERO"));
-    if (combinaciones == 0 || !cantidad || !(r.factor > 0))
+    if (combinaciones == 0 || !cantidad || !(std::isfinite(r.factor) && r.factor > 0))
         return verifique(QStringLiteral("VERIFIQUE LOS DATOS EL MONTO NO PUEDE DAR CERO"));
     if (auto rechazo = RevisarMaximoCombinaciones(combinaciones, r.maximoCombinaciones))
         return RechazoPick{rechazo->mensaje, rechazo->titulo};
@@ -89,9 +90,8 @@ std::optional<RechazoPick> RevisarVentaPick(const RevisionPick& r)
         if (c.corredores.isEmpty())
             return RechazoPick{QStringLiteral("NO SE ENCONTRO INFORMACION SOBRE ESA CARRERA"),
                                QStringLiteral("INTENTE NUEVAMENTE")};
-        if (!abierta(c))
-            return validacion(
-                QStringLiteral("LA CARRERA %1 ESTA CERRADA, NO SE PUEDE HACER NINGUNA VENTA").arg(c.carrera));
+        // Sólo la primera carrera abre el pick; las demás patas basta con que existan y
+        // que sus caballos corran.
         for (int caballo : r.patas[k])
             if (auto rechazo = revisarCaballo(c, caballo))
                 return rechazo;
