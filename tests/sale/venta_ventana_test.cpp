@@ -246,6 +246,15 @@ TEST_F(VentanaVenta, UnHipodromoConTodoCerradoMuestraSusCarrerasEnRojo)
     }
 }
 
+// Sólo venta = 1 es abierta: una carrera con un 2 se muestra cerrada, en rojo.
+TEST_F(VentanaVenta, UnaCarreraConVentaDistintaDeUnoSeMuestraEnRojo)
+{
+    kt::central().ejecutar(QStringLiteral("UPDATE carreras SET venta = 2 WHERE id_hipodromo = 1 AND carrera = 3"));
+    elegirGulfstream();
+    EXPECT_EQ(ColorTexto(*v().Label_numero[1]), Blanco);
+    EXPECT_EQ(ColorTexto(*v().Label_numero[2]), Rojo);
+}
+
 TEST_F(VentanaVenta, LaListaEligePorIdYQuitaElResaltado)
 {
     elegirGulfstream();
