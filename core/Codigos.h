@@ -201,6 +201,10 @@ enum class MontoVacio {
 // vale 0 salvo que se pida MontoVacio::Rechazar.
 std::optional<double> LeerMonto(QStringView texto, MontoVacio vacio = MontoVacio::Cero);
 
+// Un monto de apuesta tecleado: como LeerMonto (el vacío vale 0), con a lo sumo dos cifras
+// decimales: "1.005" no es un monto (se vendía como $1.00), "1.50" y "1,5" sí.
+std::optional<double> LeerMontoApuesta(QStringView texto);
+
 // Lectura del número inicial: salta blancos iniciales (espacio, tabulador, salto de línea)
 // y lee la parte inicial más larga que forma un número con signo opcional, cifras y "."
 // decimal, sin exponente: "12abc" -> 12, " 3.5x" -> 3.5, "1,5" -> 1, "abc" -> 0, "" -> 0.

@@ -19,9 +19,10 @@ RevisionWps revisionDe(const SolicitudWps& s, const LecturaVentaWps& l)
     return r;
 }
 
-// El insert posicional de las 21 columnas, sólo si el corredor sigue vendible; la lectura
-// del corredor bloquea su fila (compartida) hasta el final de la transacción, de modo que
-// un cierre de la carrera espera a esta venta o esta venta ve el cierre.
+// El insert posicional de las 21 columnas, sólo si el corredor sigue vendible y su carrera
+// conserva los caballos que corren que pide la venta; la lectura bloquea (compartidas) las
+// filas de la carrera hasta el final de la transacción, de modo que un cierre o un retiro
+// espera a esta venta o esta venta lo ve.
 const QString& sqlInsertar()
 {
     static const QString sql = QStringLiteral(
@@ -29,6 +30,8 @@ const QString& sqlInsertar()
         "SELECT NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, '0', 0, '', '0', '0', '0', '0', '0', '0', ? "
         "FROM carreras c WHERE c.fecha = ? AND c.id_hipodromo = ? AND c.carrera = ? AND c.nu_caballo = ? "
         "AND c.venta = 1 AND c.retirado <> 1 AND c.estado NOT IN (1, 2) AND c.caballo <> '' "
+        "AND (SELECT COUNT(*) FROM carreras r WHERE r.fecha = c.fecha AND r.id_hipodromo = c.id_hipodromo "
+        "AND r.carrera = c.carrera AND r.retirado = 0) >= ? "
         "ORDER BY c.id_carrera LIMIT 1 LOCK IN SHARE MODE RETURNING numero");
     return sql;
 }
@@ -42,7 +45,7 @@ std::optional<BoletoVendido> intentarVenta(Conexion& con, const SolicitudWps& s,
     const Resultado fila = con.consultar(
         sqlInsertar(), {s.carrera, s.caballo, m.win, m.place, m.show, s.idUsuario, s.idCentro,
                         cfg.hora.toString(QStringLiteral("HH:mm:ss")), cfg.fecha, s.idHipodromo, cfg.fecha,
-                        s.idHipodromo, s.carrera, s.caballo});
+                        s.idHipodromo, s.carrera, s.caballo, kMinimoCorriendo});
     if (fila.filas() != 1)
         return std::nullopt;  // la carrera o el caballo cambió desde la lectura
     const qint64 clave = fila.valor(0, 0).toLongLong();

@@ -14,6 +14,8 @@
 #include <QSet>
 
 #include <atomic>
+#include <cmath>
+#include <limits>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -160,6 +162,10 @@ TEST_F(VentaWps, CadaRevisionRechazaEnSuOrdenSinGuardarNada)
          kTituloRevision, CampoVenta::Win},
         {"win que no es un número", [](SolicitudWps& s) { s.win = std::nullopt; }, nullptr,
          "EL MONTO DE WIN NO ES VALIDO", kTituloRevision, CampoVenta::Win},
+        {"win infinito", [](SolicitudWps& s) { s.win = std::numeric_limits<double>::infinity(); }, nullptr,
+         "EL MONTO DE WIN NO ES VALIDO", kTituloRevision, CampoVenta::Win},
+        {"place que no es un número (NaN)", [](SolicitudWps& s) { s.place = std::nan(""); }, nullptr,
+         "EL MONTO DE PLACE NO ES VALIDO", kTituloRevision, CampoVenta::Win},
         {"show antes que place",
          [](SolicitudWps& s) {
              s.show = -1.0;
@@ -261,6 +267,33 @@ TEST_F(VentaWps, UnCierreQueLlegaTrasLaLecturaNoDejaVender)
         << "la venta no esperó al cierre";
     cierre.confirmar();
     EXPECT_EQ(venta.get(), QStringLiteral("LA CARRERA ESTA CERRADA, NO SE PUEDE HACER NINGUNA VENTA"));
+    EXPECT_EQ(boletosGuardados(), 0);
+}
+
+// Un retiro que deja la carrera con 4 caballos, confirmado mientras la venta espera en su
+// insert: la venta ya había leído 5 corriendo, pero no vende en un campo de 4.
+TEST_F(VentaWps, UnRetiroQueDejaCuatroCaballosTrasLaLecturaNoDejaVender)
+{
+    kt::central().ejecutar(QStringLiteral("UPDATE carreras SET retirado = 1 WHERE id_hipodromo = 2 AND nu_caballo = 5"));
+    Conexion retiro = kt::nuevaConexion();
+    retiro.iniciarTransaccion();
+    retiro.ejecutar(QStringLiteral("UPDATE carreras SET retirado = 1 WHERE id_hipodromo = 2 AND nu_caballo = 6"));
+
+    auto venta = std::async(std::launch::async, [] {
+        Conexion propia = kt::nuevaConexion();
+        SolicitudWps s = solicitudDolar(1, 1, 10.0);
+        s.idHipodromo = 2;
+        try {
+            VenderWps(propia, s);
+            return QStringLiteral("vendió");
+        } catch (const VentaRechazada& e) {
+            return e.rechazo().mensaje;
+        }
+    });
+    EXPECT_EQ(venta.wait_for(std::chrono::milliseconds(500)), std::future_status::timeout)
+        << "la venta no esperó al retiro";
+    retiro.confirmar();
+    EXPECT_EQ(venta.get(), QStringLiteral("NO SE VENDE CON 4 CABALLOS O MENOS"));
     EXPECT_EQ(boletosGuardados(), 0);
 }
 
