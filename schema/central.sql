@@ -999,3 +999,11 @@ CREATE TABLE `ventas_auditoria` (
   KEY `idx_nu_boleto` (`nu_boleto`),
   KEY `idx_carrera` (`fecha`,`carrera`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Taquilla y datos maestros
+-- Los nombres de acceso, de centro y de hipódromo y el número de un corredor en su carrera
+-- son únicos; las ventanas siguen revisándolos antes para dar sus mensajes.
+CREATE UNIQUE INDEX uq_taq_usuarios_usuario ON usuarios (usuario);
+CREATE UNIQUE INDEX uq_taq_centroshipicos_ch ON centroshipicos (ch);
+CREATE UNIQUE INDEX uq_taq_hipodromos_hipodromo ON hipodromos (hipodromo);
+CREATE UNIQUE INDEX uq_taq_carreras_corredor ON carreras (fecha, id_hipodromo, carrera, nu_caballo);

@@ -3,6 +3,7 @@
 // the day cycle, and the demo rows a new installation starts from.
 
 #include "core/Cifrado.h"
+#include "core/db/ErrorBD.h"
 #include "core/db/Guion.h"
 #include "support/BaseDePrueba.h"
 
@@ -239,13 +240,15 @@ QString definicion(const QString& tabla)
 
 // A value the server accepts for a column of that type, written as text, the way the
 // system's writers put every value in quotes.
-QString valorDePrueba(const QString& tipo)
+// The row of the vez-th write: numbers and texts differ between writes, so that unique
+// names and keys accept both rows.
+QString valorDePrueba(const QString& tipo, int vez = 1)
 {
     if (tipo == QLatin1String("date"))
         return QStringLiteral("2026-12-21");
     if (tipo == QLatin1String("time"))
         return QStringLiteral("10:30:00");
-    return QStringLiteral("7");  // a number, or a text of one digit
+    return QString::number(6 + vez);  // a number, or a text of one digit
 }
 
 class Esquema : public ::testing::Test {
@@ -468,6 +471,36 @@ TEST_F(Esquema, LaBusquedaDeUnBoletoUsaElIndice)
     }
 }
 
+// Login names, centre names, racetrack names and a runner's number in its race are unique in
+// the schema itself, whatever the windows check first (login names compare without case).
+TEST_F(Esquema, LosNombresYElCorredorSonUnicos)
+{
+    kt::recrearBase();
+    const struct {
+        const char* nombre;
+        const char* primera;
+        const char* segunda;
+    } casos[] = {
+        {"login", "INSERT INTO usuarios (id_usuario, usuario) VALUES (1, 'ana')",
+         "INSERT INTO usuarios (id_usuario, usuario) VALUES (2, 'ANA')"},
+        {"centro", "INSERT INTO centroshipicos (ch) VALUES ('CENTRO UNO')",
+         "INSERT INTO centroshipicos (ch) VALUES ('CENTRO UNO')"},
+        {"hipódromo", "INSERT INTO hipodromos (hipodromo) VALUES ('AQUEDUCT')",
+         "INSERT INTO hipodromos (hipodromo) VALUES ('AQUEDUCT')"},
+        {"corredor",
+         "INSERT INTO carreras (fecha, id_hipodromo, carrera, nu_caballo, caballo) VALUES ('2026-12-21', 1, 2, 3, 'A')",
+         "INSERT INTO carreras (fecha, id_hipodromo, carrera, nu_caballo, caballo) VALUES ('2026-12-21', 1, 2, 3, 'B')"},
+    };
+    for (const auto& c : casos) {
+        kt::central().ejecutar(QString::fromLatin1(c.primera));
+        EXPECT_THROW(kt::central().ejecutar(QString::fromLatin1(c.segunda)), ErrorBD) << c.nombre;
+    }
+    // Another race, racetrack or date takes the same number.
+    EXPECT_NO_THROW(kt::central().ejecutar(QStringLiteral(
+        "INSERT INTO carreras (fecha, id_hipodromo, carrera, nu_caballo, caballo) VALUES ('2026-12-22', 1, 2, 3, 'A')")));
+    kt::recrearBase();
+}
+
 // --- writes ------------------------------------------------------------------------------
 
 class EscrituraPosicional : public ::testing::Test {
@@ -484,17 +517,17 @@ TEST_F(EscrituraPosicional, CadaTablaAceptaSuFilaSinNombresDeColumna)
             QStringLiteral("SELECT data_type AS y, extra AS x FROM information_schema.columns "
                            "WHERE table_schema = DATABASE() AND table_name = ? ORDER BY ordinal_position"),
             {f.tabla});
-        QStringList marcas;
-        QVariantList valores;
-        for (qsizetype i = 0; i < tipos.filas(); ++i) {
-            if (tipos.valor(i, u"x").toString().contains(QLatin1String("auto_increment"))) {
-                marcas << (f.tabla == QLatin1String("usuarios") ? QStringLiteral("0") : QStringLiteral("NULL"));
-            } else {
-                marcas << QStringLiteral("?");
-                valores << valorDePrueba(tipos.valor(i, u"y").toString());
-            }
-        }
         for (int vez = 1; vez <= 2; ++vez) {
+            QStringList marcas;
+            QVariantList valores;
+            for (qsizetype i = 0; i < tipos.filas(); ++i) {
+                if (tipos.valor(i, u"x").toString().contains(QLatin1String("auto_increment"))) {
+                    marcas << (f.tabla == QLatin1String("usuarios") ? QStringLiteral("0") : QStringLiteral("NULL"));
+                } else {
+                    marcas << QStringLiteral("?");
+                    valores << valorDePrueba(tipos.valor(i, u"y").toString(), vez);
+                }
+            }
             Ejecucion e;
             ASSERT_NO_THROW(e = kt::central().ejecutar(
                                 QStringLiteral("INSERT INTO `%1` VALUES (%2)").arg(f.tabla, marcas.join(QLatin1Char(','))),
