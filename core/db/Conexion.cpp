@@ -317,6 +317,7 @@ struct Conexion::Impl {
     QString cadena;
     bool abierta = false;
     bool enTransaccion = false;
+    qint64 intercambios = 0;
 
     void conectar()
     {
@@ -381,6 +382,7 @@ struct Conexion::Impl {
             // an execute.
             QByteArray texto = sqlUtf8(sql);
             enlazar(stmt, parametros, buffers);
+            ++intercambios;
             const SQLRETURN r = SQLExecDirect(h, reinterpret_cast<SQLCHAR*>(texto.data()),
                                               static_cast<SQLINTEGER>(texto.size()));
             if (r != SQL_NO_DATA)
@@ -494,6 +496,8 @@ void Conexion::confirmar() { impl_->terminar("COMMIT"); }
 void Conexion::deshacer() { impl_->terminar("ROLLBACK"); }
 
 bool Conexion::enTransaccion() const { return impl_->enTransaccion; }
+
+qint64 Conexion::intercambios() const { return impl_->intercambios; }
 
 // --- Transaccion -----------------------------------------------------------------------
 

@@ -36,6 +36,7 @@ struct SolicitudExotica {
 struct ConfiguracionExotica : ConfiguracionBoleto {
     qint64 cantidadMinima = 0;  // exacta_cantcab, trifecta_cantcab o super_cantcab
     double factor = 0;          // el primer factor de precio (`factor`)
+    qint64 clave = 0;           // la clave de la fila del boleto, de la secuencia
 };
 
 struct VentaExoticaHecha {
@@ -64,6 +65,6 @@ private:
 // 3. la jugada (RevisarJugadaExotica);
 // 4. cada caballo marcado debe tener su fila en la carrera, sin retirar ni bloquear;
 // 5. las combinaciones no pueden pasar de maximoCombinaciones.
-// Luego guarda la fila del boleto, su número y sus sellos y sus combinaciones en INSERTs de
-// varias filas, y confirma. Lanza ErrorBD por fallas de la base, tras deshacer todo.
+// Luego guarda la fila del boleto con su número y sus sellos (su clave la dio la lectura de
+// la configuración) y sus combinaciones en INSERTs de varias filas, y confirma. Lanza ErrorBD por fallas de la base, tras deshacer todo.
 VentaExoticaHecha VenderExotica(Conexion& con, const SolicitudExotica& solicitud);

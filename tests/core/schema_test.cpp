@@ -290,12 +290,46 @@ TEST_F(Esquema, LasPosicionesFijasDeCarrerasSonLasDeLaCargaDeCarreras)
 TEST_F(Esquema, ExistenTodasLasTablasCentralesYNingunaMas)
 {
     const Resultado r = kt::central().consultar(QStringLiteral(
-        "SELECT table_name AS t FROM information_schema.tables WHERE table_schema = DATABASE()"));
+        "SELECT table_name AS t FROM information_schema.tables WHERE table_schema = DATABASE() "
+        "AND table_type <> 'SEQUENCE'"));
     QSet<QString> hay;
     for (qsizetype i = 0; i < r.filas(); ++i)
         hay.insert(r.valor(i, u"t").toString());
     const QStringList esperadas = todasLasTablas();
     EXPECT_EQ(u8(hay), u8(QSet<QString>(esperadas.begin(), esperadas.end())));
+}
+
+// The ticket keys come from two sequences, with INCREMENT BY 0 so that on a cluster each
+// node steps by its auto_increment_increment from its own offset; the key columns take
+// them by default.
+TEST_F(Esquema, LasClavesDeLosBoletosVienenDeSusSecuencias)
+{
+    const Resultado r = kt::central().consultar(QStringLiteral(
+        "SELECT table_name AS t FROM information_schema.tables WHERE table_schema = DATABASE() "
+        "AND table_type = 'SEQUENCE' ORDER BY table_name"));
+    ASSERT_EQ(r.filas(), 2);
+    EXPECT_EQ(u8(r.valor(0, u"t").toString()), "seq_ma_exoticas");
+    EXPECT_EQ(u8(r.valor(1, u"t").toString()), "seq_ma_principal");
+    for (const char* secuencia : {"seq_ma_exoticas", "seq_ma_principal"}) {
+        const Resultado q = kt::central().consultar(QStringLiteral("SELECT increment, start_value FROM %1")
+                                                        .arg(QLatin1String(secuencia)));
+        EXPECT_EQ(q.valor(0, u"increment").toLongLong(), 0) << secuencia;
+        EXPECT_EQ(q.valor(0, u"start_value").toLongLong(), 1) << secuencia;
+    }
+    const struct {
+        const char* tabla;
+        const char* columna;
+        const char* secuencia;
+    } claves[] = {{"ma_principal", "numero", "seq_ma_principal"}, {"ma_exoticas", "id_exotica", "seq_ma_exoticas"}};
+    for (const auto& c : claves) {
+        const Resultado d = kt::central().consultar(
+            QStringLiteral("SELECT column_default AS d, extra AS x FROM information_schema.columns "
+                           "WHERE table_schema = DATABASE() AND table_name = ? AND column_name = ?"),
+            {QString::fromLatin1(c.tabla), QString::fromLatin1(c.columna)});
+        ASSERT_EQ(d.filas(), 1) << c.tabla;
+        EXPECT_TRUE(d.valor(0, u"d").toString().contains(QLatin1String(c.secuencia))) << c.tabla;
+        EXPECT_FALSE(d.valor(0, u"x").toString().contains(QLatin1String("auto_increment"))) << c.tabla;
+    }
 }
 
 TEST_F(Esquema, CadaTablaEsInnoDBLatin1ConClavePrimaria)
@@ -306,7 +340,7 @@ TEST_F(Esquema, CadaTablaEsInnoDBLatin1ConClavePrimaria)
         "  (SELECT COUNT(*) FROM information_schema.table_constraints c "
         "   WHERE c.table_schema = DATABASE() AND c.table_name = t.table_name "
         "     AND c.constraint_type = 'PRIMARY KEY') AS pk "
-        "FROM information_schema.tables t WHERE t.table_schema = DATABASE()"));
+        "FROM information_schema.tables t WHERE t.table_schema = DATABASE() AND t.table_type <> 'SEQUENCE'"));
     ASSERT_GT(r.filas(), 0);
     for (qsizetype i = 0; i < r.filas(); ++i) {
         SCOPED_TRACE(r.valor(i, u"t").toString().toStdString());
@@ -321,7 +355,9 @@ TEST_F(Esquema, CadaColumnaEsNotNullConValorPorDefectoYTextoLatin1)
     const Resultado r = kt::central().consultar(QStringLiteral(
         "SELECT table_name AS t, column_name AS c, is_nullable AS n, column_default AS d, "
         "  extra AS x, data_type AS y, character_set_name AS s "
-        "FROM information_schema.columns WHERE table_schema = DATABASE()"));
+        "FROM information_schema.columns WHERE table_schema = DATABASE() AND table_name NOT IN "
+        "(SELECT table_name FROM information_schema.tables WHERE table_schema = DATABASE() "
+        "AND table_type = 'SEQUENCE')"));
     ASSERT_GT(r.filas(), 0);
     for (qsizetype i = 0; i < r.filas(); ++i) {
         SCOPED_TRACE((r.valor(i, u"t").toString() + QLatin1Char('.') + r.valor(i, u"c").toString()).toStdString());
@@ -369,7 +405,9 @@ TEST_F(Esquema, MaPrincipalTieneLaDefinicionQueElDiaRecrea)
             EXPECT_EQ(u8(r.valor(i, u"d").toString()), std::string(e.defecto));
         }
     }
-    EXPECT_EQ(u8(r.valor(0, u"x").toString()), "auto_increment");
+    // The key: the day's sequence, by default (no auto-number).
+    EXPECT_TRUE(r.valor(0, u"d").toString().contains(QLatin1String("seq_ma_principal")));
+    EXPECT_FALSE(r.valor(0, u"x").toString().contains(QLatin1String("auto_increment")));
 
     const Resultado k = kt::central().consultar(QStringLiteral(
         "SELECT index_name AS i, column_name AS c, index_type AS y FROM information_schema.statistics "
@@ -514,24 +552,38 @@ TEST_F(EscrituraPosicional, CadaTablaAceptaSuFilaSinNombresDeColumna)
     for (const Forma& f : formasPosicionales()) {
         SCOPED_TRACE(f.tabla.toStdString());
         const Resultado tipos = kt::central().consultar(
-            QStringLiteral("SELECT data_type AS y, extra AS x FROM information_schema.columns "
+            QStringLiteral("SELECT data_type AS y, extra AS x, column_default AS d, column_name AS c "
+                           "FROM information_schema.columns "
                            "WHERE table_schema = DATABASE() AND table_name = ? ORDER BY ordinal_position"),
             {f.tabla});
         for (int vez = 1; vez <= 2; ++vez) {
             QStringList marcas;
             QVariantList valores;
+            QString claveDeSecuencia;  // the key column whose default is a sequence, if any
             for (qsizetype i = 0; i < tipos.filas(); ++i) {
                 if (tipos.valor(i, u"x").toString().contains(QLatin1String("auto_increment"))) {
                     marcas << (f.tabla == QLatin1String("usuarios") ? QStringLiteral("0") : QStringLiteral("NULL"));
+                } else if (tipos.valor(i, u"d").toString().startsWith(QLatin1String("nextval("), Qt::CaseInsensitive)) {
+                    marcas << QStringLiteral("DEFAULT");
+                    claveDeSecuencia = tipos.valor(i, u"c").toString();
                 } else {
                     marcas << QStringLiteral("?");
                     valores << valorDePrueba(tipos.valor(i, u"y").toString(), vez);
                 }
             }
+            const QString insertar =
+                QStringLiteral("INSERT INTO `%1` VALUES (%2)").arg(f.tabla, marcas.join(QLatin1Char(',')));
+            if (!claveDeSecuencia.isEmpty()) {
+                // A sequence key: LAST_INSERT_ID() knows nothing of it; RETURNING gives it.
+                Resultado r;
+                ASSERT_NO_THROW(r = kt::central().consultar(insertar + QStringLiteral(" RETURNING `%1`").arg(claveDeSecuencia),
+                                                            valores));
+                ASSERT_EQ(r.filas(), 1);
+                EXPECT_EQ(r.valor(0, 0).toLongLong(), vez);
+                continue;
+            }
             Ejecucion e;
-            ASSERT_NO_THROW(e = kt::central().ejecutar(
-                                QStringLiteral("INSERT INTO `%1` VALUES (%2)").arg(f.tabla, marcas.join(QLatin1Char(','))),
-                                valores));
+            ASSERT_NO_THROW(e = kt::central().ejecutar(insertar, valores));
             EXPECT_EQ(e.filas, 1);
             EXPECT_EQ(e.nuevaClave, vez);
         }
@@ -546,12 +598,15 @@ TEST_F(EscrituraPosicional, UnaFilaConUnValorDeMasODeMenosSeRechaza)
     EXPECT_EQ(kt::central().consultar(QStringLiteral("SELECT * FROM grupos")).filas(), 0);
 }
 
-TEST_F(EscrituraPosicional, CrearElDiaDosVecesDejaMaPrincipalVaciaYNumerandoDesdeUno)
+// The day's table re-created twice keeps its shape and its sequence key: a positional insert
+// writes DEFAULT for the key (the sequence numbers it; the numbering restarts with the sale's
+// own function), and NULL is refused rather than taking a number the sequence hands out later.
+TEST_F(EscrituraPosicional, CrearElDiaDosVecesDejaMaPrincipalVaciaYNumeradaPorSuSecuencia)
 {
     const QString antes = definicion(QStringLiteral("ma_principal"));
-    const QString insertar = QStringLiteral(
-        "INSERT INTO ma_principal VALUES (NULL,'3','5','2','0','0','1','1','10:00:00','2026-12-21','0',"
-        "'','0','','','','0','','','','1')");
+    const QString valores = QStringLiteral(
+        ",'3','5','2','0','0','1','1','10:00:00','2026-12-21','0','','0','','','','0','','','','1')");
+    const QString insertar = QStringLiteral("INSERT INTO ma_principal VALUES (DEFAULT") + valores;
     kt::central().ejecutar(insertar);
     kt::central().ejecutar(insertar);
     for (int vez = 0; vez < 2; ++vez) {
@@ -560,7 +615,10 @@ TEST_F(EscrituraPosicional, CrearElDiaDosVecesDejaMaPrincipalVaciaYNumerandoDesd
     }
     EXPECT_EQ(u8(definicion(QStringLiteral("ma_principal"))), u8(antes));
     EXPECT_EQ(kt::central().consultar(QStringLiteral("SELECT * FROM ma_principal")).filas(), 0);
-    EXPECT_EQ(kt::central().ejecutar(insertar).nuevaClave, 1);
+    const Resultado r = kt::central().consultar(insertar + QStringLiteral(" RETURNING numero"));
+    ASSERT_EQ(r.filas(), 1);
+    EXPECT_EQ(r.valor(0, 0).toLongLong(), 3);  // the sequence goes on until the day restarts it
+    EXPECT_THROW(kt::central().ejecutar(QStringLiteral("INSERT INTO ma_principal VALUES (NULL") + valores), ErrorBD);
 }
 
 TEST_F(EscrituraPosicional, LosTextosCifradosVuelvenByteAByte)

@@ -6,6 +6,8 @@
 
 #include "core/Cifrado.h"
 #include "core/Conexiones.h"
+#include "core/db/Guion.h"
+#include "sale/NumeracionBoletos.h"
 #include "sale/venta_datos.h"
 #include "support/BaseDePrueba.h"
 
@@ -241,6 +243,52 @@ TEST_F(VentaWps, LosLimitesIgualesPasan)
         "VALUES ('2026-12-20', '14:40:00', 3, 'TERCERA 6', 6, 1, 1)"));
     EXPECT_NO_THROW(VenderWps(kt::central(), solicitudDolar(2, 7, 100.0)));
     EXPECT_NO_THROW(VenderWps(kt::central(), solicitudDolar(3, 1, 1.0)));
+    EXPECT_EQ(boletosGuardados(), 2);
+}
+
+// --- la numeración ---------------------------------------------------------------------------
+
+// Crear el día vuelve a hacer ma_principal y reinicia su secuencia: el primer boleto del día
+// nuevo es otra vez el 1. Un reinicio dentro de una transacción se niega (ALTER SEQUENCE la
+// confirmaría a medias).
+TEST_F(VentaWps, ReiniciarLaNumeracionVuelveAEmpezarEnUno)
+{
+    Conexion& c = kt::central();
+    VenderWps(c, solicitudDolar(2, 7, 1.0));
+    EXPECT_EQ(VenderWps(c, solicitudDolar(2, 7, 1.0)).numero, 2);
+    c.ejecutar(QStringLiteral("DROP TABLE IF EXISTS `ma_principal`"));
+    EjecutarGuion(c, QStringLiteral(KESTO_SOURCE_DIR "/schema/ma_principal.sql"));
+    ReiniciarNumeracionPrincipal(c);
+    const BoletoVendido b = VenderWps(c, solicitudDolar(2, 7, 1.0));
+    EXPECT_EQ(b.numero, 1);
+    EXPECT_EQ(b.nuBoleto, QStringLiteral("112201"));
+    EXPECT_EQ(boletosGuardados(), 1);
+
+    Transaccion t(c);
+    EXPECT_THROW(ReiniciarNumeracionPrincipal(c), std::logic_error);
+}
+
+// La venta habla dos veces con el servidor: la lectura que da la clave y el insert con
+// guarda (sin un SELECT LAST_INSERT_ID() escondido, sin transacción ni actualización).
+TEST_F(VentaWps, LaVentaHablaDosVecesConElServidor)
+{
+    Conexion& c = kt::central();
+    VenderWps(c, solicitudDolar(2, 7, 1.0));
+    const qint64 antes = c.intercambios();
+    VenderWps(c, solicitudDolar(2, 7, 1.0));
+    EXPECT_EQ(c.intercambios() - antes, 2);
+}
+
+// Una venta rechazada deja sin usar la clave que tomó: el boleto siguiente salta ese número,
+// y nada más cambia.
+TEST_F(VentaWps, UnaVentaRechazadaDejaUnHuecoEnLaNumeracion)
+{
+    Conexion& c = kt::central();
+    EXPECT_EQ(VenderWps(c, solicitudDolar(2, 7, 1.0)).numero, 1);
+    EXPECT_THROW(VenderWps(c, solicitudDolar(1, 1, 1.0)), VentaRechazada);  // la carrera 1 está cerrada
+    const BoletoVendido b = VenderWps(c, solicitudDolar(2, 7, 1.0));
+    EXPECT_GT(b.numero, 2);
+    EXPECT_EQ(b.nuBoleto, QStringLiteral("11220") + QString::number(b.numero));
     EXPECT_EQ(boletosGuardados(), 2);
 }
 
