@@ -78,7 +78,7 @@ void ConectarLocal()
 namespace {
 void abrir(Resultado& destino, Conexion& conexion, const QString& sql)
 {
-    destino = Resultado();  // a failed open leaves the snapshot closed
+    // Replaced only by a complete new read: a failed refresh keeps the last snapshot.
     destino = conexion.consultar(sql);
 }
 }  // namespace

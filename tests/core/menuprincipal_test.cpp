@@ -386,6 +386,22 @@ TEST_F(MenuPrincipalTest, BarraDeEstadoYTimer)
     EXPECT_EQ(RsConfiguracion().valor(0, u"mensaje").toString(), QStringLiteral("NUEVO"));
 }
 
+// A refresh that fails (here the table is briefly out of reach) keeps the last snapshot for
+// the windows that read it.
+TEST_F(MenuPrincipalTest, UnaRecargaFallidaConservaLaConfiguracion)
+{
+    GuionDeDialogos guion;
+    auto v = abrirComo(QStringLiteral("taquillabs"));
+    kt::central().ejecutar(QStringLiteral("UPDATE configuracion SET mensaje = 'ANTES'"));
+    v->Timer_Activo_Timer();
+    kt::central().ejecutar(QStringLiteral("RENAME TABLE configuracion TO configuracion_fuera"));
+    v->Timer_Activo_Timer();
+    kt::central().ejecutar(QStringLiteral("RENAME TABLE configuracion_fuera TO configuracion"));
+    ASSERT_FALSE(RsConfiguracion().vacio());
+    EXPECT_EQ(RsConfiguracion().valor(0, u"mensaje").toString(), QStringLiteral("ANTES"));
+    EXPECT_TRUE(guion->mostrados.isEmpty());
+}
+
 TEST_F(MenuPrincipalTest, AcercaSigueAVerDerechos)
 {
     kt::central().ejecutar(QStringLiteral("UPDATE configuracion SET ver_derechosa = 0"));
