@@ -168,6 +168,9 @@ void frmLogin::cmdOK_Click()
                    QStringLiteral("Ups!"));
         const CuentaIngreso& cuenta = *v.cuenta;
         RegistrarIngreso(ConexionCentral(), cuenta.IdUsuario, {fecha, AhoraPC().time(), mac, ip, kVersionPrograma});
+        // The users set starts as the account's own row ("Administrador Oculto" browses it in
+        // the user window).
+        RsUsuarios() = LeerFilaDeCuenta(ConexionCentral(), cuenta.IdUsuario);
         SesionActual() = SesionDeCuenta(cuenta);
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Su conexión de internet es inestable ó no tiene, verifique e intente nuevamente"),

@@ -497,6 +497,24 @@ TEST_F(LoginTest, IngresoEscribeElRegistroYLaSesion)
     EXPECT_EQ(VentanaPrincipal(), login.VentanaMenuPrincipal());
 }
 
+// The login leaves the account's own row in the users set, with the login just recorded.
+TEST_F(LoginTest, IngresoDejaLaFilaDelUsuarioEnRsUsuarios)
+{
+    RsUsuarios() = Resultado();
+    GuionDeDialogos guion;
+    frmLogin login;
+    ingresar(login, QStringLiteral("taquillabs"), QStringLiteral("1234"));
+    ASSERT_NE(login.VentanaMenuPrincipal(), nullptr);
+    const Resultado& r = RsUsuarios();
+    ASSERT_EQ(r.filas(), 1);
+    EXPECT_EQ(r.valor(0, u"id_usuario").toLongLong(), 6);
+    EXPECT_EQ(r.valor(0, u"usuario").toString(), QStringLiteral("taquillabs"));
+    EXPECT_EQ(r.valor(0, u"nivel").toString(), QStringLiteral("Taquilla"));
+    EXPECT_EQ(r.valor(0, u"fecha_ingreso").toDate(), QDate(2026, 12, 21));
+    EXPECT_EQ(r.valor(0, u"id_ch").toLongLong(), 2);
+    EXPECT_FALSE(r.columnas() > 0 && r.indiceColumna(u"clave") >= 0) << "the password stays out of the set";
+}
+
 TEST_F(LoginTest, IpPcGuardaSoloUnaDireccionValida)
 {
     ServicioHttp http;
