@@ -52,6 +52,11 @@ struct OpcionEstatus {
 };
 
 // Filtro de estatus del monitor de boletos, en el orden en que se ofrece.
+// El número de caballo más alto que muestran las rejillas de la venta (casillas de los
+// exóticos y de los picks, números de la ventana): un corredor inscrito con un número mayor
+// no se podría vender.
+inline constexpr int kNumeroCaballoMaximo = 22;
+
 inline constexpr std::array<OpcionEstatus, 5> kOpcionesFiltroEstatus = {{
     {QLatin1StringView("PAGADOS"), EstatusBoleto::PremioPagado},
     {QLatin1StringView("POR PAGAR"), EstatusBoleto::PremioPorPagar},

@@ -30,7 +30,7 @@ class FrameExotico : public QFrame, public OperacionesExoticas {
     Q_OBJECT
 
 public:
-    static constexpr int kCasillas = 22;
+    static constexpr int kCasillas = kNumeroCaballoMaximo;
     using Rejilla = std::array<QCheckBox*, kCasillas>;
 
     // Los nombres del marco y de sus controles.
