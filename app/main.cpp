@@ -1,6 +1,7 @@
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/Instalacion.h"
+#include "core/TraduccionQt.h"
 #include "core/frmLogin.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kesto Lane Int"));
+    CargarTraduccionesQt(app);
     try {
         InstalacionActual() = LeerInstalacion();
     } catch (const ErrorInstalacion& e) {
