@@ -124,7 +124,7 @@ RechazoAnulacion AnularBoleto(Conexion& conexion, const BoletoAnulable& boleto, 
     const Ejecucion registro =
         boleto.exotico
             ? conexion.ejecutar(kCopiaExotica, {idUsuario, horaOperacion, boleto.clave})
-            : conexion.ejecutar(kCopiaDirecta, {motivo.left(255), idUsuario, horaOperacion, boleto.clave});
+            : conexion.ejecutar(kCopiaDirecta, {motivo.left(kLargoMotivoAnulacion), idUsuario, horaOperacion, boleto.clave});
     if (registro.filas != 1)
         return RechazoAnulacion::NoEncontrado;
     const Ejecucion borrado = conexion.ejecutar(

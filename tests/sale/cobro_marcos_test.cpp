@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace cobro;
 
 namespace {
@@ -341,6 +343,22 @@ TEST_F(MarcosCobroTest, LaAnulacionPreguntaCodigoMotivoYConfirmacion)
     EXPECT_EQ(guion->mostrados.back().icono, Icono::Informacion);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM bitacora WHERE motivo = 'CLIENTE SE ARREPINTIO'")), 1);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ma_principal")), 0);
+
+    // The reason's field takes no more than its column: a 300-character reason is held to
+    // 255 in the box itself, and those 255 are what the log keeps.
+    const Vendido otro = venderDirecta({});
+    guion->escribir(otro.numero);
+    guion->escribir(QString(300, QLatin1Char('M')));
+    guion->responder(true);
+    anulacion->Qanularboleto();
+    EXPECT_EQ(guion->ultimo(), QStringLiteral("BOLETO ANULADO CON EXITO"));
+    const auto motivo = std::find_if(guion->mostrados.begin(), guion->mostrados.end(), [](const auto& m) {
+        return m.titulo == QStringLiteral("INGRESE EL MOTIVO");
+    });
+    ASSERT_NE(motivo, guion->mostrados.end());
+    EXPECT_EQ(motivo->largoMaximo, 255);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM bitacora WHERE motivo = ?"), {QString(255, QLatin1Char('M'))}),
+              1);
 
     // Un código que no empieza por una cifra termina sin decir nada.
     guion->limpiar();
