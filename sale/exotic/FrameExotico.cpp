@@ -136,6 +136,7 @@ void FrameExotico::construir()
     cantidad_->setObjectName(QLatin1String(diseno_.cantidad));
     cantidad_->setAlignment(Qt::AlignCenter);
     cantidad_->setFixedWidth(60);
+    cantidad_->setMaxLength(kDigitosCantidad);
     rotulo->setBuddy(cantidad_);
     FiltroTeclas::instalar(*cantidad_, SoloNumeros);
     abajo->addWidget(cantidad_);

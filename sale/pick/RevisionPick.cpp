@@ -75,6 +75,8 @@ std::optional<RechazoPick> RevisarVentaPick(const RevisionPick& r)
     // Una cantidad vacía, 0 o sin número daba un monto de cero, y sigue dando ese mensaje;
     // cualquier otra que no sea un entero de 1 en adelante tiene el suyo.
     const qint64 combinaciones = r.patas.size() >= n ? CombinacionesPick(r.patas.first(n)) : 0;
+    if (CantidadExcedida(r.cantidad))
+        return verifique(MensajeCantidadExcedida());
     const std::optional<qint64> cantidad = LeerCantidad(r.cantidad);
     if (!cantidad && LecturaNumeroInicial(r.cantidad) != 0)
         return verifique(QStringLiteral("LA CANTIDAD DEBE SER UN NUMERO ENTERO MAYOR QUE CERO"));

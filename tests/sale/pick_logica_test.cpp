@@ -271,6 +271,8 @@ TEST(RevisionPick, CadaRevisionRechazaEnSuOrden)
          {QStringLiteral("LA CANTIDAD DEBE SER UN NUMERO ENTERO MAYOR QUE CERO"), QStringLiteral("Verifique el Hipodromo")}},
         {"cantidad con decimales", [](RevisionPick& r) { r.cantidad = QStringLiteral("1.5"); },
          {QStringLiteral("LA CANTIDAD DEBE SER UN NUMERO ENTERO MAYOR QUE CERO"), QStringLiteral("Verifique el Hipodromo")}},
+        {"cantidad más allá de la casilla", [](RevisionPick& r) { r.cantidad = QStringLiteral("2000000000"); },
+         {QStringLiteral("LA CANTIDAD NO PUEDE PASAR DE 99999"), QStringLiteral("Verifique el Hipodromo")}},
         {"más combinaciones que el máximo",
          [](RevisionPick& r) {
              r.patas = patas("1 2 3 4|1 2 3|1 2 3 4 5 6 7 8");  // 96

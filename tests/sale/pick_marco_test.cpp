@@ -185,6 +185,15 @@ TEST_F(MarcoPick, UnaColumnaDelPickQueNoEsUnoNoLoHabilita)
     EXPECT_EQ(v().Text_datos_V1[9]->text(), QStringLiteral("0"));
 }
 
+// La casilla de cantidad no toma más cifras de las que muestra.
+TEST_F(MarcoPick, LaCantidadNoTomaMasCifrasDeLasQueMuestra)
+{
+    elegirPick(2);
+    EXPECT_EQ(f().Text_CantidadPS->maxLength(), 5);
+    f().Text_CantidadPS->setText(QStringLiteral("2000000000"));
+    EXPECT_EQ(f().Text_CantidadPS->text(), QStringLiteral("20000"));
+}
+
 // El taquillero escribe otra primera carrera y pulsa Enter: las patas siguen a sus carreras.
 TEST_F(MarcoPick, OtraPrimeraCarreraVuelveATrazarLasPatas)
 {
