@@ -378,7 +378,7 @@ qint64 FrameExotico::minimoCaballos() const
     }
 }
 
-void FrameExotico::vender()
+void FrameExotico::vender(bool revisarCorriendo)
 {
     const Sesion& sesion = SesionActual();
     SolicitudExotica s;
@@ -395,6 +395,7 @@ void FrameExotico::vender()
     s.cantidadCaballos = venta_.CantidadCaballos;
     s.minimoCaballos = minimoCaballos();
     s.maximoCombinaciones = InstalacionActual().MaximoCombinaciones;
+    s.revisarCorriendo = revisarCorriendo;
 
     const std::optional<VentaExoticaHecha> hecha =
         VenderConAvisos<VentaExoticaRechazada>([&] { return VenderExotica(ConexionCentral(), s); });

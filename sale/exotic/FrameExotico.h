@@ -75,7 +75,9 @@ protected:
     void sumarCantidad();
     void restarCantidad();
     void salir();
-    void vender();
+    // La venta del marco; `revisarCorriendo` en false omite la revisión de los caballos que
+    // corren contra el mínimo de configuracion (la segunda orden alterna de la Exacta).
+    void vender(bool revisarCorriendo = true);
     void bordeAlPulsar(QWidget& boton, bool pulsado);
 
     void showEvent(QShowEvent* evento) override;

@@ -77,7 +77,7 @@ QHash<qint64, Corredor> revisarCarrera(Conexion& con, const SolicitudExotica& s,
         if (previo == corredores.cend() || c.retirado != 0 || c.estado == 1)
             corredores.insert(numero, c);
     }
-    if (corriendo <= cfg.cantidadMinima)
+    if (s.revisarCorriendo && corriendo <= cfg.cantidadMinima)
         rechazar(QStringLiteral("NO SE VENDE CON %1 CABALLOS").arg(cfg.cantidadMinima),
                  QStringLiteral("No es posible la Jugada"));
     if (r.vacio())

@@ -30,6 +30,9 @@ struct SolicitudExotica {
     qint64 cantidadCaballos = 0;  // corredores contados al cargar la carrera en la ventana
     qint64 minimoCaballos = 0;    // MinCaballosExacta / Trifecta / Superfecta de la ventana
     qint64 maximoCombinaciones = 50000;
+    // La revisión de los caballos que corren contra el mínimo del juego en configuracion
+    // (exacta_cantcab, ...). Sólo la segunda orden alterna de la Exacta la omite.
+    bool revisarCorriendo = true;
 };
 
 // Lo que la venta leyó de configuracion, dentro de su transacción.
