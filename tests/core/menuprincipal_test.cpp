@@ -379,6 +379,10 @@ TEST_F(MenuPrincipalTest, BarraDeEstadoYTimer)
     EXPECT_EQ(panel(*v, 5), QStringLiteral("TAQUILLA BS"));
     EXPECT_EQ(panel(*v, 6), QStringLiteral("Taquilla"));
     EXPECT_EQ(panel(*v, 7), QStringLiteral("CENTRO HIPICO BOLIVARES"));
+    // The centre's name is read whole: its panel is at least as wide as its text asks.
+    const auto* centro = v->findChild<QLabel*>(QStringLiteral("StatusBar1(7)"));
+    ASSERT_NE(centro, nullptr);
+    EXPECT_GE(centro->minimumWidth(), centro->sizeHint().width());
 
     kt::central().ejecutar(QStringLiteral("UPDATE configuracion SET mensaje = 'NUEVO'"));
     EXPECT_EQ(RsConfiguracion().valor(0, u"mensaje").toString(), QString());

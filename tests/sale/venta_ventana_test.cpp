@@ -2,6 +2,7 @@
 // tipos de jugada, factor, campos de entrada, teclado, y una venta hecha sólo con el
 // teclado que sale por la impresora configurada.
 
+#include "sale/AjusteLetra.h"
 #include "sale/Form_Venta.h"
 
 #include "core/AjustesImpresion.h"
@@ -253,6 +254,16 @@ TEST_F(VentanaVenta, UnaCarreraConVentaDistintaDeUnoSeMuestraEnRojo)
     elegirGulfstream();
     EXPECT_EQ(ColorTexto(*v().Label_numero[1]), Blanco);
     EXPECT_EQ(ColorTexto(*v().Label_numero[2]), Rojo);
+}
+
+// Los campos de monto admiten 10 cifras y las muestran todas.
+TEST_F(VentanaVenta, LosMontosMuestranSusDiezCifras)
+{
+    for (int i = 2; i <= 4; ++i) {
+        const QLineEdit& c = campo(i);
+        EXPECT_EQ(c.maxLength(), 10) << i;
+        EXPECT_LE(AnchoDelLargoMaximo(c), c.width()) << i;
+    }
 }
 
 TEST_F(VentanaVenta, LaListaEligePorIdYQuitaElResaltado)
