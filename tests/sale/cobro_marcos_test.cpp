@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
+
 #include <algorithm>
 
 using namespace cobro;
@@ -453,13 +455,17 @@ TEST_F(MarcosCobroTest, LasListasDeVentasYPagos)
     m.Command10->click();
     EXPECT_EQ(m.DataGrid1->model()->rowCount(), 2);
     EXPECT_EQ(m.DataGrid1->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral(" CAR. "));
-    EXPECT_EQ(m.DataGrid1->columnWidth(7), 1100 / 15);
+    EXPECT_GE(m.DataGrid1->columnWidth(7), 1100 / 15);
     m.Command12->click();
     EXPECT_EQ(m.DataGrid1->model()->rowCount(), 1);
     m.Option1[1]->setChecked(true);
     m.Command10->click();
     EXPECT_EQ(m.DataGrid1->model()->rowCount(), 1);
     EXPECT_EQ(m.DataGrid1->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral(" JUGADA "));
+    // Every heading is read whole at the grid's font (" ESTATUS ", " COBRADO "...).
+    for (int i = 0; i < m.DataGrid1->model()->columnCount(); ++i) {
+        EXPECT_GE(m.DataGrid1->columnWidth(i), m.DataGrid1->horizontalHeader()->sectionSizeHint(i)) << i;
+    }
     m.Command12->click();
     EXPECT_EQ(m.DataGrid1->model()->rowCount(), 0);
     EXPECT_EQ(m.DataGrid1->model()->columnCount(), 6);
