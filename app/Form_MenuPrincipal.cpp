@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
+
+#include <algorithm>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -39,7 +41,7 @@ bool esAdministrador(QStringView nivel)
 QString textoError(const std::exception& e)
 {
     if (const auto* bd = dynamic_cast<const ErrorBD*>(&e))
-        return bd->mensaje();
+        return bd->mensajeUsuario();
     return QString::fromUtf8(e.what());
 }
 
@@ -340,6 +342,9 @@ void Form_MenuPrincipal::MDIForm_Load()
     paneles_[4]->setText(sesion.NombreUsuario);
     paneles_[5]->setText(sesion.NivelActual);
     paneles_[6]->setText(sesion.NombreCentro);
+    // Los textos de la sesión se leen enteros: cada panel pide el ancho de su texto.
+    for (size_t i = 2; i < paneles_.size(); ++i)
+        paneles_[i]->setMinimumWidth(std::max(110, paneles_[i]->sizeHint().width()));
 
     const QString& nivel = sesion.NivelActual;
     if (configuracion && configuracion->mora == 1 &&

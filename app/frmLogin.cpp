@@ -19,6 +19,10 @@
 
 namespace {
 
+const QString kMensajeConexion =
+    QStringLiteral("Su conexión de internet es inestable ó no tiene, verifique e intente nuevamente");
+
+
 // 4020 twips at 15 twips a pixel.
 constexpr int kAltoVentana = 268;
 constexpr int kAnchoVentana = 400;
@@ -127,6 +131,19 @@ void frmLogin::cmdOK_Click()
 {
     if (principal_)
         return;
+    if (!ConexionCentral().abierta() || RsConfiguracion().vacio()) {
+        // The load could not connect (or read the configuration): try again, and say why
+        // it fails.
+        try {
+            CadenaConexion() = ConstruirCadenaCentral(InstalacionActual());
+            ConectarCentral(CadenaConexion());
+            AbrirConfiguracion();
+        } catch (const ErrorBD& e) {
+            MsgBox(MensajeConexionFallida(e, InstalacionActual(), kMensajeConexion), Icono::Critico,
+                   QStringLiteral("Problemas en su Conexión"));
+            return;
+        }
+    }
     try {
         const QDate fecha = FechaNegocio(RsConfiguracion());
         const QString mac = ObtenerMac();
@@ -168,10 +185,16 @@ void frmLogin::cmdOK_Click()
                    QStringLiteral("Ups!"));
         const CuentaIngreso& cuenta = *v.cuenta;
         RegistrarIngreso(ConexionCentral(), cuenta.IdUsuario, {fecha, AhoraPC().time(), mac, ip, kVersionPrograma});
+        // The users set starts as the account's own row ("Administrador Oculto" browses it in
+        // the user window).
+        RsUsuarios() = LeerFilaDeCuenta(ConexionCentral(), cuenta.IdUsuario);
         SesionActual() = SesionDeCuenta(cuenta);
+    } catch (const ErrorBD& e) {
+        MsgBox(MensajeConexionFallida(e, InstalacionActual(), kMensajeConexion), Icono::Critico,
+               QStringLiteral("Problemas en su Conexión"));
+        return;
     } catch (const std::exception&) {
-        MsgBox(QStringLiteral("Su conexión de internet es inestable ó no tiene, verifique e intente nuevamente"),
-               Icono::Critico, QStringLiteral("Problemas en su Conexión"));
+        MsgBox(kMensajeConexion, Icono::Critico, QStringLiteral("Problemas en su Conexión"));
         return;
     }
     mostrarMenuPrincipal();

@@ -14,6 +14,7 @@
 //   KESTO_BENCH_RONDAS   rondas; se toma la mejor de cada camino (15)
 
 #include "bench/BaseBench.h"
+#include "sale/NumeracionBoletos.h"
 #include "sale/exotic/BoletoExotico.h"
 #include "sale/exotic/OrdenCombinaciones.h"
 #include "sale/exotic/VentaExotica.h"
@@ -86,7 +87,9 @@ void guardarComoLaVenta(Conexion& con, const Combinaciones& filas)
     fila.factor = 1;
     fila.fecha = kFecha;
     fila.hora = QTime(9, 0);
-    const BoletoExoticoGuardado b = GuardarBoletoExotico(con, fila);
+    const qint64 clave =
+        con.consultar(QStringLiteral("SELECT ") + SiguienteClaveExotica()).valor(0, 0).toLongLong();
+    const BoletoExoticoGuardado b = GuardarBoletoExotico(con, fila, clave);
     GuardarCombinaciones(con, DetalleDeBoleto(fila, b, filas.size()), filas);
     t.confirmar();
 }

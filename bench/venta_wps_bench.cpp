@@ -1,6 +1,8 @@
-// Cuánto cuesta vender un boleto de ganador/place/show (revisiones, insert con la carrera
-// bloqueada, número, sellos y confirmación) frente a un insert suelto de la misma fila de
-// ma_principal, los dos por la misma capa de conexión y contra el mismo servidor.
+// Cuánto cuesta vender un boleto de ganador/place/show (la lectura que da también la clave,
+// las revisiones, el número y los sellos, y el insert con guarda) frente a un insert suelto
+// de la misma fila de ma_principal con su clave por omisión y RETURNING, los dos por la
+// misma capa de conexión y contra el mismo servidor. Imprime también los intercambios con
+// el servidor de cada lado, contados por la propia capa.
 //
 //   KESTO_BENCH_DB_PORT  puerto del servidor privado (3409)
 //   KESTO_BENCH_N        boletos por ronda (2000)
@@ -52,9 +54,10 @@ int main(int argc, char** argv)
         s.win = 10.0;
         s.place = 2.5;
         s.show = 0.0;
+        // La clave de la secuencia (DEFAULT) y leída con RETURNING: LAST_INSERT_ID() no la ve.
         const QString bare = QStringLiteral(
-            "INSERT INTO ma_principal VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, '0', 0, '', '0', '0', '0', '0', "
-            "'0', '0', ?)");
+            "INSERT INTO ma_principal VALUES (DEFAULT, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, '0', 0, '', '0', '0', '0', '0', "
+            "'0', '0', ?) RETURNING numero");
         const QVariantList fila = {2, 7, 10.0, 2.5, 0.0, 5, 1, QStringLiteral("13:47:30"), QDate(2026, 12, 20), 1};
 
         const auto vender = [&] {
@@ -63,15 +66,22 @@ int main(int argc, char** argv)
         };
         const auto insertar = [&] {
             for (int i = 0; i < n; ++i)
-                con.ejecutar(bare, fila);
+                con.consultar(bare, fila);
         };
         const auto vaciar = [&] { con.ejecutar(QStringLiteral("TRUNCATE TABLE ma_principal")); };
 
         // Calentamiento de ambos caminos.
         for (int i = 0; i < 50; ++i) {
             VenderWps(con, s);
-            con.ejecutar(bare, fila);
+            con.consultar(bare, fila);
         }
+        // Intercambios de un boleto por cada lado.
+        const qint64 antesVenta = con.intercambios();
+        VenderWps(con, s);
+        const qint64 porVentaIntercambios = con.intercambios() - antesVenta;
+        const qint64 antesInsert = con.intercambios();
+        con.consultar(bare, fila);
+        const qint64 porInsertIntercambios = con.intercambios() - antesInsert;
         double venta = 1e300;
         double insert = 1e300;
         for (int r = 0; r < kRondas; ++r) {
@@ -86,6 +96,8 @@ int main(int argc, char** argv)
                     venta * 1e3, porVenta, kRondas);
         std::printf("venta_wps bare insert: %d rows in %.1f ms (%.1f us per row, best of %d rounds)\n", n,
                     insert * 1e3, porInsert, kRondas);
+        std::printf("venta_wps exchanges per ticket: sale %lld, bare insert %lld\n",
+                    static_cast<long long>(porVentaIntercambios), static_cast<long long>(porInsertIntercambios));
         std::printf("venta_wps ratio %.2f\n", venta / insert);
         bench::BorrarBase(kBase);
     } catch (const ErrorBD& e) {

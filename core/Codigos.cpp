@@ -1,5 +1,6 @@
 #include "core/Codigos.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -377,6 +378,15 @@ std::optional<double> LeerMonto(QStringView texto, MontoVacio vacio)
     if (!std::isfinite(valor))
         return std::nullopt;
     return valor;
+}
+
+std::optional<double> LeerMontoApuesta(QStringView texto)
+{
+    const QStringView limpio = texto.trimmed();
+    const qsizetype separador = std::max(limpio.indexOf(u'.'), limpio.indexOf(u','));
+    if (separador >= 0 && limpio.size() - separador - 1 > 2)
+        return std::nullopt;
+    return LeerMonto(limpio);
 }
 
 double LecturaNumeroInicial(QStringView texto)

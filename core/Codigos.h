@@ -52,6 +52,11 @@ struct OpcionEstatus {
 };
 
 // Filtro de estatus del monitor de boletos, en el orden en que se ofrece.
+// El número de caballo más alto que muestran las rejillas de la venta (casillas de los
+// exóticos y de los picks, números de la ventana): un corredor inscrito con un número mayor
+// no se podría vender.
+inline constexpr int kNumeroCaballoMaximo = 22;
+
 inline constexpr std::array<OpcionEstatus, 5> kOpcionesFiltroEstatus = {{
     {QLatin1StringView("PAGADOS"), EstatusBoleto::PremioPagado},
     {QLatin1StringView("POR PAGAR"), EstatusBoleto::PremioPorPagar},
@@ -200,6 +205,10 @@ enum class MontoVacio {
 // "+", blancos en medio, exponentes) da nullopt, nunca un número truncado. El texto vacío
 // vale 0 salvo que se pida MontoVacio::Rechazar.
 std::optional<double> LeerMonto(QStringView texto, MontoVacio vacio = MontoVacio::Cero);
+
+// Un monto de apuesta tecleado: como LeerMonto (el vacío vale 0), con a lo sumo dos cifras
+// decimales: "1.005" no es un monto (se vendía como $1.00), "1.50" y "1,5" sí.
+std::optional<double> LeerMontoApuesta(QStringView texto);
 
 // Lectura del número inicial: salta blancos iniciales (espacio, tabulador, salto de línea)
 // y lee la parte inicial más larga que forma un número con signo opcional, cifras y "."

@@ -68,6 +68,25 @@ void ConectarCentral(const QString& cadena)
     ConexionCentral().abrir(cadena);
 }
 
+QString MensajeConexionFallida(const ErrorBD& e, const Instalacion& d, const QString& otroMotivo)
+{
+    const QString direccion = QStringLiteral("%1:%2").arg(d.ServidorCentral).arg(d.PuertoCentral);
+    // 1045: access denied (SQLSTATE 28000); 1044/1049: no access to, or no such, database.
+    if (e.codigoNativo() == 1045 || e.estadoSql() == QLatin1String("28000"))
+        return QStringLiteral("El servidor de datos %1 rechazó la cuenta \"%2\". Revise la cuenta y la clave del "
+                              "archivo de instalación.")
+            .arg(direccion, d.CuentaCentral);
+    if (e.codigoNativo() == 1044 || e.codigoNativo() == 1049)
+        return QStringLiteral("La base de datos \"%1\" no existe en el servidor %2 o la cuenta \"%3\" no tiene "
+                              "acceso a ella.")
+            .arg(d.BaseCentral, direccion, d.CuentaCentral);
+    if (e.conexionPerdida())
+        return QStringLiteral("No se pudo conectar con el servidor de datos %1. Verifique la red y que el servidor "
+                              "esté encendido.")
+            .arg(direccion);
+    return otroMotivo;
+}
+
 void ConectarLocal()
 {
     ConexionLocal().cerrar();
@@ -78,7 +97,7 @@ void ConectarLocal()
 namespace {
 void abrir(Resultado& destino, Conexion& conexion, const QString& sql)
 {
-    destino = Resultado();  // a failed open leaves the snapshot closed
+    // Replaced only by a complete new read: a failed refresh keeps the last snapshot.
     destino = conexion.consultar(sql);
 }
 }  // namespace

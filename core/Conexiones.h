@@ -21,6 +21,11 @@ QString ConstruirCadenaCentral(const Instalacion& datos);
 QString ConstruirCadenaLocal(const Instalacion& datos, bool conBase = true);
 
 void ConectarCentral(const QString& cadena);
+
+// What a failed central connection says to the user, by its cause: the server unreachable
+// (its address), the account refused (its name), the database missing or not granted; any
+// other cause gives `otroMotivo`.
+QString MensajeConexionFallida(const ErrorBD& error, const Instalacion& instalacion, const QString& otroMotivo);
 void ConectarLocal();
 
 // Snapshots.

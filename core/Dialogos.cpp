@@ -50,14 +50,14 @@ bool Preguntar(const QString& texto, const QString& t, Icono icono)
     return dialogos().pregunta(texto, titulo(t), icono);
 }
 
-std::optional<QString> InputBox(const QString& texto, const QString& t, const QString& inicial)
+std::optional<QString> InputBox(const QString& texto, const QString& t, const QString& inicial, int largoMaximo)
 {
-    return dialogos().entrada(texto, titulo(t), inicial, false);
+    return dialogos().entrada(texto, titulo(t), inicial, false, largoMaximo);
 }
 
 std::optional<QString> InputBoxClave(const QString& texto, const QString& t)
 {
-    return dialogos().entrada(texto, titulo(t), QString(), true);
+    return dialogos().entrada(texto, titulo(t), QString(), true, 0);
 }
 
 void DialogosQt::mensaje(const QString& texto, const QString& t, Icono icono)
@@ -77,12 +77,18 @@ bool DialogosQt::pregunta(const QString& texto, const QString& t, Icono icono)
 }
 
 std::optional<QString> DialogosQt::entrada(const QString& texto, const QString& t, const QString& inicial,
-                                           bool enmascarado)
+                                           bool enmascarado, int largoMaximo)
 {
-    bool ok = false;
-    const QString valor = QInputDialog::getText(QApplication::activeWindow(), t, texto,
-                                                enmascarado ? QLineEdit::Password : QLineEdit::Normal, inicial, &ok);
-    if (!ok)
+    QInputDialog caja(QApplication::activeWindow());
+    caja.setWindowTitle(t);
+    caja.setLabelText(texto);
+    caja.setTextEchoMode(enmascarado ? QLineEdit::Password : QLineEdit::Normal);
+    caja.setTextValue(inicial);
+    if (largoMaximo > 0) {
+        if (QLineEdit* campo = caja.findChild<QLineEdit*>())
+            campo->setMaxLength(largoMaximo);
+    }
+    if (caja.exec() != QDialog::Accepted)
         return std::nullopt;
-    return valor;
+    return caja.textValue();
 }

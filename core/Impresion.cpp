@@ -61,8 +61,8 @@ void enviarACola(const QString& cola, const QByteArray& bytes, const QString& de
 {
     const QByteArray nombre = cola.toUtf8();
     const auto fallo = [&](const QString& paso) {
-        return ErrorImpresion(QStringLiteral("No se pudo imprimir en %1 (impresora %2): %3 (%4).")
-                                  .arg(destino, cola, paso, ultimoErrorCups()));
+        qWarning("CUPS, impresora %s: %s", qUtf8Printable(cola), qUtf8Printable(ultimoErrorCups()));
+        return ErrorImpresion(QStringLiteral("No se pudo imprimir en %1 (impresora %2): %3.").arg(destino, cola, paso));
     };
     const int trabajo = cupsCreateJob(nullptr, nombre.constData(), "Kesto Lane Int", 0, nullptr);
     if (trabajo == 0)
@@ -98,22 +98,24 @@ std::optional<QString> dispositivoDePuerto(const QString& destino)
     return base + QString::number(m.captured(2).toInt() - 1);
 }
 
-// Escribe los bytes al final de un dispositivo o archivo (un archivo nuevo se crea).
+// Escribe los bytes al final de un dispositivo o archivo (un archivo nuevo se crea). El texto
+// del sistema (en inglés) va al registro; el mensaje dice qué no se pudo hacer y dónde.
 void escribirEnRuta(const QString& ruta, const QByteArray& bytes, const QString& destino)
 {
     const QString nombre = ruta == destino ? destino : QStringLiteral("%1 (%2)").arg(destino, ruta);
     QFile f(ruta);
+    const auto fallo = [&](const char* paso) {
+        qWarning("Impresión en %s: %s", qUtf8Printable(nombre), qUtf8Printable(f.errorString()));
+        return ErrorImpresion(QStringLiteral("No se pudo %1 el destino de impresión %2.")
+                                  .arg(QString::fromUtf8(paso), nombre));
+    };
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        throw ErrorImpresion(
-            QStringLiteral("No se pudo abrir el destino de impresión %1: %2.").arg(nombre, f.errorString()));
+        throw fallo("abrir");
     if (f.write(bytes) != bytes.size())
-        throw ErrorImpresion(QStringLiteral("No se pudo escribir en el destino de impresión %1: %2.")
-                                 .arg(nombre, f.error() != QFileDevice::NoError ? f.errorString()
-                                                                                : QStringLiteral("escritura incompleta")));
+        throw fallo("escribir en");
     f.close();
     if (f.error() != QFileDevice::NoError)
-        throw ErrorImpresion(
-            QStringLiteral("No se pudo escribir en el destino de impresión %1: %2.").arg(nombre, f.errorString()));
+        throw fallo("escribir en");
 }
 
 QString& rutaPdf()

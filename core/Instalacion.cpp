@@ -15,6 +15,37 @@ QString CarpetaConfiguracion()
 
 QString ArchivoInstalacion() { return CarpetaConfiguracion() + QStringLiteral("/instalacion.ini"); }
 
+namespace {
+
+// The keys without which the program cannot start, and the numbers that must read as such:
+// the message names the file and the key. An empty cipher key is refused too: with it the
+// stored cipher text of a password would itself log in.
+void revisarClaves(const QSettings& s, const QString& archivo)
+{
+    for (const char* clave : {"central/servidor", "central/cuenta", "central/base", "sistema/clave_cifrado"}) {
+        const QString nombre = QString::fromLatin1(clave);
+        if (!s.contains(nombre))
+            throw ErrorInstalacion(
+                QStringLiteral("Al archivo de instalación %1 le falta la clave \"%2\".").arg(archivo, nombre));
+        if (s.value(nombre).toString().trimmed().isEmpty())
+            throw ErrorInstalacion(
+                QStringLiteral("La clave \"%2\" del archivo de instalación %1 está vacía.").arg(archivo, nombre));
+    }
+    for (const char* clave : {"central/puerto", "local/puerto"}) {
+        const QString nombre = QString::fromLatin1(clave);
+        if (!s.contains(nombre))
+            continue;
+        bool esNumero = false;
+        const int puerto = s.value(nombre).toString().trimmed().toInt(&esNumero);
+        if (!esNumero || puerto < 1 || puerto > 65535)
+            throw ErrorInstalacion(QStringLiteral("La clave \"%2\" del archivo de instalación %1 no es un puerto "
+                                                  "válido (un número de 1 a 65535).")
+                                       .arg(archivo, nombre));
+    }
+}
+
+}  // namespace
+
 Instalacion LeerInstalacion(const QString& archivo)
 {
     QFile f(archivo);
@@ -26,6 +57,7 @@ Instalacion LeerInstalacion(const QString& archivo)
     QSettings s(archivo, QSettings::IniFormat);
     if (s.status() != QSettings::NoError)
         throw ErrorInstalacion(QStringLiteral("El archivo de instalación %1 no es válido.").arg(archivo));
+    revisarClaves(s, archivo);
     Instalacion d;
     d.ServidorCentral = s.value(QStringLiteral("central/servidor")).toString();
     d.PuertoCentral = s.value(QStringLiteral("central/puerto"), 3306).toInt();

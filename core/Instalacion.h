@@ -45,8 +45,9 @@ private:
 QString CarpetaConfiguracion();
 QString ArchivoInstalacion();
 
-// Reads the settings file; a missing or unreadable file raises ErrorInstalacion with a
-// message that names it.
+// Reads the settings file; a missing or unreadable file, a missing or empty required key
+// (central/servidor, central/cuenta, central/base, sistema/clave_cifrado) or a port that is
+// not a number raise ErrorInstalacion with a message that names the file and the key.
 Instalacion LeerInstalacion(const QString& archivo = ArchivoInstalacion());
 // Writes the settings file, readable and writable by its owner only.
 void EscribirInstalacion(const Instalacion& datos, const QString& archivo = ArchivoInstalacion());

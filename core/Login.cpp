@@ -49,6 +49,15 @@ std::optional<CuentaIngreso> BuscarCuenta(Conexion& conexion, const QString& usu
     return c;
 }
 
+Resultado LeerFilaDeCuenta(Conexion& conexion, qint64 idUsuario)
+{
+    return conexion.consultar(
+        QStringLiteral("SELECT u.id_usuario, u.usuario, u.nivel, u.nombre, u.estatus, u.mac, u.fecha_ingreso, "
+                       "u.id_ch, u.mascara FROM usuarios u INNER JOIN centroshipicos c ON c.id_ch = u.id_ch "
+                       "WHERE u.id_usuario = ?"),
+        {idUsuario});
+}
+
 bool ClaveCoincide(const CuentaIngreso& cuenta, const QString& usuarioTecleado, const QString& claveTecleada,
                    const QString& claveCifrado)
 {

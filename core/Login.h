@@ -98,6 +98,11 @@ Verificacion VerificarIngreso(Conexion& conexion, const DatosIngreso& datos, Int
 
 void SuspenderCuenta(Conexion& conexion, qint64 idUsuario);
 
+// The account's own row as the users result set holds it after the login (RsUsuarios):
+// id_usuario, usuario, nivel, nombre, estatus, mac, fecha_ingreso, id_ch, mascara, joined
+// with its centre. The cipher text of the password is not kept in the set.
+Resultado LeerFilaDeCuenta(Conexion& conexion, qint64 idUsuario);
+
 struct RegistroIngreso {
     QDate fecha;  // business date
     QTime hora;   // PC's time

@@ -1,5 +1,7 @@
 #include "dayops/CrearDia.h"
 
+#include "sale/NumeracionBoletos.h"
+
 #include "core/db/Conexion.h"
 #include "dayops/CandadoDia.h"
 #include "dayops/TablasDia.h"
@@ -76,12 +78,6 @@ QString comprobar(Conexion& c, QDate fechaNegocio)
 }
 
 }  // namespace
-
-void ReiniciarNumeracionPrincipal(Conexion& conexion)
-{
-    // On an empty table InnoDB takes the lowest value it can: 1.
-    conexion.ejecutar(QStringLiteral("ALTER TABLE ma_principal AUTO_INCREMENT = 1"));
-}
 
 ResultadoCrearDia CrearDia(Conexion& conexion)
 {

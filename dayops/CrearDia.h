@@ -18,6 +18,3 @@ struct ResultadoCrearDia {
 // numbers would repeat them).
 ResultadoCrearDia CrearDia(Conexion& conexion);
 
-// Starts the numbering of ma_principal again at 1 (the table must be empty). Kept on its
-// own: when the key moves to a server SEQUENCE this is the one place that changes.
-void ReiniciarNumeracionPrincipal(Conexion& conexion);

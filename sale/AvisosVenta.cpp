@@ -10,7 +10,7 @@ void AvisarBoletoNoGuardado(const ErrorBD& error)
 {
     MsgBox(error.conexionPerdida() ? QStringLiteral("Se perdió la conexión con el servidor central. El boleto no se "
                                                     "guardó; intente de nuevo.")
-                                   : QStringLiteral("El boleto no se guardó: ") + error.mensaje(),
+                                   : QStringLiteral("El boleto no se guardó: ") + error.mensajeUsuario(),
            Icono::Critico, kTitulo);
 }
 

@@ -129,7 +129,7 @@ void Form_Venta::Form_Load()
         CargarHipodromo();
         ValorDolar = sesion.MascaraUsuario != 0 ? 0.0 : ValorDolarCentro(ConexionCentral(), sesion.IdCentro);
     } catch (const ErrorBD& e) {
-        MsgBox(QStringLiteral("No se pudo cargar la ventana de venta: ") + e.mensaje(), Icono::Critico,
+        MsgBox(QStringLiteral("No se pudo cargar la ventana de venta: ") + e.mensajeUsuario(), Icono::Critico,
                QStringLiteral("Validación del Sistema"));
     }
     Timer1->start();

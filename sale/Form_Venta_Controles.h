@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Codigos.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QPalette>
@@ -46,7 +48,7 @@ struct ColorNumeroCaballo {
     QColor fondo;
     QColor letra;
 };
-inline constexpr int kNumerosCaballo = 22;
+inline constexpr int kNumerosCaballo = kNumeroCaballoMaximo;
 const std::array<ColorNumeroCaballo, kNumerosCaballo>& ColoresNumerosCaballo();
 
 // El fondo de un control: el color de su ventana, de su botón y de su campo, pintado por el

@@ -132,7 +132,7 @@ void Form_Venta::SumarMontosL()
     // que se va a guardar; un monto que no es un número no suma.
     double suma = 0;
     for (int i = 2; i <= 4; ++i)
-        suma += LeerMonto(Text_datos_V1[static_cast<std::size_t>(i)]->text()).value_or(0.0);
+        suma += LeerMontoApuesta(Text_datos_V1[static_cast<std::size_t>(i)]->text()).value_or(0.0);
     Label_Monto->setText(TextoMoneda(suma));
 }
 

@@ -1,5 +1,6 @@
 // Los controles de la ventana de venta, su disposición y su estado de diseño.
 
+#include "sale/AjusteLetra.h"
 #include "sale/FramesVenta.h"
 #include "sale/Form_Venta.h"
 
@@ -199,6 +200,9 @@ void Form_Venta::construirEntrada()
             // En blanco: el fondo del marco es verde o azul oscuro en los dos tipos de taquilla.
             PonerColorTexto(*encabezado, ColoresVenta::Blanco);
             colocar(*campo, x, 1140, 1100, 480);
+            // Los montos admiten 10 cifras: se ven las 10.
+            if (i >= 2)
+                AjustarLetraAlLargo(*campo, campo->font());
         }
     }
     Text_datos_V1[8]->setToolTip(QStringLiteral("Carrera Incial"));

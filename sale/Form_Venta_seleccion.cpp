@@ -126,7 +126,7 @@ void Form_Venta::mostrarNumerosCarrera()
     for (qsizetype i = 0; i < todas.size() && i < qsizetype(Label_numero.size()); ++i) {
         EtiquetaVenta* l = Label_numero[static_cast<std::size_t>(i)];
         l->setText(QString::number(todas[i].carrera));
-        PonerColorTexto(*l, todas[i].venta == 0 ? ColoresVenta::Rojo : ColoresVenta::Blanco);
+        PonerColorTexto(*l, todas[i].venta != 1 ? ColoresVenta::Rojo : ColoresVenta::Blanco);
         PonerFondo(*l, ColoresVenta::AzulMarco);
         l->show();
     }
@@ -206,7 +206,7 @@ void Form_Venta::Bton_Juegos_Click(int Index)
         factorpk1 = cfg.valor(0, u"factorpk1").toDouble();
         factorpk2 = cfg.valor(0, u"factorpk2").toDouble();
     } catch (const ErrorBD& e) {
-        MsgBox(QStringLiteral("No se pudo leer la configuración: ") + e.mensaje(), Icono::Critico, kTituloValidacion);
+        MsgBox(QStringLiteral("No se pudo leer la configuración: ") + e.mensajeUsuario(), Icono::Critico, kTituloValidacion);
         return;
     }
     QPushButton* boton = Bton_Juegos[static_cast<std::size_t>(Index)];
@@ -255,7 +255,7 @@ void Form_Venta::Bton_Juegos_Click(int Index)
     try {
         primera = PrimeraCarreraPick(ConexionCentral(), fechaNegocio(), IdHipodromo, n);
     } catch (const ErrorBD& e) {
-        MsgBox(QStringLiteral("No se pudo leer las carreras del pick: ") + e.mensaje(), Icono::Critico,
+        MsgBox(QStringLiteral("No se pudo leer las carreras del pick: ") + e.mensajeUsuario(), Icono::Critico,
                kTituloValidacion);
         return;
     }

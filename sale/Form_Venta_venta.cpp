@@ -36,9 +36,9 @@ void Form_Venta::Boton_procesar_Click()
     solicitud.idHipodromo = IdHipodromo;
     solicitud.carrera = EnteroCampo(0);
     solicitud.caballo = EnteroCampo(1);
-    solicitud.win = LeerMonto(Text_datos_V1[2]->text());
-    solicitud.place = LeerMonto(Text_datos_V1[3]->text());
-    solicitud.show = LeerMonto(Text_datos_V1[4]->text());
+    solicitud.win = LeerMontoApuesta(Text_datos_V1[2]->text());
+    solicitud.place = LeerMontoApuesta(Text_datos_V1[3]->text());
+    solicitud.show = LeerMontoApuesta(Text_datos_V1[4]->text());
     solicitud.maxWin = parametros.ApuestaMaxWin;
     solicitud.maxPlace = parametros.ApuestaMaxPlace;
     solicitud.maxShow = parametros.ApuestaMaxShow;

@@ -1045,3 +1045,19 @@ ALTER TABLE `ma_sf_det_old` ADD KEY `idx_dia_ma_sf_det_old` (`fecha`,`id_sf`);
 -- One auction row per horse, race, date, centre and racetrack: two boards opening a race
 -- at once create one set. It also serves the auction reports' lookups by race.
 ALTER TABLE `carreras_remate` ADD UNIQUE KEY `uq_rem_caballo` (`fecha`,`id_ch`,`id_hipodromo`,`carrera`,`nu_caballo`);
+-- Taquilla y datos maestros
+-- Los nombres de acceso, de centro y de hipódromo y el número de un corredor en su carrera
+-- son únicos; las ventanas siguen revisándolos antes para dar sus mensajes.
+CREATE UNIQUE INDEX uq_taq_usuarios_usuario ON usuarios (usuario);
+CREATE UNIQUE INDEX uq_taq_centroshipicos_ch ON centroshipicos (ch);
+CREATE UNIQUE INDEX uq_taq_hipodromos_hipodromo ON hipodromos (hipodromo);
+CREATE UNIQUE INDEX uq_taq_carreras_corredor ON carreras (fecha, id_hipodromo, carrera, nu_caballo);
+
+-- Numeración de boletos
+-- La clave de ma_exoticas viene de una secuencia: la venta la toma en su lectura (NEXT VALUE
+-- FOR) y el valor por omisión de la columna la toma para cualquier otro insert. La secuencia
+-- sigue de un día a otro (la de ma_principal, en ma_principal.sql, se reinicia al crear el
+-- día). INCREMENT BY 0: en un cluster Galera cada nodo avanza según auto_increment_increment
+-- desde su auto_increment_offset.
+CREATE SEQUENCE IF NOT EXISTS seq_ma_exoticas START WITH 1 INCREMENT BY 0;
+ALTER TABLE ma_exoticas MODIFY id_exotica bigint(20) NOT NULL DEFAULT (NEXT VALUE FOR seq_ma_exoticas);

@@ -1,9 +1,17 @@
 -- The day's win/place/show tickets (Kesto Lane Int central database).
--- Creating the day runs "DROP TABLE IF EXISTS `ma_principal`" and then this
--- statement, so numero starts again at 1 each business day. Load it after
--- schema/central.sql. Written positionally: 21 columns.
+-- Creating the day runs "DROP TABLE IF EXISTS `ma_principal`" and then these
+-- statements, and restarts the key sequence (ALTER SEQUENCE seq_ma_principal
+-- RESTART, outside any transaction: neither DROP nor TRUNCATE resets it), so numero
+-- starts again at 1 each business day. Load it after schema/central.sql. Written
+-- positionally: 21 columns.
+--
+-- The key comes from the sequence: the sale takes it in its read (NEXT VALUE FOR)
+-- and the column's default takes it for any other insert, so no row can take a
+-- number the sequence hands out later. INCREMENT BY 0: on a Galera cluster each
+-- node steps by auto_increment_increment from its own auto_increment_offset.
+CREATE SEQUENCE IF NOT EXISTS `seq_ma_principal` START WITH 1 INCREMENT BY 0;
 CREATE TABLE `ma_principal` (
-  `numero` double NOT NULL AUTO_INCREMENT,
+  `numero` double NOT NULL DEFAULT (NEXT VALUE FOR `seq_ma_principal`),
   `carrera` int(11) NOT NULL DEFAULT '0',
   `caballo` int(11) NOT NULL DEFAULT '0',
   `win` double NOT NULL DEFAULT '0',
@@ -30,7 +38,7 @@ CREATE TABLE `ma_principal` (
   KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera`),
   KEY `idx_usuario` (`fecha`,`id_usuario`),
   KEY `idx_centro` (`fecha`,`id_ch`)
-) ENGINE=InnoDB AUTO_INCREMENT=0 DEFAULT CHARSET=latin1;
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
 -- admin
 -- The sales monitor sums one pool per horse of a race from this index alone (the balance

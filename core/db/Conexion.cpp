@@ -75,8 +75,10 @@ ErrorBD errorDe(SQLSMALLINT tipo, SQLHANDLE h, const QString& contexto)
                                       std::min<qsizetype>(largo, qsizetype(sizeof texto) - 1));
     }
     if (mensajes.isEmpty())
-        mensajes = contexto;
-    return ErrorBD(mensajes, estado, nativo);
+        return ErrorBD(contexto, estado, nativo);
+    // The driver speaks English: its text goes to the log, the user gets the context.
+    qWarning("ODBC %s (%d): %s", qPrintable(estado), nativo, qUtf8Printable(mensajes));
+    return ErrorBD::DelControlador(mensajes, contexto, estado, nativo);
 }
 
 void comprobar(SQLRETURN r, const Manejador& h, const QString& contexto)
@@ -298,6 +300,14 @@ Resultado leerResultado(const Manejador& stmt)
     return Resultado(std::move(nombres), std::move(filas));
 }
 
+// A plain read: SELECT or SHOW (an INSERT ... RETURNING is a write).
+bool esLectura(const QString& sql)
+{
+    const QStringView inicio = QStringView(sql).trimmed();
+    return inicio.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
+           inicio.startsWith(QLatin1String("SHOW"), Qt::CaseInsensitive);
+}
+
 }  // namespace
 
 // --- Conexion --------------------------------------------------------------------------
@@ -307,6 +317,7 @@ struct Conexion::Impl {
     QString cadena;
     bool abierta = false;
     bool enTransaccion = false;
+    qint64 intercambios = 0;
 
     void conectar()
     {
@@ -341,8 +352,24 @@ struct Conexion::Impl {
         }
     }
 
-    Manejador ejecutarSentencia(const QString& sql, const QVariantList& parametros,
-                                std::vector<Parametro>& buffers)
+    // A statement that may run a second time when the connection turns out to be stale: a
+    // read, or the start of a transaction, outside any transaction. A write is never
+    // repeated blindly: the first one may have reached the server.
+    Manejador ejecutarSentencia(const QString& sql, const QVariantList& parametros, std::vector<Parametro>& buffers,
+                                bool repetible = false)
+    {
+        const bool estabaAbierta = abierta;
+        try {
+            return ejecutarUnaVez(sql, parametros, buffers);
+        } catch (const ErrorBD& e) {
+            if (!repetible || !estabaAbierta || enTransaccion || !e.conexionPerdida() || cadena.isEmpty())
+                throw;
+            qWarning("Conexión perdida; se reabre y se repite la sentencia una vez.");
+        }
+        return ejecutarUnaVez(sql, parametros, buffers);
+    }
+
+    Manejador ejecutarUnaVez(const QString& sql, const QVariantList& parametros, std::vector<Parametro>& buffers)
     {
         preparar();
         SQLHANDLE h = SQL_NULL_HANDLE;
@@ -355,6 +382,7 @@ struct Conexion::Impl {
             // an execute.
             QByteArray texto = sqlUtf8(sql);
             enlazar(stmt, parametros, buffers);
+            ++intercambios;
             const SQLRETURN r = SQLExecDirect(h, reinterpret_cast<SQLCHAR*>(texto.data()),
                                               static_cast<SQLINTEGER>(texto.size()));
             if (r != SQL_NO_DATA)
@@ -384,10 +412,10 @@ struct Conexion::Impl {
 
     // Transactions are plain statements: autocommit stays on outside them, and no
     // attribute change costs an exchange of its own.
-    void sentenciaDeTransaccion(const char* sql)
+    void sentenciaDeTransaccion(const char* sql, bool repetible = false)
     {
         std::vector<Parametro> nada;
-        ejecutarSentencia(QString::fromLatin1(sql), {}, nada);
+        ejecutarSentencia(QString::fromLatin1(sql), {}, nada, repetible);
     }
 
     void terminar(const char* sql)
@@ -429,7 +457,7 @@ bool Conexion::abierta() const { return impl_->abierta; }
 Resultado Conexion::consultar(const QString& sql, const QVariantList& parametros)
 {
     std::vector<Parametro> buffers;
-    Manejador stmt = impl_->ejecutarSentencia(sql, parametros, buffers);
+    Manejador stmt = impl_->ejecutarSentencia(sql, parametros, buffers, esLectura(sql));
     try {
         return leerResultado(stmt);
     } catch (const ErrorBD& e) {
@@ -459,7 +487,7 @@ void Conexion::iniciarTransaccion()
 {
     if (impl_->enTransaccion)
         throw ErrorBD(QStringLiteral("Ya hay una transacción en curso."));
-    impl_->sentenciaDeTransaccion("START TRANSACTION");
+    impl_->sentenciaDeTransaccion("START TRANSACTION", true);
     impl_->enTransaccion = true;
 }
 
@@ -468,6 +496,8 @@ void Conexion::confirmar() { impl_->terminar("COMMIT"); }
 void Conexion::deshacer() { impl_->terminar("ROLLBACK"); }
 
 bool Conexion::enTransaccion() const { return impl_->enTransaccion; }
+
+qint64 Conexion::intercambios() const { return impl_->intercambios; }
 
 // --- Transaccion -----------------------------------------------------------------------
 

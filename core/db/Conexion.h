@@ -41,6 +41,10 @@ public:
     void deshacer();
     bool enTransaccion() const;
 
+    // Statements sent to the server so far by this connection, the layer's own included
+    // (the new-key read after an insert, transaction statements): its exchanges.
+    qint64 intercambios() const;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

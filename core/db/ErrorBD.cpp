@@ -8,7 +8,27 @@ ErrorBD::ErrorBD(const QString& mensaje, const QString& estadoSql, int codigoNat
 
 bool ErrorBD::conexionPerdida() const
 {
-    // 08xxx: connection exceptions. 2006/2013: server gone away / lost during query.
+    // 08xxx: connection exceptions. 2006/2013: server gone away / lost during query;
+    // 2002/2003: cannot connect; 2055: lost at a system call; 5013/5014: the connector's
+    // read or write on a socket the server already closed ("Broken pipe").
     return estadoSql_.startsWith(QLatin1String("08")) || codigoNativo_ == 2006 || codigoNativo_ == 2013
-        || codigoNativo_ == 2002 || codigoNativo_ == 2003;
+        || codigoNativo_ == 2002 || codigoNativo_ == 2003 || codigoNativo_ == 2055 || codigoNativo_ == 5013
+        || codigoNativo_ == 5014;
+}
+
+ErrorBD ErrorBD::DelControlador(const QString& textoControlador, const QString& contexto, const QString& estadoSql,
+                                int codigoNativo)
+{
+    ErrorBD e(textoControlador, estadoSql, codigoNativo);
+    e.contexto_ = contexto;
+    return e;
+}
+
+QString ErrorBD::mensajeUsuario() const
+{
+    if (conexionPerdida())
+        return QStringLiteral("Se perdió la conexión con el servidor central de datos.");
+    if (!contexto_.isEmpty())
+        return contexto_;
+    return mensaje_;
 }

@@ -2,6 +2,7 @@
 // número, alta del caballo y baja de un nombre del catálogo.
 #include "masterdata/carreras/Form_Carreras.h"
 
+#include "core/Codigos.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/db/ErrorBD.h"
@@ -161,6 +162,10 @@ void Form_Carreras::Boton_Aceptar_Click()
     const std::optional<qint64> numero = LeerNumeroPositivo(textoNumero);
     if (!numero)
         return rechazar(QStringLiteral("DEBE INDICAR UN NÚMERO DE CABALLO VÁLIDO"), *Text_nucab);
+    if (*numero > kNumeroCaballoMaximo)
+        return rechazar(QStringLiteral("EL NÚMERO DE CABALLO NO PUEDE PASAR DE %1: LAS VENTAS NO LO PODRÍAN MOSTRAR")
+                            .arg(kNumeroCaballoMaximo),
+                        *Text_nucab);
     const std::optional<QTime> hora = HoraDePartida(Combo_Tiempo[0]->currentText(), Combo_Tiempo[1]->currentText());
     if (!hora)
         return rechazar(QStringLiteral("LA HORA DE PARTIDA NO ES VÁLIDA"), *Combo_Tiempo[0]);

@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 struct DefinicionBoton {
@@ -246,8 +248,12 @@ void MarcoMaestro::mostrarEnRejilla(Resultado filas, QList<ColumnaRejilla> colum
     for (int i = 0; i < descritas.size(); ++i) {
         const int ancho = descritas.at(i).anchoTwips;
         rejilla_->setColumnHidden(i, ancho == 0);
-        if (ancho > 0)
-            rejilla_->setColumnWidth(i, ancho / kTwipsPorPixel);
+        if (ancho > 0) {
+            // El ancho dado, o el que piden el encabezado y el contenido con la letra de la
+            // rejilla si es mayor: nada se ve cortado (" F.INGRESO " y sus fechas).
+            rejilla_->resizeColumnToContents(i);
+            rejilla_->setColumnWidth(i, std::max(ancho / kTwipsPorPixel, rejilla_->columnWidth(i)));
+        }
     }
 }
 

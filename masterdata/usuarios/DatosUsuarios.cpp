@@ -109,10 +109,15 @@ Resolucion ModificarUsuario(Conexion& conexion, qint64 idUsuario, const FichaUsu
         return {Desenlace::NoExiste, std::nullopt, 0};
     if (auto falla = RevisarCambio(nivelEditor, *actual, ficha.nivel))
         return negado(*falla);
-    QString sql = QStringLiteral(
-        "UPDATE usuarios SET estatus = ?, id_ch = ?, nombre = ?, nivel = ?, fecha_ingreso = ?, mascara = ?");
-    QVariantList parametros{ficha.estatus, ficha.idCentro, ficha.nombre, ficha.nivel, ficha.fechaIngreso,
-                            ficha.mascara};
+    QString sql = QStringLiteral("UPDATE usuarios SET estatus = ?, id_ch = ?, nombre = ?, nivel = ?, mascara = ?");
+    QVariantList parametros{ficha.estatus, ficha.idCentro, ficha.nombre, ficha.nivel, ficha.mascara};
+    if (!ficha.fechaLeida.isValid()) {
+        sql += QStringLiteral(", fecha_ingreso = ?");
+        parametros << ficha.fechaIngreso;
+    } else if (ficha.fechaIngreso != ficha.fechaLeida) {
+        sql += QStringLiteral(", fecha_ingreso = IF(fecha_ingreso = ?, ?, fecha_ingreso)");
+        parametros << ficha.fechaLeida << ficha.fechaIngreso;
+    }
     if (claveCifrada) {
         sql += QStringLiteral(", clave = ?");
         parametros << *claveCifrada;

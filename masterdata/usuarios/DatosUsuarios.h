@@ -21,6 +21,10 @@ struct FichaUsuario {
     QString nivel;
     QDate fechaIngreso;
     int mascara = 0;
+    // En una modificación, fecha_ingreso como se leyó al mostrar el usuario: si la fecha no
+    // cambió no se escribe, y si cambió sólo se escribe mientras la fila conserve la leída (un
+    // ingreso registrado entretanto no se deshace). Inválida: se escribe sin condición.
+    QDate fechaLeida;
 };
 
 // Usuarios que recorre la navegación de un "Administrador": todos menos los

@@ -226,6 +226,7 @@ bool Form_Usuarios::Mostrar()
         FijarTextoLista(*comboMascara_, mascara == 0 ? QStringLiteral("No") : QStringLiteral("Si"));
         idMostrado_ = clave;
         nivelMostrado_ = nivel;
+        fechaMostrada_ = fecha;
         return true;
     } catch (const ErrorBD& e) {
         MensajesMaestros::FallaSilenciosa(e);
@@ -331,6 +332,7 @@ void Form_Usuarios::Modificar()
     ficha.nivel = comboNivel_->currentText();
     ficha.mascara = comboMascara_->currentText() == QStringLiteral("Si") ? 1 : 0;
     ficha.fechaIngreso = dtPicker1_->date();
+    ficha.fechaLeida = fechaMostrada_;
     const QString clave = textDatos_[1]->text();
     if (auto falla = RevisarCambio(editor, nivelMostrado_, ficha.nivel)) {
         avisarNivel(*falla, ficha.nivel);

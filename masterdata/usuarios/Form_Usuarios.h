@@ -2,6 +2,8 @@
 
 #include "masterdata/marco/MarcoMaestro.h"
 
+#include <QDate>
+
 #include <array>
 
 class QComboBox;
@@ -67,4 +69,5 @@ private:
     QPushButton* command3_ = nullptr;
     qint64 idMostrado_ = 0;
     QString nivelMostrado_;
+    QDate fechaMostrada_;  // fecha_ingreso tal como se leyó al mostrar el usuario
 };

@@ -91,31 +91,30 @@ SellosExotico SellarBoletoExotico(const ClavesSelloExotico& claves, const QStrin
             Encriptar(nuBoleto, claves.ClaveSello5)};
 }
 
-BoletoExoticoGuardado GuardarBoletoExotico(Conexion& con, const FilaBoletoExotico& f)
+BoletoExoticoGuardado GuardarBoletoExotico(Conexion& con, const FilaBoletoExotico& f, qint64 clave)
 {
     exigirTransaccion(con);
+    if (clave <= 0)
+        throw ErrorBD(QStringLiteral("La base no dio la clave del boleto."));
     BoletoExoticoGuardado b;
     b.textoMonto = TextoMontoExotico(f.monto);
-    // Las 22 columnas en su orden; la clave la da la base.
-    const Ejecucion fila = con.ejecutar(
-        QStringLiteral("INSERT INTO ma_exoticas (id_exotica, id_ch, fecha, jugada, monto, estatus, cobrado, "
-                       "fecha_cobro, id_hipodromo, carrera, llave1, llave2, llave3, llave4, llave5, llave6, "
-                       "nu_boleto, hora, cantidad, id_usuario, factor, id_juego) "
-                       "VALUES (NULL, ?, ?, ?, ?, 0, 0, '', ?, ?, '', '', '', '', '', '', '', ?, ?, ?, ?, ?)"),
-        {f.idCentro, f.fecha, f.jugada, b.textoMonto, f.idHipodromo, f.carrera,
-         f.hora.toString(QStringLiteral("HH:mm:ss")), f.cantidad, f.idUsuario, TextoMontoExotico(f.factor),
-         qint64(aEntero(f.juego))});
-    if (fila.filas != 1 || fila.nuevaClave <= 0)
-        throw ErrorBD(QStringLiteral("La base no devolvió la clave del boleto."));
-    b.idExotica = fila.nuevaClave;
+    b.idExotica = clave;
     b.nuBoleto = NumeroBoletoExotico(f.fecha, b.idExotica);
     b.claves = ClavesSelloBoletoExotico(f.juego, b.textoMonto, f.carrera, f.idCentro, b.nuBoleto);
     b.sellos = SellarBoletoExotico(b.claves, b.nuBoleto);
-    const Ejecucion sello = con.ejecutar(
-        QStringLiteral("UPDATE ma_exoticas SET nu_boleto = ?, llave1 = ?, llave2 = ?, llave5 = ? WHERE id_exotica = ?"),
-        {b.nuBoleto, b.sellos.llave1, b.sellos.llave2, b.sellos.llave5, b.idExotica});
-    if (sello.filas != 1)
-        throw ErrorBD(QStringLiteral("No se pudo sellar el boleto %1.").arg(b.nuBoleto));
+    // Las 22 columnas en su orden, con su número y sus sellos, en un insert; RETURNING da la
+    // fila escrita en el mismo intercambio.
+    const Resultado fila = con.consultar(
+        QStringLiteral("INSERT INTO ma_exoticas (id_exotica, id_ch, fecha, jugada, monto, estatus, cobrado, "
+                       "fecha_cobro, id_hipodromo, carrera, llave1, llave2, llave3, llave4, llave5, llave6, "
+                       "nu_boleto, hora, cantidad, id_usuario, factor, id_juego) "
+                       "VALUES (?, ?, ?, ?, ?, 0, 0, '', ?, ?, ?, ?, '', '', ?, '', ?, ?, ?, ?, ?, ?) "
+                       "RETURNING id_exotica"),
+        {b.idExotica, f.idCentro, f.fecha, f.jugada, b.textoMonto, f.idHipodromo, f.carrera, b.sellos.llave1,
+         b.sellos.llave2, b.sellos.llave5, b.nuBoleto, f.hora.toString(QStringLiteral("HH:mm:ss")), f.cantidad,
+         f.idUsuario, TextoMontoExotico(f.factor), qint64(aEntero(f.juego))});
+    if (fila.filas() != 1)
+        throw ErrorBD(QStringLiteral("No se pudo guardar el boleto %1.").arg(b.nuBoleto));
     return b;
 }
 

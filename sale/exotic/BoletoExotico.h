@@ -17,7 +17,7 @@
 //
 //     Transaccion t(con);
 //     ... revisiones dentro de la transacción ...
-//     const BoletoExoticoGuardado b = GuardarBoletoExotico(con, fila);
+//     const BoletoExoticoGuardado b = GuardarBoletoExotico(con, fila, clave);  // clave: la lectura
 //     GuardarCombinaciones(con, DetalleDeBoleto(fila, b, aptas), combinaciones);
 //     t.confirmar();
 //     ... y sólo entonces se imprime ...
@@ -67,7 +67,7 @@ struct SellosExotico {
 
 // Lo que queda del boleto guardado: su clave, su número, el texto de su monto y sus sellos.
 struct BoletoExoticoGuardado {
-    qint64 idExotica = 0;  // la clave que dio el propio insert (NumeroRegistro)
+    qint64 idExotica = 0;  // la clave que dio la secuencia (NumeroRegistro)
     QString nuBoleto;      // también Textonurecuperado
     QString textoMonto;    // el monto tal como entra en ClaveSello2
     ClavesSelloExotico claves;
@@ -92,11 +92,11 @@ SellosExotico SellarBoletoExotico(const ClavesSelloExotico& claves, const QStrin
 
 // --- operaciones de datos (dentro de la transacción de quien llama) ----------------------
 
-// Inserta la fila de 22 columnas de ma_exoticas (estatus 0, cobrado 0, sellos y número
-// vacíos), toma su clave del propio insert, arma el número y los sellos y los escribe en esa
-// fila por su clave. Lanza ErrorBD si algo falla (también si la fila no se pudo sellar), y
-// std::logic_error si la conexión no está en una transacción.
-BoletoExoticoGuardado GuardarBoletoExotico(Conexion& con, const FilaBoletoExotico& fila);
+// Arma el número y los sellos con la clave que la venta tomó de la secuencia en su lectura
+// (SiguienteClaveExotica) e inserta la fila de 22 columnas de ma_exoticas (estatus 0,
+// cobrado 0) con todo ello en una sola sentencia. Lanza ErrorBD si algo falla (también si
+// la clave no es positiva), y std::logic_error si la conexión no está en una transacción.
+BoletoExoticoGuardado GuardarBoletoExotico(Conexion& con, const FilaBoletoExotico& fila, qint64 clave);
 
 // Los valores que repiten todas las filas de combinación de un boleto.
 struct DetalleCombinaciones {

@@ -136,6 +136,7 @@ void FrameExotico::construir()
     cantidad_->setObjectName(QLatin1String(diseno_.cantidad));
     cantidad_->setAlignment(Qt::AlignCenter);
     cantidad_->setFixedWidth(60);
+    cantidad_->setMaxLength(kDigitosCantidad);
     rotulo->setBuddy(cantidad_);
     FiltroTeclas::instalar(*cantidad_, SoloNumeros);
     abajo->addWidget(cantidad_);
@@ -377,7 +378,7 @@ qint64 FrameExotico::minimoCaballos() const
     }
 }
 
-void FrameExotico::vender()
+void FrameExotico::vender(bool revisarCorriendo)
 {
     const Sesion& sesion = SesionActual();
     SolicitudExotica s;
@@ -394,6 +395,7 @@ void FrameExotico::vender()
     s.cantidadCaballos = venta_.CantidadCaballos;
     s.minimoCaballos = minimoCaballos();
     s.maximoCombinaciones = InstalacionActual().MaximoCombinaciones;
+    s.revisarCorriendo = revisarCorriendo;
 
     const std::optional<VentaExoticaHecha> hecha =
         VenderConAvisos<VentaExoticaRechazada>([&] { return VenderExotica(ConexionCentral(), s); });

@@ -30,7 +30,7 @@ class FrameExotico : public QFrame, public OperacionesExoticas {
     Q_OBJECT
 
 public:
-    static constexpr int kCasillas = 22;
+    static constexpr int kCasillas = kNumeroCaballoMaximo;
     using Rejilla = std::array<QCheckBox*, kCasillas>;
 
     // Los nombres del marco y de sus controles.
@@ -75,7 +75,9 @@ protected:
     void sumarCantidad();
     void restarCantidad();
     void salir();
-    void vender();
+    // La venta del marco; `revisarCorriendo` en false omite la revisión de los caballos que
+    // corren contra el mínimo de configuracion (la segunda orden alterna de la Exacta).
+    void vender(bool revisarCorriendo = true);
     void bordeAlPulsar(QWidget& boton, bool pulsado);
 
     void showEvent(QShowEvent* evento) override;

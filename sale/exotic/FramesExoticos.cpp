@@ -6,6 +6,20 @@
 
 namespace {
 
+// Un botón oculto junto al de venta del marco: no toma foco ni es el botón por omisión, y un
+// control oculto no recibe clics ni teclas.
+QPushButton* ordenAlterna(QPushButton& vecino, const QString& nombre)
+{
+    auto* b = new QPushButton(vecino.parentWidget());
+    b->setObjectName(nombre);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    b->hide();
+    return b;
+}
+
+
 const FrameExotico::Diseno kExacta{CodigoJuego::Exacta,
                                    FramesVenta::Exacta,
                                    "EXACTA",
@@ -71,8 +85,15 @@ const RegistroFrameVenta registroSuperfecta(QString::fromLatin1(FramesVenta::Sup
 FrameExacta::FrameExacta(Form_Venta& venta)
     : FrameExotico(venta, kExacta), Check_CE1(rejillas_[0]), Check_CE2(rejillas_[1]), Text_CanExacta(cantidad_),
       Text_ME(costo_), Command2(mas_), Command3(menos_), Btn_Combinar(combinar_), Bt_Salirexacta(salir_),
-      Bt_ImprimirExacta(vender_)
+      Bt_ImprimirExacta(vender_), Bt_ImprimirExactav2(ordenAlterna(*vender_, QStringLiteral("Bt_ImprimirExactav2"))),
+      Command6(ordenAlterna(*vender_, QStringLiteral("Command6")))
 {
+    Bt_ImprimirExactav2->setIcon(vender_->icon());
+    Bt_ImprimirExactav2->setToolTip(QStringLiteral("Imprimir Exacta"));
+    Bt_ImprimirExactav2->setFlat(true);
+    Command6->setText(QStringLiteral("Command6"));
+    connect(Bt_ImprimirExactav2, &QPushButton::clicked, this, &FrameExacta::Bt_ImprimirExactav2_Click);
+    connect(Command6, &QPushButton::clicked, this, &FrameExacta::Command6_Click);
 }
 
 void FrameExacta::Check_CE1_Click(int Index) { casillaCambiada(0, Index); }
@@ -83,6 +104,13 @@ void FrameExacta::Command2_Click() { sumarCantidad(); }
 void FrameExacta::Command3_Click() { restarCantidad(); }
 void FrameExacta::Bt_Salirexacta_Click() { salir(); }
 void FrameExacta::Bt_ImprimirExacta_Click() { vender(); }
+// La primera orden alterna vende como la orden del marco (sus textos de jugada y su precio
+// de c1 × c2 para una combinada de tres o más caballos no se hacen: cobraría combinaciones
+// que no se escriben); la segunda, sin la revisión de caballos contra exacta_cantcab. Las dos
+// conservan la revisión del valor del dólar: sin él, una taquilla en moneda nacional
+// guardaría montos que no son dólares.
+void FrameExacta::Bt_ImprimirExactav2_Click() { vender(); }
+void FrameExacta::Command6_Click() { vender(false); }
 
 void FrameExacta::bt_Eliminar_MouseDown(int Index)
 {

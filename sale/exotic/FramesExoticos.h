@@ -22,6 +22,10 @@ public:
     QPushButton* const Btn_Combinar;
     QPushButton* const Bt_Salirexacta;
     QPushButton* const Bt_ImprimirExacta;
+    // Las dos órdenes alternas de venta de la Exacta, en controles que la ventana crea
+    // ocultos: nada los muestra ni los llama. Las dos venden con la misma venta de la Exacta.
+    QPushButton* const Bt_ImprimirExactav2;
+    QPushButton* const Command6;
 
 public slots:
     void Check_CE1_Click(int Index);
@@ -32,6 +36,8 @@ public slots:
     void Command3_Click();
     void Bt_Salirexacta_Click();
     void Bt_ImprimirExacta_Click();
+    void Bt_ImprimirExactav2_Click();
+    void Command6_Click();
     void bt_Eliminar_MouseDown(int Index);
     void bt_Eliminar_MouseUp(int Index);
     void Btn_Combinar_MouseDown();

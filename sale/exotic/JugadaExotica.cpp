@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr qint64 kCantidadMaxima = std::numeric_limits<qint32>::max();
 
 // Lo que cambia de un juego a otro en las revisiones.
 struct ReglasJuego {
@@ -139,15 +138,39 @@ QString TituloVerifiqueHipodromo() { return QStringLiteral("Verifique el Hipodro
 
 QString TituloValidacionSistema() { return QStringLiteral("Validación del Sistema"); }
 
+namespace {
+
+bool soloCifras(QStringView t)
+{
+    return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; });
+}
+
+}  // namespace
+
 std::optional<qint64> LeerCantidad(QStringView texto)
 {
     const QStringView t = texto.trimmed();
-    if (t.isEmpty() || t.size() > 10 || !std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; }))
+    if (!soloCifras(t) || CantidadExcedida(t))
         return std::nullopt;
     const qint64 valor = t.toLongLong();
-    if (valor < 1 || valor > kCantidadMaxima)
+    if (valor < 1)
         return std::nullopt;
     return valor;
+}
+
+bool CantidadExcedida(QStringView texto)
+{
+    QStringView t = texto.trimmed();
+    if (!soloCifras(t))
+        return false;
+    while (t.size() > 1 && t.front() == u'0')
+        t = t.mid(1);
+    return t.size() > kDigitosCantidad || t.toLongLong() > kCantidadMaxima;
+}
+
+QString MensajeCantidadExcedida()
+{
+    return QStringLiteral("LA CANTIDAD NO PUEDE PASAR DE %1").arg(kCantidadMaxima);
 }
 
 QString CantidadMas(QStringView texto)
@@ -234,6 +257,8 @@ std::variant<JugadaExotica, RechazoExotico> RevisarJugadaExotica(CodigoJuego jue
         j.tipo = directa ? TipoJugada::Directa : TipoJugada::Multiple;
     }
 
+    if (CantidadExcedida(cantidad))
+        return verifique(MensajeCantidadExcedida());
     const std::optional<qint64> q = LeerCantidad(cantidad);
     if (!q && LecturaNumeroInicial(cantidad) != 0)
         return verifique(QStringLiteral("LA CANTIDAD DEBE SER UN NUMERO ENTERO MAYOR QUE CERO"));

@@ -49,10 +49,18 @@ int LlegadasDelJuego(CodigoJuego juego);
 
 // --- cantidad ---------------------------------------------------------------------------
 
-// La cantidad de un texto: un entero de 1 a 2.147.483.647 escrito sólo con cifras (con
+// Las cifras que muestra la casilla de cantidad, y con ellas la cantidad más alta: la casilla
+// no toma más cifras, y una cantidad mayor se rechaza con su propio mensaje.
+inline constexpr int kDigitosCantidad = 5;
+inline constexpr qint64 kCantidadMaxima = 99999;
+
+// La cantidad de un texto: un entero de 1 a kCantidadMaxima escrito sólo con cifras (con
 // blancos alrededor). nullopt para cualquier otra cosa: vacío, 0, negativos, decimales,
-// letras.
+// letras, más que kCantidadMaxima.
 std::optional<qint64> LeerCantidad(QStringView texto);
+// Si el texto es un entero escrito sólo con cifras mayor que kCantidadMaxima.
+bool CantidadExcedida(QStringView texto);
+QString MensajeCantidadExcedida();  // "LA CANTIDAD NO PUEDE PASAR DE 99999"
 // Lo que dejan en la casilla de cantidad los botones "+" y "-": la parte entera del número
 // inicial del texto más o menos 1, nunca menos de 1 ("-" con 1 deja 1; "+" con un texto
 // vacío da 1; "+" con "2,5" da 3).

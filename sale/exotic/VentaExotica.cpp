@@ -1,5 +1,6 @@
 #include "sale/exotic/VentaExotica.h"
 
+#include "sale/NumeracionBoletos.h"
 #include "sale/ReintentarTransaccion.h"
 
 #include <QHash>
@@ -36,13 +37,14 @@ MinimoJuego minimoJuego(CodigoJuego juego)
 ConfiguracionExotica leerConfiguracion(Conexion& con, const MinimoJuego& minimo)
 {
     const Resultado r = con.consultar(
-        QStringLiteral("SELECT fecha, hora, dias, factor, %1 AS minimo, impresion_datos, empresa, rif "
+        QStringLiteral("SELECT fecha, hora, dias, factor, %1 AS minimo, impresion_datos, empresa, rif, %2 AS clave "
                        "FROM configuracion ORDER BY id_configuracion LIMIT 1")
-            .arg(QLatin1String(minimo.columna)));
+            .arg(QLatin1String(minimo.columna), SiguienteClaveExotica()));
     ConfiguracionExotica c;
     LeerConfiguracionBoleto(r, c);
     c.factor = r.valor(0, u"factor").toDouble();
     c.cantidadMinima = r.valor(0, u"minimo").toLongLong();
+    c.clave = r.valor(0, u"clave").toLongLong();
     return c;
 }
 
@@ -75,7 +77,7 @@ QHash<qint64, Corredor> revisarCarrera(Conexion& con, const SolicitudExotica& s,
         if (previo == corredores.cend() || c.retirado != 0 || c.estado == 1)
             corredores.insert(numero, c);
     }
-    if (corriendo <= cfg.cantidadMinima)
+    if (s.revisarCorriendo && corriendo <= cfg.cantidadMinima)
         rechazar(QStringLiteral("NO SE VENDE CON %1 CABALLOS").arg(cfg.cantidadMinima),
                  QStringLiteral("No es posible la Jugada"));
     if (r.vacio())
@@ -132,7 +134,7 @@ VentaExoticaHecha intentarVenta(Conexion& con, const SolicitudExotica& s, const 
     fila.factor = s.factor;
     fila.fecha = v.configuracion.fecha;
     fila.hora = v.configuracion.hora;
-    v.boleto = GuardarBoletoExotico(con, fila);
+    v.boleto = GuardarBoletoExotico(con, fila, v.configuracion.clave);
     GuardarCombinaciones(con, DetalleDeBoleto(fila, v.boleto, v.jugada.aptas), CombinacionesDeJugada(v.jugada));
     t.confirmar();
     return v;

@@ -30,12 +30,16 @@ struct SolicitudExotica {
     qint64 cantidadCaballos = 0;  // corredores contados al cargar la carrera en la ventana
     qint64 minimoCaballos = 0;    // MinCaballosExacta / Trifecta / Superfecta de la ventana
     qint64 maximoCombinaciones = 50000;
+    // La revisión de los caballos que corren contra el mínimo del juego en configuracion
+    // (exacta_cantcab, ...). Sólo la segunda orden alterna de la Exacta la omite.
+    bool revisarCorriendo = true;
 };
 
 // Lo que la venta leyó de configuracion, dentro de su transacción.
 struct ConfiguracionExotica : ConfiguracionBoleto {
     qint64 cantidadMinima = 0;  // exacta_cantcab, trifecta_cantcab o super_cantcab
     double factor = 0;          // el primer factor de precio (`factor`)
+    qint64 clave = 0;           // la clave de la fila del boleto, de la secuencia
 };
 
 struct VentaExoticaHecha {
@@ -64,6 +68,6 @@ private:
 // 3. la jugada (RevisarJugadaExotica);
 // 4. cada caballo marcado debe tener su fila en la carrera, sin retirar ni bloquear;
 // 5. las combinaciones no pueden pasar de maximoCombinaciones.
-// Luego guarda la fila del boleto, su número y sus sellos y sus combinaciones en INSERTs de
-// varias filas, y confirma. Lanza ErrorBD por fallas de la base, tras deshacer todo.
+// Luego guarda la fila del boleto con su número y sus sellos (su clave la dio la lectura de
+// la configuración) y sus combinaciones en INSERTs de varias filas, y confirma. Lanza ErrorBD por fallas de la base, tras deshacer todo.
 VentaExoticaHecha VenderExotica(Conexion& con, const SolicitudExotica& solicitud);

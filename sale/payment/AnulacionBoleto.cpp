@@ -124,7 +124,7 @@ RechazoAnulacion AnularBoleto(Conexion& conexion, const BoletoAnulable& boleto, 
     const Ejecucion registro =
         boleto.exotico
             ? conexion.ejecutar(kCopiaExotica, {idUsuario, horaOperacion, boleto.clave})
-            : conexion.ejecutar(kCopiaDirecta, {motivo.left(255), idUsuario, horaOperacion, boleto.clave});
+            : conexion.ejecutar(kCopiaDirecta, {motivo.left(kLargoMotivoAnulacion), idUsuario, horaOperacion, boleto.clave});
     if (registro.filas != 1)
         return RechazoAnulacion::NoEncontrado;
     const Ejecucion borrado = conexion.ejecutar(
@@ -135,12 +135,13 @@ RechazoAnulacion AnularBoleto(Conexion& conexion, const BoletoAnulable& boleto, 
     if (borrado.filas != 1)
         return RechazoAnulacion::CarreraCerrada;
 
+    // Las combinaciones del boleto se van con él: un cálculo de resultados posterior no debe
+    // verlas.
     if (boleto.exotico) {
-        const auto juego = codigoJuegoDesdeEntero(fila.valor(0, u"id_juego").toInt());
-        if (juego && esPick(*juego)) {
-            conexion.ejecutar(QStringLiteral("DELETE FROM %1 WHERE nu_boleto = ?").arg(tablaDetalleJuego(*juego)),
-                              {boleto.nuBoleto});
-        }
+        if (const auto juego = codigoJuegoDesdeEntero(fila.valor(0, u"id_juego").toInt()))
+            conexion.ejecutar(QStringLiteral("DELETE FROM %1 WHERE nu_boleto = ? AND fecha = ?")
+                                  .arg(tablaDetalleJuego(*juego)),
+                              {boleto.nuBoleto, fecha});
     }
     transaccion.confirmar();
     return RechazoAnulacion::Ninguno;

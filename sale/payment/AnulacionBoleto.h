@@ -37,10 +37,13 @@ struct ConsultaAnulacion {
 // otra cifra exótico o pick) y ve que esté sin premio (estatus 0) y su carrera abierta.
 ConsultaAnulacion BuscarBoletoAnulable(Conexion& conexion, QStringView codigo, qint64 idUsuario, qint64 idCentro);
 
+// El largo de `motivo` en bitacora: el campo del motivo no toma más.
+inline constexpr int kLargoMotivoAnulacion = 255;
+
 // Anula el boleto en una transacción: vuelve a ver, con la fila bloqueada, que siga en
 // estatus 0 y su carrera abierta; copia la fila a bitacora o bitacora_exoticas con estatus 5
-// y la hora de negocio, y la borra (con las combinaciones de un pick). Si algo cambió no
-// escribe nada y dice por qué.
+// y la hora de negocio, y la borra con sus combinaciones. Si algo cambió no escribe nada y
+// dice por qué.
 RechazoAnulacion AnularBoleto(Conexion& conexion, const BoletoAnulable& boleto, const QString& motivo, qint64 idUsuario,
                               qint64 idCentro);
 

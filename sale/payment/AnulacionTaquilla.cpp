@@ -48,7 +48,7 @@ void AnulacionTaquilla::Qanularboleto()
                                .value_or(QString())
                                .trimmed();
     const QString motivo = InputBox(QStringLiteral("MOTIVO DE LA ANULACIÓN DEL BOLETO ") + codigo,
-                                    QStringLiteral("INGRESE EL MOTIVO"))
+                                    QStringLiteral("INGRESE EL MOTIVO"), QString(), kLargoMotivoAnulacion)
                                .value_or(QString())
                                .trimmed();
     if (motivo.isEmpty()) {

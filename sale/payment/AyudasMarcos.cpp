@@ -99,7 +99,7 @@ void MostrarFallaBD(const ErrorBD& error, const QString& queNoSeHizo)
 {
     MsgBox(error.conexionPerdida()
                ? queNoSeHizo + QStringLiteral(": se perdió la conexión con el servidor central; intente de nuevo.")
-               : queNoSeHizo + QStringLiteral(": ") + error.mensaje(),
+               : queNoSeHizo + QStringLiteral(": ") + error.mensajeUsuario(),
            Icono::Critico, QStringLiteral("Validación del Sistema"));
 }
 

@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QTableView>
 
+#include <algorithm>
+
 using namespace marcos_cobro;
 
 namespace {
@@ -121,8 +123,12 @@ void Frame_Boletos::listar(bool soloPagados)
                                                exoticas ? ClaseBoletos::Exoticas : ClaseBoletos::Directas, soloPagados);
         const QList<ColumnaRejilla> columnas = exoticas ? columnasRejilla(kExoticas) : columnasRejilla(kDirectas);
         modelo_->fijar(std::move(filas), columnas);
-        for (int i = 0; i < columnas.size(); ++i)
-            DataGrid1->setColumnWidth(i, px(columnas.at(i).anchoTwips));
+        // El ancho dado, o el que piden el encabezado y el contenido con la letra de la
+        // rejilla si es mayor: nada se ve cortado.
+        for (int i = 0; i < columnas.size(); ++i) {
+            DataGrid1->resizeColumnToContents(i);
+            DataGrid1->setColumnWidth(i, std::max(px(columnas.at(i).anchoTwips), DataGrid1->columnWidth(i)));
+        }
     } catch (const ErrorBD& e) {
         MostrarFallaBD(e, QStringLiteral("No se pudo listar los boletos"));
     }

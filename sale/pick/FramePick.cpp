@@ -6,6 +6,7 @@
 #include "core/FiltrosTeclado.h"
 #include "core/Sesion.h"
 #include "sale/Form_Venta.h"
+#include "sale/exotic/JugadaExotica.h"
 #include "sale/pick/JuegosPick.h"
 
 #include <QCheckBox>
@@ -184,6 +185,7 @@ void FramePick::construirBarra(QWidget& panel, QVBoxLayout& disposicion)
     abajo->addWidget(Label17);
     Text_CantidadPS = casillaMorada(panel, QStringLiteral("Text_CantidadPS"), QStringLiteral("1"));
     Text_CantidadPS->setFixedWidth(60);
+    Text_CantidadPS->setMaxLength(kDigitosCantidad);
     Label17->setBuddy(Text_CantidadPS);
     FiltroTeclas::instalar(*Text_CantidadPS, SoloNumeros);
     abajo->addWidget(Text_CantidadPS);

@@ -129,7 +129,7 @@ void FramePick::MostraCasillasPicks()
         MsgBox(e.conexionPerdida()
                    ? QStringLiteral("Se perdió la conexión con el servidor central; no se pudieron cargar los caballos "
                                     "del pick. Intente de nuevo.")
-                   : QStringLiteral("No se pudieron cargar los caballos del pick: ") + e.mensaje(),
+                   : QStringLiteral("No se pudieron cargar los caballos del pick: ") + e.mensajeUsuario(),
                Icono::Critico, QStringLiteral("INTENTE NUEVAMENTE"));
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Codigos.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -9,7 +11,7 @@
 // CombinacionesMultiples y el costo se muestra con TextoCostoExotico, como en los exóticos.
 
 // Casillas de caballo de cada pata: la casilla i es el caballo i + 1.
-inline constexpr int kCaballosPorPata = 22;
+inline constexpr int kCaballosPorPata = kNumeroCaballoMaximo;
 
 // Los caballos marcados de cada pata, de la primera a la última en juego, cada lista en
 // orden ascendente y sin repetidos.

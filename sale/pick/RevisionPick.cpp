@@ -1,6 +1,7 @@
 #include "sale/pick/RevisionPick.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -74,10 +75,12 @@ std::optional<RechazoPick> RevisarVentaPick(const RevisionPick& r)
     // Una cantidad vacía, 0 o sin número daba un monto de cero, y sigue dando ese mensaje;
     // cualquier otra que no sea un entero de 1 en adelante tiene el suyo.
     const qint64 combinaciones = r.patas.size() >= n ? CombinacionesPick(r.patas.first(n)) : 0;
+    if (CantidadExcedida(r.cantidad))
+        return verifique(MensajeCantidadExcedida());
     const std::optional<qint64> cantidad = LeerCantidad(r.cantidad);
     if (!cantidad && LecturaNumeroInicial(r.cantidad) != 0)
         return verifique(QStringLiteral("LA CANTIDAD DEBE SER UN NUMERO ENTERO MAYOR QUE CERO"));
-    if (combinaciones == 0 || !cantidad || !(r.factor > 0))
+    if (combinaciones == 0 || !cantidad || !(std::isfinite(r.factor) && r.factor > 0))
         return verifique(QStringLiteral("VERIFIQUE LOS DATOS EL MONTO NO PUEDE DAR CERO"));
     if (auto rechazo = RevisarMaximoCombinaciones(combinaciones, r.maximoCombinaciones))
         return RechazoPick{rechazo->mensaje, rechazo->titulo};
@@ -89,9 +92,8 @@ std::optional<RechazoPick> RevisarVentaPick(const RevisionPick& r)
         if (c.corredores.isEmpty())
             return RechazoPick{QStringLiteral("NO SE ENCONTRO INFORMACION SOBRE ESA CARRERA"),
                                QStringLiteral("INTENTE NUEVAMENTE")};
-        if (!abierta(c))
-            return validacion(
-                QStringLiteral("LA CARRERA %1 ESTA CERRADA, NO SE PUEDE HACER NINGUNA VENTA").arg(c.carrera));
+        // Sólo la primera carrera abre el pick; las demás patas basta con que existan y
+        // que sus caballos corran.
         for (int caballo : r.patas[k])
             if (auto rechazo = revisarCaballo(c, caballo))
                 return rechazo;

@@ -55,5 +55,6 @@ using RechazoPick = RechazoExotico;
 //    la cantidad vacía, 0 o sin número, el factor en cero);
 // 5. más combinaciones que el máximo de la instalación;
 // 6. pata por pata: caballos del 1 al 22, en orden y sin repetir; la carrera de la pata con
-//    filas y abierta para el pick; cada caballo elegido corre en ella, sin retirar ni bloquear.
+//    filas; cada caballo elegido corre en ella, sin retirar ni bloquear. La columna de venta
+//    del pick sólo cuenta en la primera carrera: es la que abre los picks que empiezan en ella.
 std::optional<RechazoPick> RevisarVentaPick(const RevisionPick& revision);

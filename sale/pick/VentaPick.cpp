@@ -1,5 +1,6 @@
 #include "sale/pick/VentaPick.h"
 
+#include "sale/NumeracionBoletos.h"
 #include "sale/ReintentarTransaccion.h"
 #include "sale/exotic/OrdenCombinaciones.h"
 
@@ -8,12 +9,13 @@ namespace {
 ConfiguracionPick leerConfiguracion(Conexion& con)
 {
     const Resultado r = con.consultar(QStringLiteral(
-        "SELECT fecha, hora, dias, impresion_datos, empresa, rif, factor, factorpk1 "
-        "FROM configuracion ORDER BY id_configuracion LIMIT 1"));
+        "SELECT fecha, hora, dias, impresion_datos, empresa, rif, factor, factorpk1, %1 AS clave "
+        "FROM configuracion ORDER BY id_configuracion LIMIT 1").arg(SiguienteClaveExotica()));
     ConfiguracionPick c;
     LeerConfiguracionBoleto(r, c);
     c.factor = r.valor(0, u"factor").toDouble();
     c.factorpk1 = r.valor(0, u"factorpk1").toDouble();
+    c.clave = r.valor(0, u"clave").toLongLong();
     return c;
 }
 
@@ -85,7 +87,7 @@ VentaPickHecha intentarVenta(Conexion& con, const JuegoPick& juego, const Solici
     fila.factor = s.factor;
     fila.fecha = v.configuracion.fecha;
     fila.hora = v.configuracion.hora;
-    v.boleto = GuardarBoletoExotico(con, fila);
+    v.boleto = GuardarBoletoExotico(con, fila, v.configuracion.clave);
     GuardarCombinaciones(con, DetalleDeBoleto(fila, v.boleto, v.aptas), CombinacionesMultiples(patas));
     t.confirmar();
     return v;

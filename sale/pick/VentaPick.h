@@ -36,6 +36,7 @@ struct SolicitudPick {
 struct ConfiguracionPick : ConfiguracionBoleto {
     double factor = 0;     // `factor`
     double factorpk1 = 0;  // `factorpk1`
+    qint64 clave = 0;      // la clave de la fila del boleto, de la secuencia
 };
 
 struct VentaPickHecha {

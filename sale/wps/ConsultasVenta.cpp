@@ -103,5 +103,5 @@ bool PickAbierto(Conexion& con, QDate fecha, qint64 idHipodromo, qint64 carrera,
                                                      "AND carrera = ? ORDER BY id_carrera LIMIT 1")
                                           .arg(columnaPick(n)),
                                       {idHipodromo, fecha, carrera});
-    return !r.vacio() && r.valor(0, 0).toInt() != 0;
+    return !r.vacio() && r.valor(0, 0).toInt() == 1;
 }

@@ -1,5 +1,7 @@
 #include "sale/wps/ReglasWps.h"
 
+#include <cmath>
+
 namespace {
 
 const QString& tituloRevision()
@@ -13,7 +15,7 @@ RechazoVenta revision(const char* mensaje, CampoVenta campo)
     return {QString::fromUtf8(mensaje), tituloRevision(), campo};
 }
 
-bool invalido(const MontoTecleado& monto) { return !monto || *monto < 0; }
+bool invalido(const MontoTecleado& monto) { return !monto || !std::isfinite(*monto) || *monto < 0; }
 
 bool superaMaximo(double maximo, double monto) { return maximo > 0 && monto > maximo; }
 

@@ -1,6 +1,7 @@
 #include "sale/wps/VentaWps.h"
 
 #include "core/db/ErrorBD.h"
+#include "sale/NumeracionBoletos.h"
 #include "sale/ReintentarTransaccion.h"
 
 namespace {
@@ -19,51 +20,83 @@ RevisionWps revisionDe(const SolicitudWps& s, const LecturaVentaWps& l)
     return r;
 }
 
-// El insert posicional de las 21 columnas, sólo si el corredor sigue vendible; la lectura
-// del corredor bloquea su fila (compartida) hasta el final de la transacción, de modo que
-// un cierre de la carrera espera a esta venta o esta venta ve el cierre.
+// El boleto entero en un insert posicional de sus 21 columnas, con su clave, su número y sus
+// sellos, sólo si en ese momento el corredor sigue vendible y su carrera conserva los
+// caballos que corren que pide la venta. Una pasada por las filas de la carrera da las dos
+// cosas: cuántas corren y si la del caballo está abierta (venta 1), sin retirar, sin
+// bloquear y con nombre. Una sola sentencia en autocommit: es atómica, y la carrera se
+// revisa en el instante de escribir (sus filas quedan bloqueadas, compartidas, mientras dura
+// la sentencia: un cierre o un retiro en curso la hace esperar y luego lo ve).
 const QString& sqlInsertar()
 {
     static const QString sql = QStringLiteral(
         "INSERT INTO ma_principal "
-        "SELECT NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, '0', 0, '', '0', '0', '0', '0', '0', '0', ? "
-        "FROM carreras c WHERE c.fecha = ? AND c.id_hipodromo = ? AND c.carrera = ? AND c.nu_caballo = ? "
-        "AND c.venta = 1 AND c.retirado <> 1 AND c.estado NOT IN (1, 2) AND c.caballo <> '' "
-        "ORDER BY c.id_carrera LIMIT 1 LOCK IN SHARE MODE RETURNING numero");
+        "SELECT ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 0, '', ?, ?, '0', '0', ?, '0', ? "
+        "FROM carreras c WHERE c.fecha = ? AND c.id_hipodromo = ? AND c.carrera = ? "
+        "HAVING SUM(c.retirado = 0) >= ? AND SUM(c.nu_caballo = ? AND c.venta = 1 AND c.retirado <> 1 "
+        "AND c.estado NOT IN (1, 2) AND c.caballo <> '') > 0 "
+        "LOCK IN SHARE MODE RETURNING numero");
     return sql;
 }
 
 std::optional<BoletoVendido> intentarVenta(Conexion& con, const SolicitudWps& s, const LecturaVentaWps& l,
                                            const MontosWps& m)
 {
+    if (l.clave <= 0)
+        throw ErrorBD(QStringLiteral("La base no dio el número del boleto."));
     const ConfiguracionVenta& cfg = l.configuracion;
-    Transaccion t(con);
-    // RETURNING gives the new row's key in the same exchange as the insert itself.
-    const Resultado fila = con.consultar(
-        sqlInsertar(), {s.carrera, s.caballo, m.win, m.place, m.show, s.idUsuario, s.idCentro,
-                        cfg.hora.toString(QStringLiteral("HH:mm:ss")), cfg.fecha, s.idHipodromo, cfg.fecha,
-                        s.idHipodromo, s.carrera, s.caballo});
-    if (fila.filas() != 1)
-        return std::nullopt;  // la carrera o el caballo cambió desde la lectura
-    const qint64 clave = fila.valor(0, 0).toLongLong();
-    if (clave <= 0)
-        throw ErrorBD(QStringLiteral("La base no devolvió el número de la fila del boleto."));
-
     BoletoVendido b;
-    b.numero = clave;
+    b.numero = l.clave;
     b.nuBoleto = NumeroBoletoWps(cfg.fecha, b.numero);
     b.montos = m;
     b.claves = ClavesSelloBoletoWps(s.caballo, m.total(), s.carrera, s.idCentro, b.nuBoleto);
     b.sellos = SellarBoletoWps(b.claves, b.nuBoleto);
     b.configuracion = cfg;
     b.corredor = *l.corredor;
-    const Ejecucion sello = con.ejecutar(
-        QStringLiteral("UPDATE ma_principal SET nu_boleto = ?, llave = ?, llave2 = ?, llave5 = ? WHERE numero = ?"),
-        {b.nuBoleto, b.sellos.llave, b.sellos.llave2, b.sellos.llave5, b.numero});
-    if (sello.filas != 1)
-        throw ErrorBD(QStringLiteral("No se pudo sellar el boleto %1; no se guardó.").arg(b.nuBoleto));
-    t.confirmar();
+    // RETURNING: the row count comes back with the insert itself, in the same exchange.
+    const Resultado fila = con.consultar(
+        sqlInsertar(), {b.numero, s.carrera, s.caballo, m.win, m.place, m.show, s.idUsuario, s.idCentro,
+                        cfg.hora.toString(QStringLiteral("HH:mm:ss")), cfg.fecha, b.nuBoleto, b.sellos.llave,
+                        b.sellos.llave2, b.sellos.llave5, s.idHipodromo, cfg.fecha, s.idHipodromo, s.carrera,
+                        kMinimoCorriendo, s.caballo});
+    if (fila.filas() != 1)
+        return std::nullopt;  // la carrera o el caballo cambió desde la lectura
     return b;
+}
+
+enum class Lectura {
+    ParaVender,  // con la clave de la fila; sin contar los caballos que corren (lo revisa el insert)
+    Completa,    // con los caballos que corren; sin tomar clave
+};
+
+// La configuración y la fila del corredor en una consulta (la clave del corredor es única:
+// a lo sumo una fila).
+LecturaVentaWps leer(Conexion& con, qint64 idHipodromo, qint64 carrera, qint64 caballo, Lectura tipo)
+{
+    const bool paraVender = tipo == Lectura::ParaVender;
+    const Resultado r = con.consultar(
+        QStringLiteral(
+            "SELECT cfg.fecha, cfg.hora, cfg.cab_max, cfg.dias, cfg.empresa, cfg.rif, cfg.impresion_datos, "
+            "cfg.topeboleto, %1 AS clave, %2 AS corriendo, c.id_carrera, c.caballo, c.retirado, c.estado, c.venta "
+            "FROM configuracion cfg LEFT JOIN carreras c ON c.fecha = cfg.fecha AND c.id_hipodromo = ? "
+            "AND c.carrera = ? AND c.nu_caballo = ? ORDER BY cfg.id_configuracion LIMIT 1")
+            .arg(paraVender ? SiguienteClavePrincipal() : QStringLiteral("0"),
+                 paraVender ? QStringLiteral("0")
+                            : QStringLiteral("(SELECT COUNT(*) FROM carreras r WHERE r.fecha = c.fecha "
+                                             "AND r.id_hipodromo = c.id_hipodromo AND r.carrera = c.carrera "
+                                             "AND r.retirado = 0)")),
+        {idHipodromo, carrera, caballo});
+    LecturaVentaWps l;
+    ConfiguracionVenta& cfg = l.configuracion;
+    LeerConfiguracionBoleto(r, cfg);
+    cfg.cabMax = r.valor(0, u"cab_max").toLongLong();
+    cfg.topeBoleto = r.valor(0, u"topeboleto").toDouble();
+    l.clave = r.valor(0, u"clave").toLongLong();
+    if (!r.valor(0, u"id_carrera").isNull())
+        l.corredor = CorredorVenta{r.valor(0, u"caballo").toString(), r.valor(0, u"retirado").toInt(),
+                                   r.valor(0, u"estado").toInt(), r.valor(0, u"venta").toInt(),
+                                   paraVender ? kMinimoCorriendo : r.valor(0, u"corriendo").toLongLong()};
+    return l;
 }
 
 }  // namespace
@@ -75,47 +108,33 @@ VentaRechazada::VentaRechazada(RechazoVenta rechazo, std::optional<CorredorVenta
 
 LecturaVentaWps LeerVentaWps(Conexion& con, qint64 idHipodromo, qint64 carrera, qint64 caballo)
 {
-    const Resultado r = con.consultar(
-        QStringLiteral(
-            "SELECT cfg.fecha, cfg.hora, cfg.cab_max, cfg.dias, cfg.empresa, cfg.rif, cfg.impresion_datos, "
-            "cfg.topeboleto, c.id_carrera, c.caballo, c.retirado, c.estado, c.venta, "
-            "(SELECT COUNT(*) FROM carreras r WHERE r.carrera = c.carrera AND r.fecha = c.fecha "
-            "AND r.id_hipodromo = c.id_hipodromo AND r.retirado = 0) AS corriendo "
-            "FROM configuracion cfg LEFT JOIN carreras c ON c.fecha = cfg.fecha AND c.id_hipodromo = ? "
-            "AND c.carrera = ? AND c.nu_caballo = ? ORDER BY cfg.id_configuracion, c.id_carrera LIMIT 1"),
-        {idHipodromo, carrera, caballo});
-    LecturaVentaWps l;
-    ConfiguracionVenta& cfg = l.configuracion;
-    LeerConfiguracionBoleto(r, cfg);
-    cfg.cabMax = r.valor(0, u"cab_max").toLongLong();
-    cfg.topeBoleto = r.valor(0, u"topeboleto").toDouble();
-    if (!r.valor(0, u"id_carrera").isNull())
-        l.corredor = CorredorVenta{r.valor(0, u"caballo").toString(), r.valor(0, u"retirado").toInt(),
-                                   r.valor(0, u"estado").toInt(), r.valor(0, u"venta").toInt(),
-                                   r.valor(0, u"corriendo").toLongLong()};
-    return l;
+    return leer(con, idHipodromo, carrera, caballo, Lectura::Completa);
 }
 
 BoletoVendido VenderWps(Conexion& con, const SolicitudWps& s)
 {
     for (int intento = 1;; ++intento) {
-        const LecturaVentaWps lectura = LeerVentaWps(con, s.idHipodromo, s.carrera, s.caballo);
+        const LecturaVentaWps lectura = leer(con, s.idHipodromo, s.carrera, s.caballo, Lectura::ParaVender);
         const RevisionWps revision = revisionDe(s, lectura);
-        if (auto rechazo = RevisarVentaWps(revision))
-            throw VentaRechazada(std::move(*rechazo), lectura.corredor);
-        try {
-            if (auto boleto = intentarVenta(con, s, lectura, MontosEnDolares(revision)))
-                return *boleto;
-        } catch (const ErrorBD& e) {
-            if (!SePuedeRepetir(e, intento))
-                throw;
-            continue;
+        if (!RevisarVentaWps(revision)) {
+            try {
+                if (auto boleto = intentarVenta(con, s, lectura, MontosEnDolares(revision)))
+                    return *boleto;
+            } catch (const ErrorBD& e) {
+                if (!SePuedeRepetir(e, intento))
+                    throw;
+                continue;
+            }
         }
-        // Entre la lectura y el insert la carrera se cerró o el caballo dejó de poderse
-        // vender: se vuelve a leer para dar el motivo; si ya no hay motivo, la carrera
-        // cambió de nuevo y se da por cerrada.
+        // La lectura o el insert la rechazó (entre uno y otro la carrera pudo cerrarse o el
+        // caballo dejar de poderse vender): la lectura completa, con los caballos que corren,
+        // da el motivo en el orden de las revisiones. Si ya no hay motivo, la carrera cambió
+        // de nuevo: se intenta otra vez y, tras el último intento, se da por cerrada.
+        const LecturaVentaWps completa = LeerVentaWps(con, s.idHipodromo, s.carrera, s.caballo);
+        if (auto rechazo = RevisarVentaWps(revisionDe(s, completa)))
+            throw VentaRechazada(std::move(*rechazo), completa.corredor);
         if (intento >= kIntentosTransaccion)
             throw VentaRechazada({MensajeCarreraCerrada(), TituloValidacion(), CampoVenta::Ninguno},
-                                 lectura.corredor);
+                                 completa.corredor);
     }
 }

@@ -13,8 +13,8 @@
 #include <optional>
 #include <stdexcept>
 
-// La venta de un boleto de ganador/place/show: revisiones, fila de ma_principal, número
-// y sellos, en una sola transacción. Operación de datos: no lee ventanas ni la sesión.
+// La venta de un boleto de ganador/place/show: revisiones y la fila de ma_principal con su
+// número y sus sellos, escrita de una vez. Operación de datos: no lee ventanas ni la sesión.
 
 struct SolicitudWps {
     qint64 idUsuario = 0;
@@ -41,7 +41,7 @@ struct ConfiguracionVenta : ConfiguracionBoleto {
 };
 
 struct BoletoVendido {
-    qint64 numero = 0;  // `numero` de la fila, la clave que dio el insert
+    qint64 numero = 0;  // `numero` de la fila, la clave que dio la secuencia
     QString nuBoleto;
     MontosWps montos;   // en dólares, como quedaron guardados
     ClavesSelloWps claves;
@@ -63,17 +63,23 @@ private:
     std::optional<CorredorVenta> corredor_;
 };
 
-// Revisa la jugada en el orden de la venta y, si pasa, guarda la fila (las 21 columnas de
-// ma_principal), toma su clave del propio insert, escribe el número y los sellos y
-// confirma. Dentro de la transacción vuelve a exigir que la carrera siga abierta (venta 1)
-// y que el caballo siga corriendo sin retirar ni bloquear; si no, no guarda nada y lanza
-// VentaRechazada. Lanza VentaRechazada por cualquier revisión y ErrorBD por fallas de la
-// base (tras deshacer la transacción).
+// Revisa la jugada en el orden de la venta y, si pasa, guarda el boleto en dos intercambios
+// con el servidor: la lectura (configuración, corredor y la clave de la fila, que da la
+// secuencia) y un único insert con guarda de las 21 columnas de ma_principal, con su número
+// y sus sellos ya calculados, en autocommit. El insert vuelve a exigir, en el instante de
+// escribir, que la carrera siga abierta (venta 1), que el caballo siga corriendo sin
+// retirar ni bloquear y que corran al menos kMinimoCorriendo; si no, no guarda nada (la
+// clave tomada queda sin usar) y lanza VentaRechazada. Lanza VentaRechazada por cualquier
+// revisión y ErrorBD por fallas de la base.
 BoletoVendido VenderWps(Conexion& con, const SolicitudWps& solicitud);
 
-// La configuración de la venta y el corredor (con sus caballos corriendo), en una lectura.
+// Lo que lee la venta: la configuración, el corredor y la clave que tendrá la fila del
+// boleto (0 si la lectura no la tomó).
 struct LecturaVentaWps {
     ConfiguracionVenta configuracion;
     std::optional<CorredorVenta> corredor;
+    qint64 clave = 0;
 };
+// La configuración de la venta y el corredor con los caballos que corren en su carrera, en
+// una lectura; no toma clave. Es la que da el motivo de un rechazo.
 LecturaVentaWps LeerVentaWps(Conexion& con, qint64 idHipodromo, qint64 carrera, qint64 caballo);

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 
 using namespace std::chrono_literals;
@@ -36,8 +38,6 @@ const QString kMsgDesconocido = QStringLiteral("EL usuario ó la clave no es vá
 const QString kMsgClave = QStringLiteral("La clave no es válida. Vuelva a intentarlo");
 const QString kMsgSuspendida = QStringLiteral("Su cuenta se encuetra suspendida,Comuniquese con el Administrador");
 const QString kMsgOtraPc = QStringLiteral("Esta Sesión ya fue abierta en otra pc, Comuniquese con el Administrador");
-const QString kMsgConexion =
-    QStringLiteral("Su conexión de internet es inestable ó no tiene, verifique e intente nuevamente");
 const QString kMsgUps = QStringLiteral("Checkee su internet por favor, parece que esta fallando.");
 
 // A plain-text HTTP service on this PC: each path answers its body, or never answers.
@@ -497,6 +497,24 @@ TEST_F(LoginTest, IngresoEscribeElRegistroYLaSesion)
     EXPECT_EQ(VentanaPrincipal(), login.VentanaMenuPrincipal());
 }
 
+// The login leaves the account's own row in the users set, with the login just recorded.
+TEST_F(LoginTest, IngresoDejaLaFilaDelUsuarioEnRsUsuarios)
+{
+    RsUsuarios() = Resultado();
+    GuionDeDialogos guion;
+    frmLogin login;
+    ingresar(login, QStringLiteral("taquillabs"), QStringLiteral("1234"));
+    ASSERT_NE(login.VentanaMenuPrincipal(), nullptr);
+    const Resultado& r = RsUsuarios();
+    ASSERT_EQ(r.filas(), 1);
+    EXPECT_EQ(r.valor(0, u"id_usuario").toLongLong(), 6);
+    EXPECT_EQ(r.valor(0, u"usuario").toString(), QStringLiteral("taquillabs"));
+    EXPECT_EQ(r.valor(0, u"nivel").toString(), QStringLiteral("Taquilla"));
+    EXPECT_EQ(r.valor(0, u"fecha_ingreso").toDate(), QDate(2026, 12, 21));
+    EXPECT_EQ(r.valor(0, u"id_ch").toLongLong(), 2);
+    EXPECT_FALSE(r.columnas() > 0 && r.indiceColumna(u"clave") >= 0) << "the password stays out of the set";
+}
+
 TEST_F(LoginTest, IpPcGuardaSoloUnaDireccionValida)
 {
     ServicioHttp http;
@@ -549,25 +567,63 @@ TEST_F(LoginTest, EnterEnLaClaveAceptaYEnElUsuarioNo)
     EXPECT_EQ(guion->textos(), QStringList{kMsgClave});
 }
 
-TEST_F(LoginTest, SinConexionCadaAceptarDaElMensajeDeConexion)
+// Without a connection every OK tries again and names the cause: the account refused, the
+// server unreachable at its address, the database missing.
+TEST_F(LoginTest, SinConexionCadaAceptarDiceElMotivo)
 {
-    const QString claveBuena = InstalacionActual().ClaveCentral;
-    InstalacionActual().ClaveCentral = QStringLiteral("clave-equivocada");
-    {
-        GuionDeDialogos guion;
-        frmLogin login;
-        EXPECT_TRUE(guion->mostrados.isEmpty()) << "the load fails silently";
-        for (int i = 0; i < 2; ++i) {
-            ingresar(login, QStringLiteral("admin"), QStringLiteral("1234"));
-            ASSERT_EQ(guion->mostrados.size(), i + 1);
-            EXPECT_EQ(guion->ultimo(), kMsgConexion);
-            EXPECT_EQ(guion->mostrados.back().titulo, QStringLiteral("Problemas en su Conexión"));
+    const Instalacion buena = InstalacionActual();
+    const QString direccion = QStringLiteral("%1:%2").arg(buena.ServidorCentral).arg(buena.PuertoCentral);
+    const struct {
+        const char* caso;
+        std::function<void(Instalacion&)> cambio;
+        QString mensaje;
+    } casos[] = {
+        {"cuenta rechazada", [](Instalacion& d) { d.ClaveCentral = QStringLiteral("clave-equivocada"); },
+         QStringLiteral("El servidor de datos %1 rechazó la cuenta \"%2\". Revise la cuenta y la clave del archivo "
+                        "de instalación.")
+             .arg(direccion, buena.CuentaCentral)},
+        {"servidor inalcanzable", [](Instalacion& d) { d.PuertoCentral = 1; },
+         QStringLiteral("No se pudo conectar con el servidor de datos %1:1. Verifique la red y que el servidor esté "
+                        "encendido.")
+             .arg(buena.ServidorCentral)},
+        {"base inexistente", [](Instalacion& d) { d.BaseCentral = QStringLiteral("kt_no_existe"); },
+         QStringLiteral("La base de datos \"kt_no_existe\" no existe en el servidor %1 o la cuenta \"%2\" no tiene "
+                        "acceso a ella.")
+             .arg(direccion, buena.CuentaCentral)},
+    };
+    for (const auto& c : casos) {
+        InstalacionActual() = buena;
+        c.cambio(InstalacionActual());
+        {
+            GuionDeDialogos guion;
+            frmLogin login;
+            EXPECT_TRUE(guion->mostrados.isEmpty()) << "the load fails silently";
+            for (int i = 0; i < 2; ++i) {
+                ingresar(login, QStringLiteral("admin"), QStringLiteral("1234"));
+                ASSERT_EQ(guion->mostrados.size(), i + 1) << c.caso;
+                EXPECT_EQ(guion->ultimo(), c.mensaje) << c.caso;
+                EXPECT_EQ(guion->mostrados.back().titulo, QStringLiteral("Problemas en su Conexión")) << c.caso;
+            }
+            EXPECT_EQ(login.VentanaMenuPrincipal(), nullptr) << c.caso;
         }
-        EXPECT_EQ(login.VentanaMenuPrincipal(), nullptr);
     }
-    InstalacionActual().ClaveCentral = claveBuena;
+    InstalacionActual() = buena;
     ConectarCentral(kt::cadenaPrueba());
     EXPECT_EQ(columna(QStringLiteral("admin"), QStringLiteral("version")), QString());
+}
+
+// Once the server answers again, the next OK connects and logs in.
+TEST_F(LoginTest, TrasUnaFallaDeConexionElSiguienteAceptarEntra)
+{
+    const Instalacion buena = InstalacionActual();
+    InstalacionActual().PuertoCentral = 1;
+    GuionDeDialogos guion;
+    frmLogin login;
+    ingresar(login, QStringLiteral("taquillabs"), QStringLiteral("1234"));
+    EXPECT_EQ(login.VentanaMenuPrincipal(), nullptr);
+    InstalacionActual() = buena;
+    ingresar(login, QStringLiteral("taquillabs"), QStringLiteral("1234"));
+    EXPECT_NE(login.VentanaMenuPrincipal(), nullptr);
 }
 
 TEST_F(LoginTest, CancelarCierraLaVentana)

@@ -379,11 +379,31 @@ TEST_F(MenuPrincipalTest, BarraDeEstadoYTimer)
     EXPECT_EQ(panel(*v, 5), QStringLiteral("TAQUILLA BS"));
     EXPECT_EQ(panel(*v, 6), QStringLiteral("Taquilla"));
     EXPECT_EQ(panel(*v, 7), QStringLiteral("CENTRO HIPICO BOLIVARES"));
+    // The centre's name is read whole: its panel is at least as wide as its text asks.
+    const auto* centro = v->findChild<QLabel*>(QStringLiteral("StatusBar1(7)"));
+    ASSERT_NE(centro, nullptr);
+    EXPECT_GE(centro->minimumWidth(), centro->sizeHint().width());
 
     kt::central().ejecutar(QStringLiteral("UPDATE configuracion SET mensaje = 'NUEVO'"));
     EXPECT_EQ(RsConfiguracion().valor(0, u"mensaje").toString(), QString());
     v->Timer_Activo_Timer();
     EXPECT_EQ(RsConfiguracion().valor(0, u"mensaje").toString(), QStringLiteral("NUEVO"));
+}
+
+// A refresh that fails (here the table is briefly out of reach) keeps the last snapshot for
+// the windows that read it.
+TEST_F(MenuPrincipalTest, UnaRecargaFallidaConservaLaConfiguracion)
+{
+    GuionDeDialogos guion;
+    auto v = abrirComo(QStringLiteral("taquillabs"));
+    kt::central().ejecutar(QStringLiteral("UPDATE configuracion SET mensaje = 'ANTES'"));
+    v->Timer_Activo_Timer();
+    kt::central().ejecutar(QStringLiteral("RENAME TABLE configuracion TO configuracion_fuera"));
+    v->Timer_Activo_Timer();
+    kt::central().ejecutar(QStringLiteral("RENAME TABLE configuracion_fuera TO configuracion"));
+    ASSERT_FALSE(RsConfiguracion().vacio());
+    EXPECT_EQ(RsConfiguracion().valor(0, u"mensaje").toString(), QStringLiteral("ANTES"));
+    EXPECT_TRUE(guion->mostrados.isEmpty());
 }
 
 TEST_F(MenuPrincipalTest, AcercaSigueAVerDerechos)

@@ -199,6 +199,20 @@ TEST(TextoDecimal, DecimalesFijos)
     EXPECT_THROW(TextoDecimal(1, -1), std::invalid_argument);
 }
 
+// Un monto de apuesta lleva a lo sumo dos decimales: una décima de centavo no se vende como
+// "$0.00".
+TEST(LeerMontoApuesta, ADosDecimales)
+{
+    const struct {
+        const char16_t* texto;
+        std::optional<double> valor;
+    } casos[] = {{u"", 0.0},      {u"5", 5.0},          {u"1.5", 1.5},         {u"1,25", 1.25},
+                 {u" 2.50 ", 2.5}, {u"0.001", std::nullopt}, {u"1,005", std::nullopt}, {u"3.", 3.0},
+                 {u"1.2.3", std::nullopt}, {u"abc", std::nullopt}};
+    for (const auto& c : casos)
+        EXPECT_EQ(LeerMontoApuesta(QStringView(c.texto)), c.valor) << QString::fromUtf16(c.texto).toStdString();
+}
+
 TEST(LeerMonto, NumerosYRechazos)
 {
     struct Caso {

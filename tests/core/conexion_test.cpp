@@ -141,18 +141,51 @@ TEST_F(ConexionTest, ErroresLleganAlLlamador)
     EXPECT_THROW(otra.consultar(QStringLiteral("SELECT 1")), ErrorBD);
 }
 
+// A stale connection (the server restarted, the session was killed): the first read or the
+// first transaction start outside a transaction reopens and runs again once, so an idle
+// booth's next action works at the first try. A write outside a transaction is never
+// repeated: it fails, writes nothing, and the next call reconnects.
 TEST_F(ConexionTest, ConexionPerdidaSeRecuperaFueraDeTransaccion)
 {
+    const auto matar = [](Conexion& c) {
+        const qint64 id = c.consultar(QStringLiteral("SELECT CONNECTION_ID()")).valor(0, 0).toLongLong();
+        kt::central().ejecutar(QStringLiteral("KILL ?"), {id});
+    };
     Conexion victima = kt::nuevaConexion();
-    const qint64 id = victima.consultar(QStringLiteral("SELECT CONNECTION_ID()")).valor(0, 0).toLongLong();
-    kt::central().ejecutar(QStringLiteral("KILL ?"), {id});
+    matar(victima);
+    EXPECT_EQ(victima.consultar(QStringLiteral("SELECT 2")).valor(0, 0).toLongLong(), 2);
+
+    matar(victima);
+    {
+        Transaccion t(victima);
+        victima.ejecutar(QStringLiteral("INSERT INTO prueba_texto (cuenta) VALUES (1)"));
+        t.confirmar();
+    }
+    EXPECT_EQ(kt::central().consultar(QStringLiteral("SELECT COUNT(*) FROM prueba_texto")).valor(0, 0).toLongLong(), 1);
+
+    matar(victima);
     try {
-        victima.consultar(QStringLiteral("SELECT 1"));
+        victima.ejecutar(QStringLiteral("INSERT INTO prueba_texto (cuenta) VALUES (2)"));
+        ADD_FAILURE() << "la escritura se repitió en otra conexión";
     } catch (const ErrorBD& e) {
         EXPECT_TRUE(e.conexionPerdida()) << e.mensaje().toStdString();
+        EXPECT_EQ(e.mensajeUsuario(), QStringLiteral("Se perdió la conexión con el servidor central de datos."));
     }
-    // The next action reconnects with the same connection string.
-    EXPECT_EQ(victima.consultar(QStringLiteral("SELECT 2")).valor(0, 0).toLongLong(), 2);
+    EXPECT_EQ(kt::central().consultar(QStringLiteral("SELECT COUNT(*) FROM prueba_texto")).valor(0, 0).toLongLong(), 1);
+    EXPECT_EQ(victima.consultar(QStringLiteral("SELECT 3")).valor(0, 0).toLongLong(), 3);
+}
+
+// The driver's English text stays in mensaje() (the log); the user's text is Spanish.
+TEST_F(ConexionTest, ElTextoDelControladorNoLlegaAlUsuario)
+{
+    try {
+        kt::central().consultar(QStringLiteral("SELECT * FROM tabla_que_no_existe"));
+        ADD_FAILURE() << "la consulta no falló";
+    } catch (const ErrorBD& e) {
+        EXPECT_TRUE(e.mensaje().contains(QLatin1String("tabla_que_no_existe")));
+        EXPECT_FALSE(e.mensajeUsuario().contains(QLatin1String("[ma-"))) << e.mensajeUsuario().toStdString();
+        EXPECT_FALSE(e.mensajeUsuario().contains(QLatin1String("exist"))) << e.mensajeUsuario().toStdString();
+    }
 }
 
 TEST_F(ConexionTest, ConexionPerdidaDentroDeUnaTransaccionNoGuardaNada)

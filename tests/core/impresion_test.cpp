@@ -286,6 +286,10 @@ TEST_F(ImpresionTest, DestinoQueFallaLanzaErrorImpresion)
             if (!destino.isEmpty()) {
                 EXPECT_TRUE(e.mensaje().contains(destino)) << e.what();
             }
+            // The system's own English text ("Is a directory", "No such file...") goes to
+            // the log only.
+            for (const char* ingles : {"Is a directory", "No such file", "Permission denied"})
+                EXPECT_FALSE(e.mensaje().contains(QLatin1String(ingles))) << e.what();
         }
     }
     EXPECT_FALSE(QFile::exists(QStringLiteral("LPT10:"))) << "un puerto no se vuelve un archivo";

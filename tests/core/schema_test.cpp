@@ -3,6 +3,7 @@
 // the day cycle, and the demo rows a new installation starts from.
 
 #include "core/Cifrado.h"
+#include "core/db/ErrorBD.h"
 #include "core/db/Guion.h"
 #include "support/BaseDePrueba.h"
 
@@ -239,13 +240,15 @@ QString definicion(const QString& tabla)
 
 // A value the server accepts for a column of that type, written as text, the way the
 // system's writers put every value in quotes.
-QString valorDePrueba(const QString& tipo)
+// The row of the vez-th write: numbers and texts differ between writes, so that unique
+// names and keys accept both rows.
+QString valorDePrueba(const QString& tipo, int vez = 1)
 {
     if (tipo == QLatin1String("date"))
         return QStringLiteral("2026-12-21");
     if (tipo == QLatin1String("time"))
         return QStringLiteral("10:30:00");
-    return QStringLiteral("7");  // a number, or a text of one digit
+    return QString::number(6 + vez);  // a number, or a text of one digit
 }
 
 class Esquema : public ::testing::Test {
@@ -287,12 +290,46 @@ TEST_F(Esquema, LasPosicionesFijasDeCarrerasSonLasDeLaCargaDeCarreras)
 TEST_F(Esquema, ExistenTodasLasTablasCentralesYNingunaMas)
 {
     const Resultado r = kt::central().consultar(QStringLiteral(
-        "SELECT table_name AS t FROM information_schema.tables WHERE table_schema = DATABASE()"));
+        "SELECT table_name AS t FROM information_schema.tables WHERE table_schema = DATABASE() "
+        "AND table_type <> 'SEQUENCE'"));
     QSet<QString> hay;
     for (qsizetype i = 0; i < r.filas(); ++i)
         hay.insert(r.valor(i, u"t").toString());
     const QStringList esperadas = todasLasTablas();
     EXPECT_EQ(u8(hay), u8(QSet<QString>(esperadas.begin(), esperadas.end())));
+}
+
+// The ticket keys come from two sequences, with INCREMENT BY 0 so that on a cluster each
+// node steps by its auto_increment_increment from its own offset; the key columns take
+// them by default.
+TEST_F(Esquema, LasClavesDeLosBoletosVienenDeSusSecuencias)
+{
+    const Resultado r = kt::central().consultar(QStringLiteral(
+        "SELECT table_name AS t FROM information_schema.tables WHERE table_schema = DATABASE() "
+        "AND table_type = 'SEQUENCE' ORDER BY table_name"));
+    ASSERT_EQ(r.filas(), 2);
+    EXPECT_EQ(u8(r.valor(0, u"t").toString()), "seq_ma_exoticas");
+    EXPECT_EQ(u8(r.valor(1, u"t").toString()), "seq_ma_principal");
+    for (const char* secuencia : {"seq_ma_exoticas", "seq_ma_principal"}) {
+        const Resultado q = kt::central().consultar(QStringLiteral("SELECT increment, start_value FROM %1")
+                                                        .arg(QLatin1String(secuencia)));
+        EXPECT_EQ(q.valor(0, u"increment").toLongLong(), 0) << secuencia;
+        EXPECT_EQ(q.valor(0, u"start_value").toLongLong(), 1) << secuencia;
+    }
+    const struct {
+        const char* tabla;
+        const char* columna;
+        const char* secuencia;
+    } claves[] = {{"ma_principal", "numero", "seq_ma_principal"}, {"ma_exoticas", "id_exotica", "seq_ma_exoticas"}};
+    for (const auto& c : claves) {
+        const Resultado d = kt::central().consultar(
+            QStringLiteral("SELECT column_default AS d, extra AS x FROM information_schema.columns "
+                           "WHERE table_schema = DATABASE() AND table_name = ? AND column_name = ?"),
+            {QString::fromLatin1(c.tabla), QString::fromLatin1(c.columna)});
+        ASSERT_EQ(d.filas(), 1) << c.tabla;
+        EXPECT_TRUE(d.valor(0, u"d").toString().contains(QLatin1String(c.secuencia))) << c.tabla;
+        EXPECT_FALSE(d.valor(0, u"x").toString().contains(QLatin1String("auto_increment"))) << c.tabla;
+    }
 }
 
 TEST_F(Esquema, CadaTablaEsInnoDBLatin1ConClavePrimaria)
@@ -303,7 +340,7 @@ TEST_F(Esquema, CadaTablaEsInnoDBLatin1ConClavePrimaria)
         "  (SELECT COUNT(*) FROM information_schema.table_constraints c "
         "   WHERE c.table_schema = DATABASE() AND c.table_name = t.table_name "
         "     AND c.constraint_type = 'PRIMARY KEY') AS pk "
-        "FROM information_schema.tables t WHERE t.table_schema = DATABASE()"));
+        "FROM information_schema.tables t WHERE t.table_schema = DATABASE() AND t.table_type <> 'SEQUENCE'"));
     ASSERT_GT(r.filas(), 0);
     for (qsizetype i = 0; i < r.filas(); ++i) {
         SCOPED_TRACE(r.valor(i, u"t").toString().toStdString());
@@ -318,7 +355,9 @@ TEST_F(Esquema, CadaColumnaEsNotNullConValorPorDefectoYTextoLatin1)
     const Resultado r = kt::central().consultar(QStringLiteral(
         "SELECT table_name AS t, column_name AS c, is_nullable AS n, column_default AS d, "
         "  extra AS x, data_type AS y, character_set_name AS s "
-        "FROM information_schema.columns WHERE table_schema = DATABASE()"));
+        "FROM information_schema.columns WHERE table_schema = DATABASE() AND table_name NOT IN "
+        "(SELECT table_name FROM information_schema.tables WHERE table_schema = DATABASE() "
+        "AND table_type = 'SEQUENCE')"));
     ASSERT_GT(r.filas(), 0);
     for (qsizetype i = 0; i < r.filas(); ++i) {
         SCOPED_TRACE((r.valor(i, u"t").toString() + QLatin1Char('.') + r.valor(i, u"c").toString()).toStdString());
@@ -366,7 +405,9 @@ TEST_F(Esquema, MaPrincipalTieneLaDefinicionQueElDiaRecrea)
             EXPECT_EQ(u8(r.valor(i, u"d").toString()), std::string(e.defecto));
         }
     }
-    EXPECT_EQ(u8(r.valor(0, u"x").toString()), "auto_increment");
+    // The key: the day's sequence, by default (no auto-number).
+    EXPECT_TRUE(r.valor(0, u"d").toString().contains(QLatin1String("seq_ma_principal")));
+    EXPECT_FALSE(r.valor(0, u"x").toString().contains(QLatin1String("auto_increment")));
 
     const Resultado k = kt::central().consultar(QStringLiteral(
         "SELECT index_name AS i, column_name AS c, index_type AS y FROM information_schema.statistics "
@@ -468,6 +509,36 @@ TEST_F(Esquema, LaBusquedaDeUnBoletoUsaElIndice)
     }
 }
 
+// Login names, centre names, racetrack names and a runner's number in its race are unique in
+// the schema itself, whatever the windows check first (login names compare without case).
+TEST_F(Esquema, LosNombresYElCorredorSonUnicos)
+{
+    kt::recrearBase();
+    const struct {
+        const char* nombre;
+        const char* primera;
+        const char* segunda;
+    } casos[] = {
+        {"login", "INSERT INTO usuarios (id_usuario, usuario) VALUES (1, 'ana')",
+         "INSERT INTO usuarios (id_usuario, usuario) VALUES (2, 'ANA')"},
+        {"centro", "INSERT INTO centroshipicos (ch) VALUES ('CENTRO UNO')",
+         "INSERT INTO centroshipicos (ch) VALUES ('CENTRO UNO')"},
+        {"hipódromo", "INSERT INTO hipodromos (hipodromo) VALUES ('AQUEDUCT')",
+         "INSERT INTO hipodromos (hipodromo) VALUES ('AQUEDUCT')"},
+        {"corredor",
+         "INSERT INTO carreras (fecha, id_hipodromo, carrera, nu_caballo, caballo) VALUES ('2026-12-21', 1, 2, 3, 'A')",
+         "INSERT INTO carreras (fecha, id_hipodromo, carrera, nu_caballo, caballo) VALUES ('2026-12-21', 1, 2, 3, 'B')"},
+    };
+    for (const auto& c : casos) {
+        kt::central().ejecutar(QString::fromLatin1(c.primera));
+        EXPECT_THROW(kt::central().ejecutar(QString::fromLatin1(c.segunda)), ErrorBD) << c.nombre;
+    }
+    // Another race, racetrack or date takes the same number.
+    EXPECT_NO_THROW(kt::central().ejecutar(QStringLiteral(
+        "INSERT INTO carreras (fecha, id_hipodromo, carrera, nu_caballo, caballo) VALUES ('2026-12-22', 1, 2, 3, 'A')")));
+    kt::recrearBase();
+}
+
 // --- writes ------------------------------------------------------------------------------
 
 class EscrituraPosicional : public ::testing::Test {
@@ -481,32 +552,38 @@ TEST_F(EscrituraPosicional, CadaTablaAceptaSuFilaSinNombresDeColumna)
     for (const Forma& f : formasPosicionales()) {
         SCOPED_TRACE(f.tabla.toStdString());
         const Resultado tipos = kt::central().consultar(
-            QStringLiteral("SELECT data_type AS y, extra AS x FROM information_schema.columns "
+            QStringLiteral("SELECT data_type AS y, extra AS x, column_default AS d, column_name AS c "
+                           "FROM information_schema.columns "
                            "WHERE table_schema = DATABASE() AND table_name = ? ORDER BY ordinal_position"),
             {f.tabla});
-        QStringList marcas;
-        QVariantList valores;
-        for (qsizetype i = 0; i < tipos.filas(); ++i) {
-            if (tipos.valor(i, u"x").toString().contains(QLatin1String("auto_increment"))) {
-                marcas << (f.tabla == QLatin1String("usuarios") ? QStringLiteral("0") : QStringLiteral("NULL"));
-            } else {
-                marcas << QStringLiteral("?");
-                valores << valorDePrueba(tipos.valor(i, u"y").toString());
-            }
-        }
         for (int vez = 1; vez <= 2; ++vez) {
-            // The second row carries other numbers, so a table with a unique key takes it too.
-            QVariantList fila = valores;
-            if (vez == 2) {
-                for (QVariant& v : fila) {
-                    if (v.toString() == QLatin1String("7"))
-                        v = QStringLiteral("8");
+            QStringList marcas;
+            QVariantList valores;
+            QString claveDeSecuencia;  // the key column whose default is a sequence, if any
+            for (qsizetype i = 0; i < tipos.filas(); ++i) {
+                if (tipos.valor(i, u"x").toString().contains(QLatin1String("auto_increment"))) {
+                    marcas << (f.tabla == QLatin1String("usuarios") ? QStringLiteral("0") : QStringLiteral("NULL"));
+                } else if (tipos.valor(i, u"d").toString().startsWith(QLatin1String("nextval("), Qt::CaseInsensitive)) {
+                    marcas << QStringLiteral("DEFAULT");
+                    claveDeSecuencia = tipos.valor(i, u"c").toString();
+                } else {
+                    marcas << QStringLiteral("?");
+                    valores << valorDePrueba(tipos.valor(i, u"y").toString(), vez);
                 }
             }
+            const QString insertar =
+                QStringLiteral("INSERT INTO `%1` VALUES (%2)").arg(f.tabla, marcas.join(QLatin1Char(',')));
+            if (!claveDeSecuencia.isEmpty()) {
+                // A sequence key: LAST_INSERT_ID() knows nothing of it; RETURNING gives it.
+                Resultado r;
+                ASSERT_NO_THROW(r = kt::central().consultar(insertar + QStringLiteral(" RETURNING `%1`").arg(claveDeSecuencia),
+                                                            valores));
+                ASSERT_EQ(r.filas(), 1);
+                EXPECT_EQ(r.valor(0, 0).toLongLong(), vez);
+                continue;
+            }
             Ejecucion e;
-            ASSERT_NO_THROW(e = kt::central().ejecutar(
-                                QStringLiteral("INSERT INTO `%1` VALUES (%2)").arg(f.tabla, marcas.join(QLatin1Char(','))),
-                                fila));
+            ASSERT_NO_THROW(e = kt::central().ejecutar(insertar, valores));
             EXPECT_EQ(e.filas, 1);
             EXPECT_EQ(e.nuevaClave, vez);
         }
@@ -521,12 +598,15 @@ TEST_F(EscrituraPosicional, UnaFilaConUnValorDeMasODeMenosSeRechaza)
     EXPECT_EQ(kt::central().consultar(QStringLiteral("SELECT * FROM grupos")).filas(), 0);
 }
 
-TEST_F(EscrituraPosicional, CrearElDiaDosVecesDejaMaPrincipalVaciaYNumerandoDesdeUno)
+// The day's table re-created twice keeps its shape and its sequence key: a positional insert
+// writes DEFAULT for the key (the sequence numbers it; the numbering restarts with the sale's
+// own function), and NULL is refused rather than taking a number the sequence hands out later.
+TEST_F(EscrituraPosicional, CrearElDiaDosVecesDejaMaPrincipalVaciaYNumeradaPorSuSecuencia)
 {
     const QString antes = definicion(QStringLiteral("ma_principal"));
-    const QString insertar = QStringLiteral(
-        "INSERT INTO ma_principal VALUES (NULL,'3','5','2','0','0','1','1','10:00:00','2026-12-21','0',"
-        "'','0','','','','0','','','','1')");
+    const QString valores = QStringLiteral(
+        ",'3','5','2','0','0','1','1','10:00:00','2026-12-21','0','','0','','','','0','','','','1')");
+    const QString insertar = QStringLiteral("INSERT INTO ma_principal VALUES (DEFAULT") + valores;
     kt::central().ejecutar(insertar);
     kt::central().ejecutar(insertar);
     for (int vez = 0; vez < 2; ++vez) {
@@ -535,7 +615,10 @@ TEST_F(EscrituraPosicional, CrearElDiaDosVecesDejaMaPrincipalVaciaYNumerandoDesd
     }
     EXPECT_EQ(u8(definicion(QStringLiteral("ma_principal"))), u8(antes));
     EXPECT_EQ(kt::central().consultar(QStringLiteral("SELECT * FROM ma_principal")).filas(), 0);
-    EXPECT_EQ(kt::central().ejecutar(insertar).nuevaClave, 1);
+    const Resultado r = kt::central().consultar(insertar + QStringLiteral(" RETURNING numero"));
+    ASSERT_EQ(r.filas(), 1);
+    EXPECT_EQ(r.valor(0, 0).toLongLong(), 3);  // the sequence goes on until the day restarts it
+    EXPECT_THROW(kt::central().ejecutar(QStringLiteral("INSERT INTO ma_principal VALUES (NULL") + valores), ErrorBD);
 }
 
 TEST_F(EscrituraPosicional, LosTextosCifradosVuelvenByteAByte)

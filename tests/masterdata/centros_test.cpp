@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QHeaderView>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -154,7 +155,10 @@ TEST_F(CentrosTest, AlAbrirMuestraLaListaYElEstadoInicial)
     for (int c = 0; c < 8; ++c)
         EXPECT_EQ(m->headerData(c, Qt::Horizontal).toString(), QString::fromUtf8(encabezados[c])) << c;
     EXPECT_TRUE(rejilla(v)->isColumnHidden(0));
-    EXPECT_EQ(rejilla(v)->columnWidth(1), 2500 / 15);
+    EXPECT_GE(rejilla(v)->columnWidth(1), 2500 / 15);
+    // " F.INGRESO " and its dates are read whole at the grid's font.
+    EXPECT_GE(rejilla(v)->columnWidth(4), rejilla(v)->horizontalHeader()->sectionSizeHint(4));
+    EXPECT_GE(rejilla(v)->columnWidth(4), 1000 / 15);
     EXPECT_EQ(m->data(m->index(0, 1)).toString(), QStringLiteral("CENTRO HIPICO BOLIVARES")) << "por nombre";
     EXPECT_EQ(v.navegacion().filas().filas(), 2);
 

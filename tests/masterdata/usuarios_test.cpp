@@ -181,7 +181,7 @@ TEST_F(UsuariosTest, UnLoginQueSoloDifiereEnMayusculasEsDuplicado)
 
     // La propia sentencia de alta niega el duplicado, aunque nadie lo revisara antes.
     FichaUsuario ficha{QStringLiteral("GERENTE"), QStringLiteral("Activo"), 1, {}, QStringLiteral("Taquilla"),
-                       QDate(2026, 12, 21), 1};
+                       QDate(2026, 12, 21), 1, {}};
     EXPECT_EQ(CrearUsuario(kt::central(), ficha, QStringLiteral("x"), QString(NivelUsuario::Administrador)).desenlace,
               Desenlace::Duplicado);
     EXPECT_EQ(cuantos(), antes);
@@ -474,7 +474,7 @@ TEST_F(UsuariosTest, UnAdministradorNoTocaUnaCuentaOculta)
 
     // La operación de la base también lo niega, aunque la ventana no lo revisara.
     FichaUsuario ficha{{}, QStringLiteral("Activo"), 1, QStringLiteral("X"), QString(NivelUsuario::AdministradorOculto),
-                       QDate(2026, 12, 21), 1};
+                       QDate(2026, 12, 21), 1, {}};
     const Resolucion r =
         ModificarUsuario(kt::central(), idDe(QStringLiteral("oculto")), ficha, std::nullopt, QString(NivelUsuario::Administrador));
     EXPECT_EQ(r.desenlace, Desenlace::Nivel);
@@ -494,6 +494,46 @@ TEST_F(UsuariosTest, UnAdministradorOcultoManejaCuentasOcultas)
     EXPECT_EQ(guion->textos(), QStringList{kModificado});
     EXPECT_EQ(usuario(QStringLiteral("oculto")).valor(0, u"nombre").toString(), QStringLiteral("OCULTO 2"));
     EXPECT_EQ(usuario(QStringLiteral("oculto")).valor(0, u"nivel").toString(), QStringLiteral("Administrador Oculto"));
+}
+
+// Guardar con la fecha sin tocar no deshace un ingreso registrado después de mostrar el
+// usuario; una fecha que el administrador cambió sólo se escribe si la fila conserva la leída.
+TEST_F(UsuariosTest, LaFechaDeIngresoSoloSeEscribeSiElAdministradorLaCambio)
+{
+    entrarComo(QString(NivelUsuario::Administrador));
+    const auto fecha = [] { return usuario(QStringLiteral("taquilla")).valor(0, u"fecha_ingreso").toDate(); };
+    const auto ingresoEntretanto = [] {
+        kt::central().ejecutar(QStringLiteral("UPDATE usuarios SET fecha_ingreso = '2026-12-24' WHERE usuario = 'taquilla'"));
+    };
+    {
+        kt::central().ejecutar(QStringLiteral("UPDATE usuarios SET fecha_ingreso = '2026-12-01' WHERE usuario = 'taquilla'"));
+        Form_Usuarios v;
+        elegir(v, kPrincipal, QStringLiteral("taquilla"));
+        ingresoEntretanto();
+        GuionDeDialogos guion;
+        caja(v, 2)->setText(QStringLiteral("TAQUILLA NUEVA"));
+        v.Modificar();
+        EXPECT_EQ(guion->textos(), QStringList{kModificado});
+        EXPECT_EQ(fecha(), QDate(2026, 12, 24)) << "sin cambiar la fecha";
+        EXPECT_EQ(usuario(QStringLiteral("taquilla")).valor(0, u"nombre").toString(), QStringLiteral("TAQUILLA NUEVA"));
+    }
+    {
+        kt::central().ejecutar(QStringLiteral("UPDATE usuarios SET fecha_ingreso = '2026-12-01' WHERE usuario = 'taquilla'"));
+        Form_Usuarios v;
+        QDateEdit* picker = v.findChild<QDateEdit*>(QStringLiteral("DTPicker1"));
+        ASSERT_NE(picker, nullptr);
+        elegir(v, kPrincipal, QStringLiteral("taquilla"));
+        picker->setDate(QDate(2026, 12, 10));
+        GuionDeDialogos guion;
+        v.Modificar();
+        EXPECT_EQ(fecha(), QDate(2026, 12, 10)) << "cambiada por el administrador";
+
+        elegir(v, kPrincipal, QStringLiteral("taquilla"));
+        picker->setDate(QDate(2026, 12, 15));
+        ingresoEntretanto();
+        v.Modificar();
+        EXPECT_EQ(fecha(), QDate(2026, 12, 24)) << "cambiada, pero la fila ya no tenía la leída";
+    }
 }
 
 TEST_F(UsuariosTest, BorrarPreguntaYNiegaAQuienVendioEnLaFechaDeNegocio)

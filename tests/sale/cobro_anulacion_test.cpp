@@ -79,13 +79,14 @@ TEST_F(AnulacionTest, UnBoletoDirectoPasaEnteroABitacora)
     EXPECT_EQ(u8(r.valor(0, u"hora_operacion").toString()), "14:05:30");
 }
 
-TEST_F(AnulacionTest, UnExoticoVaABitacoraExoticasYUnPickPierdeSusCombinaciones)
+TEST_F(AnulacionTest, UnExoticoVaABitacoraExoticasYPierdeSusCombinaciones)
 {
     const struct {
         qint64 juego;
         const char* detalle;
         qint64 quedan;  // combinaciones del boleto que quedan después
-    } casos[] = {{2, "ma_exactas_det", 2}, {7, "ma_pks4", 0}, {5, "ma_pks2", 0}};
+    } casos[] = {{2, "ma_exactas_det", 0}, {3, "ma_trifecta_det", 0}, {4, "ma_sf_det", 0},
+                 {7, "ma_pks4", 0}, {5, "ma_pks2", 0}};
     for (const auto& c : casos) {
         SetUp();
         Exotica x;

@@ -98,36 +98,43 @@ struct Vendido {
 // Vende un boleto de ganador/place/show del día y lo sella como la venta.
 inline Vendido venderDirecta(const Directa& d)
 {
-    const Ejecucion e = kt::central().ejecutar(
+    // La clave la da la secuencia (el valor por omisión de la columna); RETURNING la devuelve.
+    const qint64 clave = kt::central().consultar(
         QStringLiteral("INSERT INTO ma_principal (carrera, caballo, win, place, showj, id_usuario, id_ch, hora, fecha, "
                        "estatus, nu_boleto, cobrado, fecha_cobro, llave, llave2, llave3, llave4, llave5, llave6, "
-                       "id_hipodromo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, '0', 0, '', '0', '0', '0', '0', '0', '0', ?)"),
-        {d.carrera, d.caballo, d.win, d.place, d.showj, d.usuario, d.centro, d.hora, d.fecha, d.hipodromo});
-    const QString numero = NumeroBoleto(TipoBoleto::GanadorPlaceShow, d.fecha, e.nuevaClave);
+                       "id_hipodromo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, '0', 0, '', '0', '0', '0', '0', '0', '0', ?) "
+                       "RETURNING numero"),
+        {d.carrera, d.caballo, d.win, d.place, d.showj, d.usuario, d.centro, d.hora, d.fecha, d.hipodromo})
+        .valor(0, 0).toLongLong();
+    const QString numero = NumeroBoleto(TipoBoleto::GanadorPlaceShow, d.fecha, clave);
     kt::central().ejecutar(
         QStringLiteral("UPDATE ma_principal SET nu_boleto = ?, llave = ?, llave2 = ?, llave5 = ? WHERE numero = ?"),
         {numero, selloVenta(QString::number(d.caballo), d.centro, numero),
          selloVenta(TextoNumeroSello(d.win + d.showj + d.place), d.centro, numero),
-         selloVenta(QString::number(d.carrera), d.centro, numero), e.nuevaClave});
-    return {e.nuevaClave, numero};
+         selloVenta(QString::number(d.carrera), d.centro, numero), clave});
+    return {clave, numero};
 }
 
 // Vende un boleto exótico o pick del día y lo sella como la venta.
 inline Vendido venderExotica(const Exotica& x)
 {
-    const Ejecucion e = kt::central().ejecutar(
-        QStringLiteral("INSERT INTO ma_exoticas (id_ch, fecha, jugada, monto, estatus, cobrado, fecha_cobro, "
-                       "id_hipodromo, carrera, nu_boleto, hora, cantidad, id_usuario, factor, id_juego) "
-                       "VALUES (?, ?, ?, ?, 0, 0, '', ?, ?, '', ?, ?, ?, ?, ?)"),
-        {x.centro, x.fecha, x.jugada, x.monto, x.hipodromo, x.carrera, x.hora, x.cantidad, x.usuario, x.factor,
-         x.juego});
-    const QString numero = NumeroBoleto(TipoBoleto::Exotico, x.fecha, e.nuevaClave);
+    const qint64 clave = kt::central()
+                             .consultar(QStringLiteral(
+                                            "INSERT INTO ma_exoticas (id_ch, fecha, jugada, monto, estatus, cobrado, "
+                                            "fecha_cobro, id_hipodromo, carrera, nu_boleto, hora, cantidad, id_usuario, "
+                                            "factor, id_juego) VALUES (?, ?, ?, ?, 0, 0, '', ?, ?, '', ?, ?, ?, ?, ?) "
+                                            "RETURNING id_exotica"),
+                                        {x.centro, x.fecha, x.jugada, x.monto, x.hipodromo, x.carrera, x.hora,
+                                         x.cantidad, x.usuario, x.factor, x.juego})
+                             .valor(0, 0)
+                             .toLongLong();
+    const QString numero = NumeroBoleto(TipoBoleto::Exotico, x.fecha, clave);
     kt::central().ejecutar(
         QStringLiteral("UPDATE ma_exoticas SET nu_boleto = ?, llave1 = ?, llave2 = ?, llave5 = ? WHERE id_exotica = ?"),
         {numero, selloVenta(QString::number(x.juego), x.centro, numero),
          selloVenta(TextoNumeroSello(x.monto), x.centro, numero), selloVenta(QString::number(x.carrera), x.centro, numero),
-         e.nuevaClave});
-    return {e.nuevaClave, numero};
+         clave});
+    return {clave, numero};
 }
 
 // Premia un boleto del día como el procesamiento de resultados: estatus, premio y sello

@@ -33,6 +33,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
+
+#include <algorithm>
+
 using namespace cobro;
 
 namespace {
@@ -342,6 +346,22 @@ TEST_F(MarcosCobroTest, LaAnulacionPreguntaCodigoMotivoYConfirmacion)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM bitacora WHERE motivo = 'CLIENTE SE ARREPINTIO'")), 1);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ma_principal")), 0);
 
+    // The reason's field takes no more than its column: a 300-character reason is held to
+    // 255 in the box itself, and those 255 are what the log keeps.
+    const Vendido otro = venderDirecta({});
+    guion->escribir(otro.numero);
+    guion->escribir(QString(300, QLatin1Char('M')));
+    guion->responder(true);
+    anulacion->Qanularboleto();
+    EXPECT_EQ(guion->ultimo(), QStringLiteral("BOLETO ANULADO CON EXITO"));
+    const auto motivo = std::find_if(guion->mostrados.begin(), guion->mostrados.end(), [](const auto& m) {
+        return m.titulo == QStringLiteral("INGRESE EL MOTIVO");
+    });
+    ASSERT_NE(motivo, guion->mostrados.end());
+    EXPECT_EQ(motivo->largoMaximo, 255);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM bitacora WHERE motivo = ?"), {QString(255, QLatin1Char('M'))}),
+              1);
+
     // Un código que no empieza por una cifra termina sin decir nada.
     guion->limpiar();
     guion->escribir(QStringLiteral("X12"));
@@ -435,13 +455,17 @@ TEST_F(MarcosCobroTest, LasListasDeVentasYPagos)
     m.Command10->click();
     EXPECT_EQ(m.DataGrid1->model()->rowCount(), 2);
     EXPECT_EQ(m.DataGrid1->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral(" CAR. "));
-    EXPECT_EQ(m.DataGrid1->columnWidth(7), 1100 / 15);
+    EXPECT_GE(m.DataGrid1->columnWidth(7), 1100 / 15);
     m.Command12->click();
     EXPECT_EQ(m.DataGrid1->model()->rowCount(), 1);
     m.Option1[1]->setChecked(true);
     m.Command10->click();
     EXPECT_EQ(m.DataGrid1->model()->rowCount(), 1);
     EXPECT_EQ(m.DataGrid1->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral(" JUGADA "));
+    // Every heading is read whole at the grid's font (" ESTATUS ", " COBRADO "...).
+    for (int i = 0; i < m.DataGrid1->model()->columnCount(); ++i) {
+        EXPECT_GE(m.DataGrid1->columnWidth(i), m.DataGrid1->horizontalHeader()->sectionSizeHint(i)) << i;
+    }
     m.Command12->click();
     EXPECT_EQ(m.DataGrid1->model()->rowCount(), 0);
     EXPECT_EQ(m.DataGrid1->model()->columnCount(), 6);

@@ -5,6 +5,7 @@
 // dos taquillas de la demostración y el conteo de filas de una tabla.
 
 #include "core/Sesion.h"
+#include "sale/NumeracionBoletos.h"
 #include "sale/taquilleros.h"
 #include "support/BaseDePrueba.h"
 
@@ -28,6 +29,10 @@ inline void cargarYVaciar(std::span<const char* const> tablas)
     }
     for (const char* tabla : tablas)
         c.ejecutar(QStringLiteral("TRUNCATE TABLE %1").arg(QLatin1String(tabla)));
+    // Las claves vuelven a empezar en 1 (TRUNCATE no reinicia una secuencia); la de los
+    // exóticos sólo se reinicia en las pruebas: en el sistema sigue de un día a otro.
+    ReiniciarNumeracionPrincipal(c);
+    c.ejecutar(QStringLiteral("ALTER SEQUENCE seq_ma_exoticas RESTART"));
 }
 
 // La taquilla en dólares (taquilla, centro 1) o en moneda nacional (taquillabs, centro 2, a 45.50).

@@ -33,7 +33,9 @@ TEST_P(Cantidad, SoloEnterosDeUnoEnAdelante)
 
 INSTANTIATE_TEST_SUITE_P(Casos, Cantidad,
                          ::testing::Values(CasoCantidad{"1", 1}, CasoCantidad{" 3 ", 3}, CasoCantidad{"007", 7},
-                                           CasoCantidad{"2147483647", 2147483647}, CasoCantidad{"", std::nullopt},
+                                           CasoCantidad{"99999", 99999}, CasoCantidad{"0099999", 99999},
+                                           CasoCantidad{"100000", std::nullopt},
+                                           CasoCantidad{"2147483647", std::nullopt}, CasoCantidad{"", std::nullopt},
                                            CasoCantidad{"0", std::nullopt}, CasoCantidad{"-1", std::nullopt},
                                            CasoCantidad{"2,5", std::nullopt}, CasoCantidad{"2.5", std::nullopt},
                                            CasoCantidad{"2.0", std::nullopt}, CasoCantidad{"abc", std::nullopt},
@@ -48,7 +50,8 @@ TEST(Cantidad, MasYMenosNuncaDejanMenosDeUno)
         const char* mas;
         const char* menos;
     } casos[] = {{"", "1", "1"}, {"1", "2", "1"}, {"3", "4", "2"}, {"2,5", "3", "1"},
-                 {"0", "1", "1"}, {"-3", "1", "1"}, {"abc", "1", "1"}, {"2147483647", "2147483647", "2147483646"}};
+                 {"0", "1", "1"}, {"-3", "1", "1"}, {"abc", "1", "1"}, {"99999", "99999", "99998"},
+                 {"2147483647", "99999", "99998"}};
     for (const auto& c : casos) {
         EXPECT_EQ(CantidadMas(QString::fromLatin1(c.antes)), QString::fromLatin1(c.mas)) << c.antes;
         EXPECT_EQ(CantidadMenos(QString::fromLatin1(c.antes)),
@@ -242,7 +245,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRechazo{EX, {{1}, {2}}, "1", 0, "NO HA SELECCIONADO LOS CABALLO NECESARIOS PARA LAS LLEGADAS"},
         CasoRechazo{EX, {{1}, {2}}, "-1", 1, "LA CANTIDAD DEBE SER UN NUMERO ENTERO MAYOR QUE CERO"},
         CasoRechazo{EX, {{1}, {2}}, "2,5", 1, "LA CANTIDAD DEBE SER UN NUMERO ENTERO MAYOR QUE CERO"},
-        CasoRechazo{EX, {{1}, {2}}, "0.5", 1, "LA CANTIDAD DEBE SER UN NUMERO ENTERO MAYOR QUE CERO"}));
+        CasoRechazo{EX, {{1}, {2}}, "0.5", 1, "LA CANTIDAD DEBE SER UN NUMERO ENTERO MAYOR QUE CERO"},
+        // Más de lo que muestra la casilla: ni 2.000 millones de dólares ni un número fuera
+        // de 32 bits pasan por "entero mayor que cero".
+        CasoRechazo{EX, {{1}, {2}}, "100000", 1, "LA CANTIDAD NO PUEDE PASAR DE 99999"},
+        CasoRechazo{EX, {{1}, {2}}, "2000000000", 1, "LA CANTIDAD NO PUEDE PASAR DE 99999"},
+        CasoRechazo{EX, {{1}, {2}}, "99999999999", 1, "LA CANTIDAD NO PUEDE PASAR DE 99999"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Trifecta, Rechazo,

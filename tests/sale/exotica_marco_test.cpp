@@ -388,6 +388,40 @@ TEST_F(MarcoExotico, VentasDeTrifectaYSuperfectaPorLaImpresoraYSinImprimir)
               QVariant(QStringLiteral("3 / 5 / 1 / 7")));
 }
 
+// Las dos órdenes alternas de la Exacta están ocultas (nada las muestra ni las alcanza por
+// teclado) y venden con la misma venta: la segunda sin la revisión de caballos contra
+// exacta_cantcab, que la orden del marco sí hace.
+TEST_F(MarcoExotico, LasOrdenesAlternasDeLaExactaEstanOcultasYVendenConLaMismaVenta)
+{
+    FrameExacta& e = abrir<FrameExacta>(0, 2);  // la carrera 2 tiene 8 corredores
+    for (QPushButton* b : {e.Bt_ImprimirExactav2, e.Command6}) {
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+        EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);
+        EXPECT_FALSE(b->isDefault());
+        EXPECT_FALSE(b->autoDefault());
+    }
+    EXPECT_EQ(e.Command6->text(), QStringLiteral("Command6"));
+    EXPECT_EQ(e.Bt_ImprimirExactav2->toolTip(), QStringLiteral("Imprimir Exacta"));
+
+    marcar(e.Check_CE1, {3});
+    marcar(e.Check_CE2, {5});
+    e.Bt_ImprimirExactav2_Click();
+    ASSERT_TRUE(guion->mostrados.isEmpty()) << guion->ultimo().toStdString();
+    EXPECT_EQ(contar("ma_exoticas"), 1);
+    EXPECT_EQ(contar("ma_exactas_det"), 1);
+
+    kt::central().ejecutar(QStringLiteral("UPDATE configuracion SET exacta_cantcab = 8"));
+    marcar(e.Check_CE1, {3});
+    marcar(e.Check_CE2, {5});
+    e.Bt_ImprimirExacta_Click();
+    EXPECT_EQ(guion->ultimo(), QStringLiteral("NO SE VENDE CON 8 CABALLOS"));
+    guion->limpiar();
+    e.Command6_Click();
+    EXPECT_TRUE(guion->mostrados.isEmpty()) << guion->ultimo().toStdString();
+    EXPECT_EQ(contar("ma_exoticas"), 2);
+    EXPECT_EQ(contar("ma_exactas_det"), 2);
+}
+
 TEST_F(MarcoExotico, UnRechazoSeDiceYDejaLaSeleccion)
 {
     FrameSuperfecta& s = abrir<FrameSuperfecta>(2);

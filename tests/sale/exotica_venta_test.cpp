@@ -20,6 +20,13 @@
 
 namespace {
 
+// Una clave de la secuencia de ma_exoticas, como la toma la venta en su lectura.
+qint64 claveNueva(Conexion& con)
+{
+    return con.consultar(QStringLiteral("SELECT NEXT VALUE FOR seq_ma_exoticas")).valor(0, 0).toLongLong();
+}
+
+
 using namespace exotica_datos;
 
 constexpr CodigoJuego EX = CodigoJuego::Exacta;
@@ -459,7 +466,7 @@ TEST_F(FallaEnMedio, UnaFilaRechazadaEntreLotesNoDejaNiElBoletoNiLasFilasAnterio
     fila.hora = QTime(9, 0);
     try {
         Transaccion t(con);
-        const BoletoExoticoGuardado b = GuardarBoletoExotico(con, fila);
+        const BoletoExoticoGuardado b = GuardarBoletoExotico(con, fila, claveNueva(con));
         GuardarCombinaciones(con, DetalleDeBoleto(fila, b, 392), filas, 50);
         t.confirmar();
         FAIL() << "la base aceptó la fila prohibida";
@@ -488,8 +495,8 @@ TEST_F(FallaEnMedio, LaVentaQueFallaEnLasCombinacionesNoDejaNada)
 TEST_F(FallaEnMedio, UnSelloQueNoSePuedeEscribirNoDejaElBoleto)
 {
     kt::central().ejecutar(QStringLiteral(
-        "CREATE TRIGGER prueba_falla_sello BEFORE UPDATE ON ma_exoticas FOR EACH ROW "
-        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'sello rechazado'"));
+        "CREATE TRIGGER prueba_falla_sello BEFORE INSERT ON ma_exoticas FOR EACH ROW "
+        "BEGIN IF NEW.llave1 <> '' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'sello rechazado'; END IF; END"));
     EXPECT_THROW(VenderExotica(kt::central(), solicitud(SF, {{2, 4, 6, 8}, {2, 4, 6, 8}, {2, 4, 6, 8}, {2, 4, 6, 8}})),
                  ErrorBD);
     EXPECT_EQ(filasDeBoletos(), 0);
@@ -513,7 +520,7 @@ TEST_F(VentaExotica, LasFilasDeUnPickLlevanSusDosCarreras)
     fila.fecha = kFecha;
     fila.hora = QTime(9, 0);
     Transaccion t(con);
-    const BoletoExoticoGuardado b = GuardarBoletoExotico(con, fila);
+    const BoletoExoticoGuardado b = GuardarBoletoExotico(con, fila, claveNueva(con));
     GuardarCombinaciones(con, DetalleDeBoleto(fila, b, 2), {{1, 2, 3}, {4, 2, 3}});
     t.confirmar();
     EXPECT_EQ(b.claves.ClaveSello1, QStringLiteral("61") + b.nuBoleto);
@@ -535,7 +542,7 @@ TEST_F(VentaExotica, FueraDeUnaTransaccionNoSeGuardaNada)
 {
     FilaBoletoExotico fila;
     fila.fecha = kFecha;
-    EXPECT_THROW(GuardarBoletoExotico(kt::central(), fila), std::logic_error);
+    EXPECT_THROW(GuardarBoletoExotico(kt::central(), fila, claveNueva(kt::central())), std::logic_error);
     EXPECT_THROW(GuardarCombinaciones(kt::central(), {}, {}), std::logic_error);
     Transaccion t(kt::central());
     EXPECT_THROW(GuardarCombinaciones(kt::central(), {}, {{2, 0}}), std::invalid_argument);  // caballo 0

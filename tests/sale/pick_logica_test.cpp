@@ -271,6 +271,8 @@ TEST(RevisionPick, CadaRevisionRechazaEnSuOrden)
          {QStringLiteral("LA CANTIDAD DEBE SER UN NUMERO ENTERO MAYOR QUE CERO"), QStringLiteral("Verifique el Hipodromo")}},
         {"cantidad con decimales", [](RevisionPick& r) { r.cantidad = QStringLiteral("1.5"); },
          {QStringLiteral("LA CANTIDAD DEBE SER UN NUMERO ENTERO MAYOR QUE CERO"), QStringLiteral("Verifique el Hipodromo")}},
+        {"cantidad más allá de la casilla", [](RevisionPick& r) { r.cantidad = QStringLiteral("2000000000"); },
+         {QStringLiteral("LA CANTIDAD NO PUEDE PASAR DE 99999"), QStringLiteral("Verifique el Hipodromo")}},
         {"más combinaciones que el máximo",
          [](RevisionPick& r) {
              r.patas = patas("1 2 3 4|1 2 3|1 2 3 4 5 6 7 8");  // 96
@@ -287,12 +289,13 @@ TEST(RevisionPick, CadaRevisionRechazaEnSuOrden)
         {"caballo 23", [](RevisionPick& r) { r.patas[2] = {23}; }, carrera},
         {"caballos repetidos", [](RevisionPick& r) { r.patas[0] = {2, 2}; }, carrera},
         {"pata sin corredores", [](RevisionPick& r) { r.lectura.carreras[1].corredores.clear(); }, sinInformacion},
-        {"tercera carrera cerrada para el pick",
+        {"las patas cerradas al pick siguen revisando sus caballos",
          [](RevisionPick& r) {
              for (CorredorPata& c : r.lectura.carreras[2].corredores)
                  c.abierta = 0;
+             r.lectura.carreras[2].corredores[3].retirado = 1;
          },
-         validacion("LA CARRERA 5 ESTA CERRADA, NO SE PUEDE HACER NINGUNA VENTA")},
+         validacion("EL CABALLO 4 DE LA CARRERA 5 ESTA RETIRADO")},
         {"caballo retirado en la segunda pata", [](RevisionPick& r) { r.lectura.carreras[1].corredores[2].retirado = 1; },
          validacion("EL CABALLO 3 DE LA CARRERA 4 ESTA RETIRADO")},
         {"caballo bloqueado en la tercera pata", [](RevisionPick& r) { r.lectura.carreras[2].corredores[3].estado = 1; },
@@ -313,6 +316,19 @@ TEST(RevisionPick, CadaRevisionRechazaEnSuOrden)
         ASSERT_TRUE(rechazo) << c.nombre;
         EXPECT_EQ(rechazo->mensaje, c.rechazo.mensaje) << c.nombre;
         EXPECT_EQ(rechazo->titulo, c.rechazo.titulo) << c.nombre;
+    }
+}
+
+// El pick se abre en su primera carrera: las patas siguientes con su columna del pick en 0
+// (o en cualquier otro valor) no lo cierran.
+TEST(RevisionPick, SoloLaPrimeraCarreraAbreElPick)
+{
+    for (int valor : {0, 2}) {
+        RevisionPick r = revisionPick3();
+        for (qsizetype k = 1; k < r.lectura.carreras.size(); ++k)
+            for (CorredorPata& c : r.lectura.carreras[k].corredores)
+                c.abierta = valor;
+        EXPECT_EQ(RevisarVentaPick(r), std::nullopt) << valor;
     }
 }
 

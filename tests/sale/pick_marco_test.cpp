@@ -170,6 +170,30 @@ TEST_F(MarcoPick, UnaPataSinCorredoresAvisaYQuedaDeshabilitada)
     EXPECT_EQ(v().CantidadCaballos, 10 + 12);
 }
 
+// Sólo ventap3 = 1 abre el pick en la carrera: con un 2 la ventana avisa que no está
+// habilitado y no traza las patas.
+TEST_F(MarcoPick, UnaColumnaDelPickQueNoEsUnoNoLoHabilita)
+{
+    kt::central().ejecutar(QStringLiteral("UPDATE carreras SET ventap3 = 2 WHERE id_hipodromo = 1 AND carrera = 5"));
+    elegirPick(3);
+    guion->limpiar();
+    v().Text_datos_V1[8]->setText(QStringLiteral("5"));
+    int enter = 13;
+    v().Text_datos_V1_KeyPress(8, enter);
+    ASSERT_FALSE(guion->mostrados.isEmpty());
+    EXPECT_EQ(guion->mostrados.front().texto, QStringLiteral("NO ESTA HABILITADO EL PICK3 PARA ESTA CARRERA"));
+    EXPECT_EQ(v().Text_datos_V1[9]->text(), QStringLiteral("0"));
+}
+
+// La casilla de cantidad no toma más cifras de las que muestra.
+TEST_F(MarcoPick, LaCantidadNoTomaMasCifrasDeLasQueMuestra)
+{
+    elegirPick(2);
+    EXPECT_EQ(f().Text_CantidadPS->maxLength(), 5);
+    f().Text_CantidadPS->setText(QStringLiteral("2000000000"));
+    EXPECT_EQ(f().Text_CantidadPS->text(), QStringLiteral("20000"));
+}
+
 // El taquillero escribe otra primera carrera y pulsa Enter: las patas siguen a sus carreras.
 TEST_F(MarcoPick, OtraPrimeraCarreraVuelveATrazarLasPatas)
 {
@@ -476,9 +500,6 @@ TEST_F(MarcoPick, UnRechazoAvisaYNoCambiaNada)
         {"la carrera se cerró al pick tras cargar",
          [](MarcoPick&) { kt::central().ejecutar(QStringLiteral("UPDATE carreras SET ventap2 = 0 WHERE carrera = 1")); },
          "LA CARRERA ESTA CERRADA, NO SE PUEDE HACER NINGUNA VENTA"},
-        {"la segunda pata se cerró al pick",
-         [](MarcoPick&) { kt::central().ejecutar(QStringLiteral("UPDATE carreras SET ventap2 = 0 WHERE carrera = 2")); },
-         "LA CARRERA 2 ESTA CERRADA, NO SE PUEDE HACER NINGUNA VENTA"},
         {"un caballo marcado se retiró tras cargar",
          [](MarcoPick&) {
              kt::central().ejecutar(

@@ -210,8 +210,6 @@ TEST_F(VentaPick, CadaRechazoNoDejaNadaEscrito)
         {"un 2 en la columna del pick no abre",
          "UPDATE carreras SET ventap3 = 2 WHERE id_hipodromo = 1 AND carrera = 1 AND nu_caballo = 5", nada,
          "LA CARRERA ESTA CERRADA, NO SE PUEDE HACER NINGUNA VENTA", "Validación del Sistema"},
-        {"la tercera pata cerrada al pick", "UPDATE carreras SET ventap3 = 0 WHERE id_hipodromo = 1 AND carrera = 3",
-         nada, "LA CARRERA 3 ESTA CERRADA, NO SE PUEDE HACER NINGUNA VENTA", "Validación del Sistema"},
         {"no quedan carreras", nullptr, [](SolicitudPick& s) { s.primeraCarrera = 7; },
          "YA NO SE PUEDE VENDER UN PICK3", "Verifique el Hipodromo"},
         {"una pata sin caballos", nullptr, [](SolicitudPick& s) { s.patas[2].clear(); },
@@ -290,7 +288,7 @@ TEST_F(VentaPick, UnCierreEnCursoSeVeDentroDeLaTransaccion)
 {
     Conexion otra = kt::nuevaConexion();
     otra.iniciarTransaccion();
-    otra.ejecutar(QStringLiteral("UPDATE carreras SET ventap3 = 0 WHERE fecha = ? AND id_hipodromo = 1 AND carrera = 2"),
+    otra.ejecutar(QStringLiteral("UPDATE carreras SET ventap3 = 0 WHERE fecha = ? AND id_hipodromo = 1 AND carrera = 1"),
                   {kFecha});
     std::thread cierre([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -298,12 +296,25 @@ TEST_F(VentaPick, UnCierreEnCursoSeVeDentroDeLaTransaccion)
     });
     try {
         VenderPick(kt::central(), solicitud(5, "1|2|3"));
-        ADD_FAILURE() << "vendió con la segunda pata cerrada";
+        ADD_FAILURE() << "vendió con la primera carrera cerrada";
     } catch (const VentaPickRechazada& e) {
-        EXPECT_EQ(e.rechazo().mensaje, QStringLiteral("LA CARRERA 2 ESTA CERRADA, NO SE PUEDE HACER NINGUNA VENTA"));
+        EXPECT_EQ(e.rechazo().mensaje, QStringLiteral("LA CARRERA ESTA CERRADA, NO SE PUEDE HACER NINGUNA VENTA"));
     }
     cierre.join();
     EXPECT_EQ(filasGuardadas(), 0);
+}
+
+// Un Pick 3 abierto sólo en su primera carrera se vende: las carreras 2 y 3 tienen ventap3
+// en 0, como las deja quien abre los picks que empiezan en la carrera 1.
+TEST_F(VentaPick, UnPickAbiertoSoloEnSuPrimeraCarreraSeVende)
+{
+    kt::central().ejecutar(
+        QStringLiteral("UPDATE carreras SET ventap3 = 0 WHERE fecha = ? AND id_hipodromo = 1 AND carrera IN (2, 3)"),
+        {kFecha});
+    const VentaPickHecha v = VenderPick(kt::central(), solicitud(5, "1 2|5|6"));
+    EXPECT_EQ(v.aptas, 2);
+    EXPECT_EQ(contar(QStringLiteral("ma_exoticas")), 1);
+    EXPECT_EQ(contar(QStringLiteral("ma_pks3")), 2);
 }
 
 TEST_F(VentaPick, UnModoQueNoEsDePickNoSeVende)

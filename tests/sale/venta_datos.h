@@ -4,6 +4,7 @@
 // de negocio, dos centros (dólares y moneda nacional a 40), cuatro hipódromos y sus
 // carreras. Se cargan sobre la base de pruebas vacía.
 
+#include "sale/NumeracionBoletos.h"
 #include "core/Conexiones.h"
 #include "core/Sesion.h"
 #include "sale/taquilleros.h"
@@ -27,6 +28,7 @@ inline void cargar(Conexion& c = ConexionCentral())
     for (const char* tabla : {"configuracion", "centroshipicos", "usuarios", "hipodromos", "carreras"})
         c.ejecutar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabla)));
     c.ejecutar(QStringLiteral("TRUNCATE TABLE ma_principal"));
+    ReiniciarNumeracionPrincipal(c);  // como al crear el día: el primer boleto es el 1
     c.ejecutar(QStringLiteral(
         "INSERT INTO configuracion (id_configuracion, fecha, hora, dias, cab_max, topeboleto, factor, factor2, "
         "factorpk1, factorpk2, exacta_cantcab, trifecta_cantcab, super_cantcab, nu_administrador, nu_tecnico, "

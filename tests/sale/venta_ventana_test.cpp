@@ -2,6 +2,7 @@
 // tipos de jugada, factor, campos de entrada, teclado, y una venta hecha sólo con el
 // teclado que sale por la impresora configurada.
 
+#include "sale/AjusteLetra.h"
 #include "sale/Form_Venta.h"
 
 #include "core/AjustesImpresion.h"
@@ -243,6 +244,25 @@ TEST_F(VentanaVenta, UnHipodromoConTodoCerradoMuestraSusCarrerasEnRojo)
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(v().Label_numero[static_cast<std::size_t>(i)]->isHidden()) << i;
         EXPECT_EQ(ColorTexto(*v().Label_numero[static_cast<std::size_t>(i)]), Rojo) << i;
+    }
+}
+
+// Sólo venta = 1 es abierta: una carrera con un 2 se muestra cerrada, en rojo.
+TEST_F(VentanaVenta, UnaCarreraConVentaDistintaDeUnoSeMuestraEnRojo)
+{
+    kt::central().ejecutar(QStringLiteral("UPDATE carreras SET venta = 2 WHERE id_hipodromo = 1 AND carrera = 3"));
+    elegirGulfstream();
+    EXPECT_EQ(ColorTexto(*v().Label_numero[1]), Blanco);
+    EXPECT_EQ(ColorTexto(*v().Label_numero[2]), Rojo);
+}
+
+// Los campos de monto admiten 10 cifras y las muestran todas.
+TEST_F(VentanaVenta, LosMontosMuestranSusDiezCifras)
+{
+    for (int i = 2; i <= 4; ++i) {
+        const QLineEdit& c = campo(i);
+        EXPECT_EQ(c.maxLength(), 10) << i;
+        EXPECT_LE(AnchoDelLargoMaximo(c), c.width()) << i;
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include "core/Cifrado.h"
 #include "core/Conexiones.h"
+#include "core/db/Guion.h"
+#include "sale/NumeracionBoletos.h"
 #include "sale/venta_datos.h"
 #include "support/BaseDePrueba.h"
 
@@ -14,6 +16,8 @@
 #include <QSet>
 
 #include <atomic>
+#include <cmath>
+#include <limits>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -160,6 +164,10 @@ TEST_F(VentaWps, CadaRevisionRechazaEnSuOrdenSinGuardarNada)
          kTituloRevision, CampoVenta::Win},
         {"win que no es un número", [](SolicitudWps& s) { s.win = std::nullopt; }, nullptr,
          "EL MONTO DE WIN NO ES VALIDO", kTituloRevision, CampoVenta::Win},
+        {"win infinito", [](SolicitudWps& s) { s.win = std::numeric_limits<double>::infinity(); }, nullptr,
+         "EL MONTO DE WIN NO ES VALIDO", kTituloRevision, CampoVenta::Win},
+        {"place que no es un número (NaN)", [](SolicitudWps& s) { s.place = std::nan(""); }, nullptr,
+         "EL MONTO DE PLACE NO ES VALIDO", kTituloRevision, CampoVenta::Win},
         {"show antes que place",
          [](SolicitudWps& s) {
              s.show = -1.0;
@@ -238,6 +246,52 @@ TEST_F(VentaWps, LosLimitesIgualesPasan)
     EXPECT_EQ(boletosGuardados(), 2);
 }
 
+// --- la numeración ---------------------------------------------------------------------------
+
+// Crear el día vuelve a hacer ma_principal y reinicia su secuencia: el primer boleto del día
+// nuevo es otra vez el 1. Un reinicio dentro de una transacción se niega (ALTER SEQUENCE la
+// confirmaría a medias).
+TEST_F(VentaWps, ReiniciarLaNumeracionVuelveAEmpezarEnUno)
+{
+    Conexion& c = kt::central();
+    VenderWps(c, solicitudDolar(2, 7, 1.0));
+    EXPECT_EQ(VenderWps(c, solicitudDolar(2, 7, 1.0)).numero, 2);
+    c.ejecutar(QStringLiteral("DROP TABLE IF EXISTS `ma_principal`"));
+    EjecutarGuion(c, QStringLiteral(KESTO_SOURCE_DIR "/schema/ma_principal.sql"));
+    ReiniciarNumeracionPrincipal(c);
+    const BoletoVendido b = VenderWps(c, solicitudDolar(2, 7, 1.0));
+    EXPECT_EQ(b.numero, 1);
+    EXPECT_EQ(b.nuBoleto, QStringLiteral("112201"));
+    EXPECT_EQ(boletosGuardados(), 1);
+
+    Transaccion t(c);
+    EXPECT_THROW(ReiniciarNumeracionPrincipal(c), std::logic_error);
+}
+
+// La venta habla dos veces con el servidor: la lectura que da la clave y el insert con
+// guarda (sin un SELECT LAST_INSERT_ID() escondido, sin transacción ni actualización).
+TEST_F(VentaWps, LaVentaHablaDosVecesConElServidor)
+{
+    Conexion& c = kt::central();
+    VenderWps(c, solicitudDolar(2, 7, 1.0));
+    const qint64 antes = c.intercambios();
+    VenderWps(c, solicitudDolar(2, 7, 1.0));
+    EXPECT_EQ(c.intercambios() - antes, 2);
+}
+
+// Una venta rechazada deja sin usar la clave que tomó: el boleto siguiente salta ese número,
+// y nada más cambia.
+TEST_F(VentaWps, UnaVentaRechazadaDejaUnHuecoEnLaNumeracion)
+{
+    Conexion& c = kt::central();
+    EXPECT_EQ(VenderWps(c, solicitudDolar(2, 7, 1.0)).numero, 1);
+    EXPECT_THROW(VenderWps(c, solicitudDolar(1, 1, 1.0)), VentaRechazada);  // la carrera 1 está cerrada
+    const BoletoVendido b = VenderWps(c, solicitudDolar(2, 7, 1.0));
+    EXPECT_GT(b.numero, 2);
+    EXPECT_EQ(b.nuBoleto, QStringLiteral("11220") + QString::number(b.numero));
+    EXPECT_EQ(boletosGuardados(), 2);
+}
+
 // --- el cierre dentro de la transacción -------------------------------------------------------
 
 TEST_F(VentaWps, UnCierreQueLlegaTrasLaLecturaNoDejaVender)
@@ -261,6 +315,33 @@ TEST_F(VentaWps, UnCierreQueLlegaTrasLaLecturaNoDejaVender)
         << "la venta no esperó al cierre";
     cierre.confirmar();
     EXPECT_EQ(venta.get(), QStringLiteral("LA CARRERA ESTA CERRADA, NO SE PUEDE HACER NINGUNA VENTA"));
+    EXPECT_EQ(boletosGuardados(), 0);
+}
+
+// Un retiro que deja la carrera con 4 caballos, confirmado mientras la venta espera en su
+// insert: la venta ya había leído 5 corriendo, pero no vende en un campo de 4.
+TEST_F(VentaWps, UnRetiroQueDejaCuatroCaballosTrasLaLecturaNoDejaVender)
+{
+    kt::central().ejecutar(QStringLiteral("UPDATE carreras SET retirado = 1 WHERE id_hipodromo = 2 AND nu_caballo = 5"));
+    Conexion retiro = kt::nuevaConexion();
+    retiro.iniciarTransaccion();
+    retiro.ejecutar(QStringLiteral("UPDATE carreras SET retirado = 1 WHERE id_hipodromo = 2 AND nu_caballo = 6"));
+
+    auto venta = std::async(std::launch::async, [] {
+        Conexion propia = kt::nuevaConexion();
+        SolicitudWps s = solicitudDolar(1, 1, 10.0);
+        s.idHipodromo = 2;
+        try {
+            VenderWps(propia, s);
+            return QStringLiteral("vendió");
+        } catch (const VentaRechazada& e) {
+            return e.rechazo().mensaje;
+        }
+    });
+    EXPECT_EQ(venta.wait_for(std::chrono::milliseconds(500)), std::future_status::timeout)
+        << "la venta no esperó al retiro";
+    retiro.confirmar();
+    EXPECT_EQ(venta.get(), QStringLiteral("NO SE VENDE CON 4 CABALLOS O MENOS"));
     EXPECT_EQ(boletosGuardados(), 0);
 }
 

@@ -2,12 +2,12 @@
 
 void DialogosGuion::mensaje(const QString& texto, const QString& titulo, Icono icono)
 {
-    mostrados.append({Mostrado::Tipo::Mensaje, texto, titulo, icono});
+    mostrados.append({Mostrado::Tipo::Mensaje, texto, titulo, icono, 0});
 }
 
 bool DialogosGuion::pregunta(const QString& texto, const QString& titulo, Icono icono)
 {
-    mostrados.append({Mostrado::Tipo::Pregunta, texto, titulo, icono});
+    mostrados.append({Mostrado::Tipo::Pregunta, texto, titulo, icono, 0});
     if (respuestas.empty())
         return false;
     const bool r = respuestas.front();
@@ -15,13 +15,16 @@ bool DialogosGuion::pregunta(const QString& texto, const QString& titulo, Icono 
     return r;
 }
 
-std::optional<QString> DialogosGuion::entrada(const QString& texto, const QString& titulo, const QString&, bool)
+std::optional<QString> DialogosGuion::entrada(const QString& texto, const QString& titulo, const QString&, bool,
+                                              int largoMaximo)
 {
-    mostrados.append({Mostrado::Tipo::Entrada, texto, titulo, Icono::Ninguno});
+    mostrados.append({Mostrado::Tipo::Entrada, texto, titulo, Icono::Ninguno, largoMaximo});
     if (entradas.empty())
         return std::nullopt;
     std::optional<QString> r = entradas.front();
     entradas.pop_front();
+    if (r && largoMaximo > 0)
+        r = r->left(largoMaximo);
     return r;
 }
 

@@ -17,12 +17,14 @@ public:
         QString texto;
         QString titulo;
         Icono icono;
+        int largoMaximo = 0;  // of an input box's field (0: no limit)
     };
 
     void mensaje(const QString& texto, const QString& titulo, Icono icono) override;
     bool pregunta(const QString& texto, const QString& titulo, Icono icono) override;
+    // A scripted answer longer than the field's limit comes back as the field would hold it.
     std::optional<QString> entrada(const QString& texto, const QString& titulo, const QString& inicial,
-                                   bool enmascarado) override;
+                                   bool enmascarado, int largoMaximo) override;
 
     void responder(bool si) { respuestas.push_back(si); }
     void escribir(std::optional<QString> texto) { entradas.push_back(std::move(texto)); }
