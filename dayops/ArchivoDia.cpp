@@ -5,7 +5,7 @@
 #include "dayops/CandadoDia.h"
 #include "dayops/TablasDia.h"
 #include "dayops/TotalesCentros.h"
-#include "sale/ReintentarTransaccion.h"
+#include "core/ReintentarTransaccion.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "dayops/CierreCarreras.h"
 
 #include "core/db/Conexion.h"
-#include "sale/ReintentarTransaccion.h"
+#include "core/ReintentarTransaccion.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "core/db/Conexion.h"
 #include "dayops/CandadoDia.h"
 #include "dayops/TablasDia.h"
-#include "sale/ReintentarTransaccion.h"
+#include "core/ReintentarTransaccion.h"
 
 #include <QDate>
 #include <QStringList>

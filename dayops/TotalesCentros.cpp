@@ -3,7 +3,7 @@
 #include "auction/settlement/Casa.h"
 #include "core/db/Conexion.h"
 #include "dayops/CandadoDia.h"
-#include "sale/ReintentarTransaccion.h"
+#include "core/ReintentarTransaccion.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 #include "results/DevolucionesPerdedores.h"
 
 #include "core/db/Conexion.h"
-#include "sale/ReintentarTransaccion.h"
+#include "core/ReintentarTransaccion.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "results/LimpiezaCarrera.h"
 
 #include "core/db/Conexion.h"
-#include "sale/ReintentarTransaccion.h"
+#include "core/ReintentarTransaccion.h"
 
 ResultadoLimpieza LimpiarCarrera(Conexion& conexion, qint64 hipodromo, int carrera)
 {

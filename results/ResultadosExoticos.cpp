@@ -3,7 +3,7 @@
 #include "core/Cifrado.h"
 #include "core/Codigos.h"
 #include "core/db/Conexion.h"
-#include "sale/ReintentarTransaccion.h"
+#include "core/ReintentarTransaccion.h"
 #include "sale/payment/SellosCobro.h"
 
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "admin/carrera/CarreraAdmin.h"
 #include "core/Codigos.h"
 #include "core/db/Conexion.h"
-#include "sale/ReintentarTransaccion.h"
+#include "core/ReintentarTransaccion.h"
 
 namespace admin {
 namespace {

@@ -1,7 +1,7 @@
 #include "admin/carrera/EstadoCarrera.h"
 
 #include "core/db/Conexion.h"
-#include "sale/ReintentarTransaccion.h"
+#include "core/ReintentarTransaccion.h"
 
 #include <QStringList>
 

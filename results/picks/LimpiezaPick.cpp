@@ -1,7 +1,7 @@
 #include "results/picks/LimpiezaPick.h"
 
 #include "core/db/Conexion.h"
-#include "sale/ReintentarTransaccion.h"
+#include "core/ReintentarTransaccion.h"
 
 LimpiezaPickHecha LimpiarPick(Conexion& con, const TramoPick& tramo)
 {

@@ -2,7 +2,7 @@
 
 #include "core/Codigos.h"
 #include "core/db/Conexion.h"
-#include "sale/ReintentarTransaccion.h"
+#include "core/ReintentarTransaccion.h"
 
 #include <QStringList>
 #include <QVariantList>

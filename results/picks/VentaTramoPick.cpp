@@ -1,7 +1,7 @@
 #include "results/picks/VentaTramoPick.h"
 
 #include "core/db/Conexion.h"
-#include "sale/ReintentarTransaccion.h"
+#include "core/ReintentarTransaccion.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "sale/exotic/VentaExotica.h"
 
 #include "sale/NumeracionBoletos.h"
-#include "sale/ReintentarTransaccion.h"
+#include "core/ReintentarTransaccion.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #include "sale/pick/VentaPick.h"
 
 #include "sale/NumeracionBoletos.h"
-#include "sale/ReintentarTransaccion.h"
+#include "core/ReintentarTransaccion.h"
 #include "sale/exotic/OrdenCombinaciones.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/db/ErrorBD.h"
 #include "sale/NumeracionBoletos.h"
-#include "sale/ReintentarTransaccion.h"
+#include "core/ReintentarTransaccion.h"
 
 namespace {
 

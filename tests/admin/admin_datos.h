@@ -63,12 +63,14 @@ inline void corredores(qint64 numero, std::initializer_list<qint64> caballos, qi
 inline qint64 wps(qint64 numeroCarrera, qint64 caballo, qint64 centro = 1, int estatus = 0, double win = 10,
                   double cobrado = 0, qint64 usuario = 5, const QString& boleto = QString())
 {
-    const Ejecucion e = kt::central().ejecutar(
-        QStringLiteral("INSERT INTO ma_principal (carrera, caballo, win, place, showj, id_usuario, id_ch, hora, fecha, "
-                       "estatus, nu_boleto, cobrado, id_hipodromo) VALUES (?, ?, ?, 1, 0.5, ?, ?, '10:00:00', ?, ?, ?, "
-                       "?, ?)"),
-        {numeroCarrera, caballo, win, usuario, centro, kHoy, estatus, boleto, cobrado, kHipodromo});
-    return e.nuevaClave;
+    // The key comes from the table's sequence; RETURNING gives it back.
+    return kt::central()
+        .consultar(QStringLiteral("INSERT INTO ma_principal (carrera, caballo, win, place, showj, id_usuario, id_ch, hora, "
+                                  "fecha, estatus, nu_boleto, cobrado, id_hipodromo) VALUES (?, ?, ?, 1, 0.5, ?, ?, "
+                                  "'10:00:00', ?, ?, ?, ?, ?) RETURNING numero"),
+                   {numeroCarrera, caballo, win, usuario, centro, kHoy, estatus, boleto, cobrado, kHipodromo})
+        .valor(0, 0)
+        .toLongLong();
 }
 
 // Un boleto exótico con sus combinaciones (una lista de caballos por combinación).

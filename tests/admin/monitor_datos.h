@@ -50,11 +50,12 @@ struct Directo {
 inline qint64 venderDirecto(const Directo& b, Conexion& c = kt::central())
 {
     const qint64 numero =
-        c.ejecutar(QStringLiteral("INSERT INTO ma_principal (carrera, caballo, win, place, showj, id_usuario, id_ch, "
-                                  "hora, fecha, estatus, cobrado, id_hipodromo) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, '10:00:00', ?, ?, ?, 1)"),
-                   {b.carrera, b.caballo, b.win, b.place, b.show, b.taquilla, b.centro, b.fecha, b.estatus, b.cobrado})
-            .nuevaClave;
+        c.consultar(QStringLiteral("INSERT INTO ma_principal (carrera, caballo, win, place, showj, id_usuario, id_ch, "
+                                   "hora, fecha, estatus, cobrado, id_hipodromo) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, '10:00:00', ?, ?, ?, 1) RETURNING numero"),
+                    {b.carrera, b.caballo, b.win, b.place, b.show, b.taquilla, b.centro, b.fecha, b.estatus, b.cobrado})
+            .valor(0, 0)
+            .toLongLong();
     c.ejecutar(QStringLiteral("UPDATE ma_principal SET nu_boleto = CONCAT('1', DATE_FORMAT(fecha, '%m%d'), numero) "
                               "WHERE numero = ?"),
                {numero});
@@ -75,11 +76,12 @@ struct Exotico {
 inline qint64 venderExotico(const Exotico& b, Conexion& c = kt::central())
 {
     const qint64 id =
-        c.ejecutar(QStringLiteral("INSERT INTO ma_exoticas (id_ch, fecha, jugada, monto, estatus, cobrado, "
-                                  "id_hipodromo, carrera, hora, cantidad, id_usuario, factor, id_juego) "
-                                  "VALUES (?, ?, '1-2', ?, ?, ?, 1, ?, '10:00:00', 1, ?, 1, ?)"),
-                   {b.centro, b.fecha, b.monto, b.estatus, b.cobrado, b.carrera, b.taquilla, b.juego})
-            .nuevaClave;
+        c.consultar(QStringLiteral("INSERT INTO ma_exoticas (id_ch, fecha, jugada, monto, estatus, cobrado, "
+                                   "id_hipodromo, carrera, hora, cantidad, id_usuario, factor, id_juego) "
+                                   "VALUES (?, ?, '1-2', ?, ?, ?, 1, ?, '10:00:00', 1, ?, 1, ?) RETURNING id_exotica"),
+                    {b.centro, b.fecha, b.monto, b.estatus, b.cobrado, b.carrera, b.taquilla, b.juego})
+            .valor(0, 0)
+            .toLongLong();
     c.ejecutar(QStringLiteral("UPDATE ma_exoticas SET nu_boleto = CONCAT('2', DATE_FORMAT(fecha, '%m%d'), id_exotica) "
                               "WHERE id_exotica = ?"),
                {id});

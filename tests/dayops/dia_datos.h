@@ -87,23 +87,25 @@ inline qint64 venderWps(qint64 centro, double win, int estatus = 0, double cobra
                         const QString& sello = QStringLiteral("S\x01\x02llo'\\"))
 {
     return kt::central()
-        .ejecutar(QStringLiteral("INSERT INTO ma_principal (carrera, caballo, win, place, showj, id_usuario, id_ch, hora, "
+        .consultar(QStringLiteral("INSERT INTO ma_principal (carrera, caballo, win, place, showj, id_usuario, id_ch, hora, "
                                  "fecha, estatus, nu_boleto, cobrado, llave, llave2, id_hipodromo) VALUES (1, 2, ?, 0, 0, "
-                                 "5, ?, '10:00:00', ?, ?, '', ?, ?, 'segundo', 1)"),
+                                 "5, ?, '10:00:00', ?, ?, '', ?, ?, 'segundo', 1) RETURNING numero"),
                   {win, centro, fecha, estatus, cobrado, sello})
-        .nuevaClave;
+        .valor(0, 0)
+        .toLongLong();
 }
 
 // An exotic ticket with its seals; gives its id_exotica.
 inline qint64 venderExotica(qint64 centro, double monto, int estatus = 0, double cobrado = 0, QDate fecha = kHoy)
 {
     return kt::central()
-        .ejecutar(QStringLiteral("INSERT INTO ma_exoticas (id_ch, fecha, jugada, monto, estatus, cobrado, id_hipodromo, "
+        .consultar(QStringLiteral("INSERT INTO ma_exoticas (id_ch, fecha, jugada, monto, estatus, cobrado, id_hipodromo, "
                                  "carrera, llave1, llave2, llave3, llave4, llave5, llave6, nu_boleto, hora, cantidad, "
                                  "id_usuario, factor, id_juego) VALUES (?, ?, '1-2', ?, ?, ?, 1, 2, 'L1', 'L2', 'L3', "
-                                 "'L4', 'L5', 'L6', '21221', '10:00:00', 1, 5, 1, 2)"),
+                                 "'L4', 'L5', 'L6', '21221', '10:00:00', 1, 5, 1, 2) RETURNING id_exotica"),
                   {centro, fecha, monto, estatus, cobrado})
-        .nuevaClave;
+        .valor(0, 0)
+        .toLongLong();
 }
 
 // Combination rows of each detail and pick table.
