@@ -1031,16 +1031,17 @@ CREATE INDEX `idx_mon_boleto_ver` ON `ma_pks6` (`nu_boleto`, `ver`);
 -- Day operations
 -- The archive finds a working row's history row by date and key (the copy, the in-step
 -- update, the check before creating the day).
-ALTER TABLE `map_ventaspasadas` ADD KEY `idx_dia_map_ventaspasadas` (`fecha`,`numero`);
-ALTER TABLE `maex_ventaspasadas` ADD KEY `idx_dia_maex_ventaspasadas` (`fecha`,`id_exotica`);
-ALTER TABLE `ma_pks2_old` ADD KEY `idx_dia_ma_pks2_old` (`fecha`,`id_sf`);
-ALTER TABLE `ma_pks3_old` ADD KEY `idx_dia_ma_pks3_old` (`fecha`,`id_sf`);
-ALTER TABLE `ma_pks4_old` ADD KEY `idx_dia_ma_pks4_old` (`fecha`,`id_sf`);
-ALTER TABLE `ma_pks5_old` ADD KEY `idx_dia_ma_pks5_old` (`fecha`,`id_sf`);
-ALTER TABLE `ma_pks6_old` ADD KEY `idx_dia_ma_pks6_old` (`fecha`,`id_sf`);
-ALTER TABLE `ma_exactas_det_old` ADD KEY `idx_dia_ma_exactas_det_old` (`fecha`,`id_exactad`);
-ALTER TABLE `ma_trifecta_det_old` ADD KEY `idx_dia_ma_trifecta_det_old` (`fecha`,`id_trifecta`);
-ALTER TABLE `ma_sf_det_old` ADD KEY `idx_dia_ma_sf_det_old` (`fecha`,`id_sf`);
+ALTER TABLE `map_ventaspasadas` ADD UNIQUE KEY `uq_dia_map_ventaspasadas` (`fecha`,`numero`);
+ALTER TABLE `maex_ventaspasadas` ADD UNIQUE KEY `uq_dia_maex_ventaspasadas` (`fecha`,`id_exotica`);
+ALTER TABLE `ma_pks2_old` ADD UNIQUE KEY `uq_dia_ma_pks2_old` (`fecha`,`id_sf`);
+ALTER TABLE `ma_pks3_old` ADD UNIQUE KEY `uq_dia_ma_pks3_old` (`fecha`,`id_sf`);
+ALTER TABLE `ma_pks4_old` ADD UNIQUE KEY `uq_dia_ma_pks4_old` (`fecha`,`id_sf`);
+ALTER TABLE `ma_pks5_old` ADD UNIQUE KEY `uq_dia_ma_pks5_old` (`fecha`,`id_sf`);
+ALTER TABLE `ma_pks6_old` ADD UNIQUE KEY `uq_dia_ma_pks6_old` (`fecha`,`id_sf`);
+ALTER TABLE `ma_exactas_det_old` ADD UNIQUE KEY `uq_dia_ma_exactas_det_old` (`fecha`,`id_exactad`);
+ALTER TABLE `ma_trifecta_det_old` ADD UNIQUE KEY `uq_dia_ma_trifecta_det_old` (`fecha`,`id_trifecta`);
+ALTER TABLE `ma_sf_det_old` ADD UNIQUE KEY `uq_dia_ma_sf_det_old` (`fecha`,`id_sf`);
+ALTER TABLE `ventas_general` ADD UNIQUE KEY `uq_dia_ventas_general` (`id_ch`,`fecha`);
 -- auction board
 -- One auction row per horse, race, date, centre and racetrack: two boards opening a race
 -- at once create one set. It also serves the auction reports' lookups by race.

@@ -162,14 +162,21 @@ inline void premiarExotica(const Vendido& v, double premio, int estatus = 1)
 }
 
 // Un boleto ya archivado en un histórico, con el número dado (los números no llevan año).
+// The working key a history row keeps: any, as long as no two rows of a date share it.
+inline qint64 claveDeTrabajo()
+{
+    static qint64 siguiente = 0;
+    return ++siguiente;
+}
+
 inline qint64 archivarDirecta(const QString& numero, const Directa& d, int estatus, double premio)
 {
     return kt::central()
         .ejecutar(QStringLiteral("INSERT INTO map_ventaspasadas (numero, carrera, caballo, win, place, showj, "
                                  "id_usuario, id_ch, hora, fecha, estatus, nu_boleto, cobrado, id_hipodromo) "
-                                 "VALUES (7, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {d.carrera, d.caballo, d.win, d.place, d.showj, d.usuario, d.centro, d.hora, d.fecha, estatus,
-                   numero, premio, d.hipodromo})
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {claveDeTrabajo(), d.carrera, d.caballo, d.win, d.place, d.showj, d.usuario, d.centro, d.hora,
+                   d.fecha, estatus, numero, premio, d.hipodromo})
         .nuevaClave;
 }
 
@@ -178,9 +185,9 @@ inline qint64 archivarExotica(const QString& numero, const Exotica& x, int estat
     return kt::central()
         .ejecutar(QStringLiteral("INSERT INTO maex_ventaspasadas (id_exotica, id_ch, fecha, jugada, monto, estatus, "
                                  "cobrado, id_hipodromo, carrera, nu_boleto, hora, cantidad, id_usuario, factor, "
-                                 "id_juego) VALUES (40, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {x.centro, x.fecha, x.jugada, x.monto, estatus, premio, x.hipodromo, x.carrera, numero, x.hora,
-                   x.cantidad, x.usuario, x.factor, x.juego})
+                                 "id_juego) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {claveDeTrabajo(), x.centro, x.fecha, x.jugada, x.monto, estatus, premio, x.hipodromo, x.carrera,
+                   numero, x.hora, x.cantidad, x.usuario, x.factor, x.juego})
         .nuevaClave;
 }
 
