@@ -1,6 +1,7 @@
 #include "auction/admin/ProcesoRemate.h"
 
 #include "auction/settlement/Liquidacion.h"
+#include "auction/settlement/LiquidacionRemate.h"
 #include "core/ReintentarTransaccion.h"
 #include "core/db/Conexion.h"
 
@@ -18,26 +19,6 @@ struct EscrituraCentro {
     double montoCasa = 0;
     double pote = 0;
 };
-
-FilaRemate filaRemateDe(const Resultado& r, qsizetype i)
-{
-    FilaRemate f;
-    f.nuCaballo = r.valor(i, u"nu_caballo").toInt();
-    f.caballo = r.valor(i, u"caballo").toString();
-    f.tabla1 = r.valor(i, u"tabla1").toDouble();
-    f.mesa1 = r.valor(i, u"mesa1").toString();
-    f.tabla2 = r.valor(i, u"tabla2").toDouble();
-    f.mesa2 = r.valor(i, u"mesa2").toString();
-    f.pote = r.valor(i, u"pote").toDouble();
-    f.porcentaje = r.valor(i, u"porcentaje").toDouble();
-    f.tablacasa = r.valor(i, u"tablacasa").toDouble();
-    f.win = r.valor(i, u"win").toInt();
-    f.win2 = r.valor(i, u"win2").toInt();
-    f.segundolugar = r.valor(i, u"segundolugar").toInt();
-    f.retirado = r.valor(i, u"retirado").toInt();
-    f.invalidado = r.valor(i, u"invalidado").toInt();
-    return f;
-}
 
 QString nombreCentro(Conexion& conexion, qint64 idCentro)
 {
@@ -98,7 +79,7 @@ ResultadoProcesoRemate intentar(Conexion& conexion, const PedidoProcesoRemate& p
     QMap<qint64, QList<FilaRemate>> porCentro;
     for (qsizetype i = 0; i < r.filas(); ++i) {
         const qint64 centro = r.valor(i, u"id_ch").toLongLong();
-        FilaRemate f = filaRemateDe(r, i);
+        FilaRemate f = FilaRemateDeResultado(r, i);
         if (!pedido.idCentro || *pedido.idCentro == centro) {
             f.win = pedido.ganador;
             f.segundolugar = pedido.segundo;

@@ -21,22 +21,7 @@ QList<FilaRemate> filasDe(const Resultado& r)
     QList<FilaRemate> filas;
     filas.reserve(r.filas());
     for (qsizetype i = 0; i < r.filas(); ++i) {
-        FilaRemate f;
-        f.nuCaballo = r.valor(i, u"nu_caballo").toInt();
-        f.caballo = r.valor(i, u"caballo").toString();
-        f.tabla1 = r.valor(i, u"tabla1").toDouble();
-        f.mesa1 = r.valor(i, u"mesa1").toString();
-        f.tabla2 = r.valor(i, u"tabla2").toDouble();
-        f.mesa2 = r.valor(i, u"mesa2").toString();
-        f.pote = r.valor(i, u"pote").toDouble();
-        f.porcentaje = r.valor(i, u"porcentaje").toDouble();
-        f.tablacasa = r.valor(i, u"tablacasa").toDouble();
-        f.win = r.valor(i, u"win").toInt();
-        f.win2 = r.valor(i, u"win2").toInt();
-        f.segundolugar = r.valor(i, u"segundolugar").toInt();
-        f.retirado = r.valor(i, u"retirado").toInt();
-        f.invalidado = r.valor(i, u"invalidado").toInt();
-        filas.append(f);
+        filas.append(FilaRemateDeResultado(r, i));
     }
     return filas;
 }
@@ -122,4 +107,24 @@ LiquidacionGuardada LiquidarRemate(Conexion& conexion, const ClaveCarreraRemate&
             transaccion.confirmar();
         return hecho;
     });
+}
+
+FilaRemate FilaRemateDeResultado(const Resultado& r, qsizetype i)
+{
+    FilaRemate f;
+    f.nuCaballo = r.valor(i, u"nu_caballo").toInt();
+    f.caballo = r.valor(i, u"caballo").toString();
+    f.tabla1 = r.valor(i, u"tabla1").toDouble();
+    f.mesa1 = r.valor(i, u"mesa1").toString();
+    f.tabla2 = r.valor(i, u"tabla2").toDouble();
+    f.mesa2 = r.valor(i, u"mesa2").toString();
+    f.pote = r.valor(i, u"pote").toDouble();
+    f.porcentaje = r.valor(i, u"porcentaje").toDouble();
+    f.tablacasa = r.valor(i, u"tablacasa").toDouble();
+    f.win = r.valor(i, u"win").toInt();
+    f.win2 = r.valor(i, u"win2").toInt();
+    f.segundolugar = r.valor(i, u"segundolugar").toInt();
+    f.retirado = r.valor(i, u"retirado").toInt();
+    f.invalidado = r.valor(i, u"invalidado").toInt();
+    return f;
 }

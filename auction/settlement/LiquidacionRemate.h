@@ -6,6 +6,7 @@
 #include <QList>
 
 class Conexion;
+class Resultado;
 
 // Liquidación guardada de una carrera: lee las filas de carreras_remate de un centro, las
 // liquida con LiquidarCarreraRemate y guarda monto_casa (y, en un empate, pote) en esas filas,
@@ -47,6 +48,9 @@ QString MotivoNoGuardada(GuardadoLiquidacion guardado);
 
 // Lee las filas de la carrera (sin bloquear ni escribir), en orden de nu_caballo.
 QList<FilaRemate> LeerFilasRemate(Conexion& conexion, const ClaveCarreraRemate& clave);
+
+// One carreras_remate row of a result that selects its columns by name.
+FilaRemate FilaRemateDeResultado(const Resultado& r, qsizetype fila);
 
 // Dentro de una transacción ya abierta por quien llama (que la confirma o la deshace):
 // bloquea las filas de la carrera en carreras (SELECT ... FOR UPDATE), después las de
