@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -169,6 +170,22 @@ TEST_F(CentrosTest, AlAbrirMuestraLaListaYElEstadoInicial)
     EXPECT_FALSE(elementos[1]->isEnabled());
     v.Nuevo();
     EXPECT_TRUE(elementos[1]->isEnabled()) << "Guardar";
+}
+
+TEST_F(CentrosTest, CadaRotuloSeLeeEntero)
+{
+    Form_Hipicos v;
+    v.show();
+    QApplication::processEvents();
+    for (const CajaCentro& c : kCajas) {
+        const QString texto = QString::fromUtf8(c.rotulo);
+        const QLabel* rotulo = nullptr;
+        for (const QLabel* l : v.findChildren<QLabel*>())
+            if (l->text() == texto && l->isVisible())
+                rotulo = l;
+        ASSERT_NE(rotulo, nullptr) << c.rotulo;
+        EXPECT_GE(rotulo->width(), rotulo->sizeHint().width()) << c.rotulo;
+    }
 }
 
 TEST_F(CentrosTest, GuardaElCentroNuevoConSusColumnasYLosMontosConComa)
