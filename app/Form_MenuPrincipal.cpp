@@ -67,6 +67,18 @@ DatosConfiguracion leerConfiguracion(const Resultado& rs)
     return d;
 }
 
+// Creates the local report database and connects to it; a failure is told, not thrown.
+void crearYConectarBDLocal()
+{
+    try {
+        CrearBDLocal();
+        ConectarLocal();
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("No se pudo crear la base de datos local de reportes: ") + textoError(e),
+               Icono::Critico, kTituloAdministracion);
+    }
+}
+
 }  // namespace
 
 MenusNivel MenusDeNivel(QStringView nivel)
@@ -540,13 +552,7 @@ void Form_MenuPrincipal::cc_menu_Click()
 {
     if (!permitir(OpcionPrincipal::CrearCredenciales))
         return;
-    try {
-        CrearBDLocal();
-        ConectarLocal();
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("No se pudo crear la base de datos local de reportes: ") + textoError(e),
-               Icono::Critico, kTituloAdministracion);
-    }
+    crearYConectarBDLocal();
 }
 
 void Form_MenuPrincipal::bdlocalmenu_Click()
@@ -563,13 +569,7 @@ void Form_MenuPrincipal::bdlocalmenu_Click()
         return;
     }
     MsgBox(QStringLiteral("Se ha borrado con exito la bd local"), Icono::Informacion, kTituloAdministracion);
-    try {
-        CrearBDLocal();
-        ConectarLocal();
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("No se pudo crear la base de datos local de reportes: ") + textoError(e),
-               Icono::Critico, kTituloAdministracion);
-    }
+    crearYConectarBDLocal();
 }
 
 void Form_MenuPrincipal::cerrar_menu_Click()
