@@ -465,15 +465,18 @@ Resultado Conexion::consultar(const QString& sql, const QVariantList& parametros
     }
 }
 
-Ejecucion Conexion::ejecutar(const QString& sql, const QVariantList& parametros)
+qint64 Conexion::escribir(const QString& sql, const QVariantList& parametros)
 {
     std::vector<Parametro> buffers;
-    Manejador stmt = impl_->ejecutarSentencia(sql, parametros, buffers);
-    Ejecucion e;
+    const Manejador stmt = impl_->ejecutarSentencia(sql, parametros, buffers);
     SQLLEN filas = 0;
-    if (SQL_SUCCEEDED(SQLRowCount(stmt.get(), &filas)) && filas > 0)
-        e.filas = filas;
-    stmt.liberar();
+    return SQL_SUCCEEDED(SQLRowCount(stmt.get(), &filas)) && filas > 0 ? qint64(filas) : 0;
+}
+
+Ejecucion Conexion::ejecutar(const QString& sql, const QVariantList& parametros)
+{
+    Ejecucion e;
+    e.filas = escribir(sql, parametros);
     const QStringView inicio = QStringView(sql).trimmed().left(7);
     if (inicio.compare(QLatin1String("INSERT "), Qt::CaseInsensitive) == 0
         || inicio.compare(QLatin1String("REPLACE"), Qt::CaseInsensitive) == 0) {

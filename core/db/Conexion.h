@@ -35,6 +35,8 @@ public:
     Resultado consultar(const QString& sql, const QVariantList& parametros = {});
     // A statement: rows affected and the new auto-numbered key (0 when none).
     Ejecucion ejecutar(const QString& sql, const QVariantList& parametros = {});
+    // A statement whose new key, if any, is not wanted: one exchange, the rows it changed.
+    qint64 escribir(const QString& sql, const QVariantList& parametros = {});
 
     void iniciarTransaccion();
     void confirmar();

@@ -1,6 +1,7 @@
 #include "sale/payment/AnulacionBoleto.h"
 
 #include "core/Codigos.h"
+#include "core/ReintentarTransaccion.h"
 #include "core/db/Conexion.h"
 #include "sale/payment/BoletoCobro.h"
 
@@ -96,7 +97,9 @@ ConsultaAnulacion BuscarBoletoAnulable(Conexion& conexion, QStringView codigo, q
     return consulta;
 }
 
-RechazoAnulacion AnularBoleto(Conexion& conexion, const BoletoAnulable& boleto, const QString& motivo, qint64 idUsuario,
+namespace {
+
+RechazoAnulacion anularUnaVez(Conexion& conexion, const BoletoAnulable& boleto, const QString& motivo, qint64 idUsuario,
                               qint64 idCentro)
 {
     const QLatin1StringView tabla = tablaDe(boleto.exotico);
@@ -145,6 +148,16 @@ RechazoAnulacion AnularBoleto(Conexion& conexion, const BoletoAnulable& boleto, 
     }
     transaccion.confirmar();
     return RechazoAnulacion::Ninguno;
+}
+
+}  // namespace
+
+// A cancellation that loses to a payment or a prize on another node comes back as a deadlock
+// with nothing written; the second pass sees what the winner did.
+RechazoAnulacion AnularBoleto(Conexion& conexion, const BoletoAnulable& boleto, const QString& motivo, qint64 idUsuario,
+                              qint64 idCentro)
+{
+    return ReintentarTransaccion([&] { return anularUnaVez(conexion, boleto, motivo, idUsuario, idCentro); });
 }
 
 QString MensajeRechazoAnulacion(RechazoAnulacion rechazo)

@@ -1,10 +1,13 @@
 #include "sale/payment/PagoBoleto.h"
 
 #include "core/Codigos.h"
+#include "core/ReintentarTransaccion.h"
 #include "core/db/Conexion.h"
 #include "core/db/ErrorBD.h"
 
-ResultadoPago PagarBoleto(Conexion& conexion, const BoletoCobro& boleto, qint64 idUsuario)
+namespace {
+
+ResultadoPago pagarUnaVez(Conexion& conexion, const BoletoCobro& boleto, qint64 idUsuario)
 {
     const DatosTablaBoleto& t = DatosTabla(boleto.tabla);
     ResultadoPago resultado;
@@ -51,6 +54,16 @@ ResultadoPago PagarBoleto(Conexion& conexion, const BoletoCobro& boleto, qint64 
     resultado.fechaCobro = config.fecha;
     resultado.estado = RespuestaCobro::YaPagado;
     return resultado;
+}
+
+}  // namespace
+
+// Two booths paying the same ticket on two cluster nodes: the one that loses certification
+// gets a deadlock at its commit, with nothing written, and its second pass reads the ticket
+// already paid.
+ResultadoPago PagarBoleto(Conexion& conexion, const BoletoCobro& boleto, qint64 idUsuario)
+{
+    return ReintentarTransaccion([&] { return pagarUnaVez(conexion, boleto, idUsuario); });
 }
 
 QString MensajeBoletoNoPagado(const ResultadoPago& resultado)

@@ -35,7 +35,7 @@ const QString& sqlInsertar()
         "FROM carreras c WHERE c.fecha = ? AND c.id_hipodromo = ? AND c.carrera = ? "
         "HAVING SUM(c.retirado = 0) >= ? AND SUM(c.nu_caballo = ? AND c.venta = 1 AND c.retirado <> 1 "
         "AND c.estado NOT IN (1, 2) AND c.caballo <> '') > 0 "
-        "LOCK IN SHARE MODE RETURNING numero");
+        "LOCK IN SHARE MODE");
     return sql;
 }
 
@@ -53,13 +53,16 @@ std::optional<BoletoVendido> intentarVenta(Conexion& con, const SolicitudWps& s,
     b.sellos = SellarBoletoWps(b.claves, b.nuBoleto);
     b.configuracion = cfg;
     b.corredor = *l.corredor;
-    // RETURNING: the row count comes back with the insert itself, in the same exchange.
-    const Resultado fila = con.consultar(
+    // The key is the one the read took: the insert's own row count, in the same exchange,
+    // says whether it was written. No RETURNING: on a Galera node an autocommit statement
+    // certifies after its rows have gone out, and a result set followed by the certification
+    // error leaves the driver waiting for rows that never come.
+    const qint64 escritas = con.escribir(
         sqlInsertar(), {b.numero, s.carrera, s.caballo, m.win, m.place, m.show, s.idUsuario, s.idCentro,
                         cfg.hora.toString(QStringLiteral("HH:mm:ss")), cfg.fecha, b.nuBoleto, b.sellos.llave,
                         b.sellos.llave2, b.sellos.llave5, s.idHipodromo, cfg.fecha, s.idHipodromo, s.carrera,
                         kMinimoCorriendo, s.caballo});
-    if (fila.filas() != 1)
+    if (escritas != 1)
         return std::nullopt;  // la carrera o el caballo cambió desde la lectura
     return b;
 }

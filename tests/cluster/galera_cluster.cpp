@@ -1,8 +1,10 @@
 // The booths on a three-node MariaDB Galera cluster (scripts/db cluster): sales, payments,
-// cancellations and prizes from booths connected to different nodes at once. The suite
+// cancellations, prizes and a results run from booths connected to different nodes at once. The suite
 // starts the cluster before this program and stops it after; the test database is made
 // through node 1 and reached through every node.
 
+#include "results/ResultadosGanadorPlaceShow.h"
+#include "results/resultados_datos.h"
 #include "sale/cobro_datos.h"
 #include "sale/payment/AnulacionBoleto.h"
 #include "sale/payment/ConsultaCobro.h"
@@ -230,6 +232,9 @@ TEST_F(Cluster, VeinteTaquillasPaganUnGanadorUnaSolaVez)
         std::printf("cluster: vuelta %d, %d pagado, %d ya pagados, %d fallas\n", vuelta, pagados.load(),
                     yaPagados.load(), errores.load());
         EXPECT_EQ(pagados.load(), 1) << "vuelta " << vuelta;
+        // A payer that lost certification to the winner paid nothing and, on its second
+        // pass, read the ticket paid: every other booth is told so, none of a failure.
+        EXPECT_EQ(yaPagados.load(), kTaquillas - 1) << "vuelta " << vuelta;
         Conexion c = conexionNodo(3);
         c.ejecutar(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
         EXPECT_EQ(contarEn(c, QStringLiteral("SELECT estatus FROM ma_principal WHERE numero = ?"), {v.clave}), 2);
@@ -287,6 +292,92 @@ TEST_F(Cluster, UnPremioYUnaAnulacionEnDosNodosNuncaSonAmbos)
     std::printf("cluster: premio contra anulación, %d anulados, %d pagados de 10\n", anulados, pagados);
 }
 
+// A results run on node 1 (the winner corrected from 5 to 4) while a booth on node 2 pays the
+// winners of the first run, one after another: a ticket the booth was told was paid stays
+// paid with what it was paid; the others follow the corrected result.
+class ClusterResultados : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_GT(puertoBase(), 0) << "KESTO_CLUSTER_PORT names the cluster";
+        res::prepararBase();
+    }
+
+    static LlegadaGanadorPlaceShow llegada(const char* ganador, const char* segundo)
+    {
+        const LecturaGanadorPlaceShow l = LeerLlegadaGanadorPlaceShow(
+            res::campos({{0, "3"}, {1, ganador}, {2, "5.60"}, {3, "3.20"}, {4, "2.40"}, {5, segundo}, {6, "4"},
+                         {7, "3"}, {8, "3"}}));
+        EXPECT_TRUE(l.error.isEmpty()) << l.error.toStdString();
+        return l.llegada;
+    }
+};
+
+TEST_F(ClusterResultados, UnProcesoEnUnNodoMientrasOtroPagaNoCambiaLoPagado)
+{
+    constexpr int kBoletos = 12;
+    int pagadosEnTotal = 0, procesosFallidos = 0;
+    for (int vuelta = 0; vuelta < 4; ++vuelta) {
+        kt::central().ejecutar(QStringLiteral("DELETE FROM ma_principal"));
+        std::vector<res::Vendido> vendidos;
+        for (int i = 0; i < kBoletos; ++i)
+            vendidos.push_back(res::vender({5, 10}));
+        ProcesarGanadorPlaceShow(kt::central(), res::estadoCarrera(), llegada("5", "2"), kt::claveCifrado());
+        const EstadoCarrera estado = res::estadoCarrera();
+
+        std::vector<ResultadoPago> pagos(kBoletos);
+        std::barrier salida(2);
+        std::thread taquilla([&] {
+            Conexion c = conexionNodo(2);
+            salida.arrive_and_wait();
+            for (int i = 0; i < kBoletos; ++i) {
+                try {
+                    pagos[std::size_t(i)] = res::cobrar(c, vendidos[std::size_t(i)]);
+                } catch (const ErrorBD&) {
+                    // told it failed: nothing paid
+                }
+                // A clerk's pace: the next customer steps up.
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+        bool procesado = false;
+        std::thread administrador([&] {
+            Conexion c = conexionNodo(1);
+            salida.arrive_and_wait();
+            std::this_thread::sleep_for(std::chrono::milliseconds(15 * vuelta));
+            try {
+                ProcesarGanadorPlaceShow(c, estado, llegada("4", "5"), kt::claveCifrado());
+                procesado = true;
+            } catch (const ErrorBD& e) {
+                // told it failed: the first result stands whole
+                std::printf("cluster: el proceso falló: %s\n", qPrintable(e.mensajeUsuario()));
+            }
+        });
+        taquilla.join();
+        administrador.join();
+        procesosFallidos += procesado ? 0 : 1;
+
+        Conexion c = conexionNodo(3);
+        c.ejecutar(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
+        for (int i = 0; i < kBoletos; ++i) {
+            const ResultadoPago& pago = pagos[std::size_t(i)];
+            const Resultado fila = c.consultar(QStringLiteral("SELECT estatus, cobrado FROM ma_principal WHERE numero = ?"),
+                                               {vendidos[std::size_t(i)].clave});
+            ASSERT_EQ(fila.filas(), 1);
+            const int estatus = fila.valor(0, 0).toInt();
+            if (pago.pagado) {
+                ++pagadosEnTotal;
+                EXPECT_EQ(estatus, 2) << "vuelta " << vuelta << ", boleto " << i;
+                EXPECT_NEAR(fila.valor(0, 1).toDouble(), pago.monto, 1e-9) << "vuelta " << vuelta << ", boleto " << i;
+            } else {
+                EXPECT_EQ(estatus, procesado ? 0 : 1) << "vuelta " << vuelta << ", boleto " << i;
+            }
+        }
+    }
+    std::printf("cluster: resultados contra cobros, %d pagados de %d, %d procesos fallidos de 4\n", pagadosEnTotal,
+                4 * kBoletos, procesosFallidos);
+}
+
 TEST_F(Cluster, UnNodoCaeYLosOtrosSiguenVendiendo)
 {
     Ventas ventas;
@@ -306,6 +397,22 @@ TEST_F(Cluster, UnNodoCaeYLosOtrosSiguenVendiendo)
     std::printf("cluster: nodo 3 caído a mitad; %zu vendidos, %d en los nodos vivos\n", ventas.vendidas.size(), enVivos);
     // The booths of nodes 1 and 2 sold all they tried (50 each, 14 booths).
     EXPECT_GE(enVivos, 14 * 150 - ventas.fallas.load());
+
+    // A booth of the dead node is told the connection is lost; once its settings name a live
+    // node it sells again.
+    EXPECT_THROW(
+        {
+            try {
+                conexionNodo(3);
+            } catch (const ErrorBD& e) {
+                EXPECT_EQ(e.mensajeUsuario(), QStringLiteral("Se perdió la conexión con el servidor central de datos."));
+                throw;
+            }
+        },
+        ErrorBD);
+    Conexion viva = conexionNodo(1);
+    const BoletoVendido otra = VenderWps(viva, solicitud(100 + 2, 3));
+    ventas.vendidas.push_back({otra.numero, otra.nuBoleto, 1});
     ASSERT_TRUE(guion({QStringLiteral("cluster"), QStringLiteral("start")}));
     comprobarVentas(ventas.vendidas, 3);
 }
