@@ -6,6 +6,7 @@
 #include "results/ResultadosGanadorPlaceShow.h"
 #include "results/resultados_datos.h"
 #include "sale/cobro_datos.h"
+#include "sale/exotic/VentaExotica.h"
 #include "sale/payment/AnulacionBoleto.h"
 #include "sale/payment/ConsultaCobro.h"
 #include "sale/payment/PagoBoleto.h"
@@ -196,6 +197,64 @@ TEST_F(Cluster, VeinteTaquillasEnTresNodosYUnCierre)
     EXPECT_GT(ventas.vendidas.size(), std::size_t(kTaquillas)) << "el cierre llegó antes de que vendieran";
     EXPECT_EQ(ventas.trasCierre.load(), 0);
     comprobarVentas(ventas.vendidas);
+}
+
+// Exacta tickets from booths on the three nodes at once: each ticket's row and its two
+// combinations are there on every node, once, under its own number.
+TEST_F(Cluster, ExactasDesdeTresNodosConSusCombinacionesYSinNumerosRepetidos)
+{
+    constexpr int kTaquillasExoticas = 9;
+    constexpr int kPorTaquilla = 25;
+    std::mutex mutex;
+    QSet<QString> numeros;
+    std::atomic<int> vendidas{0}, fallas{0};
+    std::vector<std::thread> hilos;
+    for (int i = 0; i < kTaquillasExoticas; ++i)
+        hilos.emplace_back([&, i] {
+            Conexion c = conexionNodo(nodoDeTaquilla(i));
+            SolicitudExotica s;
+            s.juego = CodigoJuego::Exacta;
+            s.idUsuario = 100 + i;
+            s.idCentro = kCentro;
+            s.idHipodromo = kHipodromo;
+            s.carrera = kCarrera;
+            s.seleccion = {{2, 6}, {2, 6}};
+            s.cantidad = QStringLiteral("1");
+            s.factor = 1;
+            s.cantidadCaballos = 8;
+            s.minimoCaballos = 3;
+            for (int n = 0; n < kPorTaquilla; ++n) {
+                try {
+                    const VentaExoticaHecha v = VenderExotica(c, s);
+                    const std::lock_guard<std::mutex> cerrojo(mutex);
+                    EXPECT_FALSE(numeros.contains(v.boleto.nuBoleto)) << v.boleto.nuBoleto.toStdString();
+                    numeros.insert(v.boleto.nuBoleto);
+                    ++vendidas;
+                } catch (const VentaExoticaRechazada& e) {
+                    ADD_FAILURE() << e.what();
+                    return;
+                } catch (const ErrorBD&) {
+                    ++fallas;  // a conflict the retries could not settle: nothing stored
+                }
+            }
+        });
+    for (auto& h : hilos)
+        h.join();
+    std::printf("cluster: %d exactas vendidas en 3 nodos, %d fallas\n", vendidas.load(), fallas.load());
+    EXPECT_GT(vendidas.load(), 0);
+    for (int nodo = 1; nodo <= kNodos; ++nodo) {
+        Conexion c = conexionNodo(nodo);
+        c.ejecutar(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
+        EXPECT_EQ(contarEn(c, QStringLiteral("SELECT COUNT(DISTINCT nu_boleto) FROM ma_exoticas")), vendidas.load())
+            << "nodo " << nodo;
+        EXPECT_EQ(contarEn(c, QStringLiteral("SELECT COUNT(*) FROM ma_exoticas")), vendidas.load()) << "nodo " << nodo;
+        EXPECT_EQ(contarEn(c, QStringLiteral("SELECT COUNT(*) FROM ma_exactas_det d JOIN ma_exoticas e "
+                                             "ON e.nu_boleto = d.nu_boleto AND e.fecha = d.fecha")),
+                  2 * vendidas.load())
+            << "nodo " << nodo;
+        EXPECT_EQ(contarEn(c, QStringLiteral("SELECT COUNT(*) FROM ma_exactas_det")), 2 * vendidas.load())
+            << "combinaciones sin boleto en el nodo " << nodo;
+    }
 }
 
 TEST_F(Cluster, VeinteTaquillasPaganUnGanadorUnaSolaVez)
