@@ -58,6 +58,21 @@ inline Conexion CrearBase(const QString& base, std::initializer_list<const char*
     return c;
 }
 
+// The business day of the sale benchmarks (2026-12-20, 13:47:30) and its race 2 at
+// GULFSTREAM PARK (1) with `caballos` horses on sale, in a database just made.
+inline void CarreraDeVenta(Conexion& c, int caballos)
+{
+    c.ejecutar(QStringLiteral("DELETE FROM configuracion"));
+    c.ejecutar(QStringLiteral("INSERT INTO configuracion (id_configuracion, fecha, hora, dias, cab_max, topeboleto, "
+                              "factor) VALUES (1, '2026-12-20', '13:47:30', 30, 14, 5000, 1)"));
+    c.ejecutar(QStringLiteral("INSERT INTO hipodromos (id_hipodromo, hipodromo, estatus, id_clase) "
+                              "VALUES (1, 'GULFSTREAM PARK', 1, 1)"));
+    c.ejecutar(QStringLiteral("INSERT INTO carreras (fecha, hora, carrera, caballo, nu_caballo, id_hipodromo, venta) "
+                              "WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                              "SELECT '2026-12-20', '14:05:00', 2, CONCAT('CABALLO ', i), i, 1, 1 FROM n"),
+               {caballos});
+}
+
 inline void BorrarBase(const QString& base, int puerto = PuertoServidor())
 {
     Conexion raiz = Conectar(QStringLiteral("mysql"), puerto);

@@ -34,20 +34,6 @@ using Reloj = std::chrono::steady_clock;
 
 int puertoNodo(int nodo) { return bench::Entorno("KESTO_BENCH_CLUSTER_PORT", 3460) + nodo; }
 
-// La carrera 2 de hoy con sus doce caballos a la venta, en la base recién creada.
-void prepararBase(Conexion& c)
-{
-    c.ejecutar(QStringLiteral("DELETE FROM configuracion"));
-    c.ejecutar(QStringLiteral("INSERT INTO configuracion (id_configuracion, fecha, hora, dias, cab_max, topeboleto, "
-                              "factor) VALUES (1, '2026-12-20', '13:47:30', 30, 14, 5000, 1)"));
-    c.ejecutar(QStringLiteral("INSERT INTO hipodromos (id_hipodromo, hipodromo, estatus, id_clase) "
-                              "VALUES (1, 'GULFSTREAM PARK', 1, 1)"));
-    c.ejecutar(QStringLiteral("INSERT INTO carreras (fecha, hora, carrera, caballo, nu_caballo, id_hipodromo, venta) "
-                              "SELECT '2026-12-20', '14:05:00', 2, CONCAT('CABALLO ', seq), seq, 1, 1 "
-                              "FROM seq_1_to_%1")
-                   .arg(kCaballos));
-}
-
 SolicitudWps solicitudDe(int taquilla)
 {
     SolicitudWps s;
@@ -77,7 +63,7 @@ Destino abrirDestino(int puerto, PuertoDe puertoDe)
     Destino d;
     d.puerto = puerto;
     d.control = bench::CrearBase(kBase, {"central.sql", "ma_principal.sql"}, puerto);
-    prepararBase(d.control);
+    bench::CarreraDeVenta(d.control, kCaballos);
     for (int i = 0; i < kTaquillas; ++i)
         d.taquillas.push_back(bench::Conectar(kBase, puertoDe(i)));
     return d;

@@ -26,15 +26,7 @@ constexpr int kCaballos = 12;
 void prepararBase()
 {
     Conexion c = bench::CrearBase(kBase, {"central.sql", "ma_principal.sql"});
-    c.ejecutar(QStringLiteral("DELETE FROM configuracion"));
-    c.ejecutar(QStringLiteral("INSERT INTO configuracion (id_configuracion, fecha, hora, dias, cab_max, topeboleto, "
-                              "factor) VALUES (1, '2026-12-20', '13:47:30', 30, 14, 5000, 1)"));
-    c.ejecutar(QStringLiteral("INSERT INTO hipodromos (id_hipodromo, hipodromo, estatus, id_clase) "
-                              "VALUES (1, 'GULFSTREAM PARK', 1, 1)"));
-    c.ejecutar(QStringLiteral("INSERT INTO carreras (fecha, hora, carrera, caballo, nu_caballo, id_hipodromo, venta) "
-                              "WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                              "SELECT '2026-12-20', '14:05:00', 2, CONCAT('CABALLO ', i), i, 1, 1 FROM n"),
-               {kCaballos});
+    bench::CarreraDeVenta(c, kCaballos);
 }
 
 SolicitudWps solicitud(int taquilla)

@@ -24,15 +24,7 @@ constexpr int kRondas = 3;
 void prepararBase()
 {
     Conexion c = bench::CrearBase(kBase, {"central.sql", "ma_principal.sql"});
-    c.ejecutar(QStringLiteral("DELETE FROM configuracion"));
-    c.ejecutar(QStringLiteral("INSERT INTO configuracion (id_configuracion, fecha, hora, dias, cab_max, topeboleto, "
-                              "factor) VALUES (1, '2026-12-20', '13:47:30', 30, 14, 5000, 1)"));
-    c.ejecutar(QStringLiteral("INSERT INTO hipodromos (id_hipodromo, hipodromo, estatus, id_clase) "
-                              "VALUES (1, 'GULFSTREAM PARK', 1, 1)"));
-    for (int n = 1; n <= 12; ++n)
-        c.ejecutar(QStringLiteral("INSERT INTO carreras (fecha, hora, carrera, caballo, nu_caballo, id_hipodromo, "
-                                  "venta) VALUES ('2026-12-20', '14:05:00', 2, ?, ?, 1, 1)"),
-                   {QStringLiteral("CABALLO %1").arg(n), n});
+    bench::CarreraDeVenta(c, 12);
 }
 
 }  // namespace

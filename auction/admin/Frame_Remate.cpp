@@ -4,6 +4,7 @@
 #include "auction/admin/NavegacionHoja.h"
 #include "auction/admin/ProcesoRemate.h"
 #include "auction/board/AvisosTablero.h"
+#include "auction/board/CeldasTablero.h"
 #include "auction/board/ColoresTablero.h"
 #include "auction/board/ReglasTablero.h"
 #include "core/Codigos.h"
@@ -412,29 +413,13 @@ void Frame_Remate::recargarHoja()
         cargarHoja(*carreraHoja);
 }
 
-QLineEdit* Frame_Remate::celda(CeldaTablero c) const
-{
-    if (c.columna == ColumnaTablero::Pote)
-        return Text_Pote;
-    const Renglon& r = renglones[static_cast<size_t>(c.fila)];
-    switch (c.columna) {
-    case ColumnaTablero::Tabla1:
-        return r.Text_Tabla1;
-    case ColumnaTablero::Mesa1:
-        return r.Text_Mesa1;
-    case ColumnaTablero::Tabla2:
-        return r.Text_Tabla2;
-    case ColumnaTablero::Mesa2:
-        return r.Text_Mesa2;
-    case ColumnaTablero::Pote:
-        break;
-    }
-    return Text_Pote;
-}
+QLineEdit* Frame_Remate::celda(CeldaTablero c) const { return CampoDeCelda(renglones, Text_Pote, c); }
 
 void Frame_Remate::irA(CeldaTablero c)
 {
     QLineEdit* destino = celda(c);
+    if (!destino)
+        return;
     destino->setFocus(Qt::OtherFocusReason);
     destino->selectAll();
 }
@@ -465,20 +450,7 @@ bool Frame_Remate::eventFilter(QObject* objeto, QEvent* evento)
             centros ? Combo11_LostFocus() : Combo_Hipodromo3_LostFocus();
         return false;
     }
-    std::optional<CeldaTablero> cual;
-    if (objeto == Text_Pote)
-        cual = CeldaTablero{ColumnaTablero::Pote, 0};
-    for (int i = 0; i < kRenglones && !cual; ++i) {
-        const Renglon& r = renglones[static_cast<size_t>(i)];
-        if (objeto == r.Text_Tabla1)
-            cual = CeldaTablero{ColumnaTablero::Tabla1, i};
-        else if (objeto == r.Text_Mesa1)
-            cual = CeldaTablero{ColumnaTablero::Mesa1, i};
-        else if (objeto == r.Text_Tabla2)
-            cual = CeldaTablero{ColumnaTablero::Tabla2, i};
-        else if (objeto == r.Text_Mesa2)
-            cual = CeldaTablero{ColumnaTablero::Mesa2, i};
-    }
+    const std::optional<CeldaTablero> cual = CeldaDeCampo(renglones, Text_Pote, objeto);
     if (!cual)
         return QFrame::eventFilter(objeto, evento);
     if (evento->type() == QEvent::FocusOut) {

@@ -233,24 +233,39 @@ QString MotivoNoGuardado(Guardado guardado)
     return {};
 }
 
+namespace {
+
+// Una casilla de la fila de un caballo, comparada y cambiada en una sentencia: sólo si la
+// fila sigue sin liquidar (win 0), la casilla conserva el valor leído (`igualALeido`, la
+// comparación de la columna con "?") y, si se exige, la carrera sigue en remate. Si no se
+// escribió, la fila releída dice por qué (`yaEsta`: otro puesto ya guardó el mismo valor).
+Guardado guardarCasilla(Conexion& conexion, const CarreraRemate& carrera, qint64 idCarrera, const QString& columna,
+                        const QString& igualALeido, const QVariant& leido, const QVariant& nuevo, bool exigirAbierta,
+                        const std::function<bool(const FilaTablero&)>& yaEsta)
+{
+    const qint64 filas = ejecutarGuardado(
+        conexion,
+        QStringLiteral("UPDATE carreras_remate SET %1 = ? WHERE id_carrera = ? AND").arg(columna) + kClave +
+            QStringLiteral(" AND win = 0 AND ") + igualALeido + abierta(exigirAbierta),
+        QVariantList{nuevo, idCarrera} + parametrosClave(carrera) + QVariantList{leido} +
+            parametrosAbierta(carrera, exigirAbierta));
+    if (filas == 1)
+        return Guardado::Guardado;
+    return diagnosticarFila(conexion, carrera, idCarrera, yaEsta, exigirAbierta);
+}
+
+}  // namespace
+
 Guardado GuardarMonto(Conexion& conexion, const CarreraRemate& carrera, qint64 idCarrera, CampoMonto campo,
                       double leido, double nuevo, bool exigirAbierta)
 {
     if (leido == nuevo)
         return Guardado::SinCambio;
     const QString columna = columnaMonto(campo);
-    const qint64 filas = ejecutarGuardado(
-        conexion,
-        QStringLiteral("UPDATE carreras_remate SET %1 = ? WHERE id_carrera = ? AND").arg(columna) + kClave +
-            QStringLiteral(" AND win = 0 AND %1 = ?").arg(columna) + abierta(exigirAbierta),
-        QVariantList{nuevo, idCarrera} + parametrosClave(carrera) + QVariantList{leido} +
-            parametrosAbierta(carrera, exigirAbierta));
-    if (filas == 1)
-        return Guardado::Guardado;
-    return diagnosticarFila(
-        conexion, carrera, idCarrera,
-        [&](const FilaTablero& f) { return (campo == CampoMonto::Tabla1 ? f.tabla1 : f.tabla2) == nuevo; },
-        exigirAbierta);
+    return guardarCasilla(conexion, carrera, idCarrera, columna, QStringLiteral("%1 = ?").arg(columna), leido, nuevo,
+                          exigirAbierta, [&](const FilaTablero& f) {
+                              return (campo == CampoMonto::Tabla1 ? f.tabla1 : f.tabla2) == nuevo;
+                          });
 }
 
 Guardado GuardarComprador(Conexion& conexion, const CarreraRemate& carrera, qint64 idCarrera, CampoComprador campo,
@@ -260,18 +275,10 @@ Guardado GuardarComprador(Conexion& conexion, const CarreraRemate& carrera, qint
         return Guardado::SinCambio;
     const QString columna = columnaComprador(campo);
     // BINARY: un cambio de mayúsculas ("CASA" por "casa") también es un cambio.
-    const qint64 filas = ejecutarGuardado(
-        conexion,
-        QStringLiteral("UPDATE carreras_remate SET %1 = ? WHERE id_carrera = ? AND").arg(columna) + kClave +
-            QStringLiteral(" AND win = 0 AND BINARY %1 = BINARY ?").arg(columna) + abierta(exigirAbierta),
-        QVariantList{nuevo, idCarrera} + parametrosClave(carrera) + QVariantList{leido} +
-            parametrosAbierta(carrera, exigirAbierta));
-    if (filas == 1)
-        return Guardado::Guardado;
-    return diagnosticarFila(
-        conexion, carrera, idCarrera,
-        [&](const FilaTablero& f) { return (campo == CampoComprador::Mesa1 ? f.mesa1 : f.mesa2) == nuevo; },
-        exigirAbierta);
+    return guardarCasilla(conexion, carrera, idCarrera, columna, QStringLiteral("BINARY %1 = BINARY ?").arg(columna),
+                          leido, nuevo, exigirAbierta, [&](const FilaTablero& f) {
+                              return (campo == CampoComprador::Mesa1 ? f.mesa1 : f.mesa2) == nuevo;
+                          });
 }
 
 Guardado GuardarPote(Conexion& conexion, const CarreraRemate& carrera, double leido, double nuevo, bool exigirAbierta)

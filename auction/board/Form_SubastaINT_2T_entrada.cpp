@@ -1,6 +1,7 @@
 // El tablero de remate: montos, compradores y pote tecleados, sus movimientos y guardados.
 
 #include "auction/board/AvisosTablero.h"
+#include "auction/board/CeldasTablero.h"
 #include "auction/board/ColoresTablero.h"
 #include "auction/board/EtiquetaNumero.h"
 #include "auction/board/Form_SubastaINT_2T.h"
@@ -27,27 +28,7 @@ bool modoCopiaTanda2(int modo) { return modo == 1 || modo == 2; }
 
 // --- teclado ------------------------------------------------------------------------------
 
-QLineEdit* Form_SubastaINT_2T::celda(CeldaTablero c) const
-{
-    if (c.columna == ColumnaTablero::Pote)
-        return Text_Pote;
-    if (c.fila < 0 || c.fila >= static_cast<int>(renglones.size()))
-        return nullptr;
-    const Renglon& r = renglones[static_cast<size_t>(c.fila)];
-    switch (c.columna) {
-    case ColumnaTablero::Tabla1:
-        return r.Text_Tabla1;
-    case ColumnaTablero::Mesa1:
-        return r.Text_Mesa1;
-    case ColumnaTablero::Tabla2:
-        return r.Text_Tabla2;
-    case ColumnaTablero::Mesa2:
-        return r.Text_Mesa2;
-    case ColumnaTablero::Pote:
-        break;
-    }
-    return Text_Pote;
-}
+QLineEdit* Form_SubastaINT_2T::celda(CeldaTablero c) const { return CampoDeCelda(renglones, Text_Pote, c); }
 
 // Lleva el foco a la celda y selecciona su texto; una celda deshabilitada no lo toma.
 bool Form_SubastaINT_2T::irA(CeldaTablero c)
@@ -79,23 +60,7 @@ bool Form_SubastaINT_2T::eventFilter(QObject* objeto, QEvent* evento)
             Combo_Hipodromo_LostFocus();
         return false;
     }
-    std::optional<CeldaTablero> cual;
-    if (objeto == Text_Pote) {
-        cual = CeldaTablero{ColumnaTablero::Pote, 0};
-    } else {
-        for (size_t i = 0; i < renglones.size() && !cual; ++i) {
-            const Renglon& r = renglones[i];
-            const int fila = static_cast<int>(i);
-            if (objeto == r.Text_Tabla1)
-                cual = CeldaTablero{ColumnaTablero::Tabla1, fila};
-            else if (objeto == r.Text_Mesa1)
-                cual = CeldaTablero{ColumnaTablero::Mesa1, fila};
-            else if (objeto == r.Text_Tabla2)
-                cual = CeldaTablero{ColumnaTablero::Tabla2, fila};
-            else if (objeto == r.Text_Mesa2)
-                cual = CeldaTablero{ColumnaTablero::Mesa2, fila};
-        }
-    }
+    const std::optional<CeldaTablero> cual = CeldaDeCampo(renglones, Text_Pote, objeto);
     if (!cual)
         return QMainWindow::eventFilter(objeto, evento);
     const int i = cual->fila;

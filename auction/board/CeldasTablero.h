@@ -1,0 +1,57 @@
+#pragma once
+
+#include "auction/board/NavegacionTablero.h"
+
+#include <QLineEdit>
+#include <QObject>
+
+#include <cstddef>
+#include <iterator>
+#include <optional>
+
+// Las cuatro casillas de un renglón del tablero (Text_Tabla1, Text_Mesa1, Text_Tabla2,
+// Text_Mesa2) y la del pote: qué casilla es un control y qué control es una casilla. Sirve
+// a toda hoja cuyos renglones tienen esas cuatro casillas.
+
+template <class Renglones>
+QLineEdit* CampoDeCelda(const Renglones& renglones, QLineEdit* pote, CeldaTablero c)
+{
+    if (c.columna == ColumnaTablero::Pote)
+        return pote;
+    if (c.fila < 0 || c.fila >= static_cast<int>(std::size(renglones)))
+        return nullptr;
+    const auto& r = renglones[static_cast<std::size_t>(c.fila)];
+    switch (c.columna) {
+    case ColumnaTablero::Tabla1:
+        return r.Text_Tabla1;
+    case ColumnaTablero::Mesa1:
+        return r.Text_Mesa1;
+    case ColumnaTablero::Tabla2:
+        return r.Text_Tabla2;
+    case ColumnaTablero::Mesa2:
+        return r.Text_Mesa2;
+    case ColumnaTablero::Pote:
+        break;
+    }
+    return pote;
+}
+
+template <class Renglones>
+std::optional<CeldaTablero> CeldaDeCampo(const Renglones& renglones, const QLineEdit* pote, const QObject* objeto)
+{
+    if (objeto == pote)
+        return CeldaTablero{ColumnaTablero::Pote, 0};
+    for (std::size_t i = 0; i < std::size(renglones); ++i) {
+        const auto& r = renglones[i];
+        const int fila = static_cast<int>(i);
+        if (objeto == r.Text_Tabla1)
+            return CeldaTablero{ColumnaTablero::Tabla1, fila};
+        if (objeto == r.Text_Mesa1)
+            return CeldaTablero{ColumnaTablero::Mesa1, fila};
+        if (objeto == r.Text_Tabla2)
+            return CeldaTablero{ColumnaTablero::Tabla2, fila};
+        if (objeto == r.Text_Mesa2)
+            return CeldaTablero{ColumnaTablero::Mesa2, fila};
+    }
+    return std::nullopt;
+}
