@@ -58,8 +58,8 @@ inline Conexion CrearBase(const QString& base, std::initializer_list<const char*
     return c;
 }
 
-// The business day of the sale benchmarks (2026-12-20, 13:47:30) and its race 2 at
-// GULFSTREAM PARK (1) with `caballos` horses on sale, in a database just made.
+// El día de negocio de los bancos de venta (2026-12-20, 13:47:30) y su carrera 2 de
+// GULFSTREAM PARK (1) con `caballos` caballos a la venta, en una base recién creada.
 inline void CarreraDeVenta(Conexion& c, int caballos)
 {
     c.ejecutar(QStringLiteral("DELETE FROM configuracion"));

@@ -6,7 +6,7 @@
 #include "results/ResultadosGanadorPlaceShow.h"
 #include "results/resultados_datos.h"
 #include "sale/cobro_datos.h"
-#include "sale/exotic/VentaExotica.h"
+#include "sale/exotica_datos.h"
 #include "sale/payment/AnulacionBoleto.h"
 #include "sale/payment/ConsultaCobro.h"
 #include "sale/payment/PagoBoleto.h"
@@ -212,17 +212,9 @@ TEST_F(Cluster, ExactasDesdeTresNodosConSusCombinacionesYSinNumerosRepetidos)
     for (int i = 0; i < kTaquillasExoticas; ++i)
         hilos.emplace_back([&, i] {
             Conexion c = conexionNodo(nodoDeTaquilla(i));
-            SolicitudExotica s;
-            s.juego = CodigoJuego::Exacta;
+            SolicitudExotica s = exotica_datos::solicitud(CodigoJuego::Exacta, {{2, 6}, {2, 6}}, "1", 1, kCarrera);
             s.idUsuario = 100 + i;
-            s.idCentro = kCentro;
-            s.idHipodromo = kHipodromo;
-            s.carrera = kCarrera;
-            s.seleccion = {{2, 6}, {2, 6}};
-            s.cantidad = QStringLiteral("1");
-            s.factor = 1;
             s.cantidadCaballos = 8;
-            s.minimoCaballos = 3;
             for (int n = 0; n < kPorTaquilla; ++n) {
                 try {
                     const VentaExoticaHecha v = VenderExotica(c, s);
