@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -30,6 +31,26 @@ QMessageBox::Icon iconoQt(Icono i)
 }
 
 QString titulo(const QString& t) { return t.isEmpty() ? TituloPrograma() : t; }
+
+// Al cerrarse una caja modal, la ventana que estaba activa vuelve a serlo. Sin esto, en un
+// escritorio sin gestor de ventanas la de atrás se queda sin activar hasta el próximo clic:
+// el teclado le sigue llegando, pero sus controles ya no reciben los avisos de foco con que
+// guardan lo tecleado. Se declara antes que la caja, para actuar cuando la caja ya se cerró.
+class DevolverActivacion {
+public:
+    DevolverActivacion() : ventana_(QApplication::activeWindow()) {}
+    ~DevolverActivacion()
+    {
+        if (ventana_ && ventana_->isVisible() && QApplication::activeWindow() != ventana_)
+            ventana_->activateWindow();
+    }
+    DevolverActivacion(const DevolverActivacion&) = delete;
+    DevolverActivacion& operator=(const DevolverActivacion&) = delete;
+    QWidget* ventana() const { return ventana_; }
+
+private:
+    QPointer<QWidget> ventana_;
+};
 }  // namespace
 
 QString TituloPrograma() { return QStringLiteral("Kesto Lane Int"); }
@@ -62,13 +83,15 @@ std::optional<QString> InputBoxClave(const QString& texto, const QString& t)
 
 void DialogosQt::mensaje(const QString& texto, const QString& t, Icono icono)
 {
-    QMessageBox caja(iconoQt(icono), t, texto, QMessageBox::Ok, QApplication::activeWindow());
+    const DevolverActivacion activa;
+    QMessageBox caja(iconoQt(icono), t, texto, QMessageBox::Ok, activa.ventana());
     caja.exec();
 }
 
 bool DialogosQt::pregunta(const QString& texto, const QString& t, Icono icono)
 {
-    QMessageBox caja(iconoQt(icono), t, texto, QMessageBox::NoButton, QApplication::activeWindow());
+    const DevolverActivacion activa;
+    QMessageBox caja(iconoQt(icono), t, texto, QMessageBox::NoButton, activa.ventana());
     QPushButton* si = caja.addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
     caja.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
     caja.setDefaultButton(si);
@@ -79,7 +102,8 @@ bool DialogosQt::pregunta(const QString& texto, const QString& t, Icono icono)
 std::optional<QString> DialogosQt::entrada(const QString& texto, const QString& t, const QString& inicial,
                                            bool enmascarado, int largoMaximo)
 {
-    QInputDialog caja(QApplication::activeWindow());
+    const DevolverActivacion activa;
+    QInputDialog caja(activa.ventana());
     caja.setWindowTitle(t);
     caja.setLabelText(texto);
     caja.setTextEchoMode(enmascarado ? QLineEdit::Password : QLineEdit::Normal);

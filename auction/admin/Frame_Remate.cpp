@@ -415,13 +415,10 @@ void Frame_Remate::recargarHoja()
 
 QLineEdit* Frame_Remate::celda(CeldaTablero c) const { return CampoDeCelda(renglones, Text_Pote, c); }
 
-void Frame_Remate::irA(CeldaTablero c)
+void Frame_Remate::irA(CeldaTablero desde, CeldaTablero hacia)
 {
-    QLineEdit* destino = celda(c);
-    if (!destino)
-        return;
-    destino->setFocus(Qt::OtherFocusReason);
-    destino->selectAll();
+    if (QLineEdit* destino = celda(hacia))
+        PasarFoco(celda(desde), *destino, [this, desde] { Celda_LostFocus(desde); });
 }
 
 void Frame_Remate::recalcular(int tanda)
@@ -493,7 +490,7 @@ void Frame_Remate::Celda_KeyDown(CeldaTablero desde, int codigo)
     if (codigo < 37 || codigo > 40)
         return;
     if (const auto destino = DestinoFlechaHoja(desde, flechas[codigo - 37]))
-        irA(*destino);
+        irA(desde, *destino);
 }
 
 void Frame_Remate::Celda_KeyPress(CeldaTablero c, int tecla)
@@ -506,7 +503,7 @@ void Frame_Remate::Celda_KeyPress(CeldaTablero c, int tecla)
     Renglon& r = renglones[static_cast<size_t>(c.fila)];
     if (tecla == kRetroceso) {
         if (const auto destino = DestinoRetrocesoHoja(c))
-            irA(*destino);
+            irA(c, *destino);
         return;
     }
     if (tecla != kEnter)
@@ -530,7 +527,7 @@ void Frame_Remate::Celda_KeyPress(CeldaTablero c, int tecla)
     }
     const std::optional<CeldaTablero> destino = DestinoEnterHoja(c);
     if (destino)
-        irA(*destino);
+        irA(c, *destino);
     if (c.columna == ColumnaTablero::Mesa2) {
         // El comprador convertido después de dejar la celda también se guarda.
         r.Text_Mesa2->setText(CompradorTanda2(r.Text_Mesa2->text()));

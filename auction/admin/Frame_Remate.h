@@ -96,7 +96,8 @@ private:
     void mostrarLista(bool confirmadas);
     void cargarHoja(const CarreraRemate& carrera);
     QLineEdit* celda(CeldaTablero c) const;
-    void irA(CeldaTablero c);
+    // Por teclado, de la celda `desde` a la celda `hacia`.
+    void irA(CeldaTablero desde, CeldaTablero hacia);
     void recalcular(int tanda);
     bool nivelAdministrador() const;
     void guardar(CeldaTablero c);

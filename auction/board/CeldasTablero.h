@@ -2,6 +2,7 @@
 
 #include "auction/board/NavegacionTablero.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QObject>
 
@@ -54,4 +55,19 @@ std::optional<CeldaTablero> CeldaDeCampo(const Renglones& renglones, const QLine
             return CeldaTablero{ColumnaTablero::Mesa2, fila};
     }
     return std::nullopt;
+}
+
+// Lleva el foco por teclado de la casilla `origen` a `destino` y selecciona su texto. La
+// casilla que se deja se guarda con su aviso de pérdida de foco; una ventana que no tiene la
+// activación (así queda en algunos escritorios al cerrarse un mensaje, hasta el próximo clic)
+// mueve el foco sin ese aviso, y entonces `guardarOrigen` la guarda aquí: lo que la hoja
+// muestra siempre se guarda o se rechaza con su mensaje.
+template <class Guardar>
+void PasarFoco(const QLineEdit* origen, QLineEdit& destino, Guardar guardarOrigen)
+{
+    const bool avisara = origen != nullptr && QApplication::focusWidget() == origen;
+    destino.setFocus(Qt::OtherFocusReason);
+    if (!avisara)
+        guardarOrigen();
+    destino.selectAll();
 }

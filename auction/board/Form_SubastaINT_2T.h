@@ -176,7 +176,10 @@ private:
     void agregarRenglon();
     void asegurarRenglones(int cantidad);
     QLineEdit* celda(CeldaTablero c) const;
-    bool irA(CeldaTablero c);
+    // Por teclado, de la casilla `desde` a la casilla `hacia`, si está habilitada.
+    bool irA(CeldaTablero desde, CeldaTablero hacia);
+    // El guardado de la casilla que se deja (sus manejadores LostFocus).
+    void dejarCelda(CeldaTablero c);
     QList<RenglonTablero> estadoNavegacion() const;
     void recalcularTanda(int tanda);
     void aplicarEstado(EstadoRemate estado);

@@ -31,14 +31,34 @@ bool modoCopiaTanda2(int modo) { return modo == 1 || modo == 2; }
 QLineEdit* Form_SubastaINT_2T::celda(CeldaTablero c) const { return CampoDeCelda(renglones, Text_Pote, c); }
 
 // Lleva el foco a la celda y selecciona su texto; una celda deshabilitada no lo toma.
-bool Form_SubastaINT_2T::irA(CeldaTablero c)
+bool Form_SubastaINT_2T::irA(CeldaTablero desde, CeldaTablero hacia)
 {
-    QLineEdit* destino = celda(c);
+    QLineEdit* destino = celda(hacia);
     if (!destino || !destino->isEnabled())
         return false;
-    destino->setFocus(Qt::OtherFocusReason);
-    destino->selectAll();
+    PasarFoco(celda(desde), *destino, [this, desde] { dejarCelda(desde); });
     return true;
+}
+
+void Form_SubastaINT_2T::dejarCelda(CeldaTablero c)
+{
+    switch (c.columna) {
+    case ColumnaTablero::Tabla1:
+        Text_Tabla1_LostFocus(c.fila);
+        break;
+    case ColumnaTablero::Mesa1:
+        Text_Mesa1_LostFocus(c.fila);
+        break;
+    case ColumnaTablero::Tabla2:
+        Text_Tabla2_LostFocus(c.fila);
+        break;
+    case ColumnaTablero::Mesa2:
+        Text_Mesa2_LostFocus(c.fila);
+        break;
+    case ColumnaTablero::Pote:
+        Text_Pote_LostFocus();
+        break;
+    }
 }
 
 QList<RenglonTablero> Form_SubastaINT_2T::estadoNavegacion() const
@@ -65,23 +85,7 @@ bool Form_SubastaINT_2T::eventFilter(QObject* objeto, QEvent* evento)
         return QMainWindow::eventFilter(objeto, evento);
     const int i = cual->fila;
     if (evento->type() == QEvent::FocusOut) {
-        switch (cual->columna) {
-        case ColumnaTablero::Tabla1:
-            Text_Tabla1_LostFocus(i);
-            break;
-        case ColumnaTablero::Mesa1:
-            Text_Mesa1_LostFocus(i);
-            break;
-        case ColumnaTablero::Tabla2:
-            Text_Tabla2_LostFocus(i);
-            break;
-        case ColumnaTablero::Mesa2:
-            Text_Mesa2_LostFocus(i);
-            break;
-        case ColumnaTablero::Pote:
-            Text_Pote_LostFocus();
-            break;
-        }
+        dejarCelda(*cual);
         return false;
     }
     if (evento->type() != QEvent::KeyPress)
@@ -154,7 +158,7 @@ void Form_SubastaINT_2T::Celda_KeyDown(CeldaTablero desde, int codigo)
         return;
     }
     if (const auto destino = DestinoFlecha(desde, flecha, static_cast<int>(renglones.size())))
-        irA(*destino);
+        irA(desde, *destino);
 }
 
 void Form_SubastaINT_2T::Text_Tabla1_KeyPress(int i, int tecla)
@@ -170,10 +174,10 @@ void Form_SubastaINT_2T::Text_Tabla1_KeyPress(int i, int tecla)
             CopiaTabla2 = 0;
         }
         if (const auto destino = DestinoEnter({ColumnaTablero::Tabla1, i}, estadoNavegacion()))
-            irA(*destino);
+            irA({ColumnaTablero::Tabla1, i}, *destino);
     } else if (tecla == kRetroceso && r.Text_Tabla1->text().isEmpty()) {
         if (const auto destino = DestinoRetroceso({ColumnaTablero::Tabla1, i}))
-            irA(*destino);
+            irA({ColumnaTablero::Tabla1, i}, *destino);
     }
 }
 
@@ -188,7 +192,7 @@ void Form_SubastaINT_2T::Text_Tabla2_KeyPress(int i, int tecla)
     else if (tecla == kRetroceso && r.Text_Tabla2->text().isEmpty())
         destino = DestinoRetroceso({ColumnaTablero::Tabla2, i});
     if (destino)
-        irA(*destino);
+        irA({ColumnaTablero::Tabla2, i}, *destino);
 }
 
 void Form_SubastaINT_2T::Text_Mesa1_KeyPress(int i, int tecla)
@@ -203,9 +207,9 @@ void Form_SubastaINT_2T::Text_Mesa1_KeyPress(int i, int tecla)
             CopiaMesa2 = 0;
         }
         if (const auto destino = DestinoEnter({ColumnaTablero::Mesa1, i}, estadoNavegacion()))
-            irA(*destino);
+            irA({ColumnaTablero::Mesa1, i}, *destino);
     } else if (tecla == kRetroceso && r.Text_Mesa1->text().isEmpty()) {
-        irA(*DestinoRetroceso({ColumnaTablero::Mesa1, i}));
+        irA({ColumnaTablero::Mesa1, i}, *DestinoRetroceso({ColumnaTablero::Mesa1, i}));
     }
 }
 
@@ -215,9 +219,9 @@ void Form_SubastaINT_2T::Text_Mesa2_KeyPress(int i, int tecla)
     if (tecla == kEnter) {
         r.Text_Mesa2->setText(CompradorTanda2(r.Text_Mesa2->text()));
         if (const auto destino = DestinoEnter({ColumnaTablero::Mesa2, i}, estadoNavegacion()))
-            irA(*destino);
+            irA({ColumnaTablero::Mesa2, i}, *destino);
     } else if (tecla == kRetroceso && r.Text_Mesa2->text().isEmpty()) {
-        irA(*DestinoRetroceso({ColumnaTablero::Mesa2, i}));
+        irA({ColumnaTablero::Mesa2, i}, *DestinoRetroceso({ColumnaTablero::Mesa2, i}));
     }
 }
 

@@ -5,6 +5,8 @@
 #include "auction/board/Form_SubastaINT_2T.h"
 #include "core/RegistroVentanas.h"
 #include "subasta_datos.h"
+#include "support/DialogosModales.h"
+#include "support/TeclasVentana.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -208,6 +210,36 @@ TEST_F(RemateTablero, GuardadosRechazadosRecargan)
     r(2).Text_Mesa1->setText(QStringLiteral("ana"));
     tablero->Text_Mesa1_LostFocus(2);
     EXPECT_EQ(guion_->ultimo(), QStringLiteral("EL REMATE DE ESTA CARRERA YA FUE PROCESADO, EL VALOR NO SE GUARDO"));
+}
+
+// Tras un guardado rechazado con su caja modal (cerrada con Enter), el tablero puede quedar
+// sin activación: el teclado sigue llegando a la casilla sin avisos de foco, y lo tecleado
+// después se guarda igual.
+TEST_F(RemateTablero, TrasUnRechazoElTecladoSigueGuardando)
+{
+    abrir();
+    kt::central().ejecutar(QStringLiteral("UPDATE carreras_remate SET tabla1 = 70 WHERE nu_caballo = 1"));
+    ConDialogosModales modales;
+    r(0).Text_Tabla1->setFocus();
+    TeclearEnVentana(*tablero, QStringLiteral("30"));
+    PulsarEnVentana(*tablero, Qt::Key_Right);
+    ASSERT_EQ(modales->textos.size(), 1);
+    EXPECT_TRUE(modales->textos[0].contains(QStringLiteral("OTRO PUESTO")));
+    EXPECT_EQ(r(0).Text_Tabla1->text(), QStringLiteral("70"));
+    EXPECT_EQ(tablero->focusWidget(), r(0).Text_Mesa1);
+
+    PulsarEnVentana(*tablero, Qt::Key_Left);
+    EXPECT_EQ(tablero->focusWidget(), r(0).Text_Tabla1);
+    PulsarEnVentana(*tablero, Qt::Key_A, Qt::ControlModifier);
+    TeclearEnVentana(*tablero, QStringLiteral("100"));
+    PulsarEnVentana(*tablero, Qt::Key_Right);
+    EXPECT_EQ(r(0).Text_Tabla1->text(), QStringLiteral("100"));
+    EXPECT_EQ(columna(QStringLiteral("tabla1"), 50)[0], QVariant(100.0));
+    // Enter en el comprador también guarda lo que deja.
+    TeclearEnVentana(*tablero, QStringLiteral("ana"));
+    PulsarEnVentana(*tablero, Qt::Key_Return);
+    EXPECT_EQ(columna(QStringLiteral("mesa1"), 50)[0], QVariant(QStringLiteral("ana")));
+    EXPECT_EQ(modales->textos.size(), 1);
 }
 
 TEST_F(RemateTablero, CambioDePorcentajeConLaClaveDelGerente)

@@ -5,6 +5,8 @@
 #include "auction/board/ColoresTablero.h"
 #include "core/PanelesAdmin.h"
 #include "subasta_datos.h"
+#include "support/DialogosModales.h"
+#include "support/TeclasVentana.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -173,6 +175,47 @@ TEST_F(SubastaHoja, LaHojaCargaYGuardaLaCarreraElegida)
     panel->Celda_LostFocus({ColumnaTablero::Mesa1, 2});
     EXPECT_EQ(guion_->ultimo(), QStringLiteral("EL REMATE DE ESTA CARRERA YA FUE PROCESADO, EL VALOR NO SE GUARDO"));
     EXPECT_TRUE(r(2).Text_Mesa1->text().isEmpty());
+}
+
+// Tras un guardado rechazado con su mensaje (una caja modal de verdad, cerrada con Enter), la
+// ventana puede quedar sin activación hasta el próximo clic: el teclado sigue llegando a la
+// celda, pero sin avisos de foco. Lo que se teclea después en la misma celda se guarda igual,
+// o se rechaza con su mensaje: la pantalla y la fila no difieren nunca.
+TEST_F(SubastaHoja, TrasUnRechazoElTecladoSigueGuardando)
+{
+    elegir(50, QStringLiteral("GULFSTREAM PARK"), QStringLiteral("CENTRO HIPICO PRINCIPAL"));
+    panel->Command9_Click();
+    kt::central().ejecutar(QStringLiteral("UPDATE carreras_remate SET tabla1 = 50 WHERE carrera = 50"
+                                          " AND id_ch = 1 AND nu_caballo = 1"));
+    ConDialogosModales modales;
+    r(0).Text_Tabla1->setFocus();
+    TeclearEnVentana(ventana, QStringLiteral("70"));
+    PulsarEnVentana(ventana, Qt::Key_Right);
+    ASSERT_EQ(modales->textos, QStringList{QStringLiteral(
+                                   "OTRO PUESTO CAMBIO ESTE VALOR, EL SUYO NO SE GUARDO. SE MUESTRA EL VALOR GUARDADO")});
+    EXPECT_EQ(r(0).Text_Tabla1->text(), QStringLiteral("50"));
+    EXPECT_EQ(ventana.focusWidget(), r(0).Text_Mesa1);
+
+    PulsarEnVentana(ventana, Qt::Key_Left);
+    EXPECT_EQ(ventana.focusWidget(), r(0).Text_Tabla1);
+    PulsarEnVentana(ventana, Qt::Key_A, Qt::ControlModifier);
+    TeclearEnVentana(ventana, QStringLiteral("100"));
+    PulsarEnVentana(ventana, Qt::Key_Right);
+    EXPECT_EQ(r(0).Text_Tabla1->text(), QStringLiteral("100"));
+    EXPECT_EQ(panel->text_total_t1->text(), QStringLiteral("90"));
+    EXPECT_EQ(columna(QStringLiteral("tabla1"), 50)[0], QVariant(100.0));
+    EXPECT_EQ(modales->textos.size(), 1);
+
+    // Igual con Enter y con Retroceso, y un comprador en la tanda 2.
+    TeclearEnVentana(ventana, QStringLiteral("ana"));
+    PulsarEnVentana(ventana, Qt::Key_Return);  // lleva ana a la tanda 2 y pasa al renglón 2
+    EXPECT_EQ(ventana.focusWidget(), r(1).Text_Tabla1);
+    EXPECT_EQ(columna(QStringLiteral("mesa1"), 50)[0], QVariant(QStringLiteral("ana")));
+    EXPECT_EQ(columna(QStringLiteral("mesa2"), 50)[0], QVariant(QStringLiteral("ana")));
+    TeclearEnVentana(ventana, QStringLiteral("20"));
+    PulsarEnVentana(ventana, Qt::Key_Up);
+    EXPECT_EQ(columna(QStringLiteral("tabla1"), 50)[1], QVariant(20.0));
+    EXPECT_EQ(modales->textos.size(), 1);
 }
 
 }  // namespace
