@@ -4,6 +4,7 @@
 #include "core/Centrado.h"
 #include "core/Dialogos.h"
 #include "core/Impresion.h"
+#include "core/ListaEditable.h"
 #include "core/RegistroVentanas.h"
 
 #include <QComboBox>
@@ -41,10 +42,8 @@ QComboBox* nuevaLista(QWidget* padre, const QString& nombre, const QStringList& 
 {
     auto* lista = new QComboBox(padre);
     lista->setObjectName(nombre);
-    lista->setEditable(true);
-    lista->setInsertPolicy(QComboBox::NoInsert);
+    PrepararListaEditable(*lista);
     lista->setDuplicatesEnabled(true);
-    lista->setCompleter(nullptr);
     lista->addItems(entradas);
     lista->setCurrentIndex(-1);
     lista->clearEditText();

@@ -2,6 +2,7 @@
 
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
+#include "core/ListaEditable.h"
 #include "core/RegistroVentanas.h"
 #include "dayops/CandadoDia.h"
 #include "dayops/CierreCarreras.h"
@@ -86,7 +87,7 @@ void Form_CerradorExpres::construir()
     colorDeFondo(frameCerrador_, QColor(0, 255, 0));
     comboHip_ = new QComboBox;
     comboHip_->setObjectName(QStringLiteral("Combo_Hip"));
-    comboHip_->setEditable(true);
+    PrepararListaEditable(*comboHip_);
     comboHip_->setMinimumContentsLength(18);
     auto* duplicar = boton(QStringLiteral("Command4"), QStringLiteral("Duplicar"), QColor(192, 192, 192));
     arriba->addWidget(frameCerrador_);
@@ -115,11 +116,11 @@ void Form_CerradorExpres::construir()
     auto* abajo = new QGridLayout;
     combo1_ = new QComboBox;
     combo1_->setObjectName(QStringLiteral("Combo1"));
-    combo1_->setEditable(true);
+    PrepararListaEditable(*combo1_);
     combo1_->setEditText(kTodas);
     comboTiempo_ = new QComboBox;
     comboTiempo_->setObjectName(QStringLiteral("Combo_Tiempo"));
-    comboTiempo_->setEditable(true);
+    PrepararListaEditable(*comboTiempo_);
     for (int m = 1; m <= 59; ++m)
         comboTiempo_->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
     comboTiempo_->setEditText(QStringLiteral("00"));

@@ -2,6 +2,7 @@
 
 #include "core/Dialogos.h"
 #include "core/FiltrosTeclado.h"
+#include "core/ListaEditable.h"
 #include "core/PanelesAdmin.h"
 #include "core/RegistroVentanas.h"
 
@@ -173,7 +174,7 @@ QWidget* Frame_Procesar::construirExoticas()
         divExoticas_[k] = div;
         auto* factor = new QComboBox(marco);
         factor->setObjectName(QStringLiteral("Combo_Factor(%1)").arg(i));
-        factor->setEditable(true);
+        PrepararListaEditable(*factor);
         factor->addItems({QStringLiteral("0,5"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0,1"),
                           QStringLiteral("0,2")});
         factor->setCurrentText(QStringLiteral("1"));
@@ -198,8 +199,7 @@ QWidget* Frame_Procesar::construirExoticas()
     g->addWidget(new QLabel(QStringLiteral("Hípico"), marco), 4, 0);
     comboHipicos_ = new QComboBox(marco);
     comboHipicos_->setObjectName(QStringLiteral("Combo_Hipicos"));
-    comboHipicos_->setEditable(true);
-    comboHipicos_->setInsertPolicy(QComboBox::NoInsert);
+    PrepararListaEditable(*comboHipicos_);
     comboHipicos_->setStyleSheet(fondo(kAzulClaro));
     comboHipicos_->setMinimumContentsLength(24);
     g->addWidget(comboHipicos_, 4, 1, 1, 3);

@@ -3,6 +3,7 @@
 #include "admin/monitor/ModeloBoletos.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
+#include "core/ListaEditable.h"
 #include "core/PanelesAdmin.h"
 #include "core/db/ErrorBD.h"
 #include "sale/Form_Venta_Controles.h"
@@ -41,8 +42,7 @@ QComboBox& caja(QWidget& padre, const char* nombre, int x, int y, int ancho)
 {
     auto* c = new QComboBox(&padre);  // lo borra su padre
     c->setObjectName(QLatin1String(nombre));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
+    PrepararListaEditable(*c);
     c->setMaxVisibleItems(20);
     colocar(*c, x, y, ancho, 315);
     return *c;

@@ -4,6 +4,7 @@
 #include "admin/ventana/EtiquetaClic.h"
 #include "admin/ventana/Form_Admin_Win.h"
 #include "core/FiltrosTeclado.h"
+#include "core/ListaEditable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,9 +108,9 @@ QWidget* Form_Admin_Win::construirLateral()
         capaVenta->addWidget(Label15[i], i, 0);
     }
     Combo_HipodromoP = nombrado(new QComboBox(Frame3), QStringLiteral("Combo_HipodromoP"));
-    Combo_HipodromoP->setEditable(true);
+    PrepararListaEditable(*Combo_HipodromoP);
     Combo_grupo = nombrado(new QComboBox(Frame3), QStringLiteral("Combo_grupo"));
-    Combo_grupo->setEditable(true);
+    PrepararListaEditable(*Combo_grupo);
     Combo_grupo->setEditText(QStringLiteral("TODOS"));
     for (QComboBox* c : {Combo_HipodromoP, Combo_grupo})
         c->installEventFilter(this);
@@ -215,7 +216,7 @@ QWidget* Form_Admin_Win::construirCarrera()
     auto* capaVer = new QHBoxLayout(visualizar);
     capaVer->addWidget(new QLabel(QStringLiteral("CARRERA"), visualizar));
     Combo_Carreras = nombrado(new QComboBox(visualizar), QStringLiteral("Combo_Carreras"));
-    Combo_Carreras->setEditable(true);
+    PrepararListaEditable(*Combo_Carreras);
     QStringList carreras;
     for (int i = 1; i <= 16; ++i)
         carreras << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
@@ -250,7 +251,7 @@ QWidget* Form_Admin_Win::construirGeneral()
     connect(Text_mv, &QLineEdit::returnPressed, this, &Form_Admin_Win::Text_mv_Enter);
     capa->addWidget(Text_mv, 0, 4);
     Combo2 = nombrado(new QComboBox(general), QStringLiteral("Combo2"));
-    Combo2->setEditable(true);
+    PrepararListaEditable(*Combo2);
     Combo2->installEventFilter(this);
     connect(Combo2, &QComboBox::editTextChanged, this, &Form_Admin_Win::Combo2_Change);
     capa->addWidget(Combo2, 0, 5);
@@ -381,7 +382,7 @@ QWidget* Form_Admin_Win::construirCuadre()
     auto* fila = new QHBoxLayout;
     fila->addWidget(new QLabel(QStringLiteral("HÍPICO"), cuadre));
     Combo_Grupo3 = nombrado(new QComboBox(cuadre), QStringLiteral("Combo_Grupo3"));
-    Combo_Grupo3->setEditable(true);
+    PrepararListaEditable(*Combo_Grupo3);
     Combo_Grupo3->setMinimumWidth(240);
     Combo_Grupo3->installEventFilter(this);
     fila->addWidget(Combo_Grupo3);

@@ -11,6 +11,7 @@
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/FiltrosTeclado.h"
+#include "core/ListaEditable.h"
 #include "core/Login.h"
 #include "core/PanelesAdmin.h"
 #include "core/Sesion.h"
@@ -193,13 +194,13 @@ void Frame_Remate::construirBusqueda()
     DTPicker3->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     Combo11 = new QComboBox(Frame9);
     Combo11->setObjectName(QStringLiteral("Combo11"));
-    Combo11->setEditable(true);
+    PrepararListaEditable(*Combo11);
     Combo_Hipodromo3 = new QComboBox(Frame9);
     Combo_Hipodromo3->setObjectName(QStringLiteral("Combo_Hipodromo3"));
-    Combo_Hipodromo3->setEditable(true);
+    PrepararListaEditable(*Combo_Hipodromo3);
     Combo10 = new QComboBox(Frame9);
     Combo10->setObjectName(QStringLiteral("Combo10"));
-    Combo10->setEditable(true);
+    PrepararListaEditable(*Combo10);
     Combo10->addItems(carrerasDeDiseno());
     Combo10->setCurrentIndex(-1);
     int fila = 0;

@@ -15,6 +15,7 @@
 #include "core/Dialogos.h"
 #include "core/FiltrosTeclado.h"
 #include "core/Instalacion.h"
+#include "core/ListaEditable.h"
 #include "core/Login.h"
 #include "core/RegistroVentanas.h"
 #include "core/Sesion.h"
@@ -238,13 +239,13 @@ void Form_SubastaINT_2T::construir()
     panel->addWidget(new QLabel(QStringLiteral("Hipodromo"), Frame_OpenRace), 1, 0);
     Combo_Hipodromo = new QComboBox(Frame_OpenRace);
     Combo_Hipodromo->setObjectName(QStringLiteral("Combo_Hipodromo"));
-    Combo_Hipodromo->setEditable(true);
+    PrepararListaEditable(*Combo_Hipodromo);
     Combo_Hipodromo->setMinimumWidth(220);
     panel->addWidget(Combo_Hipodromo, 1, 1, 1, 2);
     panel->addWidget(new QLabel(QStringLiteral("Carrera"), Frame_OpenRace), 2, 0);
     Combo_C_hip = new QComboBox(Frame_OpenRace);
     Combo_C_hip->setObjectName(QStringLiteral("Combo_C_hip"));
-    Combo_C_hip->setEditable(true);
+    PrepararListaEditable(*Combo_C_hip);
     Combo_C_hip->addItems(carrerasDeDiseno());
     Combo_C_hip->setCurrentIndex(-1);
     panel->addWidget(Combo_C_hip, 2, 1, 1, 2);

@@ -5,6 +5,7 @@
 #include "auction/reports/ReportesRemate.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
+#include "core/ListaEditable.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -61,8 +62,7 @@ Frame_ReporteCarrera::Frame_ReporteCarrera(ContextoTableroRemate& tablero, QWidg
 
     Combo_Carreras = new QComboBox(this);
     Combo_Carreras->setObjectName(QStringLiteral("Combo_Carreras"));
-    Combo_Carreras->setEditable(true);
-    Combo_Carreras->setInsertPolicy(QComboBox::NoInsert);
+    PrepararListaEditable(*Combo_Carreras);
     ColocarTwips(*Combo_Carreras, 5360, 900, 1300, 405);
 
     const QString tablaGrande = QStringLiteral("REPORTE DE LA CARRERA POR LA TICKERA TABLA GRANDE");

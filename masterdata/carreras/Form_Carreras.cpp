@@ -3,6 +3,7 @@
 #include "core/Centrado.h"
 #include "core/Dialogos.h"
 #include "core/FiltrosTeclado.h"
+#include "core/ListaEditable.h"
 #include "core/RegistroVentanas.h"
 #include "core/Reloj.h"
 #include "core/Sesion.h"
@@ -38,8 +39,7 @@ QComboBox* nuevoCombo(QWidget* padre, const QString& nombre, const QStringList& 
 {
     auto* combo = new QComboBox(padre);
     combo->setObjectName(nombre);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
+    PrepararListaEditable(*combo);
     combo->addItems(items);
     return combo;
 }

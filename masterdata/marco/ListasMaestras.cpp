@@ -1,5 +1,6 @@
 #include "masterdata/marco/ListasMaestras.h"
 
+#include "core/ListaEditable.h"
 #include "core/db/ErrorBD.h"
 #include "masterdata/marco/MensajesMaestros.h"
 
@@ -9,8 +10,7 @@ QComboBox* NuevaListaEditable(const QString& nombre, const QStringList& elemento
 {
     auto* lista = new QComboBox;
     lista->setObjectName(nombre);
-    lista->setEditable(true);
-    lista->setInsertPolicy(QComboBox::NoInsert);
+    PrepararListaEditable(*lista);
     lista->addItems(elementos);
     lista->setCurrentIndex(-1);
     lista->setEditText(QString());

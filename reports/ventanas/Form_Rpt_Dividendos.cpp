@@ -2,6 +2,7 @@
 
 #include "core/Conexiones.h"
 #include "core/EventosCampo.h"
+#include "core/ListaEditable.h"
 #include "core/RegistroVentanas.h"
 #include "reports/datos/Dividendos.h"
 #include "reports/ventanas/MensajesReporte.h"
@@ -39,8 +40,7 @@ Form_Rpt_Dividendos::Form_Rpt_Dividendos() : VentanaReporte(QStringLiteral("DIVI
     QLabel& etiquetaFecha = etiqueta("Label_F", QStringLiteral("&FECHA"), DTPicker1);
     Combo_Hipodromo = new QComboBox(this);
     Combo_Hipodromo->setObjectName(QStringLiteral("Combo_Hipodromo"));
-    Combo_Hipodromo->setEditable(true);
-    Combo_Hipodromo->setInsertPolicy(QComboBox::NoInsert);
+    PrepararListaEditable(*Combo_Hipodromo);
     Label_H = &etiqueta("Label_H", QStringLiteral("&HIPODROMO"), Combo_Hipodromo);
     EventosCampo::Manejadores m;
     m.alEntrar = [this](Qt::FocusReason) { llenarHipodromos(); };

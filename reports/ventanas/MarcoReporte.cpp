@@ -2,6 +2,7 @@
 
 #include "core/Conexiones.h"
 #include "core/EventosCampo.h"
+#include "core/ListaEditable.h"
 #include "core/RegistroVentanas.h"
 #include "core/Reloj.h"
 #include "core/Sesion.h"
@@ -82,8 +83,7 @@ QComboBox& VentanaReporte::cajaCentros(const char* nombre, bool conTodos, bool b
 {
     auto* caja = new QComboBox(this);
     caja->setObjectName(QLatin1String(nombre));
-    caja->setEditable(true);
-    caja->setInsertPolicy(QComboBox::NoInsert);
+    PrepararListaEditable(*caja);
     EventosCampo::Manejadores m;
     m.alEntrar = [this, caja, conTodos](Qt::FocusReason) {
         caja->clear();

@@ -3,6 +3,7 @@
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/FiltrosTeclado.h"
+#include "core/ListaEditable.h"
 #include "core/PanelesAdmin.h"
 #include "results/picks/Frame_PC.h"
 #include "results/picks/ResultadoPick.h"
@@ -81,8 +82,7 @@ Frame_Picks2::Frame_Picks2(ContextoAdmin& admin, QWidget* padre) : QFrame(padre)
     Combo_Juego2 = new QComboBox(this);  // lo borra el panel
     juego.setBuddy(Combo_Juego2);
     Combo_Juego2->setObjectName(QStringLiteral("Combo_Juego2"));
-    Combo_Juego2->setEditable(true);
-    Combo_Juego2->setInsertPolicy(QComboBox::NoInsert);
+    PrepararListaEditable(*Combo_Juego2);
     colocar(*Combo_Juego2, 780, 100, 1560, 360);
     ColoresVenta::PonerFondo(*Combo_Juego2, ColoresVenta::Celeste);
     Combo_Juego2->installEventFilter(this);
@@ -171,8 +171,7 @@ void Frame_Picks2::construirEntrada(const MarcoPick& m)
 
     e.factor = new QComboBox(&f);  // la borra el marco
     e.factor->setObjectName(nombreIndice("Combo_Factor", m.factor));
-    e.factor->setEditable(true);
-    e.factor->setInsertPolicy(QComboBox::NoInsert);
+    PrepararListaEditable(*e.factor);
     e.factor->addItems(FactoresPick());
     e.factor->setCurrentText(QStringLiteral("1"));
     FiltroTeclas::instalar(*e.factor->lineEdit(), SoloNumerosPuntoComa);

@@ -5,6 +5,7 @@
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/Impresion.h"
+#include "core/ListaEditable.h"
 #include "core/Reloj.h"
 #include "core/Sesion.h"
 #include "sale/Form_Venta.h"
@@ -86,14 +87,14 @@ Frame_CuadreFinal::Frame_CuadreFinal(Form_Venta& venta) : venta_(venta)
     QLabel& etiquetaHipodromo = rotulo(*this, QStringLiteral("&Hipodromo"), 2440, 480, 2800, 300);
     Combo_Hipodromo2 = new QComboBox(this);  // lo borra el marco
     Combo_Hipodromo2->setObjectName(QStringLiteral("Combo_Hipodromo2"));
-    Combo_Hipodromo2->setEditable(true);
+    PrepararListaEditable(*Combo_Hipodromo2);
     Combo_Hipodromo2->addItem(QStringLiteral("TODOS"));
     colocar(*Combo_Hipodromo2, 2440, 780, 2800, 405);
     etiquetaHipodromo.setBuddy(Combo_Hipodromo2);
     QLabel& etiquetaCarrera = rotulo(*this, QStringLiteral("&Carrera"), 5360, 480, 1300, 300);
     Combo_Carrera = new QComboBox(this);  // lo borra el marco
     Combo_Carrera->setObjectName(QStringLiteral("Combo_Carrera"));
-    Combo_Carrera->setEditable(true);
+    PrepararListaEditable(*Combo_Carrera);
     Combo_Carrera->addItems(carrerasDeLaLista());
     Combo_Carrera->setCurrentIndex(-1);
     Combo_Carrera->setEditText(QString());

@@ -3,6 +3,7 @@
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/Impresion.h"
+#include "core/ListaEditable.h"
 #include "core/Sesion.h"
 #include "sale/Form_Venta.h"
 #include "sale/FramesVenta.h"
@@ -39,7 +40,7 @@ Frame_Retirado::Frame_Retirado(Form_Venta& venta)
     QLabel& etiqueta = rotulo(*this, QStringLiteral("&Hipodromo"), 120, 480, 3000, 300);
     Combo_Hipodromo3 = new QComboBox(this);  // lo borra el marco
     Combo_Hipodromo3->setObjectName(QStringLiteral("Combo_Hipodromo3"));
-    Combo_Hipodromo3->setEditable(true);
+    PrepararListaEditable(*Combo_Hipodromo3);
     colocar(*Combo_Hipodromo3, 120, 780, 3000, 405);
     etiqueta.setBuddy(Combo_Hipodromo3);
     Command7 = &boton(*this, "Command7", QStringLiteral("&Buscar"), QStringLiteral("Buscar"), 3240, 740, 1100, 480);

@@ -10,6 +10,9 @@
 #include "sale/wps/VentaWps.h"
 #include "support/DialogosGuion.h"
 
+#include <QAbstractItemView>
+#include <QTest>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -143,6 +146,47 @@ TEST_F(VentanaAdmin, HipodromosDelDiaYCarreraInicialSinEscribirNada)
     EXPECT_TRUE(w->Frame_Hipodromo->isHidden());
     w->Label15_Click(1);
     EXPECT_FALSE(w->Frame_Hipodromo->isHidden());
+    EXPECT_TRUE(guion->mostrados.isEmpty()) << u8(guion->ultimo());
+}
+
+// La carrera tecleada en el campo de carrera es la que se carga: "2" no se completa con la
+// primera entrada que empieza igual ("201") e Intro no agrega lo tecleado a la lista.
+TEST_F(VentanaAdmin, LaCarreraTecleadaEsLaElegida)
+{
+    const auto primerCaballo = [](qint64 numero) {
+        return kt::central()
+            .consultar(QStringLiteral("SELECT caballo FROM carreras WHERE fecha = ? AND id_hipodromo = 2 AND carrera = ?"
+                                      " ORDER BY id_carrera LIMIT 1"),
+                       {kHoy, numero})
+            .valor(0, 0)
+            .toString();
+    };
+    w->show();
+    w->activateWindow();
+    QApplication::processEvents();
+    elegir(QStringLiteral("AQUEDUCT"));
+    QLineEdit* campo = w->Combo_Carreras->lineEdit();
+    const int entradas = w->Combo_Carreras->count();
+    for (const auto& [tecleado, numero] : {std::pair{"2", 2}, std::pair{"1", 1}, std::pair{"02", 2}, std::pair{"3", 3}}) {
+        campo->setFocus();
+        campo->selectAll();
+        QTest::keyClicks(campo, QString::fromLatin1(tecleado));
+        EXPECT_EQ(w->Combo_Carreras->currentText(), QString::fromLatin1(tecleado));
+        EXPECT_EQ(w->Carrera(), numero) << tecleado;
+        EXPECT_EQ(w->Label_caballos[0]->text(), primerCaballo(numero)) << tecleado;
+        QTest::keyClick(campo, Qt::Key_Return);
+        EXPECT_EQ(w->Carrera(), numero) << tecleado;
+        EXPECT_EQ(w->Combo_Carreras->count(), entradas) << tecleado << ": Intro no agrega entradas";
+    }
+    // Elegir de la lista sigue cargando la carrera elegida.
+    w->Combo_Carreras->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView* vista = w->Combo_Carreras->view();
+    vista->setCurrentIndex(w->Combo_Carreras->model()->index(0, 0));
+    QTest::keyClick(vista, Qt::Key_Return);
+    EXPECT_EQ(w->Combo_Carreras->currentText(), QStringLiteral("01"));
+    EXPECT_EQ(w->Carrera(), 1);
+    EXPECT_EQ(w->Label_caballos[0]->text(), primerCaballo(1));
     EXPECT_TRUE(guion->mostrados.isEmpty()) << u8(guion->ultimo());
 }
 
