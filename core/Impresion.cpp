@@ -144,7 +144,7 @@ void EnviarCrudo(const QString& destino, const QByteArray& bytes)
         const QString cola = Impresora();
         if (cola.isEmpty())
             throw ErrorImpresion(
-                QStringLiteral("No se pudo imprimir en %1: no hay una impresora predeterminada en este equipo.")
+                QStringLiteral("No se pudo imprimir en %1 porque no hay una impresora predeterminada en este equipo.")
                     .arg(destino));
         enviarACola(cola, bytes, destino);
         return;
@@ -152,22 +152,23 @@ void EnviarCrudo(const QString& destino, const QByteArray& bytes)
     static const QRegularExpression compartida(QStringLiteral(R"(^\\\\([^\\/]+)\\([^\\/]+)$)"));
     if (const QRegularExpressionMatch m = compartida.match(destino); m.hasMatch()) {
         if (m.captured(1).compare(NombreEquipo(), Qt::CaseInsensitive) != 0)
-            throw ErrorImpresion(QStringLiteral("No se pudo imprimir en %1: la ruta compartida es de otro equipo; "
-                                                "aquí sólo se imprime en las impresoras de este equipo, en un "
-                                                "puerto o en un archivo.")
+            throw ErrorImpresion(QStringLiteral("No se pudo imprimir en %1 porque la ruta compartida es de otro "
+                                                "equipo; aquí sólo se imprime en las impresoras de este equipo, en "
+                                                "un puerto o en un archivo.")
                                      .arg(destino));
         const QString cola = colaCups(m.captured(2));
         if (cola.isEmpty())
             throw ErrorImpresion(
-                QStringLiteral("No se pudo imprimir en %1: la impresora %2 no está instalada en este equipo.")
+                QStringLiteral("No se pudo imprimir en %1 porque la impresora %2 no está instalada en este equipo.")
                     .arg(destino, m.captured(2)));
         enviarACola(cola, bytes, destino);
         return;
     }
     if (const std::optional<QString> dispositivo = dispositivoDePuerto(destino)) {
         if (!QFile::exists(*dispositivo))
-            throw ErrorImpresion(QStringLiteral("No se pudo imprimir en %1: el puerto %2 no existe en este equipo.")
-                                     .arg(destino, *dispositivo));
+            throw ErrorImpresion(
+                QStringLiteral("No se pudo imprimir en %1 porque el puerto %2 no existe en este equipo.")
+                    .arg(destino, *dispositivo));
         escribirEnRuta(*dispositivo, bytes, destino);
         return;
     }

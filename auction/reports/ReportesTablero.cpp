@@ -13,9 +13,11 @@
 namespace {
 
 // reporte_menu_Click y rpt_dia_Click: muestra el panel con su tamaño, centrado en
-// Frame_Principal y encima de lo demás.
-void mostrarPanel(QFrame& panel, QWidget& framePrincipal, int anchoTwips, int altoTwips)
+// Frame_Principal y encima de lo demás. Los dos paneles de reportes caen en el mismo lugar:
+// se ve uno a la vez, y el otro se oculta con lo que tenía elegido.
+void mostrarPanel(QFrame& panel, QFrame& otro, QWidget& framePrincipal, int anchoTwips, int altoTwips)
 {
+    otro.hide();
     ColocarTwips(panel, 0, 0, anchoTwips, altoTwips);
     CentrarFrameEnFrame(panel, framePrincipal);
     panel.show();
@@ -39,7 +41,7 @@ void InstalarReportesRemate(QMainWindow& tablero, QWidget& framePrincipal, Conte
 
     QWidget* principal = &framePrincipal;
     QObject::connect(reporte, &QAction::triggered, carrera,
-                     [carrera, principal] { mostrarPanel(*carrera, *principal, 6735, 3135); });
+                     [carrera, diario, principal] { mostrarPanel(*carrera, *diario, *principal, 6735, 3135); });
     QObject::connect(dia, &QAction::triggered, diario,
-                     [diario, principal] { mostrarPanel(*diario, *principal, 6615, 2415); });
+                     [diario, carrera, principal] { mostrarPanel(*diario, *carrera, *principal, 6615, 2415); });
 }

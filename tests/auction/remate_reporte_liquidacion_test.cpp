@@ -355,9 +355,6 @@ TEST_F(ReportesLiquidacion, PanelesDelMenuYListasDeLaFechaDeNegocio)
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->size(), QSize(449, 209));
     EXPECT_EQ(control<QDateEdit>("DTPicker1")->date(), kFecha);
-    accion("rpt_dia")->trigger();
-    EXPECT_TRUE(diario->isVisible());
-    EXPECT_EQ(control<QDateEdit>("DTPicker2")->date(), kFecha);
 
     // Sólo los hipódromos activos con carreras en la fecha de negocio.
     kt::central().ejecutar(QStringLiteral("UPDATE hipodromos SET estatus = 0 WHERE id_hipodromo = 2"));
@@ -377,8 +374,18 @@ TEST_F(ReportesLiquidacion, PanelesDelMenuYListasDeLaFechaDeNegocio)
     EXPECT_EQ(carreras->itemText(0), QStringLiteral("1"));
     EXPECT_EQ(tablero.fecha, kFecha);
 
+    // Un panel de reportes a la vez: el del día tapa el lugar del de la carrera, que se oculta.
+    accion("rpt_dia")->trigger();
+    EXPECT_TRUE(diario->isVisible());
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(control<QDateEdit>("DTPicker2")->date(), kFecha);
+    accion("reporte_menu")->trigger();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(diario->isVisible());
+
     pulsar("Image7");
     EXPECT_FALSE(panel->isVisible());
+    accion("rpt_dia")->trigger();
     pulsar("Image3");
     EXPECT_FALSE(diario->isVisible());
     // Vuelven con lo último elegido.

@@ -286,6 +286,8 @@ TEST_F(ImpresionTest, DestinoQueFallaLanzaErrorImpresion)
             if (!destino.isEmpty()) {
                 EXPECT_TRUE(e.mensaje().contains(destino)) << e.what();
             }
+            // Un destino que termina en dos puntos ("LPT10:") no lleva otros detrás.
+            EXPECT_FALSE(e.mensaje().contains(QStringLiteral("::"))) << e.what();
             // The system's own English text ("Is a directory", "No such file...") goes to
             // the log only.
             for (const char* ingles : {"Is a directory", "No such file", "Permission denied"})
@@ -305,6 +307,7 @@ TEST_F(ImpresionTest, SinImpresoraPredeterminadaWindowsFalla)
     } catch (const ErrorImpresion& e) {
         EXPECT_TRUE(e.mensaje().contains(QStringLiteral("WINDOWS:"))) << e.what();
         EXPECT_TRUE(e.mensaje().contains(QStringLiteral("predeterminada"))) << e.what();
+        EXPECT_FALSE(e.mensaje().contains(QStringLiteral("WINDOWS::"))) << e.what();
     }
     EXPECT_THROW(NuevaImpresoraQt(), ErrorImpresion);
 }
