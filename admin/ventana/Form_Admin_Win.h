@@ -21,6 +21,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTimer;
+class QToolButton;
 class QTreeWidget;
 
 // La ventana de administración de carreras: hipódromo, carrera y fecha, la venta de cada
@@ -92,6 +93,7 @@ public:
     void Bton_Ventas_Dia_Click();
     void Command1_Click();
     void Command17_Click();
+    void Image2_Click();
     void Btn_Anular_Click();
     void Command2_Click();
     void Bton_Procesar_Click();
@@ -187,6 +189,7 @@ public:
     QPushButton* Image6 = nullptr;
     QPushButton* Image5 = nullptr;
     QCheckBox* Check7 = nullptr;
+    QLabel* Label_Plantillas = nullptr;
     QComboBox* Combo_Plantillas = nullptr;
     QWidget* Frame_Procesar = nullptr;
     QPushButton* Command8 = nullptr;
@@ -203,5 +206,6 @@ public:
 
     QComboBox* Combo_Grupo3 = nullptr;
     QPushButton* Command17 = nullptr;
+    QToolButton* Image2 = nullptr;
     QTreeWidget* ListView3 = nullptr;
 };

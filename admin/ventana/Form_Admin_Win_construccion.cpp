@@ -4,6 +4,7 @@
 #include "admin/ventana/EtiquetaClic.h"
 #include "admin/ventana/Form_Admin_Win.h"
 #include "core/FiltrosTeclado.h"
+#include "core/ImagenAyuda.h"
 #include "core/ListaEditable.h"
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -201,6 +203,7 @@ QWidget* Form_Admin_Win::construirCarrera()
     Bton_GuardarCambios = boton(QStringLiteral("Abrir"), "Bton_GuardarCambios", Frame_Carrera);
     Bton_GuardarCambios2 = boton(QStringLiteral("Cerrar"), "Bton_GuardarCambios2", Frame_Carrera);
     Bton_Procesar = boton(QStringLiteral("Premiar"), "Bton_Procesar", Frame_Carrera);
+    Bton_Procesar->setToolTip(QStringLiteral("PROCESAR CARRERAS"));
     Btn_Anular = boton(QStringLiteral("Anular Boleto"), "Btn_Anular", Frame_Carrera);
     Btn_Anular->setToolTip(QStringLiteral("ANULAR BOLETO"));
     Bton_Salir = boton(QStringLiteral("Salir"), "Bton_Salir", Frame_Carrera);
@@ -340,7 +343,14 @@ QFrame* Form_Admin_Win::construirMensaje(QWidget* padre)
     capa->addWidget(Image5, 2, 2);
     Check7 = nombrado(new QCheckBox(QStringLiteral("Publicar a los Clentes"), marco), QStringLiteral("Check7"));
     Check7->hide();
+    // El selector de plantillas no se ofrece: queda oculto con su rótulo.
+    Label_Plantillas =
+        nombrado(new QLabel(QStringLiteral("Seleccionar Platilla"), marco), QStringLiteral("Label_Plantillas"));
     Combo_Plantillas = nombrado(new QComboBox(marco), QStringLiteral("Combo_Plantillas"));
+    Label_Plantillas->setBuddy(Combo_Plantillas);
+    capa->addWidget(Label_Plantillas, 3, 0);
+    capa->addWidget(Combo_Plantillas, 3, 1, 1, 2);
+    Label_Plantillas->hide();
     Combo_Plantillas->hide();
     marco->hide();
     return marco;
@@ -367,7 +377,9 @@ QWidget* Form_Admin_Win::construirBoletos()
     Command2->hide();
     Command2->setEnabled(false);
     connect(Command2, &QPushButton::clicked, this, &Form_Admin_Win::Command2_Click);
+    // Oculto y sin manejador: no inicia nada.
     Bton_AnularCarrera = boton(QStringLiteral("Anular Carrera"), "Bton_AnularCarrera", boletos);
+    Bton_AnularCarrera->setToolTip(QStringLiteral("DEVOLVER EL DINERO DE UNA CARRERA Y DEJAR LA SUBASTA INTACTA"));
     Bton_AnularCarrera->hide();
     fila->addWidget(Command2);
     fila->addWidget(Bton_AnularCarrera);
@@ -390,6 +402,9 @@ QWidget* Form_Admin_Win::construirCuadre()
     connect(Command17, &QPushButton::clicked, this, &Form_Admin_Win::Command17_Click);
     fila->addWidget(Command17);
     fila->addStretch();
+    Image2 = NuevaImagenAyuda(cuadre, QStringLiteral("Image2"), QStringLiteral("IMPRIMIR RESUMEN DEL DIA"));
+    connect(Image2, &QToolButton::clicked, this, &Form_Admin_Win::Image2_Click);
+    fila->addWidget(Image2);
     capa->addLayout(fila);
     ListView3 = nombrado(new QTreeWidget(cuadre), QStringLiteral("ListView3"));
     ListView3->setRootIsDecorated(false);

@@ -7,6 +7,7 @@
 #include "admin/ventana/Form_Admin_Win.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
+#include "core/ImagenAyuda.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -176,6 +177,12 @@ void Form_Admin_Win::Command17_Click()
     } catch (const std::exception& e) {
         avisarFalla(e, QStringLiteral("NO SE PUDO HACER EL CUADRE DE CAJA"));
     }
+}
+
+// La imagen de ayuda de la pestaña "CUADRE DE CAJA".
+void Form_Admin_Win::Image2_Click()
+{
+    MostrarAyuda(QStringLiteral("Aqui se coloca el monto del remate, cuando queda para la casa la mitad en un Empate"));
 }
 
 void Form_Admin_Win::Image4_Click()

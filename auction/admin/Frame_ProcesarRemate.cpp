@@ -5,6 +5,7 @@
 #include "core/Codigos.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
+#include "core/ImagenAyuda.h"
 #include "core/Login.h"
 #include "core/PanelesAdmin.h"
 #include "core/db/ErrorBD.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -47,11 +47,7 @@ Frame_ProcesarRemate::Frame_ProcesarRemate(ContextoAdmin& admin, QWidget* padre)
     Btn_ProcesarRemate->setObjectName(QStringLiteral("Btn_ProcesarRemate"));
     Label_ProcesarRemate = new QLabel(QStringLiteral("Procesar Remate"), this);
     Label_ProcesarRemate->setAlignment(Qt::AlignCenter);
-    Image1 = new QToolButton(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    Image1->setToolTip(kAyuda);
-    Image1->setAutoRaise(true);
+    Image1 = NuevaImagenAyuda(this, QStringLiteral("Image1"), kAyuda);
     caja->addWidget(Image1, 0, Qt::AlignRight);
     caja->addWidget(Btn_ProcesarRemate);
     caja->addWidget(Label_ProcesarRemate);
@@ -59,7 +55,7 @@ Frame_ProcesarRemate::Frame_ProcesarRemate(ContextoAdmin& admin, QWidget* padre)
     connect(Image1, &QToolButton::clicked, this, &Frame_ProcesarRemate::Image1_Click);
 }
 
-void Frame_ProcesarRemate::Image1_Click() { MsgBox(kAyuda, Icono::Informacion, QStringLiteral("Ayuda del Sistema")); }
+void Frame_ProcesarRemate::Image1_Click() { MostrarAyuda(kAyuda); }
 
 void Frame_ProcesarRemate::Btn_ProcesarRemate_Click()
 {

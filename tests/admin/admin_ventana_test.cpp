@@ -12,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QTest>
+#include <QToolButton>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -554,6 +556,61 @@ public:
     void RestaurarTitulo() override { titulo = true; }
     bool barra = false, timer = false, titulo = false;
 };
+
+// Las imágenes de ayuda, los textos de ayuda de los botones y las piezas ocultas.
+TEST_F(VentanaAdmin, AyudasYPiezasOcultas)
+{
+    struct Ayuda {
+        const char* imagen;
+        QWidget* pestana;  // donde se ve
+        QString ayuda;
+        QString mensaje;
+    };
+    const QString remate = QStringLiteral("Para cuando el ganador del remate sea diferente al ganador oficial");
+    const Ayuda ayudas[] = {
+        {"Image2", w->SSTab1->widget(3), QStringLiteral("IMPRIMIR RESUMEN DEL DIA"),
+         QStringLiteral("Aqui se coloca el monto del remate, cuando queda para la casa la mitad en un Empate")},
+        {"Image1", w->Frame_Procesar, remate, remate},
+    };
+    EXPECT_EQ(w->SSTab1->tabText(3), QStringLiteral("CUADRE DE CAJA"));
+    for (const Ayuda& a : ayudas) {
+        auto* imagen = a.pestana->findChild<QToolButton*>(QLatin1String(a.imagen));
+        ASSERT_NE(imagen, nullptr) << a.imagen;
+        EXPECT_EQ(imagen->toolTip(), a.ayuda) << a.imagen;
+        guion->limpiar();
+        imagen->click();
+        ASSERT_EQ(guion->mostrados.size(), 1) << a.imagen;
+        EXPECT_EQ(guion->mostrados[0].texto, a.mensaje) << a.imagen;
+        EXPECT_EQ(guion->mostrados[0].titulo, QStringLiteral("Ayuda del Sistema")) << a.imagen;
+        EXPECT_EQ(guion->mostrados[0].icono, Icono::Informacion) << a.imagen;
+    }
+
+    EXPECT_EQ(w->Bton_Procesar->toolTip(), QStringLiteral("PROCESAR CARRERAS"));
+    EXPECT_EQ(w->Bton_Procesar->text(), QStringLiteral("Premiar"));
+
+    // "Anular Carrera", en la pestaña de boletos: oculto y sin nada que hacer.
+    EXPECT_EQ(w->SSTab1->widget(1)->findChild<QPushButton*>(QStringLiteral("Bton_AnularCarrera")), w->Bton_AnularCarrera);
+    EXPECT_EQ(w->Bton_AnularCarrera->text(), QStringLiteral("Anular Carrera"));
+    EXPECT_EQ(w->Bton_AnularCarrera->toolTip(),
+              QStringLiteral("DEVOLVER EL DINERO DE UNA CARRERA Y DEJAR LA SUBASTA INTACTA"));
+    EXPECT_TRUE(w->Bton_AnularCarrera->isHidden());
+    elegir(QStringLiteral("AQUEDUCT"), 1);
+    const QString antes = foto();
+    guion->limpiar();
+    w->Bton_AnularCarrera->click();
+    EXPECT_TRUE(guion->mostrados.isEmpty());
+    EXPECT_EQ(foto(), antes);
+
+    // El selector de plantillas y su rótulo, en el panel de mensajes, ocultos aun con el panel abierto.
+    w->Image4_Click();
+    ASSERT_NE(w->Label_Plantillas, nullptr);
+    EXPECT_EQ(w->Label_Plantillas->text(), QStringLiteral("Seleccionar Platilla"));
+    EXPECT_EQ(w->Label_Plantillas->buddy(), w->Combo_Plantillas);
+    EXPECT_EQ(w->Label_Plantillas->parentWidget(), w->Frame_Mensaje);
+    EXPECT_EQ(w->Combo_Plantillas->parentWidget(), w->Frame_Mensaje);
+    EXPECT_TRUE(w->Label_Plantillas->isHidden());
+    EXPECT_TRUE(w->Combo_Plantillas->isHidden());
+}
 
 TEST_F(VentanaAdmin, PanelesAusentesYCierre)
 {
