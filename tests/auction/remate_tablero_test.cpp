@@ -292,6 +292,21 @@ TEST_F(RemateTablero, CompradoresYMontosQueLaBaseNoGuardaSeNieganUnaVez)
     EXPECT_TRUE(tablero->Text_Pote->text().isEmpty() || tablero->Text_Pote->text() == QStringLiteral("0"));
 }
 
+TEST_F(RemateTablero, UnaFallaDeLaBaseSeAvisaSinElTextoDelServidor)
+{
+    abrir();
+    kt::central().ejecutar(QStringLiteral("CREATE TRIGGER falla_remate BEFORE UPDATE ON carreras_remate FOR EACH ROW "
+                                          "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Unexpected failure in row'"));
+    r(0).Text_Mesa1->setText(QStringLiteral("ana"));
+    tablero->Text_Mesa1_LostFocus(0);
+    kt::central().ejecutar(QStringLiteral("DROP TRIGGER falla_remate"));
+    ASSERT_EQ(guion_->mostrados.size(), 1);
+    EXPECT_TRUE(guion_->ultimo().startsWith(QStringLiteral("EL VALOR NO SE GUARDO: "))) << guion_->ultimo().toStdString();
+    EXPECT_FALSE(guion_->ultimo().contains(QStringLiteral("Unexpected"))) << guion_->ultimo().toStdString();
+    EXPECT_FALSE(guion_->ultimo().contains(QStringLiteral("[ma-"))) << guion_->ultimo().toStdString();
+    EXPECT_EQ(columna(QStringLiteral("mesa1"), 50)[0], QVariant(QString()));
+}
+
 TEST_F(RemateTablero, CambioDePorcentajeConLaClaveDelGerente)
 {
     abrir();
