@@ -76,9 +76,9 @@ std::optional<QString> InputBox(const QString& texto, const QString& t, const QS
     return dialogos().entrada(texto, titulo(t), inicial, false, largoMaximo);
 }
 
-std::optional<QString> InputBoxClave(const QString& texto, const QString& t)
+std::optional<QString> InputBoxClave(const QString& texto, const QString& t, int largoMaximo)
 {
-    return dialogos().entrada(texto, titulo(t), QString(), true, 0);
+    return dialogos().entrada(texto, titulo(t), QString(), true, largoMaximo);
 }
 
 void DialogosQt::mensaje(const QString& texto, const QString& t, Icono icono)

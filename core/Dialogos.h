@@ -36,7 +36,7 @@ void MsgBox(const QString& texto, Icono icono = Icono::Ninguno, const QString& t
 bool Preguntar(const QString& texto, const QString& titulo = {}, Icono icono = Icono::Pregunta);
 std::optional<QString> InputBox(const QString& texto, const QString& titulo = {}, const QString& inicial = {},
                                 int largoMaximo = 0);
-std::optional<QString> InputBoxClave(const QString& texto, const QString& titulo = {});
+std::optional<QString> InputBoxClave(const QString& texto, const QString& titulo = {}, int largoMaximo = 0);
 
 // The real one, on QMessageBox and QInputDialog.
 class DialogosQt : public Dialogos {

@@ -3,6 +3,7 @@
 #include "core/Cifrado.h"
 #include "core/Codigos.h"
 #include "core/Plataforma.h"
+#include "core/ValoresGuardables.h"
 #include "core/db/Conexion.h"
 #include "core/db/ErrorBD.h"
 
@@ -24,6 +25,10 @@ int entero(const QVariant& v) { return static_cast<int>(v.toLongLong()); }
 
 std::optional<CuentaIngreso> BuscarCuenta(Conexion& conexion, const QString& usuarioTecleado)
 {
+    // Un nombre con caracteres que la base no guarda (un emoji) no es el de ninguna cuenta:
+    // la base ni siquiera acepta compararlo.
+    if (CaracterNoGuardable(usuarioTecleado))
+        return std::nullopt;
     const Resultado r = conexion.consultar(
         QStringLiteral("SELECT u.id_usuario, u.usuario, u.clave, u.nivel, u.nombre, u.estatus, u.mac, "
                        "u.fecha_ingreso, u.id_ch, u.mascara, c.ch, c.id_grupo, c.bloqueo "

@@ -29,6 +29,11 @@ int codigoDeUnicode(char32_t unicode)
 
 }  // namespace
 
+bool enWindows1252(char32_t unicode)
+{
+    return unicode == kInterrogacion || codigoDeUnicode(unicode) != kInterrogacion;
+}
+
 int codigoWindows1252(QChar caracter)
 {
     return codigoDeUnicode(caracter.unicode());

@@ -12,6 +12,9 @@
 // Código del carácter (0-255); 63 ("?") si Windows-1252 no lo representa.
 int codigoWindows1252(QChar caracter);
 
+// ¿Tiene el carácter Unicode su código en esa tabla? (Una columna latin1 lo guarda.)
+bool enWindows1252(char32_t unicode);
+
 // Carácter del código; los códigos fuera de 0-255 dan "?".
 QChar caracterWindows1252(int codigo);
 

@@ -1,6 +1,8 @@
 #include "dayops/AjustesGenerales.h"
 
+#include "core/AnchosColumnas.h"
 #include "core/Codigos.h"
+#include "core/ValoresGuardables.h"
 
 #include <cmath>
 
@@ -13,8 +15,9 @@ const std::array<DefinicionAjuste, kAjustes> kDefiniciones = {{
     {QLatin1StringView("dias"), QStringView(u"Duración de los Boletos "), L::Plano, 0},
     {QLatin1StringView("valor_ganador"), QStringView(u"Valor Ganador "), L::Decimal, 0},
     {QLatin1StringView("cab_max"), QStringView(u"Cab Max"), L::Entero, 0},
-    {QLatin1StringView("nu_administrador"), QStringView(u"Telf. Administración"), L::Texto, 45},
-    {QLatin1StringView("nu_tecnico"), QStringView(u"Telf. Técnicos"), L::Texto, 45},
+    {QLatin1StringView("nu_administrador"), QStringView(u"Telf. Administración"), L::Texto,
+     AnchoDeColumna("configuracion", "nu_administrador")},
+    {QLatin1StringView("nu_tecnico"), QStringView(u"Telf. Técnicos"), L::Texto, AnchoDeColumna("configuracion", "nu_tecnico")},
     {QLatin1StringView("exacta_cantcab"), QStringView(u"Min Caballos Exacta"), L::Plano, 0},
     {QLatin1StringView("trifecta_cantcab"), QStringView(u"Min Caballos Trifecta"), L::Plano, 0},
     {QLatin1StringView("super_cantcab"), QStringView(u"Min Caballos Superfecta"), L::Plano, 0},
@@ -25,14 +28,20 @@ const std::array<DefinicionAjuste, kAjustes> kDefiniciones = {{
     {QLatin1StringView("topeboleto"), QStringView(u"Tope por boleto"), L::Decimal, 0},
 }};
 
-// Whole-number columns hold 32-bit values.
-constexpr double kMaximoEntero = 2147483647.0;
-
 bool esBlanco(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
 QString errorDe(const DefinicionAjuste& d, const QString& motivo)
 {
     return QStringLiteral("El campo \"%1\" %2. No se guardó ningún cambio.").arg(d.titulo.trimmed().toString(), motivo);
+}
+
+// El valor leído, si su columna lo guarda tal cual; si no, el mensaje en la lectura.
+bool guardable(LecturaAjustes& r, const QString& rechazo)
+{
+    if (rechazo.isEmpty())
+        return true;
+    r.error = rechazo;
+    return false;
 }
 
 }  // namespace
@@ -89,21 +98,23 @@ LecturaAjustes LeerAjustesDeTextos(QDate fecha, const QStringList& textos)
         case L::Fecha:
             break;
         case L::Plano: {
-            const double v = LeerNumeroPlano(texto);
-            if (std::fabs(v) > kMaximoEntero) {
-                r.error = errorDe(d, QStringLiteral("tiene un número demasiado grande"));
+            // La lectura del número inicial queda como está ("abc" vale 0); sólo se niega
+            // lo que la columna entera no guarda.
+            const double v = std::round(LeerNumeroPlano(texto));
+            if (!guardable(r, RechazoEntero(d.titulo, v)))
                 return r;
-            }
-            a[static_cast<std::size_t>(i)] = static_cast<qint64>(std::llround(v));
+            a[static_cast<std::size_t>(i)] = static_cast<qint64>(v);
             break;
         }
         case L::Entero: {
             bool ok = false;
             const qint64 v = texto.trimmed().toLongLong(&ok);
-            if (!ok || std::fabs(static_cast<double>(v)) > kMaximoEntero) {
+            if (!ok) {
                 r.error = errorDe(d, QStringLiteral("debe ser un número entero"));
                 return r;
             }
+            if (!guardable(r, RechazoEntero(d.titulo, static_cast<double>(v))))
+                return r;
             a[static_cast<std::size_t>(i)] = v;
             break;
         }
@@ -113,14 +124,14 @@ LecturaAjustes LeerAjustesDeTextos(QDate fecha, const QStringList& textos)
                 r.error = errorDe(d, QStringLiteral("debe ser un número (use \",\" o \".\" para los decimales)"));
                 return r;
             }
+            if (!guardable(r, RechazoNumero(d.titulo, *v)))
+                return r;
             a[static_cast<std::size_t>(i)] = *v;
             break;
         }
         case L::Texto:
-            if (texto.size() > d.largoMaximo) {
-                r.error = errorDe(d, QStringLiteral("admite a lo sumo %1 caracteres").arg(d.largoMaximo));
+            if (!guardable(r, RechazoTexto(d.titulo, texto, d.largoMaximo)))
                 return r;
-            }
             a[static_cast<std::size_t>(i)] = texto;
             break;
         }

@@ -154,8 +154,9 @@ ResultadoDesplazamiento DesplazarHoras(Conexion& conexion, const QString& hipodr
         const Resultado carreras = conexion.consultar(sql, parametros);
         constexpr int kMinutosDia = 24 * 60;
         for (qsizetype i = 0; i < carreras.filas(); ++i) {
-            const int desde = minutosDelDia(carreras.valor(i, 2).toTime()) + minutos;
-            const int hasta = minutosDelDia(carreras.valor(i, 3).toTime()) + minutos;
+            // En 64 bits: los minutos tecleados pueden ser cualquier entero.
+            const qint64 desde = qint64{minutosDelDia(carreras.valor(i, 2).toTime())} + minutos;
+            const qint64 hasta = qint64{minutosDelDia(carreras.valor(i, 3).toTime())} + minutos;
             if (desde < 0 || hasta >= kMinutosDia) {
                 r.fallida = carreras.valor(i, 1).toLongLong();
                 return r;

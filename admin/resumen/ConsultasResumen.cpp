@@ -98,7 +98,7 @@ bool GuardarMensaje(Conexion& con, const QString& mensaje)
     Transaccion t(con);
     if (con.consultar(QStringLiteral("SELECT COUNT(*) FROM configuracion FOR UPDATE")).valor(0, 0).toLongLong() == 0)
         return false;
-    con.ejecutar(QStringLiteral("UPDATE configuracion SET mensajetaq = ?"), {mensaje.left(400)});
+    con.ejecutar(QStringLiteral("UPDATE configuracion SET mensajetaq = ?"), {mensaje.left(kLargoMensaje)});
     t.confirmar();
     return true;
 }

@@ -41,6 +41,9 @@ struct CuadreCaja {
 // mitad que no pasa de 0 cuenta 0.
 CuadreCaja LeerCuadreCaja(Conexion& conexion, const QString& centro, const QDate& fecha);
 
+// Caracteres que admite el mensaje general a las taquillas (su columna admite 500).
+inline constexpr int kLargoMensaje = 400;
+
 // El mensaje general a las taquillas; false si no hay fila de configuración.
 bool GuardarMensaje(Conexion& conexion, const QString& mensaje);
 bool BorrarMensajes(Conexion& conexion);

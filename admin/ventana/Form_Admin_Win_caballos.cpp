@@ -6,11 +6,14 @@
 #include "admin/ventana/Form_Admin_Win.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
+#include "core/ValoresGuardables.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
+
+#include <cmath>
 
 using namespace colores_admin;
 
@@ -144,9 +147,15 @@ bool Form_Admin_Win::Text_maxventa_KeyPress(int fila, int tecla)
 void Form_Admin_Win::Text_maxventa_LostFocus(int fila)
 {
     Colorear(*Text_maxventa[fila], kBlanco);
-    const double monto = LecturaNumeroInicial(Text_maxventa[fila]->text());
+    // Se guarda la parte entera del número inicial de la caja.
+    const double monto = std::trunc(LecturaNumeroInicial(Text_maxventa[fila]->text()));
     if (!(monto > 0) || numeros_[fila] == 0 || !puedeEscribir())
         return;
+    if (!maximoGuardable(QStringLiteral("Apuesta máxima del caballo Nº %1").arg(numeros_[fila]), monto)) {
+        // La caja se vacía para que el aviso no vuelva en cada salida; el máximo guardado no cambia.
+        Text_maxventa[fila]->clear();
+        return;
+    }
     try {
         if (admin::FijarMaximoGanador(ConexionCentral(), carreraElegida(), numeros_[fila],
                                       static_cast<qint64>(monto)) == 0)
@@ -157,15 +166,26 @@ void Form_Admin_Win::Text_maxventa_LostFocus(int fila)
     }
 }
 
+bool Form_Admin_Win::maximoGuardable(const QString& campo, double monto)
+{
+    const QString rechazo = RechazoNumero(campo, monto);
+    if (rechazo.isEmpty())
+        return true;
+    MsgBox(rechazo, Icono::Critico, QStringLiteral("VALIDACIÓN DE DATOS"));
+    return false;
+}
+
 void Form_Admin_Win::Text_mv_Enter()
 {
     const QString texto = Text_mv->text();
-    const double monto = LecturaNumeroInicial(texto);
+    const double monto = std::trunc(LecturaNumeroInicial(texto));
     if (!(monto > 0)) {
         MsgBox(QStringLiteral("ESCRIBA UNA APUESTA MÁXIMA MAYOR QUE CERO"), Icono::Critico,
                QStringLiteral("VALIDACIÓN DE DATOS"));
         return;
     }
+    if (!maximoGuardable(QStringLiteral("Cupo"), monto))
+        return;
     if (!hayCarrera() || !puedeEscribir())
         return;
     try {

@@ -1,11 +1,13 @@
 // Los controles de la ventana de administración y sus conexiones.
 
+#include "admin/resumen/ConsultasResumen.h"
 #include "admin/ventana/ColoresAdmin.h"
 #include "admin/ventana/EtiquetaClic.h"
 #include "admin/ventana/Form_Admin_Win.h"
 #include "core/FiltrosTeclado.h"
 #include "core/ImagenAyuda.h"
 #include "core/ListaEditable.h"
+#include "core/LargoCaja.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -329,6 +331,7 @@ QFrame* Form_Admin_Win::construirMensaje(QWidget* padre)
     auto* capa = new QGridLayout(marco);
     capa->addWidget(new QLabel(QStringLiteral("Mensaje General a las Taquillas y Gerentes"), marco), 0, 0, 1, 3);
     Text_Mensaje = nombrado(new QPlainTextEdit(marco), QStringLiteral("Text_Mensaje"));
+    LimitarLargo(*Text_Mensaje, admin::kLargoMensaje);
     Text_Mensaje->installEventFilter(this);
     capa->addWidget(Text_Mensaje, 1, 0, 1, 3);
     Command15 = boton(QStringLiteral("Enviar"), "Command15", marco);

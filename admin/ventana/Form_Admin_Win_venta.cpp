@@ -8,6 +8,7 @@
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/ImagenAyuda.h"
+#include "core/ValoresGuardables.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -197,8 +198,14 @@ void Form_Admin_Win::Command15_Click()
 {
     if (!puedeEscribir())
         return;
+    const QString mensaje = Text_Mensaje->toPlainText();
+    if (const QString rechazo = RechazoTexto(u"Mensaje General a las Taquillas y Gerentes", mensaje, admin::kLargoMensaje);
+        !rechazo.isEmpty()) {
+        MsgBox(rechazo, Icono::Critico, kTituloAdmin);
+        return;
+    }
     try {
-        if (!admin::GuardarMensaje(ConexionCentral(), Text_Mensaje->toPlainText())) {
+        if (!admin::GuardarMensaje(ConexionCentral(), mensaje)) {
             MsgBox(QStringLiteral("NO HAY FILA DE CONFIGURACIÓN; EL MENSAJE NO SE ENVIÓ"), Icono::Critico, kTituloAdmin);
             return;
         }

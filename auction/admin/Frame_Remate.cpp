@@ -15,6 +15,7 @@
 #include "core/Login.h"
 #include "core/PanelesAdmin.h"
 #include "core/Sesion.h"
+#include "core/ValoresGuardables.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -132,6 +133,8 @@ void Frame_Remate::construirHoja()
         r.Text_Mesa1 = nuevaCelda(this, QStringLiteral("Text_Mesa1(%1)").arg(i), kAzulComprador);
         r.Text_Tabla2 = nuevaCelda(this, QStringLiteral("Text_Tabla2(%1)").arg(i), Blanco);
         r.Text_Mesa2 = nuevaCelda(this, QStringLiteral("Text_Mesa2(%1)").arg(i), kAzulComprador);
+        r.Text_Mesa1->setMaxLength(LargoComprador());
+        r.Text_Mesa2->setMaxLength(LargoComprador());
         hoja->addWidget(r.Label_numero, fila, bloque);
         hoja->addWidget(r.Text_Tabla1, fila, bloque + 1);
         hoja->addWidget(r.Text_Mesa1, fila, bloque + 2);
@@ -512,7 +515,8 @@ void Frame_Remate::Celda_KeyPress(CeldaTablero c, int tecla)
     switch (c.columna) {
     case ColumnaTablero::Tabla1: {
         const double monto = MontoCeldaOCero(r.Text_Tabla1->text());
-        if (monto > 0) {
+        // Un monto que no se guardaría no propone mitad: al dejar la celda se avisa de él.
+        if (monto > 0 && NumeroGuardable(monto)) {
             r.Text_Tabla2->setText(TextoMontoTablero(MitadTanda2(monto)));
             guardar({ColumnaTablero::Tabla2, c.fila});
         }
@@ -574,6 +578,12 @@ void Frame_Remate::guardar(CeldaTablero c)
         recargarHoja();
         return;
     }
+    const QString rechazo = monto ? RechazoMonto(c.columna, *nuevo) : RechazoComprador(c.columna, texto);
+    if (!rechazo.isEmpty()) {
+        AvisarTablero(rechazo);
+        recargarHoja();
+        return;
+    }
     try {
         Guardado g;
         if (monto) {
@@ -618,6 +628,11 @@ void Frame_Remate::guardarPote()
     }
     if (!pote) {
         AvisarTablero(QStringLiteral("EL POTE \"%1\" NO ES VALIDO, NO SE GUARDO").arg(Text_Pote->text()));
+        recargarHoja();
+        return;
+    }
+    if (const QString rechazo = RechazoMonto(ColumnaTablero::Pote, *pote); !rechazo.isEmpty()) {
+        AvisarTablero(rechazo);
         recargarHoja();
         return;
     }

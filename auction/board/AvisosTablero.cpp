@@ -10,7 +10,8 @@ QString causa(const std::exception& error)
     if (const auto* bd = dynamic_cast<const ErrorBD*>(&error)) {
         if (bd->conexionPerdida())
             return QStringLiteral("se perdió la conexión con el servidor central; intente de nuevo.");
-        return bd->mensaje();
+        // Nunca el texto del servidor (en inglés): lo que se estaba haciendo, en castellano.
+        return bd->mensajeUsuario();
     }
     return QString::fromUtf8(error.what());
 }

@@ -274,8 +274,11 @@ Guardado GuardarComprador(Conexion& conexion, const CarreraRemate& carrera, qint
     if (leido == nuevo)
         return Guardado::SinCambio;
     const QString columna = columnaComprador(campo);
-    // BINARY: un cambio de mayúsculas ("CASA" por "casa") también es un cambio.
-    return guardarCasilla(conexion, carrera, idCarrera, columna, QStringLiteral("BINARY %1 = BINARY ?").arg(columna),
+    // BINARY: un cambio de mayúsculas ("CASA" por "casa") también es un cambio. El valor leído
+    // pasa a latin1 antes de compararse byte a byte: si no, "josé" llega en UTF-8 y nunca
+    // coincide con lo guardado.
+    return guardarCasilla(conexion, carrera, idCarrera, columna,
+                          QStringLiteral("BINARY %1 = BINARY CONVERT(? USING latin1)").arg(columna),
                           leido, nuevo, exigirAbierta, [&](const FilaTablero& f) {
                               return (campo == CampoComprador::Mesa1 ? f.mesa1 : f.mesa2) == nuevo;
                           });

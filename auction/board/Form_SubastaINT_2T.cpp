@@ -335,6 +335,8 @@ void Form_SubastaINT_2T::agregarRenglon()
     r.Text_Mesa1 = nuevaCelda(Frame_Principal, "Text_Mesa1", i, 150);
     r.Text_Tabla2 = nuevaCelda(Frame_Principal, "Text_Tabla2", i, 110);
     r.Text_Mesa2 = nuevaCelda(Frame_Principal, "Text_Mesa2", i, 150);
+    r.Text_Mesa1->setMaxLength(LargoComprador());
+    r.Text_Mesa2->setMaxLength(LargoComprador());
     r.Text_ETI_RET = nuevaCelda(Frame_Principal, "Text_ETI_RET", i, 0);
     r.Text_ETI_RET->setText(QStringLiteral("RETIRADO"));
     r.Text_ETI_RET->setReadOnly(true);

@@ -11,6 +11,7 @@
 #include "core/Instalacion.h"
 #include "core/Login.h"
 #include "core/Sesion.h"
+#include "core/ValoresGuardables.h"
 
 #include <QLineEdit>
 
@@ -81,6 +82,11 @@ void Form_SubastaINT_2T::cpm_Click()
     const std::optional<double> porcentaje = LeerPorcentaje(*respuesta);
     if (!porcentaje) {
         AvisarTablero(QStringLiteral("EL PORCENTAJE \"%1\" NO ES UN NUMERO VALIDO, NO SE CAMBIO").arg(*respuesta));
+        return;
+    }
+    // El porcentaje se guarda en las filas de las carreras que se abran después.
+    if (const QString rechazo = RechazoNumero(u"Porcentaje del remate", *porcentaje); !rechazo.isEmpty()) {
+        AvisarTablero(rechazo);
         return;
     }
     ParametrosActuales().PorcentajeRemate = *porcentaje;

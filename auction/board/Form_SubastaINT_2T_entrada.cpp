@@ -9,6 +9,7 @@
 #include "core/Codigos.h"
 #include "core/Conexiones.h"
 #include "core/Sesion.h"
+#include "core/ValoresGuardables.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -168,7 +169,8 @@ void Form_SubastaINT_2T::Text_Tabla1_KeyPress(int i, int tecla)
     Renglon& r = renglones[static_cast<size_t>(i)];
     if (tecla == kEnter) {
         const double monto = MontoCeldaOCero(r.Text_Tabla1->text());
-        if (modoCopiaTanda2(ModoTanda2) && monto > 0) {
+        // Un monto que no se guardaría no propone mitad: al dejar la celda se avisa de él.
+        if (modoCopiaTanda2(ModoTanda2) && monto > 0 && NumeroGuardable(monto)) {
             CopiaTabla2 = 1;
             r.Text_Tabla2->setText(TextoMontoTablero(MitadTanda2(monto)));
             CopiaTabla2 = 0;
@@ -382,6 +384,13 @@ void Form_SubastaINT_2T::guardarMonto(int i, CampoMonto campo)
         mostrarRenglonGuardado(i);
         return;
     }
+    const QString rechazo =
+        RechazoMonto(campo == CampoMonto::Tabla1 ? ColumnaTablero::Tabla1 : ColumnaTablero::Tabla2, *monto);
+    if (!rechazo.isEmpty()) {
+        AvisarTablero(rechazo);
+        mostrarRenglonGuardado(i);
+        return;
+    }
     try {
         const Guardado g = GuardarMonto(ConexionCentral(), carreraActual(), r.leida.idCarrera, campo, leido, *monto);
         if (rechazado(g))
@@ -404,6 +413,15 @@ void Form_SubastaINT_2T::guardarComprador(int i, CampoComprador campo)
         return;
     if (!nivelGuardaCompradores()) {
         AvisarTablero(QStringLiteral("SU NIVEL DE USUARIO NO PERMITE CAMBIAR COMPRADORES, EL VALOR NO SE GUARDO"));
+        mostrarRenglonGuardado(i);
+        return;
+    }
+    // Un comprador que la base no guardaría tal cual se avisa una vez y la fila vuelve a lo
+    // guardado, para que el aviso no se repita en cada salida de la casilla.
+    const QString rechazo =
+        RechazoComprador(campo == CampoComprador::Mesa1 ? ColumnaTablero::Mesa1 : ColumnaTablero::Mesa2, texto);
+    if (!rechazo.isEmpty()) {
+        AvisarTablero(rechazo);
         mostrarRenglonGuardado(i);
         return;
     }
@@ -455,6 +473,11 @@ void Form_SubastaINT_2T::guardarPote()
     }
     if (!pote) {
         AvisarTablero(QStringLiteral("EL POTE \"%1\" NO ES VALIDO, NO SE GUARDO").arg(Text_Pote->text()));
+        mostrarPoteGuardado();
+        return;
+    }
+    if (const QString rechazo = RechazoMonto(ColumnaTablero::Pote, *pote); !rechazo.isEmpty()) {
+        AvisarTablero(rechazo);
         mostrarPoteGuardado();
         return;
     }

@@ -1,7 +1,9 @@
 #include "auction/board/ReglasTablero.h"
 
+#include "core/AnchosColumnas.h"
 #include "core/Codigos.h"
 #include "core/Montos.h"
+#include "core/ValoresGuardables.h"
 
 #include <cmath>
 #include <limits>
@@ -9,6 +11,36 @@
 std::optional<double> MontoCelda(QStringView texto) { return LeerMonto(texto); }
 
 double MontoCeldaOCero(QStringView texto) { return MontoCelda(texto).value_or(0.0); }
+
+int LargoComprador()
+{
+    static_assert(AnchoDeColumna("carreras_remate", "mesa1") == AnchoDeColumna("carreras_remate", "mesa2"));
+    return AnchoDeColumna("carreras_remate", "mesa1");
+}
+
+QString NombreCasilla(ColumnaTablero columna)
+{
+    switch (columna) {
+    case ColumnaTablero::Tabla1:
+        return QStringLiteral("Tanda 1");
+    case ColumnaTablero::Mesa1:
+        return QStringLiteral("Mesa de la Tanda 1");
+    case ColumnaTablero::Tabla2:
+        return QStringLiteral("Tanda 2");
+    case ColumnaTablero::Mesa2:
+        return QStringLiteral("Mesa de la Tanda 2");
+    case ColumnaTablero::Pote:
+        break;
+    }
+    return QStringLiteral("Pote");
+}
+
+QString RechazoComprador(ColumnaTablero columna, QStringView texto)
+{
+    return RechazoTexto(NombreCasilla(columna), texto, LargoComprador());
+}
+
+QString RechazoMonto(ColumnaTablero columna, double monto) { return RechazoNumero(NombreCasilla(columna), monto); }
 
 double MitadTanda2(double monto)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "auction/board/NavegacionTablero.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -15,6 +17,20 @@
 std::optional<double> MontoCelda(QStringView texto);
 // Igual, con lo que no es un monto contado como 0 (para los totales).
 double MontoCeldaOCero(QStringView texto);
+
+// Caracteres que admite la casilla de un comprador: el ancho de mesa1 y mesa2.
+int LargoComprador();
+
+// El nombre con que los mensajes nombran la casilla: "Tanda 1", "Mesa de la Tanda 1",
+// "Tanda 2", "Mesa de la Tanda 2" o "Pote".
+QString NombreCasilla(ColumnaTablero columna);
+
+// El mensaje si el valor de la casilla no se guarda tal cual (un comprador fuera del juego
+// de caracteres de la base o más largo que su columna, un monto que no se mostraría como
+// es); vacío si se guarda. `texto` es el comprador tal como se guardaría; `monto`, el
+// monto ya leído de la casilla.
+QString RechazoComprador(ColumnaTablero columna, QStringView texto);
+QString RechazoMonto(ColumnaTablero columna, double monto);
 
 // La mitad que se propone a la tanda 2: a / 2, más 0,5 cuando a redondeado a entero (la
 // mitad al par) es impar. 15 -> 8, 14 -> 7, 13.4 -> 7.2, 2.5 -> 1.25.

@@ -1,5 +1,6 @@
 #include "masterdata/carreras/CarrerasDatos.h"
 
+#include "core/ValoresGuardables.h"
 #include "core/db/Conexion.h"
 #include "core/db/ErrorBD.h"
 #include "masterdata/carreras/BoletosCarrera.h"
@@ -63,7 +64,8 @@ QString marcadores(qsizetype cuantos)
 
 std::optional<qint64> IdHipodromo(Conexion& conexion, const QString& nombre)
 {
-    if (nombre.isEmpty())
+    // Un texto que la base no guarda no es el nombre de ningún hipódromo.
+    if (nombre.isEmpty() || CaracterNoGuardable(nombre))
         return std::nullopt;
     const Resultado r = conexion.consultar(
         QStringLiteral("SELECT id_hipodromo FROM hipodromos WHERE hipodromo = ? ORDER BY id_hipodromo LIMIT 1"),

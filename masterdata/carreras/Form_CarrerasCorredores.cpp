@@ -4,6 +4,7 @@
 
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
+#include "core/ValoresGuardables.h"
 #include "core/db/ErrorBD.h"
 #include "admin/retiros/RetiroCaballo.h"
 #include "masterdata/carreras/BoletosCarrera.h"
@@ -90,6 +91,12 @@ bool Form_Carreras::Label_caballos_KeyPress(int indice, int tecla)
     }
     if (nombre == fila->caballo || !puedeModificar())
         return true;
+    const QString rechazo = RechazoTexto(QStringLiteral("Caballo Nº %1").arg(fila->numero), nombre, kLargoNombre);
+    if (!rechazo.isEmpty()) {
+        MsgBox(rechazo, Icono::Critico, kTituloValidacion);
+        caja.setText(fila->caballo);
+        return true;
+    }
     try {
         const std::optional<IdCarrera> carrera = carreraEntrada();
         if (carrera && RenombrarCorredor(ConexionCentral(), *carrera, fila->numero, nombre)) {

@@ -5,6 +5,7 @@
 #include "core/Codigos.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
+#include "core/ValoresGuardables.h"
 #include "core/db/ErrorBD.h"
 #include "masterdata/carreras/CarrerasDatos.h"
 #include "masterdata/carreras/ControlesCarreras.h"
@@ -159,6 +160,8 @@ void Form_Carreras::Boton_Aceptar_Click()
         return rechazar(QStringLiteral("DEBE INDICAR UN NÚMERO DE CARRERA VÁLIDO"), *Combo_Carreras);
     if (nombre.isEmpty())
         return rechazar(QStringLiteral("DEBE INDICAR EL NOMBRE DEL CABALLO"), *Text_caballo);
+    if (const QString rechazo = RechazoTexto(u"Caballo", nombre, kLargoNombre); !rechazo.isEmpty())
+        return rechazar(rechazo, *Text_caballo);
     const std::optional<qint64> numero = LeerNumeroPositivo(textoNumero);
     if (!numero)
         return rechazar(QStringLiteral("DEBE INDICAR UN NÚMERO DE CABALLO VÁLIDO"), *Text_nucab);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/AnchosColumnas.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -36,7 +38,8 @@ inline constexpr QStringView kMarcaRetirado = u" R E T I R A D O ";
 // Filas de caballos de la ventana.
 inline constexpr int kFilasCorredores = 26;
 // Ancho máximo de un nombre de caballo (columnas caballo y nombre).
-inline constexpr int kLargoNombre = 100;
+inline constexpr int kLargoNombre = AnchoDeColumna("carreras", "caballo");
+static_assert(AnchoDeColumna("caballos", "nombre") == kLargoNombre);
 
 // Listas de los combos: carreras "1" a "15"; horas "01" a "23" y luego "00"; minutos
 // "01" a "59".

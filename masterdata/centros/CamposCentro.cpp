@@ -1,6 +1,8 @@
 #include "masterdata/centros/CamposCentro.h"
 
+#include "core/AnchosColumnas.h"
 #include "core/Codigos.h"
+#include "core/ValoresGuardables.h"
 
 namespace {
 constexpr const char* kSubasta = "SUBASTA";
@@ -41,18 +43,39 @@ const std::array<CajaCentro, kNumeroCajas> kCajas = {{
 
 bool esMonto(LecturaCaja lectura) { return lectura != LecturaCaja::Texto; }
 
+int LimiteCaja(std::size_t caja)
+{
+    const CajaCentro& c = kCajas.at(caja);
+    if (c.limite > 0)
+        return c.limite;
+    return esMonto(c.lectura) ? 32767 : AnchoDeColumna("centroshipicos", c.columna);
+}
+
 LecturaCajas LeerCajasCentro(const std::array<QString, kNumeroCajas>& textos)
 {
     LecturaCajas lectura;
     for (std::size_t i = 0; i < kNumeroCajas; ++i) {
         const LecturaCaja regla = kCajas[i].lectura;
+        const QString rotulo = QString::fromUtf8(kCajas[i].rotulo);
         if (!esMonto(regla)) {
-            lectura.valores[i] = textos[i].trimmed();
+            const QString texto = textos[i].trimmed();
+            // La columna manda aunque el límite de tecleo sea mayor (el correo admite 255).
+            lectura.rechazo = RechazoTexto(rotulo, texto, AnchoDeColumna("centroshipicos", kCajas[i].columna));
+            if (!lectura.rechazo.isEmpty()) {
+                lectura.invalida = i;
+                return lectura;
+            }
+            lectura.valores[i] = texto;
             continue;
         }
         const MontoVacio vacio = regla == LecturaCaja::MontoRequerido ? MontoVacio::Rechazar : MontoVacio::Cero;
         const std::optional<double> monto = LeerMonto(textos[i], vacio);
         if (!monto || *monto < 0) {
+            lectura.invalida = i;
+            return lectura;
+        }
+        lectura.rechazo = RechazoNumero(rotulo, *monto);
+        if (!lectura.rechazo.isEmpty()) {
             lectura.invalida = i;
             return lectura;
         }

@@ -32,6 +32,10 @@ extern const std::array<CajaCentro, kNumeroCajas> kCajas;
 
 bool esMonto(LecturaCaja lectura);
 
+// Caracteres que se pueden teclear en la caja: su límite propio o, en una caja de texto sin
+// él, el ancho de su columna; 32767 (el de toda caja) en los montos.
+int LimiteCaja(std::size_t caja);
+
 // Lo que se guarda de un centro: el valor de cada caja (QString para las de texto,
 // double para los montos), su grupo, su fecha de ingreso y las tres casillas.
 struct FichaCentro {
@@ -45,11 +49,15 @@ struct FichaCentro {
     QString nombre() const { return cajas[0].toString(); }
 };
 
-// Resultado de leer las cajas: los valores, o la primera caja cuyo texto no es un monto
-// válido (letras, dos separadores, un negativo, o el vacío donde se exige un valor).
+// Resultado de leer las cajas: los valores, o la primera caja que no se puede guardar: un
+// texto que su columna no guarda tal cual (caracteres fuera del juego de la base, más largo
+// que la columna) o un monto que no es válido (letras, dos separadores, un negativo, el
+// vacío donde se exige un valor) o que no se mostraría como es. `rechazo` es el mensaje
+// de los que la base no guardaría tal cual; vacío para un monto no válido.
 struct LecturaCajas {
     std::array<QVariant, kNumeroCajas> valores;
     std::optional<std::size_t> invalida;
+    QString rechazo;
 };
 
 LecturaCajas LeerCajasCentro(const std::array<QString, kNumeroCajas>& textos);

@@ -1,6 +1,7 @@
 #include "masterdata/centros/DatosGrupos.h"
 
 #include "core/db/Conexion.h"
+#include "core/ValoresGuardables.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ QStringList NombresGrupos(Conexion& conexion)
 
 qint64 IdGrupoPorNombre(Conexion& conexion, const QString& nombre)
 {
+    // Un texto que la base no guarda no es el nombre de ninguna fila (y ni se puede comparar).
+    if (CaracterNoGuardable(nombre))
+        return 0;
     const Resultado r = conexion.consultar(
         QStringLiteral("SELECT id_grupo FROM grupos WHERE nombre = ? ORDER BY id_grupo LIMIT 1"), {nombre});
     return r.vacio() ? 0 : r.valor(0, 0).toLongLong();

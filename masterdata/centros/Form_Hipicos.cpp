@@ -41,8 +41,7 @@ QLineEdit* nuevaCaja(std::size_t i)
 {
     auto* caja = new QLineEdit;
     caja->setObjectName(QStringLiteral("Text_Datos(%1)").arg(i));
-    if (kCajas[i].limite > 0)
-        caja->setMaxLength(kCajas[i].limite);
+    caja->setMaxLength(LimiteCaja(i));
     if (esMonto(kCajas[i].lectura))
         caja->setAlignment(Qt::AlignRight);
     ColorearAlFoco(*caja, ColoresCampos::Foco, ColoresCampos::Reposo);
@@ -244,7 +243,7 @@ void Form_Hipicos::LIMPIAR()
 {
     MarcoMaestro::LIMPIAR();
     for (std::size_t i = 0; i < kNumeroCajas; ++i)
-        textDatos_[i]->setMaxLength(kCajas[i].limite > 0 ? kCajas[i].limite : 32767);
+        textDatos_[i]->setMaxLength(LimiteCaja(i));
     textDatos_[0]->setReadOnly(false);
     dtPicker1_->setDate(AhoraPC().date());
     check1_->setChecked(false);

@@ -16,7 +16,7 @@ void Form_Hipicos::Command1_Click()
         return;
     if (!MensajesCentros::ConfirmarNuevoGrupo())
         return;
-    const std::optional<QString> nombre = MensajesCentros::PedirNombre(QStringLiteral("ingrese el nuevo grupo"));
+    const std::optional<QString> nombre = MensajesCentros::PedirNombre(QStringLiteral("ingrese el nuevo grupo"), MensajesCentros::NombrePedido::Grupo);
     if (!nombre)
         return;
     try {
@@ -44,7 +44,8 @@ void Form_Hipicos::Command3_Click()
             MensajesCentros::GrupoInexistente(viejo);
             return;
         }
-        const std::optional<QString> nuevo = MensajesCentros::PedirNombre(QStringLiteral("ingrese el nuevo nombre"));
+        const std::optional<QString> nuevo = MensajesCentros::PedirNombre(QStringLiteral("ingrese el nuevo nombre"),
+                                                                          MensajesCentros::NombrePedido::Grupo);
         if (!nuevo)
             return;
         const ResolucionGrupo r = RenombrarGrupo(con, viejo, *nuevo);

@@ -34,7 +34,11 @@ bool Form_Hipicos::leerFicha(FichaCentro& ficha)
     const LecturaCajas lectura = LeerCajasCentro(textos);
     if (lectura.invalida) {
         const std::size_t i = *lectura.invalida;
-        MensajesMaestros::MontoInvalido(QStringLiteral("\"%1\"").arg(QString::fromUtf8(kCajas[i].rotulo)), textos[i]);
+        if (!lectura.rechazo.isEmpty())
+            MensajesMaestros::NoGuardable(lectura.rechazo);
+        else
+            MensajesMaestros::MontoInvalido(QStringLiteral("\"%1\"").arg(QString::fromUtf8(kCajas[i].rotulo)),
+                                            textos[i]);
         textDatos_[i]->setFocus();
         textDatos_[i]->selectAll();
         return false;
@@ -230,7 +234,8 @@ void Form_Hipicos::Command2_Click()
     }
     if (!MensajesCentros::ConfirmarCambioNombre())
         return;
-    const std::optional<QString> nuevo = MensajesCentros::PedirNombre(QStringLiteral("ingrese el nuevo nombre"));
+    const std::optional<QString> nuevo = MensajesCentros::PedirNombre(QStringLiteral("ingrese el nuevo nombre"),
+                                                                      MensajesCentros::NombrePedido::Centro);
     if (!nuevo)
         return;
     try {

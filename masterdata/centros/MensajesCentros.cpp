@@ -1,6 +1,8 @@
 #include "masterdata/centros/MensajesCentros.h"
 
+#include "core/AnchosColumnas.h"
 #include "core/Dialogos.h"
+#include "core/ValoresGuardables.h"
 #include "masterdata/centros/CamposCentro.h"
 #include "masterdata/marco/MensajesMaestros.h"
 
@@ -73,14 +75,23 @@ bool ConfirmarCambioGrupo()
     return Preguntar(QStringLiteral("¿Desea cambiar el nombre de este grupo?"), TituloVerifique, Icono::Pregunta);
 }
 
-std::optional<QString> PedirNombre(const QString& pregunta)
+std::optional<QString> PedirNombre(const QString& pregunta, NombrePedido pedido)
 {
-    const std::optional<QString> respuesta = InputBox(pregunta);
+    const bool centro = pedido == NombrePedido::Centro;
+    const int ancho = centro ? AnchoDeColumna("centroshipicos", "ch") : AnchoDeColumna("grupos", "nombre");
+    const std::optional<QString> respuesta = InputBox(pregunta, {}, {}, ancho);
     if (!respuesta)
         return std::nullopt;
     const QString nombre = NombreNormalizado(*respuesta);
     if (nombre.isEmpty()) {
         NombreVacio();
+        return std::nullopt;
+    }
+    // Se revisa lo que se guardaría: la mayúscula de una letra puede quedar fuera del juego
+    // de la base ("µ") o ser más larga ("ß" da "SS").
+    const QString rechazo = RechazoTexto(centro ? u"Centro Hípico" : u"Grupo", nombre, ancho);
+    if (!rechazo.isEmpty()) {
+        MensajesMaestros::NoGuardable(rechazo);
         return std::nullopt;
     }
     return nombre;

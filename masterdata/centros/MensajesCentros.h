@@ -27,8 +27,12 @@ bool ConfirmarCambioNombre();
 bool ConfirmarNuevoGrupo();
 bool ConfirmarCambioGrupo();
 
-// Pide un nombre nuevo de centro o de grupo y lo da normalizado (NombreNormalizado);
-// nullopt si se canceló o quedó vacío (esto último, con el aviso NombreVacio).
-std::optional<QString> PedirNombre(const QString& pregunta);
+// Qué nombre se pide: el de un centro (columna ch) o el de un grupo (grupos.nombre).
+enum class NombrePedido { Centro, Grupo };
+
+// Pide un nombre nuevo de centro o de grupo, en una caja del ancho de su columna, y lo da
+// normalizado (NombreNormalizado); nullopt si se canceló, quedó vacío (con el aviso
+// NombreVacio) o la base no lo guardaría tal cual (con el aviso que nombra el límite).
+std::optional<QString> PedirNombre(const QString& pregunta, NombrePedido pedido);
 
 }  // namespace MensajesCentros

@@ -1,5 +1,6 @@
 #include "masterdata/hipodromos/DatosHipodromos.h"
 
+#include "core/ValoresGuardables.h"
 #include "core/db/Conexion.h"
 #include "masterdata/marco/BoletosDelDia.h"
 
@@ -45,6 +46,9 @@ QStringList ClasesHipodromo(Conexion& conexion)
 
 std::optional<qint64> IdClasePorNombre(Conexion& conexion, const QString& clase)
 {
+    // Un texto que la base no guarda no es el nombre de ninguna fila (y ni se puede comparar).
+    if (CaracterNoGuardable(clase))
+        return std::nullopt;
     const Resultado r = conexion.consultar(
         QStringLiteral("SELECT id_clase FROM hipodromos_reglas WHERE clase = ? ORDER BY id_clase LIMIT 1"), {clase});
     if (r.vacio())
@@ -54,6 +58,8 @@ std::optional<qint64> IdClasePorNombre(Conexion& conexion, const QString& clase)
 
 std::optional<ValoresLimites> LimitesDeClase(Conexion& conexion, const QString& clase)
 {
+    if (CaracterNoGuardable(clase))
+        return std::nullopt;
     const Resultado r = conexion.consultar(
         QStringLiteral("SELECT * FROM hipodromos_reglas WHERE clase = ? ORDER BY id_clase LIMIT 1"), {clase});
     if (r.vacio())

@@ -1,11 +1,13 @@
 #include "masterdata/hipodromos/Form_Hipodromos.h"
 
+#include "core/AnchosColumnas.h"
 #include "core/Centrado.h"
 #include "core/Codigos.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/FiltrosTeclado.h"
 #include "core/RegistroVentanas.h"
+#include "core/ValoresGuardables.h"
 #include "masterdata/hipodromos/DatosHipodromos.h"
 #include "masterdata/marco/ColoresCampos.h"
 #include "masterdata/marco/EnlaceCampos.h"
@@ -77,6 +79,7 @@ void Form_Hipodromos::construir()
     auto* forma = new QFormLayout(Frame_Principal());
     textDatos0_ = new QLineEdit;
     textDatos0_->setObjectName(QStringLiteral("Text_Datos(0)"));
+    textDatos0_->setMaxLength(AnchoDeColumna("hipodromos", "hipodromo"));
     combo1_ = NuevaListaEditable(QStringLiteral("Combo1"), {QStringLiteral("Activo"), QStringLiteral("Baja")});
     comboClase_ = NuevaListaEditable(QStringLiteral("Combo_Clase"), {});
     forma->addRow(QStringLiteral("Hipódromo"), textDatos0_);
@@ -197,10 +200,22 @@ void Form_Hipodromos::Buscar()
                        QStringLiteral("La nacionalidad no existe"));
 }
 
+bool Form_Hipodromos::nombreGuardable(const QString& nombre)
+{
+    const QString rechazo = RechazoTexto(u"Hipódromo", nombre, AnchoDeColumna("hipodromos", "hipodromo"));
+    if (rechazo.isEmpty())
+        return true;
+    MensajesMaestros::NoGuardable(rechazo);
+    EnfocarYSeleccionar(*textDatos0_);
+    return false;
+}
+
 void Form_Hipodromos::Guardar()
 {
     const QString nombre = textDatos0_->text().trimmed();
     const QString clase = comboClase_->currentText();
+    if (!nombreGuardable(nombre))
+        return;
     try {
         Conexion& con = ConexionCentral();
         const std::optional<qint64> idClase = IdClasePorNombre(con, clase);
@@ -251,6 +266,8 @@ void Form_Hipodromos::Modificar()
         MensajesMaestros::Requeridos({textDatos0_});
         return;
     }
+    if (!nombreGuardable(nombre))
+        return;
     try {
         Conexion& con = ConexionCentral();
         const std::optional<qint64> idClase = IdClasePorNombre(con, clase);
@@ -390,8 +407,12 @@ void Form_Hipodromos::Btn_GuardarGeneral_Click()
     for (std::size_t i = 0; i < kLimitesClase; ++i) {
         const QString texto = textDatos2_[i]->text();
         const std::optional<double> monto = LeerMonto(texto, MontoVacio::Rechazar);
-        if (!monto || *monto < 0) {
-            MensajesMaestros::MontoInvalido(QStringLiteral("\"%1\"").arg(kLimites[i].rotulo), texto);
+        const QString rechazo = monto ? RechazoNumero(QString(kLimites[i].rotulo), *monto) : QString();
+        if (!monto || *monto < 0 || !rechazo.isEmpty()) {
+            if (rechazo.isEmpty())
+                MensajesMaestros::MontoInvalido(QStringLiteral("\"%1\"").arg(kLimites[i].rotulo), texto);
+            else
+                MensajesMaestros::NoGuardable(rechazo);
             textDatos2_[i]->setFocus();
             textDatos2_[i]->selectAll();
             return;

@@ -46,6 +46,8 @@ private:
     void construir();
     void construirReglas();
     void listar(const QString& filtro);
+    // ¿Guarda la base el nombre tal cual? Si no, lo avisa y deja el foco en la caja.
+    bool nombreGuardable(const QString& nombre);
 
     QLineEdit* textDatos0_ = nullptr;
     QComboBox* combo1_ = nullptr;

@@ -75,4 +75,6 @@ void MontoInvalido(const QString& campo, const QString& texto)
            Icono::Critico, TituloSistema);
 }
 
+void NoGuardable(const QString& rechazo) { MsgBox(rechazo, Icono::Critico, TituloSistema); }
+
 }  // namespace MensajesMaestros

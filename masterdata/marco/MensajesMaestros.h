@@ -42,6 +42,10 @@ void FallaSilenciosa(const ErrorBD& error);
 // Un monto o porcentaje que no es un número.
 void MontoInvalido(const QString& campo, const QString& texto);
 
+// Un valor que la base no guardaría tal cual: el mensaje de ValoresGuardables.h, que nombra
+// el campo y su límite.
+void NoGuardable(const QString& rechazo);
+
 inline const QString TituloSistema = QStringLiteral("Información del Sistema");
 
 }  // namespace MensajesMaestros

@@ -1,6 +1,8 @@
 #include "masterdata/usuarios/DatosUsuarios.h"
 
+#include "core/AnchosColumnas.h"
 #include "core/Codigos.h"
+#include "core/ValoresGuardables.h"
 #include "core/db/Conexion.h"
 #include "masterdata/marco/BoletosDelDia.h"
 
@@ -56,8 +58,32 @@ QStringList NombresCentros(Conexion& conexion)
     return nombres;
 }
 
+QString RechazoFichaUsuario(const FichaUsuario& ficha, bool conLogin)
+{
+    const struct {
+        QStringView campo;
+        const QString& texto;
+        int ancho;
+    } textos[] = {
+        {u"Usuario", ficha.usuario, conLogin ? AnchoDeColumna("usuarios", "usuario") : -1},
+        {u"Nombre", ficha.nombre, AnchoDeColumna("usuarios", "nombre")},
+        {u"Estatus", ficha.estatus, AnchoDeColumna("usuarios", "estatus")},
+        {u"Nivel", ficha.nivel, AnchoDeColumna("usuarios", "nivel")},
+    };
+    for (const auto& t : textos) {
+        if (t.ancho < 0)
+            continue;
+        if (QString rechazo = RechazoTexto(t.campo, t.texto, t.ancho); !rechazo.isEmpty())
+            return rechazo;
+    }
+    return {};
+}
+
 std::optional<qint64> IdCentroPorNombre(Conexion& conexion, const QString& nombreCentro)
 {
+    // Un texto que la base no guarda no es el nombre de ninguna fila (y ni se puede comparar).
+    if (CaracterNoGuardable(nombreCentro))
+        return std::nullopt;
     const Resultado r =
         conexion.consultar(QStringLiteral("SELECT id_ch FROM centroshipicos WHERE ch = ? ORDER BY id_ch LIMIT 1"),
                            {nombreCentro});

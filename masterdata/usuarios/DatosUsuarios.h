@@ -27,6 +27,11 @@ struct FichaUsuario {
     QDate fechaLeida;
 };
 
+// El mensaje si un texto de la ficha no se guardaría tal cual (fuera del juego de caracteres
+// de la base o más largo que su columna), nombrando su campo; vacío si todos se guardan. El
+// login sólo se revisa en un alta (`conLogin`): después no cambia.
+QString RechazoFichaUsuario(const FichaUsuario& ficha, bool conLogin);
+
 // Usuarios que recorre la navegación de un "Administrador": todos menos los
 // "Administrador Oculto", sin la columna clave.
 Resultado UsuariosNavegables(Conexion& conexion);

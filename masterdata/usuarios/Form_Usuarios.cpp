@@ -1,5 +1,6 @@
 #include "masterdata/usuarios/Form_Usuarios.h"
 
+#include "core/AnchosColumnas.h"
 #include "core/Centrado.h"
 #include "core/Cifrado.h"
 #include "core/Codigos.h"
@@ -96,6 +97,8 @@ void Form_Usuarios::construir()
     comboGrupo_ = NuevaListaEditable(QStringLiteral("Combo_grupo"), {});
     comboNivel_ = NuevaListaEditable(QStringLiteral("Combo_nivel"), nivelesOfrecidosUsuario());
     comboMascara_ = NuevaListaEditable(QStringLiteral("Combo_Mascara"), {QStringLiteral("Si"), QStringLiteral("No")});
+    comboEstatus_->lineEdit()->setMaxLength(AnchoDeColumna("usuarios", "estatus"));
+    comboNivel_->lineEdit()->setMaxLength(AnchoDeColumna("usuarios", "nivel"));
     const std::pair<const char*, QComboBox*> listas[] = {
         {"Estatus", comboEstatus_}, {"Centro Hípico", comboGrupo_}, {"Nivel", comboNivel_}, {"Venta en $", comboMascara_}};
     int fila = 3;
@@ -266,6 +269,11 @@ void Form_Usuarios::Guardar()
     ficha.nivel = comboNivel_->currentText();
     ficha.mascara = comboMascara_->currentText() == QStringLiteral("Si") ? 1 : 0;
     ficha.fechaIngreso = AhoraPC().date();
+    // Antes de toda consulta: la base ni compara un texto que no guarda.
+    if (const QString rechazo = RechazoFichaUsuario(ficha, true); !rechazo.isEmpty()) {
+        MensajesMaestros::NoGuardable(rechazo);
+        return;
+    }
     try {
         Conexion& con = ConexionCentral();
         if (!leerCentro(ficha.idCentro))
@@ -336,6 +344,10 @@ void Form_Usuarios::Modificar()
     const QString clave = textDatos_[1]->text();
     if (auto falla = RevisarCambio(editor, nivelMostrado_, ficha.nivel)) {
         avisarNivel(*falla, ficha.nivel);
+        return;
+    }
+    if (const QString rechazo = RechazoFichaUsuario(ficha, false); !rechazo.isEmpty()) {
+        MensajesMaestros::NoGuardable(rechazo);
         return;
     }
     try {

@@ -75,6 +75,8 @@ void GuardarBalanceCentros(Conexion& local, const BalanceCentros& balance, QDate
 {
     const QString inicio = desde.toString(QStringLiteral("dd-MM-yyyy"));
     const QString final = hasta.toString(QStringLiteral("dd-MM-yyyy"));
+    for (const LineaBalanceCentro& l : balance.lineas)
+        ExigirCentroEnReporte(l.ch);
     Transaccion t(local);
     local.ejecutar(QStringLiteral("DELETE FROM rpt_diario"));
     if (!balance.lineas.empty()) {

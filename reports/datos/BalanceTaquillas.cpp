@@ -47,6 +47,7 @@ BalanceTaquillas CalcularBalanceTaquillas(Conexion& central, const CentroReporte
 void GuardarBalanceTaquillas(Conexion& local, const BalanceTaquillas& balance)
 {
     const QString fecha = balance.fecha.toString(QStringLiteral("yyyy-MM-dd"));
+    ExigirCentroEnReporte(balance.centro.ch);
     Transaccion t(local);
     local.ejecutar(QStringLiteral("DELETE FROM rpt_resultadostaqs"));
     if (!balance.lineas.empty()) {

@@ -1,7 +1,9 @@
 #include "reports/datos/ConsultasReporte.h"
 
 #include "core/Codigos.h"
+#include "core/ValoresGuardables.h"
 #include "core/db/Conexion.h"
+#include "core/db/ErrorBD.h"
 
 QString TextoCelda(const QVariant& v)
 {
@@ -15,6 +17,13 @@ QString TextoCelda(const QVariant& v)
     }
 }
 
+
+void ExigirCentroEnReporte(const QString& ch)
+{
+    const QString rechazo = RechazoTexto(QStringLiteral("Centro Hípico (%1)").arg(ch), ch, kAnchoCentroReporte);
+    if (!rechazo.isEmpty())
+        throw ErrorBD(rechazo);
+}
 
 QString Marcadores(std::size_t n)
 {

@@ -18,6 +18,13 @@ class Conexion;
 QString TextoCelda(const QVariant& valor);
 
 
+// Caracteres del nombre de un centro en las tablas de reporte que lo guardan (rpt_diario y
+// rpt_resultadostaqs); la columna del propio centro admite más.
+inline constexpr int kAnchoCentroReporte = 45;
+// Lanza ErrorBD, con el mensaje que nombra el centro y el límite, si su nombre no cabe en
+// las tablas de reporte: el reporte entonces no escribe nada.
+void ExigirCentroEnReporte(const QString& ch);
+
 // "?, ?, ?" for n values, and the values themselves, for an IN list of keys.
 QString Marcadores(std::size_t n);
 QVariantList Claves(const std::vector<qint64>& claves);

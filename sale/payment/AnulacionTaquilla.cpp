@@ -4,6 +4,7 @@
 #include "core/Dialogos.h"
 #include "core/RegistroVentanas.h"
 #include "core/Sesion.h"
+#include "core/ValoresGuardables.h"
 #include "sale/Form_Venta.h"
 #include "sale/payment/AnulacionBoleto.h"
 #include "sale/payment/AyudasMarcos.h"
@@ -54,6 +55,11 @@ void AnulacionTaquilla::Qanularboleto()
     if (motivo.isEmpty()) {
         MsgBox(QStringLiteral("No se puede realizar la operación sin un motivo"), Icono::Critico,
                QStringLiteral("Verificación del Sistema"));
+        return;
+    }
+    if (const QString rechazo = RechazoTexto(u"Motivo de la anulación", motivo, kLargoMotivoAnulacion);
+        !rechazo.isEmpty()) {
+        MsgBox(rechazo, Icono::Critico, QStringLiteral("Verificación del Sistema"));
         return;
     }
     if (codigo.isEmpty() || !codigo.front().isDigit())

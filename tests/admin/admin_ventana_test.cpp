@@ -388,6 +388,28 @@ TEST_F(VentanaAdmin, ApuestaMaximaPorCaballoYParaTodos)
     EXPECT_TRUE(w->Text_maxventa[5]->text().isEmpty());
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM carreras WHERE apuesta_max_win <> 0")), 5);
 
+    // Un máximo que no se mostraría como es se niega con su campo y no se guarda: ni uno ni
+    // el de todos. La caja del caballo se vacía para que el aviso no vuelva.
+    guion->limpiar();
+    w->Text_maxventa[1]->setText(QStringLiteral("99999999999999999999"));
+    w->Text_maxventa_LostFocus(1);
+    ASSERT_EQ(guion->mostrados.size(), 1);
+    EXPECT_EQ(u8(guion->ultimo()), "El campo \"Apuesta máxima del caballo Nº 6\" admite números de a lo sumo 15 cifras "
+                                   "significativas, menores que 1000000000000000 en valor absoluto. No se guardó ningún "
+                                   "cambio.");
+    EXPECT_TRUE(w->Text_maxventa[1]->text().isEmpty());
+    w->Text_maxventa_LostFocus(1);
+    EXPECT_EQ(guion->mostrados.size(), 1) << "una sola vez";
+    EXPECT_EQ(maximo(6), 400);
+    w->Text_mv->setText(QStringLiteral("1000000000000000"));
+    w->Text_mv_Enter();
+    EXPECT_TRUE(guion->ultimo().startsWith(QStringLiteral("El campo \"Cupo\" admite números de a lo sumo 15")))
+        << u8(guion->ultimo());
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM carreras WHERE apuesta_max_win = 400")), 5);
+    w->Text_maxventa[1]->setText(QStringLiteral("999999999999999"));
+    w->Text_maxventa_LostFocus(1);
+    EXPECT_EQ(maximo(6), 999999999999999) << "15 cifras se guardan";
+
     // Enter baja a la fila siguiente; en la última no se mueve.
     EXPECT_TRUE(w->Text_maxventa_KeyPress(21, Qt::Key_Return));
     EXPECT_TRUE(w->Frame_OpcionTFCupo->isHidden()) << "la columna de cupos no se ofrece";
@@ -419,6 +441,47 @@ TEST_F(VentanaAdmin, MensajeALasTaquillas)
     EXPECT_EQ(u8(guion->ultimo()), "Mensaje Borrado");
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM configuracion WHERE mensajetaq = '' AND mensajeclientes = ''")), 1);
     EXPECT_FALSE(w->Frame_Mensaje->isHidden());
+}
+
+TEST_F(VentanaAdmin, UnMensajeQueLaBaseNoGuardaSeNiegaConSuLimite)
+{
+    w->Image4_Click();
+    EXPECT_FALSE(w->Frame_Mensaje->isHidden());
+    // La caja toma 400 caracteres, tecleados o pegados.
+    w->Text_Mensaje->setPlainText(QString());
+    w->Text_Mensaje->insertPlainText(QString(450, QLatin1Char('m')));
+    EXPECT_EQ(w->Text_Mensaje->toPlainText().size(), 400);
+    const struct {
+        QString texto;
+        const char* mensaje;  // start of the refusal; nullptr: sent as typed
+    } casos[] = {
+        {QStringLiteral("CARRERA 3 😀"),
+         "El campo \"Mensaje General a las Taquillas y Gerentes\" no admite el carácter \"😀\""},
+        {QStringLiteral("CARRERA 3 ✓"), "El campo \"Mensaje General a las Taquillas y Gerentes\" no admite el carácter"},
+        {QStringLiteral("“CARRERA 3” € – ÑÚ…"), nullptr},
+        {QString(400, QLatin1Char('x')), nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(u8(c.texto));
+        guion->limpiar();
+        kt::central().ejecutar(QStringLiteral("UPDATE configuracion SET mensajetaq = 'ANTES'"));
+        w->Image4_Click();
+        w->Text_Mensaje->setPlainText(c.texto);
+        w->Command15_Click();
+        const QString guardado =
+            kt::central().consultar(QStringLiteral("SELECT mensajetaq FROM configuracion")).valor(0, 0).toString();
+        if (!c.mensaje) {
+            EXPECT_TRUE(guion->mostrados.isEmpty()) << u8(guion->ultimo());
+            EXPECT_EQ(guardado, c.texto);
+            EXPECT_TRUE(w->Frame_Mensaje->isHidden());
+            continue;
+        }
+        ASSERT_EQ(guion->mostrados.size(), 1);
+        EXPECT_TRUE(guion->ultimo().startsWith(QString::fromUtf8(c.mensaje))) << u8(guion->ultimo());
+        EXPECT_EQ(guion->mostrados.front().icono, Icono::Critico);
+        EXPECT_EQ(u8(guardado), "ANTES");
+        EXPECT_FALSE(w->Frame_Mensaje->isHidden()) << "el mensaje queda para corregirlo";
+    }
 }
 
 TEST_F(VentanaAdmin, ResumenPreviaYRealDelDia)
@@ -521,6 +584,19 @@ TEST_F(VentanaAdmin, AnulacionPorCodigo)
                                     "AND id_usuariointo = 2")), 1);
     for (const auto& m : guion->mostrados)
         EXPECT_FALSE(m.texto.contains(InstalacionActual().ClaveAnulacion));
+
+    // Un motivo que la base no guarda se niega con su límite, sin repetir lo tecleado (la
+    // caja es enmascarada), y no se anula nada.
+    wps(3, 6, 2, 0, 10, 0, 6, QStringLiteral("112218"));
+    kt::central().ejecutar(QStringLiteral("UPDATE carreras SET llegada1a = 0 WHERE id_hipodromo = 1 AND carrera = 3"));
+    EXPECT_EQ(u8(anular(QStringLiteral("112218"), QStringLiteral("cliente 😀"))),
+              "El campo \"Motivo de la anulación\" admite a lo sumo 255 caracteres, letras, cifras y signos de "
+              "Windows-1252 (á, ñ, €, comillas “ ”), sin emojis. No se guardó ningún cambio.");
+    EXPECT_EQ(guion->mostrados.at(1).largoMaximo, 255);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ma_principal WHERE nu_boleto = '112218'")), 1);
+    EXPECT_EQ(u8(anular(QStringLiteral("112218"), QStringLiteral("cliente “Ñ” €"))), "BOLETO ANULADO CON EXITO");
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM bitacora WHERE motivo = ?"), {QStringLiteral("cliente “Ñ” €")}),
+              1);
 }
 
 TEST_F(VentanaAdmin, AuditoriaDeLaCarrera)

@@ -325,17 +325,21 @@ TEST_F(LoginTest, LaVentanaEnmascaraLaClaveYMuestraLaVersion)
 
 TEST_F(LoginTest, UsuarioDesconocidoNoCuentaNiEscribeNada)
 {
-    GuionDeDialogos guion;
-    frmLogin login;
-    const QStringList antes = estatusDeTodos();
-    ingresar(login, QStringLiteral("nadie"), QStringLiteral("1234"));
-    ASSERT_EQ(guion->mostrados.size(), 1);
-    EXPECT_EQ(guion->ultimo(), kMsgDesconocido);
-    EXPECT_EQ(guion->mostrados[0].titulo, QStringLiteral("Inicio de sesión"));
-    EXPECT_EQ(guion->mostrados[0].icono, Icono::Critico);
-    EXPECT_EQ(estatusDeTodos(), antes);
-    EXPECT_EQ(login.VentanaMenuPrincipal(), nullptr);
-    EXPECT_EQ(terminado, 0);
+    // Un nombre con caracteres que la base no guarda (ni compara) tampoco es de nadie.
+    for (const QString& usuario : {QStringLiteral("nadie"), QStringLiteral("admin😀"), QStringLiteral("Ωadmin")}) {
+        SCOPED_TRACE(usuario.toStdString());
+        GuionDeDialogos guion;
+        frmLogin login;
+        const QStringList antes = estatusDeTodos();
+        ingresar(login, usuario, QStringLiteral("1234"));
+        ASSERT_EQ(guion->mostrados.size(), 1);
+        EXPECT_EQ(guion->ultimo(), kMsgDesconocido);
+        EXPECT_EQ(guion->mostrados[0].titulo, QStringLiteral("Inicio de sesión"));
+        EXPECT_EQ(guion->mostrados[0].icono, Icono::Critico);
+        EXPECT_EQ(estatusDeTodos(), antes);
+        EXPECT_EQ(login.VentanaMenuPrincipal(), nullptr);
+        EXPECT_EQ(terminado, 0);
+    }
 }
 
 TEST_F(LoginTest, CuentaDeBajaTerminaAntesDeMirarLaClave)
@@ -648,6 +652,10 @@ TEST_F(LoginTest, VerificarIngresoEnOrden)
                                 intentos);
     };
     EXPECT_EQ(verificar("nadie", "1234").resultado, ResultadoIngreso::UsuarioDesconocido);
+    EXPECT_EQ(VerificarIngreso(kt::central(), {QStringLiteral("admin😀"), QStringLiteral("1234"), mac, kFechaNegocio, clave},
+                               intentos)
+                  .resultado,
+              ResultadoIngreso::UsuarioDesconocido);
     EXPECT_EQ(verificar("  admin", "1234").resultado, ResultadoIngreso::ClaveInvalida);
     const Verificacion bien = verificar("admin", "1234");
     EXPECT_EQ(bien.resultado, ResultadoIngreso::Aceptado);

@@ -242,6 +242,103 @@ TEST_F(RemateTablero, TrasUnRechazoElTecladoSigueGuardando)
     EXPECT_EQ(modales->textos.size(), 1);
 }
 
+// A buyer or an amount the database would not store as typed gets one message naming the
+// cell and its limit, nothing is written and the row shows what is stored again, so that the
+// next focus change does not repeat the message.
+TEST_F(RemateTablero, CompradoresYMontosQueLaBaseNoGuardaSeNieganUnaVez)
+{
+    kt::central().ejecutar(QStringLiteral("UPDATE centroshipicos SET no_aut_3t = 1 WHERE id_ch = 1"));
+    abrir();
+    EXPECT_EQ(r(0).Text_Mesa1->maxLength(), 45);
+    EXPECT_EQ(r(0).Text_Mesa2->maxLength(), 45);
+    r(0).Text_Mesa1->setText(QStringLiteral("ana"));
+    tablero->Text_Mesa1_LostFocus(0);
+    ASSERT_EQ(columna(QStringLiteral("mesa1"), 50)[0], QVariant(QStringLiteral("ana")));
+    guion_->limpiar();
+
+    const struct {
+        const char* caso;
+        bool comprador;  // Text_Mesa1 and its copy to round 2 by Enter; else Text_Tabla1
+        QString texto;
+        const char* mensaje;  // start of the refusal; nullptr: stored as typed
+    } casos[] = {
+        {"emoji", true, QStringLiteral("pedro 😀"), "El campo \"Mesa de la Tanda 2\" no admite el carácter \"😀\""},
+        {"griego", true, QStringLiteral("ΜΕΣΑ"), "El campo \"Mesa de la Tanda 2\" no admite el carácter \"μ\" (U+03BC)"},
+        {"signos de Windows-1252", true, QStringLiteral("“josé” €5 – ñ…"), nullptr},
+        {"el ancho justo", true, QString(45, QLatin1Char('m')), nullptr},
+        {"1e20", false, QStringLiteral("99999999999999999999"),
+         "El campo \"Tanda 1\" admite números de a lo sumo 15 cifras significativas"},
+        {"16 cifras", false, QStringLiteral("12345678901234,56"), "El campo \"Tanda 1\" admite números de a lo sumo 15"},
+        {"15 cifras", false, QStringLiteral("9999999999999,99"), nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        guion_->limpiar();
+        const QVariantList mesa1 = columna(QStringLiteral("mesa1"), 50);
+        const QVariantList mesa2 = columna(QStringLiteral("mesa2"), 50);
+        const QVariantList tabla1 = columna(QStringLiteral("tabla1"), 50);
+        const QVariantList tabla2 = columna(QStringLiteral("tabla2"), 50);
+        QLineEdit* celda = c.comprador ? r(0).Text_Mesa1 : r(0).Text_Tabla1;
+        celda->setFocus();
+        celda->setText(c.texto);
+        ASSERT_EQ(celda->text(), c.texto);
+        // Enter copia a la tanda 2 y la guarda; luego el foco deja la celda, y otra vez.
+        tecla(celda, Qt::Key_Return);
+        if (c.comprador)
+            tablero->Text_Mesa1_LostFocus(0);
+        else
+            tablero->Text_Tabla1_LostFocus(0);
+        tablero->Text_Mesa1_LostFocus(0);
+        tablero->Text_Tabla1_LostFocus(0);
+        if (!c.mensaje) {
+            EXPECT_TRUE(guion_->mostrados.isEmpty()) << guion_->ultimo().toStdString();
+            if (c.comprador) {
+                EXPECT_EQ(columna(QStringLiteral("mesa1"), 50)[0], QVariant(c.texto.toLower()));
+                EXPECT_EQ(columna(QStringLiteral("mesa2"), 50)[0], QVariant(c.texto.toLower()));
+            } else {
+                EXPECT_EQ(columna(QStringLiteral("tabla1"), 50)[0], QVariant(9999999999999.99));
+                abrir();
+                EXPECT_EQ(r(0).Text_Tabla1->text(), QStringLiteral("9999999999999.99")) << "se muestra como es";
+            }
+            continue;
+        }
+        ASSERT_EQ(guion_->mostrados.size(), 1) << guion_->textos().join(u'|').toStdString();
+        EXPECT_TRUE(guion_->ultimo().startsWith(QString::fromUtf8(c.mensaje))) << guion_->ultimo().toStdString();
+        EXPECT_EQ(guion_->mostrados.front().icono, Icono::Critico);
+        EXPECT_EQ(columna(QStringLiteral("mesa1"), 50), mesa1);
+        EXPECT_EQ(columna(QStringLiteral("mesa2"), 50), mesa2);
+        EXPECT_EQ(columna(QStringLiteral("tabla1"), 50), tabla1);
+        EXPECT_EQ(columna(QStringLiteral("tabla2"), 50), tabla2);
+        EXPECT_EQ(r(0).Text_Mesa1->text(), mesa1[0].toString()) << "la fila muestra lo guardado";
+        EXPECT_EQ(r(0).Text_Tabla1->text(), tabla1[0].toDouble() > 0 ? tabla1[0].toString() : QString());
+    }
+
+    // El pote: igual.
+    guion_->limpiar();
+    tablero->Text_Pote->setText(QStringLiteral("99999999999999999999"));
+    tablero->Text_Pote_KeyPress(13);
+    tablero->Text_Pote_LostFocus();
+    ASSERT_EQ(guion_->mostrados.size(), 1);
+    EXPECT_TRUE(guion_->ultimo().startsWith(QStringLiteral("El campo \"Pote\" admite números de a lo sumo 15")));
+    EXPECT_EQ(columna(QStringLiteral("pote"), 50), QVariantList(6, 0.0));
+    EXPECT_TRUE(tablero->Text_Pote->text().isEmpty() || tablero->Text_Pote->text() == QStringLiteral("0"));
+}
+
+TEST_F(RemateTablero, UnaFallaDeLaBaseSeAvisaSinElTextoDelServidor)
+{
+    abrir();
+    kt::central().ejecutar(QStringLiteral("CREATE TRIGGER falla_remate BEFORE UPDATE ON carreras_remate FOR EACH ROW "
+                                          "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Unexpected failure in row'"));
+    r(0).Text_Mesa1->setText(QStringLiteral("ana"));
+    tablero->Text_Mesa1_LostFocus(0);
+    kt::central().ejecutar(QStringLiteral("DROP TRIGGER falla_remate"));
+    ASSERT_EQ(guion_->mostrados.size(), 1);
+    EXPECT_TRUE(guion_->ultimo().startsWith(QStringLiteral("EL VALOR NO SE GUARDO: "))) << guion_->ultimo().toStdString();
+    EXPECT_FALSE(guion_->ultimo().contains(QStringLiteral("Unexpected"))) << guion_->ultimo().toStdString();
+    EXPECT_FALSE(guion_->ultimo().contains(QStringLiteral("[ma-"))) << guion_->ultimo().toStdString();
+    EXPECT_EQ(columna(QStringLiteral("mesa1"), 50)[0], QVariant(QString()));
+}
+
 TEST_F(RemateTablero, CambioDePorcentajeConLaClaveDelGerente)
 {
     abrir();
@@ -259,6 +356,13 @@ TEST_F(RemateTablero, CambioDePorcentajeConLaClaveDelGerente)
     guion_->escribir(QStringLiteral("doce"));
     tablero->cpm_Click();
     EXPECT_TRUE(guion_->ultimo().contains(QStringLiteral("NO ES UN NUMERO VALIDO")));
+    guion_->responder(true);
+    guion_->escribir(QStringLiteral("1234"));
+    guion_->escribir(QStringLiteral("99999999999999999999"));
+    tablero->cpm_Click();
+    EXPECT_TRUE(guion_->ultimo().startsWith(
+        QStringLiteral("El campo \"Porcentaje del remate\" admite números de a lo sumo 15 cifras significativas")));
+    EXPECT_DOUBLE_EQ(ParametrosActuales().PorcentajeRemate, 10);
     guion_->responder(true);
     guion_->escribir(QStringLiteral("1234"));
     guion_->escribir(QStringLiteral("12,5"));

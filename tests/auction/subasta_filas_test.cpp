@@ -78,6 +78,18 @@ TEST_F(SubastaFilas, GuardadosComparanConLoLeidoYRespetanElEstadoDeLaCarrera)
     EXPECT_EQ(GuardarComprador(kt::central(), clave(50), id, CampoComprador::Mesa1, QStringLiteral("CASA"),
                                QStringLiteral("casa")),
               Guardado::Guardado);
+    // Un comprador con acentos o signos de Windows-1252 se compara con lo guardado como es:
+    // el siguiente cambio no se toma por el de otro puesto.
+    EXPECT_EQ(GuardarComprador(kt::central(), clave(50), id, CampoComprador::Mesa1, QStringLiteral("casa"),
+                               QStringLiteral("josé “el €”")),
+              Guardado::Guardado);
+    EXPECT_EQ(GuardarComprador(kt::central(), clave(50), id, CampoComprador::Mesa1, QStringLiteral("josé “el €”"),
+                               QStringLiteral("casa")),
+              Guardado::Guardado);
+    EXPECT_EQ(GuardarComprador(kt::central(), clave(50), id, CampoComprador::Mesa1, QStringLiteral("josé"),
+                               QStringLiteral("pedro")),
+              Guardado::ValorCambiado);
+    EXPECT_EQ(columna(QStringLiteral("mesa1"), 50)[0], QVariant(QStringLiteral("casa")));
     EXPECT_EQ(GuardarPote(kt::central(), clave(50), 0, -5.5), Guardado::Guardado);
     EXPECT_EQ(columna(QStringLiteral("pote"), 50), (QVariantList{-5.5, -5.5}));
     EXPECT_EQ(TodosParaLaCasa(kt::central(), clave(50)), Guardado::Guardado);

@@ -218,4 +218,58 @@ TEST_F(SubastaHoja, TrasUnRechazoElTecladoSigueGuardando)
     EXPECT_EQ(modales->textos.size(), 1);
 }
 
+TEST_F(SubastaHoja, LoQueLaBaseNoGuardaTalCualSeNiegaConSuCasillaYLaHojaVuelveALoGuardado)
+{
+    elegir(50, QStringLiteral("GULFSTREAM PARK"), QStringLiteral("CENTRO HIPICO PRINCIPAL"));
+    panel->Command9_Click();
+    ASSERT_TRUE(panel->carreraHoja.has_value());
+    EXPECT_EQ(r(0).Text_Mesa1->maxLength(), 45);
+    EXPECT_EQ(r(0).Text_Mesa2->maxLength(), 45);
+    const struct {
+        ColumnaTablero columna;
+        QString texto;
+        const char* mensaje;  // start of the refusal; nullptr: stored as typed
+    } casos[] = {
+        {ColumnaTablero::Mesa1, QStringLiteral("luis 😀"), "El campo \"Mesa de la Tanda 1\" no admite el carácter \"😀\""},
+        {ColumnaTablero::Mesa2, QStringLiteral("Ωmega"), "El campo \"Mesa de la Tanda 2\" no admite el carácter \"Ω\""},
+        {ColumnaTablero::Tabla2, QStringLiteral("99999999999999999999"),
+         "El campo \"Tanda 2\" admite números de a lo sumo 15 cifras significativas"},
+        {ColumnaTablero::Pote, QStringLiteral("1000000000000000"), "El campo \"Pote\" admite números de a lo sumo 15"},
+        {ColumnaTablero::Mesa1, QStringLiteral("josé “el €”"), nullptr},
+        {ColumnaTablero::Mesa1, QString(45, QLatin1Char('j')), nullptr},
+        {ColumnaTablero::Pote, QStringLiteral("999999999999999"), nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        guion_->limpiar();
+        QLineEdit* celda = c.columna == ColumnaTablero::Pote     ? panel->Text_Pote
+                           : c.columna == ColumnaTablero::Mesa1  ? r(0).Text_Mesa1
+                           : c.columna == ColumnaTablero::Mesa2  ? r(0).Text_Mesa2
+                           : c.columna == ColumnaTablero::Tabla1 ? r(0).Text_Tabla1
+                                                                 : r(0).Text_Tabla2;
+        const char* nombre = c.columna == ColumnaTablero::Pote     ? "pote"
+                             : c.columna == ColumnaTablero::Mesa1  ? "mesa1"
+                             : c.columna == ColumnaTablero::Mesa2  ? "mesa2"
+                             : c.columna == ColumnaTablero::Tabla1 ? "tabla1"
+                                                                   : "tabla2";
+        const QVariant antes = columna(QString::fromLatin1(nombre), 50)[0];
+        celda->setText(c.texto);
+        panel->Celda_LostFocus({c.columna, 0});
+        panel->Celda_LostFocus({c.columna, 0});
+        const QVariant despues = columna(QString::fromLatin1(nombre), 50)[0];
+        if (!c.mensaje) {
+            EXPECT_TRUE(guion_->mostrados.isEmpty()) << guion_->ultimo().toStdString();
+            if (c.columna == ColumnaTablero::Pote)
+                EXPECT_EQ(despues, QVariant(999999999999999.0));
+            else
+                EXPECT_EQ(despues, QVariant(c.texto));
+            continue;
+        }
+        ASSERT_EQ(guion_->mostrados.size(), 1) << "una sola vez";
+        EXPECT_TRUE(guion_->ultimo().startsWith(QString::fromUtf8(c.mensaje))) << guion_->ultimo().toStdString();
+        EXPECT_EQ(despues, antes);
+        EXPECT_NE(celda->text(), c.texto) << "la hoja vuelve a lo guardado";
+    }
+}
+
 }  // namespace

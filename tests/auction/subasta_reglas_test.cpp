@@ -107,3 +107,23 @@ TEST(SubastaReglas, EnterSaltaRetiradosYTerminaEnLaTanda2OElPote)
     EXPECT_EQ(DestinoRetroceso({C::Tabla1, 2}), (CeldaTablero{C::Mesa1, 1}));
     EXPECT_EQ(DestinoRetroceso({C::Mesa2, 2}), (CeldaTablero{C::Tabla2, 2}));
 }
+
+TEST(ReglasTablero, CadaCasillaSeNombraYSeRevisaComoSeGuarda)
+{
+    using C = ColumnaTablero;
+    const struct {
+        C columna;
+        const char* nombre;
+    } casos[] = {{C::Tabla1, "Tanda 1"}, {C::Mesa1, "Mesa de la Tanda 1"}, {C::Tabla2, "Tanda 2"},
+                 {C::Mesa2, "Mesa de la Tanda 2"}, {C::Pote, "Pote"}};
+    for (const auto& c : casos) {
+        EXPECT_EQ(NombreCasilla(c.columna), QString::fromLatin1(c.nombre));
+        EXPECT_TRUE(RechazoMonto(c.columna, 1e20).startsWith(QStringLiteral("El campo \"%1\"").arg(c.nombre)));
+        EXPECT_TRUE(RechazoMonto(c.columna, 1500.25).isEmpty());
+    }
+    EXPECT_EQ(LargoComprador(), 45);
+    EXPECT_TRUE(RechazoComprador(C::Mesa1, QString(45, QLatin1Char('a'))).isEmpty());
+    EXPECT_TRUE(RechazoComprador(C::Mesa1, QStringLiteral("josé “€”")).isEmpty());
+    EXPECT_TRUE(RechazoComprador(C::Mesa1, QString(46, QLatin1Char('a'))).contains(QStringLiteral("a lo sumo 45")));
+    EXPECT_TRUE(RechazoComprador(C::Mesa2, QStringLiteral("😀")).startsWith(QStringLiteral("El campo \"Mesa de la Tanda 2\"")));
+}

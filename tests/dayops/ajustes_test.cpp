@@ -72,6 +72,45 @@ TEST(LecturaAjustes, CadaCampoSegunSuLectura)
     }
 }
 
+// A setting is refused, naming its field and limit, when its column would not hold it as
+// typed; the leading-number reading of the plain fields stays ("abc" is 0).
+TEST(LecturaAjustes, LoQueSuColumnaNoGuardaTalCualSeNiega)
+{
+    const struct {
+        int campo;  // Text_Datos index
+        QString texto;
+        const char* mensaje;  // refusal; nullptr: read
+    } casos[] = {
+        {12, QStringLiteral("99999999999999999999"),
+         "El campo \"Tope por boleto\" admite números de a lo sumo 15 cifras significativas, menores que "
+         "1000000000000000 en valor absoluto. No se guardó ningún cambio."},
+        {1, QStringLiteral("1234567890,1234567"), "El campo \"Valor Ganador\" admite números de a lo sumo 15"},
+        {12, QStringLiteral("999999999999999"), nullptr},
+        {0, QStringLiteral("99999999999999999999"),
+         "El campo \"Duración de los Boletos\" admite números enteros de -2147483648 a 2147483647. No se guardó "
+         "ningún cambio."},
+        {0, QStringLiteral("2147483647"), nullptr},
+        {0, QStringLiteral("abc"), nullptr},
+        {2, QStringLiteral("3000000000"), "El campo \"Cab Max\" admite números enteros de -2147483648 a 2147483647."},
+        {3, QStringLiteral("0212 😀"), "El campo \"Telf. Administración\" no admite el carácter \"😀\""},
+        {4, QString(46, QLatin1Char('4')), "El campo \"Telf. Técnicos\" admite a lo sumo 45 caracteres (tiene 46)."},
+        {4, QString(45, QLatin1Char('4')), nullptr},
+        {3, QStringLiteral("“0212” € – ñ"), nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        QStringList textos = textosBase();
+        textos[c.campo] = c.texto;
+        const LecturaAjustes r = LeerAjustesDeTextos(dia::kHoy, textos);
+        if (!c.mensaje) {
+            ASSERT_TRUE(r.ajustes.has_value()) << r.error.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(r.ajustes.has_value());
+        EXPECT_TRUE(r.error.startsWith(QString::fromUtf8(c.mensaje))) << r.error.toStdString();
+    }
+}
+
 class ServiciosDePrueba : public ServiciosPrincipal {
 public:
     void MostrarBarra(bool v) override { barra = v; }
@@ -141,6 +180,40 @@ TEST_F(AjustesTest, UnCampoDecimalVacioNoGuardaNada)
     EXPECT_NE(guion->ultimo(), kExito);
     EXPECT_EQ(guion->mostrados.back().icono, Icono::Critico);
     EXPECT_EQ(fila().valor(0, u"dias").toLongLong(), 30);
+}
+
+TEST_F(AjustesTest, LaVentanaNiegaLoQueLaBaseNoGuardaTalCualYNoGuardaNada)
+{
+    const struct {
+        int campo;
+        QString texto;
+        const char* mensaje;  // start of the refusal; nullptr: saved as typed
+    } casos[] = {
+        {12, QStringLiteral("99999999999999999999"), "El campo \"Tope por boleto\" admite números de a lo sumo 15"},
+        {9, QStringLiteral("1e20"), "El campo \"Factor 2\" debe ser un número"},
+        {3, QStringLiteral("0212 😀"), "El campo \"Telf. Administración\" no admite el carácter \"😀\""},
+        {3, QStringLiteral("“0212” € – ñ"), nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        GuionDeDialogos guion;
+        Form_ConfiguracionGeneral v;
+        const Resultado antes = fila();
+        EXPECT_EQ(campo(v, 3)->maxLength(), 45);
+        EXPECT_EQ(campo(v, 4)->maxLength(), 45);
+        campo(v, c.campo)->setText(c.texto);
+        campo(v, 0)->setText(QStringLiteral("9"));
+        v.Btn_GuardarGeneral_Click();
+        if (!c.mensaje) {
+            EXPECT_EQ(guion->ultimo(), kExito);
+            EXPECT_EQ(fila().valor(0, u"nu_administrador").toString(), c.texto);
+            continue;
+        }
+        ASSERT_EQ(guion->mostrados.size(), 1);
+        EXPECT_TRUE(guion->ultimo().startsWith(QString::fromUtf8(c.mensaje))) << guion->ultimo().toStdString();
+        EXPECT_EQ(guion->mostrados.back().icono, Icono::Critico);
+        EXPECT_EQ(fila().fila(0), antes.fila(0)) << "nada se guardó";
+    }
 }
 
 TEST_F(AjustesTest, OtraEstacionCambioElMismoAjuste)

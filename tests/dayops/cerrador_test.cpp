@@ -240,6 +240,14 @@ TEST_F(CerradorTest, DesplazarHorasYMinutosParaLaProxima)
     v.Btn_Minutes_Click(0);
     EXPECT_EQ(guion->ultimo(), QStringLiteral("Error actualizando la carrera: 3 "));
     EXPECT_EQ(hora(1, 1), QTime(14, 58));
+    // The largest whole number of minutes, either way, moves nothing either.
+    for (const int boton : {0, 1}) {
+        guion->limpiar();
+        tiempo->setEditText(QStringLiteral("2147483647"));
+        v.Btn_Minutes_Click(boton);
+        EXPECT_TRUE(guion->ultimo().startsWith(QStringLiteral("Error actualizando la carrera: "))) << boton;
+        EXPECT_EQ(hora(1, 1), QTime(14, 58));
+    }
 
     // Closed races are not moved; minutes to post go negative once it has passed.
     dia::fijarHora(QTime(15, 3));

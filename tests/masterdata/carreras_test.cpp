@@ -278,6 +278,10 @@ TEST_F(VentanaCarreras, AltasRechazadasConSuMensaje)
          "EL CABALLO Nº 2 YA ESTÁ INSCRITO EN LA CARRERA 1"},
         {"nivel sin permiso", "GULFSTREAM PARK", "1", "X", "5", "12", "Taquilla",
          "SU NIVEL DE USUARIO NO PERMITE MODIFICAR LAS CARRERAS"},
+        {"nombre que la base no guarda", "GULFSTREAM PARK", "1", "RAYO 😀", "5", "12", "Administrador",
+         "El campo \"Caballo\" no admite el carácter \"😀\" (U+1F600): sólo se guardan letras, cifras y signos de "
+         "Windows-1252 (á, ñ, €, comillas “ ”), sin emojis. No se guardó ningún cambio."},
+        {"hipódromo que la base no guarda", "GULFSTREAM 😀", "1", "X", "5", "12", "Administrador", ""},
     };
     const qint64 caballos = kc::contar(QStringLiteral("SELECT COUNT(*) FROM caballos"));
     for (const auto& c : casos) {
@@ -464,6 +468,56 @@ TEST_F(VentanaCarreras, BajaYNombreDeUnCaballoPorSuNumero)
     w->Bton_Ret_Click(10);
     EXPECT_TRUE(guion->mostrados.isEmpty());
     EXPECT_EQ(kc::filasDe(kc::carrera(1)), 4);
+}
+
+TEST_F(VentanaCarreras, NombresQueLaBaseNoGuardaSeNieganYLosDemasSeGuardanTalCual)
+{
+    kc::inscribir(kc::carrera(1), {1, 2});
+    combo("Combo_Hipodromo").setEditText(QStringLiteral("GULFSTREAM PARK"));
+    QComboBox& carreras = combo("Combo_Carreras");
+    carreras.setCurrentIndex(0);
+    emit carreras.activated(0);
+    EXPECT_EQ(linea("Text_CaballoSel").maxLength(), 100);
+    EXPECT_EQ(nombreFila(0).maxLength(), 100);
+    const struct {
+        QString nombre;
+        const char* mensaje;  // start of the refusal; nullptr: stored as typed
+    } casos[] = {
+        {QStringLiteral("RAYO 🐎"), "El campo \"Caballo Nº 1\" no admite el carácter \"🐎\""},
+        {QStringLiteral("ΑΣΤΡΟ"), "El campo \"Caballo Nº 1\" no admite el carácter \"Α\""},
+        {QStringLiteral("“EL RAYO” Ñ € …"), nullptr},
+        {QString(100, QLatin1Char('R')), nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre.toStdString());
+        guion->limpiar();
+        const QString antes =
+            kt::central().consultar(QStringLiteral("SELECT caballo FROM carreras WHERE nu_caballo = 1")).valor(0, 0).toString();
+        nombreFila(0).setFocus();
+        nombreFila(0).setText(c.nombre);
+        enter();
+        const QString guardado =
+            kt::central().consultar(QStringLiteral("SELECT caballo FROM carreras WHERE nu_caballo = 1")).valor(0, 0).toString();
+        if (!c.mensaje) {
+            EXPECT_TRUE(guion->mostrados.isEmpty());
+            EXPECT_EQ(guardado, c.nombre);
+            continue;
+        }
+        ASSERT_EQ(guion->mostrados.size(), 1);
+        EXPECT_TRUE(guion->ultimo().startsWith(QString::fromUtf8(c.mensaje))) << guion->ultimo().toStdString();
+        EXPECT_EQ(guion->mostrados.back().icono, Icono::Critico);
+        EXPECT_EQ(guardado, antes);
+        EXPECT_EQ(nombreFila(0).text(), antes) << "la fila vuelve al nombre guardado";
+    }
+    // Un nombre nuevo con los signos de Windows-1252 entra al catálogo tal cual.
+    guion->limpiar();
+    combo("Combo_Carreras").setEditText(QStringLiteral("1"));
+    combo("Combo_Tiempo(0)").setEditText(QStringLiteral("12"));
+    llenarAlta(QStringLiteral("“BRISA” € Ñ"), QStringLiteral("5"));
+    boton("Boton_Aceptar").setEnabled(true);
+    w->Boton_Aceptar_Click();
+    EXPECT_TRUE(guion->mostrados.isEmpty()) << guion->ultimo().toStdString();
+    EXPECT_EQ(kc::contar(QStringLiteral("SELECT COUNT(*) FROM caballos WHERE nombre = ?"), {QStringLiteral("“BRISA” € Ñ")}), 1);
 }
 
 // Cada acción que escribe comprueba el nivel del usuario, no sólo el menú que abre la ventana.

@@ -290,6 +290,89 @@ TEST_F(CentrosTest, LosMontosQueNoSonNumerosSeNieganConSuCampoYNoSeGuardaNada)
     EXPECT_EQ(centroPorId(1).valor(0, u"apuesta_maxwin").toDouble(), 500.0);
 }
 
+// What the database would not store as typed is refused naming the box and its limit,
+// before anything is written or even looked up: an emoji, a text longer than its column
+// (the e-mail box takes 255 characters, its column 100), an amount that would read back as
+// another number. The Windows-1252 signs and a text of exactly the column's width are kept.
+TEST_F(CentrosTest, LoQueLaBaseNoGuardaTalCualSeNiegaConSuCampoYSuLimite)
+{
+    const QString cien(100, QLatin1Char('A'));
+    const struct {
+        std::size_t caja;
+        QString texto;
+        const char* mensaje;  // start of the refusal; nullptr: stored as typed
+    } casos[] = {
+        {1, QStringLiteral("JUAN 😀"), "El campo \"Contacto\" no admite el carácter \"😀\" (U+1F600)"},
+        {0, QStringLiteral("CENTRO 😀"), "El campo \"Centro Hípico\" no admite el carácter \"😀\""},
+        {5, QStringLiteral("AV Ω 3"), "El campo \"Dirección\" no admite el carácter \"Ω\" (U+03A9)"},
+        {6, QString(101, QLatin1Char('c')), "El campo \"Correo\" admite a lo sumo 100 caracteres (tiene 101)."},
+        {14, QStringLiteral("99999999999999999999"),
+         "El campo \"Apuesta Max Win\" admite números de a lo sumo 15 cifras significativas"},
+        {19, QStringLiteral("1234567890,1234567"), "El campo \"Valor Dolar\" admite números de a lo sumo 15 cifras"},
+        {1, QStringLiteral("“PEDRO” ‘EL CHINO’ 5 € – ÑAÑA…"), nullptr},
+        {1, cien, nullptr},
+        {6, cien, nullptr},
+        {14, QStringLiteral("999999999999999"), nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        for (const bool alta : {true, false}) {
+            kt::central().ejecutar(QStringLiteral("DELETE FROM centroshipicos WHERE ch = 'CENTRO NUEVO'"));
+            const Resultado antes = centroPorId(1);
+            Form_Hipicos v;
+            GuionDeDialogos guion;
+            if (alta) {
+                v.Nuevo();
+                llenar(v);
+            } else if (c.caja == 0) {
+                continue;  // el nombre se cambia con su botón
+            } else {
+                elegir(v, 1);
+            }
+            caja(v, c.caja)->setText(c.texto);
+            ASSERT_EQ(caja(v, c.caja)->text(), c.texto) << "la caja lo admite";
+            alta ? v.Guardar() : v.Modificar();
+            if (!c.mensaje) {
+                ASSERT_EQ(guion->textos(), QStringList{alta ? kAlmacenado : kModificado}) << alta;
+                const Resultado r = alta ? centro(QStringLiteral("CENTRO NUEVO")) : centroPorId(1);
+                ASSERT_EQ(r.filas(), 1);
+                const QVariant guardado = r.valor(0, QString::fromLatin1(kCajas[c.caja].columna));
+                if (esMonto(kCajas[c.caja].lectura))
+                    EXPECT_EQ(guardado.toDouble(), c.texto.toDouble()) << alta;
+                else
+                    EXPECT_EQ(guardado.toString(), c.texto) << alta;
+                continue;
+            }
+            ASSERT_EQ(guion->mostrados.size(), 1) << alta;
+            EXPECT_TRUE(guion->ultimo().startsWith(QString::fromUtf8(c.mensaje))) << guion->ultimo().toStdString();
+            EXPECT_TRUE(guion->ultimo().endsWith(QStringLiteral("No se guardó ningún cambio.")));
+            EXPECT_EQ(guion->mostrados.front().icono, Icono::Critico);
+            EXPECT_EQ(centros(), 2) << alta;
+            EXPECT_EQ(centroPorId(1).fila(0), antes.fila(0)) << alta;
+            EXPECT_EQ(caja(v, c.caja)->text(), c.texto) << "lo tecleado queda para corregir";
+        }
+    }
+}
+
+TEST_F(CentrosTest, CadaCajaDeTextoSeLimitaASuColumnaSalvoLasDeLimitePropio)
+{
+    Form_Hipicos v;
+    v.Nuevo();
+    const struct {
+        std::size_t caja;
+        int limite;
+    } casos[] = {
+        {0, 100}, {1, 100}, {2, 45}, {3, 4}, {4, 45}, {5, 255}, {6, 255}, {7, 25}, {8, 25}, {18, 45},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(caja(v, c.caja)->maxLength(), c.limite) << c.caja;
+        caja(v, c.caja)->setText(QString(300, QLatin1Char('x')));
+        EXPECT_EQ(caja(v, c.caja)->text().size(), c.limite) << c.caja;
+    }
+    v.Cancelar();
+    EXPECT_EQ(caja(v, 1)->maxLength(), 100) << "también tras limpiar";
+}
+
 TEST_F(CentrosTest, LosPorcentajesVaciosValenCeroYLosRequeridosNo)
 {
     Form_Hipicos v;
@@ -468,6 +551,38 @@ TEST_F(CentrosTest, CambiarNombreLoMantieneUnicoYLlevaSusCupos)
     EXPECT_EQ(caja(v, 0)->text(), QStringLiteral("CENTRO DEL LAGO"));
     EXPECT_EQ(rejilla(v)->model()->data(rejilla(v)->model()->index(0, 1)).toString(),
               QStringLiteral("CENTRO DEL LAGO"));
+}
+
+TEST_F(CentrosTest, ElNombreNuevoQueLaBaseNoGuardaSeNiegaEnLaCajaDeSuAncho)
+{
+    Form_Hipicos v;
+    elegir(v, 2);
+    const QString pregunta = QStringLiteral("¿Desea cambiar el nombre de este negocio?");
+    const struct {
+        QString respuesta;
+        const char* mensaje;  // nullptr: renamed
+        const char* nombreFinal;
+    } casos[] = {
+        {QStringLiteral("centro 😀"), "El campo \"Centro Hípico\" no admite el carácter \"😀\"", "CENTRO HIPICO BOLIVARES"},
+        // La mayúscula de "µ" es griega: se revisa el nombre tal como se guardaría.
+        {QStringLiteral("centro µ"), "El campo \"Centro Hípico\" no admite el carácter \"Μ\" (U+039C)",
+         "CENTRO HIPICO BOLIVARES"},
+        {QStringLiteral("centro ñandú €"), nullptr, "CENTRO ÑANDÚ €"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.respuesta.toStdString());
+        GuionDeDialogos guion;
+        guion->responder(true);
+        guion->escribir(c.respuesta);
+        v.Command2_Click();
+        ASSERT_EQ(guion->mostrados.size(), 3);
+        EXPECT_EQ(guion->mostrados[1].largoMaximo, 100) << "la caja del nombre tiene el ancho de la columna";
+        if (c.mensaje)
+            EXPECT_TRUE(guion->ultimo().startsWith(QString::fromUtf8(c.mensaje))) << guion->ultimo().toStdString();
+        else
+            EXPECT_EQ(guion->ultimo(), kCambios);
+        EXPECT_EQ(centroPorId(2).valor(0, u"ch").toString(), QString::fromUtf8(c.nombreFinal));
+    }
 }
 
 TEST_F(CentrosTest, EliminaElCentroConSusUsuariosTrasConfirmar)

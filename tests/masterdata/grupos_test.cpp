@@ -105,6 +105,46 @@ TEST_F(GruposTest, CrearSeDetieneSinSiSinNombreOConUnNombreQueYaExiste)
     }
 }
 
+TEST_F(GruposTest, UnNombreQueLaBaseNoGuardaSeNiegaConSuLimiteYNoSeCreaNada)
+{
+    const struct {
+        QString respuesta;
+        const char* mensaje;  // start of the refusal; nullptr: created
+        const char* guardado;
+    } casos[] = {
+        {QStringLiteral("grupo 😀"), "El campo \"Grupo\" no admite el carácter \"😀\"", nullptr},
+        {QStringLiteral("grupo ß") + QString(97, QLatin1Char('x')), "El campo \"Grupo\" admite a lo sumo 100 caracteres (tiene 101).",
+         nullptr},  // "ß" en mayúscula es "SS": 101 caracteres
+        {QStringLiteral("grupo “norte” €"), nullptr, "GRUPO “NORTE” €"},
+        {QString(100, QLatin1Char('g')), nullptr, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.respuesta.toStdString());
+        kt::central().ejecutar(QStringLiteral("DELETE FROM grupos WHERE id_grupo > 1"));
+        Form_Hipicos v;
+        GuionDeDialogos guion;
+        guion->responder(true);
+        guion->escribir(c.respuesta);
+        v.Command1_Click();
+        ASSERT_EQ(guion->mostrados.size(), 3);
+        EXPECT_EQ(guion->mostrados[1].largoMaximo, 100);
+        if (c.mensaje) {
+            EXPECT_TRUE(guion->ultimo().startsWith(QString::fromUtf8(c.mensaje))) << guion->ultimo().toStdString();
+            EXPECT_EQ(grupos().filas(), 1);
+            continue;
+        }
+        EXPECT_EQ(guion->ultimo(), kCreado);
+        EXPECT_EQ(nombres().value(1), c.guardado ? QString::fromUtf8(c.guardado) : c.respuesta.toUpper());
+    }
+    // Un grupo elegido con un nombre que la base no guarda no existe: no es un error de la base.
+    Form_Hipicos v;
+    GuionDeDialogos guion;
+    guion->responder(true);
+    filtro(v)->setEditText(QStringLiteral("GRUPO 😀"));
+    v.Command3_Click();
+    EXPECT_EQ(guion->textos(), (QStringList{kCambiar, inexistente(QStringLiteral("GRUPO 😀"))}));
+}
+
 TEST_F(GruposTest, RenombraElGrupoDelFiltroYLosCentrosConservanSuGrupo)
 {
     kt::central().ejecutar(QStringLiteral("INSERT INTO grupos VALUES (NULL, 'GRUPO ANDES', '', '')"));

@@ -152,6 +152,53 @@ TEST_F(HipodromosTest, UnNombreRepetidoVacioOUnaClaseInvalidaNoCrean)
     EXPECT_EQ(cuantos(), antes);
 }
 
+TEST_F(HipodromosTest, UnNombreQueLaBaseNoGuardaSeNiegaConSuCampoYSuLimite)
+{
+    const struct {
+        QString texto;
+        const char* mensaje;  // start of the refusal; nullptr: stored as typed
+    } casos[] = {
+        {QStringLiteral("PALERMO 🐎"), "El campo \"Hipódromo\" no admite el carácter \"🐎\" (U+1F40E)"},
+        {QStringLiteral("ΣΑΝ ΙΣΙΔΡΟ"), "El campo \"Hipódromo\" no admite el carácter \"Σ\""},
+        {QStringLiteral("“PALERMO” – SAN ISIDRO € ÑÚ"), nullptr},
+        {QString(100, QLatin1Char('P')), nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        for (const bool alta : {true, false}) {
+            kt::central().ejecutar(QStringLiteral("UPDATE hipodromos SET hipodromo = 'LA RINCONADA' WHERE id_hipodromo = 3"));
+            kt::central().ejecutar(QStringLiteral("DELETE FROM hipodromos WHERE id_hipodromo > 4"));
+            const qint64 antes = cuantos();
+            Form_Hipodromos v;
+            GuionDeDialogos guion;
+            if (alta) {
+                v.Toolbar1_ButtonClick(1);
+                clase(v)->setEditText(QStringLiteral("B"));
+            } else {
+                elegir(v, 3, 1);
+            }
+            nombre(v)->setText(c.texto);
+            v.Toolbar1_ButtonClick(alta ? 2 : 3);
+            if (!c.mensaje) {
+                EXPECT_EQ(guion->textos(), QStringList{alta ? kAlmacenado : kModificado}) << alta;
+                EXPECT_EQ(hipodromoPorNombre(c.texto).filas(), 1) << alta;
+                continue;
+            }
+            ASSERT_EQ(guion->mostrados.size(), 1) << alta;
+            EXPECT_TRUE(guion->ultimo().startsWith(QString::fromUtf8(c.mensaje))) << guion->ultimo().toStdString();
+            EXPECT_EQ(cuantos(), antes);
+            EXPECT_EQ(hipodromoPorNombre(QStringLiteral("LA RINCONADA")).filas(), 1) << alta;
+        }
+    }
+    Form_Hipodromos v;
+    EXPECT_EQ(nombre(v)->maxLength(), 100);
+    // Una clase tecleada con un emoji no es ninguna clase (no un error de la base).
+    GuionDeDialogos guion;
+    clase(v)->setEditText(QStringLiteral("B😀"));
+    v.Command1_Click();
+    EXPECT_EQ(guion->textos(), QStringList{QStringLiteral("La clase \"B😀\" no existe. Elija una clase de la lista.")});
+}
+
 TEST_F(HipodromosTest, ElCambioSeAplicaAlHipodromoEnPantalla)
 {
     Form_Hipodromos v;
@@ -293,6 +340,42 @@ TEST_F(HipodromosTest, LosLimitesPasanPorElLectorDeMontos)
     }
     const Resultado otras = kt::central().consultar(QStringLiteral("SELECT exacta FROM hipodromos_reglas WHERE id_clase <> 2"));
     EXPECT_DOUBLE_EQ(otras.valor(0, 0).toDouble(), 10000) << "sólo cambia la clase del panel";
+
+    // Un límite que se mostraría con exponente o con más de 15 cifras no se guarda: ni
+    // ese ni ningún otro de la clase.
+    limite(v, 0)->setText(QStringLiteral("7"));
+    for (const char* texto : {"99999999999999999999", "1234567890,1234567", "1e5"}) {
+        GuionDeDialogos guion;
+        limite(v, 9)->setText(QStringLiteral("3333"));
+        limite(v, 1)->setText(QString::fromLatin1(texto));
+        v.Btn_GuardarGeneral_Click();
+        ASSERT_EQ(guion->mostrados.size(), 1) << texto;
+        if (std::string(texto) == "1e5") {
+            EXPECT_TRUE(guion->ultimo().startsWith(QStringLiteral("El valor \"1e5\""))) << "no es un monto";
+        } else {
+            EXPECT_EQ(guion->ultimo(), QStringLiteral("El campo \"Limite Pago Trifectas\" admite números de a lo sumo 15 "
+                                                      "cifras significativas, menores que 1000000000000000 en valor "
+                                                      "absoluto. No se guardó ningún cambio."));
+        }
+        const Resultado r =
+            kt::central().consultar(QStringLiteral("SELECT trifecta, place FROM hipodromos_reglas WHERE id_clase = 2"));
+        EXPECT_LT(r.valor(0, u"trifecta").toDouble(), 1e15) << texto;
+        EXPECT_DOUBLE_EQ(r.valor(0, u"place").toDouble(), 2222) << texto;
+    }
+    limite(v, 1)->setText(QStringLiteral("999999999999999"));
+    limite(v, 9)->setText(QStringLiteral("2222"));
+    {
+        GuionDeDialogos guion;
+        v.Btn_GuardarGeneral_Click();
+        EXPECT_EQ(guion->textos(), QStringList{kAlmacenado}) << "15 cifras se guardan";
+        EXPECT_EQ(kt::central()
+                      .consultar(QStringLiteral("SELECT trifecta FROM hipodromos_reglas WHERE id_clase = 2"))
+                      .valor(0, 0)
+                      .toDouble(),
+                  999999999999999.0);
+        v.Command1_Click();
+        EXPECT_EQ(limite(v, 1)->text(), QStringLiteral("999999999999999")) << "se muestra como se tecleó";
+    }
 
     GuionDeDialogos guion;
     limite(v, 0)->setText(QStringLiteral("7"));

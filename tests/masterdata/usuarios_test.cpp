@@ -381,6 +381,82 @@ TEST_F(UsuariosTest, ElCambioSeAplicaAlUsuarioEnPantallaPorSuClave)
     EXPECT_EQ(v.usuarioMostrado(), 0);
 }
 
+// A text the database would not store as typed is refused naming its field, before any
+// lookup (the login is checked for duplicates first of all) and with nothing written.
+TEST_F(UsuariosTest, UnTextoQueLaBaseNoGuardaSeNiegaConSuCampoAntesDeConsultar)
+{
+    const struct {
+        const char* campo;  // "login", "nombre", "estatus"
+        QString texto;
+        const char* mensaje;  // start of the refusal; nullptr: stored as typed
+    } casos[] = {
+        {"login", QStringLiteral("ana😀"), "El campo \"Usuario\" no admite el carácter \"😀\""},
+        {"nombre", QStringLiteral("ANA Ω"), "El campo \"Nombre\" no admite el carácter \"Ω\""},
+        {"estatus", QStringLiteral("Activo ✓"), "El campo \"Estatus\" no admite el carácter \"✓\""},
+        {"nombre", QStringLiteral("“ANA” € ÑÚ"), nullptr},
+        {"login", QStringLiteral("ñandú€"), nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        const std::string campo = c.campo;
+        for (const bool alta : {true, false}) {
+            if (!alta && campo == "login")
+                continue;  // el login no cambia
+            Form_Usuarios v;
+            GuionDeDialogos guion;
+            Entrada e = valida(QStringLiteral("nuevo9"));
+            if (alta) {
+                v.Toolbar1_ButtonClick(1);
+            } else {
+                elegir(v, kPrincipal, QStringLiteral("taquilla"));
+                e.login = QStringLiteral("taquilla");
+                e.clave.clear();
+            }
+            if (campo == "login")
+                e.login = c.texto;
+            else if (campo == "nombre")
+                e.nombre = c.texto;
+            else
+                e.estatus = c.texto;
+            llenar(v, e);
+            const Resultado antes = kt::central().consultar(QStringLiteral("SELECT * FROM usuarios ORDER BY id_usuario"));
+            v.Toolbar1_ButtonClick(alta ? 2 : 3);
+            const Resultado despues =
+                kt::central().consultar(QStringLiteral("SELECT * FROM usuarios ORDER BY id_usuario"));
+            if (!c.mensaje) {
+                EXPECT_EQ(guion->textos(), QStringList{alta ? kAlmacenado : kModificado}) << alta;
+                const Resultado r = usuario(e.login);
+                ASSERT_EQ(r.filas(), 1);
+                EXPECT_EQ(r.valor(0, campo == "login" ? u"usuario" : u"nombre").toString(), c.texto);
+                kt::central().ejecutar(QStringLiteral("DELETE FROM usuarios WHERE usuario = ?"), {c.texto});
+                continue;
+            }
+            ASSERT_EQ(guion->mostrados.size(), 1) << alta;
+            EXPECT_TRUE(guion->ultimo().startsWith(QString::fromUtf8(c.mensaje))) << guion->ultimo().toStdString();
+            EXPECT_EQ(guion->mostrados.front().icono, Icono::Critico);
+            EXPECT_EQ(despues.filas(), antes.filas()) << alta;
+            for (qsizetype i = 0; i < antes.filas(); ++i)
+                EXPECT_EQ(despues.fila(i), antes.fila(i)) << alta << " " << i;
+        }
+    }
+}
+
+TEST_F(UsuariosTest, LasListasEditablesSeLimitanASuColumna)
+{
+    Form_Usuarios v;
+    EXPECT_EQ(lista(v, "Combo_estatus")->lineEdit()->maxLength(), 45);
+    EXPECT_EQ(lista(v, "Combo_nivel")->lineEdit()->maxLength(), 45);
+    // Un centro tecleado con un emoji no es ningún centro (no un error de la base).
+    GuionDeDialogos guion;
+    v.Toolbar1_ButtonClick(1);
+    Entrada e = valida(QStringLiteral("nuevo9"));
+    e.centro = QStringLiteral("CENTRO 😀");
+    llenar(v, e);
+    v.Toolbar1_ButtonClick(2);
+    EXPECT_EQ(guion->textos(), QStringList{kMensajeCentro});
+    EXPECT_EQ(usuario(QStringLiteral("nuevo9")).filas(), 0);
+}
+
 TEST_F(UsuariosTest, LaClaveNuncaSeMuestraYSoloCambiaSiSeEscribe)
 {
     const QString guardada = usuario(QStringLiteral("taquilla")).valor(0, u"clave").toString();

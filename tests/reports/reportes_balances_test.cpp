@@ -174,6 +174,15 @@ TEST_F(Balances, PorTaquillaDelDiaYDeUnDiaPasadoConSuMoneda)
     // The clerk run never empties another report table.
     EXPECT_EQ(local.consultar(QStringLiteral("SELECT COUNT(*) FROM rpt_diario")).valor(0, 0).toLongLong(), 1);
 
+    // A centre's name longer than the report's column writes nothing (no server error).
+    BalanceTaquillas largo = hoy;
+    largo.centro.ch = QString(46, QLatin1Char('C'));
+    EXPECT_THROW(GuardarBalanceTaquillas(local, largo), ErrorBD);
+    EXPECT_EQ(local.consultar(QStringLiteral("SELECT COUNT(*) FROM rpt_resultadostaqs WHERE ch = 'CENTRO DOS'"))
+                  .valor(0, 0)
+                  .toLongLong(),
+              2);
+
     const BalanceTaquillas ayer = CalcularBalanceTaquillas(kt::central(), dos, kAyer);
     ASSERT_EQ(ayer.lineas.size(), 1u);
     EXPECT_DOUBLE_EQ(ayer.lineas[0].cifras.venta, 15);

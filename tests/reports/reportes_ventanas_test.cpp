@@ -281,6 +281,31 @@ TEST_F(Reportes, CuadreDelDiaAlVisorYAPdf)
     EXPECT_EQ(guion->ultimo(), kSinRegistros);
 }
 
+// A centre whose name is longer than the report table's column (its own column holds 100,
+// the report 45) is named in the message, and the run leaves the report table as it was.
+TEST_F(Reportes, UnCentroQueElReporteNoGuardaSeNombraYNadaCambia)
+{
+    archivado(3, kAyer, 90, 0, 0);
+    BaseReportes().ejecutar(QStringLiteral("DELETE FROM rpt_diario"));
+    BaseReportes().ejecutar(QStringLiteral("INSERT INTO rpt_diario (ch) VALUES ('ANTERIOR')"));
+    const QString largo = QStringLiteral("CENTRO TRES ") + QString(40, QLatin1Char('X'));
+    kt::central().ejecutar(QStringLiteral("UPDATE centroshipicos SET ch = ? WHERE id_ch = 3"), {largo});
+    Form_RVC_WIN v;
+    v.DTPicker1->setDate(kAyer);
+    v.DTPicker2->setDate(kNegocio);
+    v.Combo_grupo->setEditText(QStringLiteral("TODOS"));
+    v.Command3_Click();
+    ASSERT_EQ(guion->mostrados.size(), 1);
+    EXPECT_EQ(guion->ultimo(), QStringLiteral("No se pudo hacer el reporte: El campo \"Centro Hípico (%1)\" admite a lo "
+                                              "sumo 45 caracteres (tiene 52). No se guardó ningún cambio.")
+                                   .arg(largo));
+    EXPECT_FALSE(v.boton_Impresion->isVisibleTo(&v));
+    const Resultado filas = BaseReportes().consultar(QStringLiteral("SELECT ch FROM rpt_diario"));
+    ASSERT_EQ(filas.filas(), 1);
+    EXPECT_EQ(filas.valor(0, 0).toString(), QStringLiteral("ANTERIOR"));
+    kt::central().ejecutar(QStringLiteral("UPDATE centroshipicos SET ch = 'CENTRO TRES' WHERE id_ch = 3"));
+}
+
 TEST_F(Reportes, CuadrePorTaquillaConSuTotalYSuReporte)
 {
     directa("ma_principal", kNegocio, 2, 6, 60, 2, 30);

@@ -362,6 +362,27 @@ TEST_F(MarcosCobroTest, LaAnulacionPreguntaCodigoMotivoYConfirmacion)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM bitacora WHERE motivo = ?"), {QString(255, QLatin1Char('M'))}),
               1);
 
+    // A reason the database would not store is refused naming its field before the ticket
+    // is looked up, and nothing is cancelled; the Windows-1252 signs are kept as typed.
+    const Vendido tercero = venderDirecta({});
+    guion->limpiar();
+    guion->escribir(tercero.numero);
+    guion->escribir(QStringLiteral("CLIENTE 😀"));
+    anulacion->Qanularboleto();
+    ASSERT_EQ(guion->mostrados.size(), 3);  // las dos entradas y el aviso
+    EXPECT_TRUE(guion->ultimo().startsWith(
+        QStringLiteral("El campo \"Motivo de la anulación\" no admite el carácter \"😀\" (U+1F600)")))
+        << guion->ultimo().toStdString();
+    EXPECT_EQ(guion->mostrados.back().icono, Icono::Critico);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ma_principal")), 1);
+    guion->escribir(tercero.numero);
+    guion->escribir(QStringLiteral("“CLIENTE” € – ÑÚ"));
+    guion->responder(true);
+    anulacion->Qanularboleto();
+    EXPECT_EQ(guion->ultimo(), QStringLiteral("BOLETO ANULADO CON EXITO"));
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM bitacora WHERE motivo = ?"), {QStringLiteral("“CLIENTE” € – ÑÚ")}),
+              1);
+
     // Un código que no empieza por una cifra termina sin decir nada.
     guion->limpiar();
     guion->escribir(QStringLiteral("X12"));

@@ -1,0 +1,170 @@
+// What the central database stores as it was typed: texts in its latin1 columns (which the
+// server holds as Windows-1252) within their widths, and numbers whose shown form reads back
+// as the same value. The rule is checked against the real server, and the column widths the
+// program limits its boxes to against the schema.
+
+#include "support/BaseDePrueba.h"
+
+#include "core/AnchosColumnas.h"
+#include "core/Codigos.h"
+#include "core/ValoresGuardables.h"
+#include "core/db/ErrorBD.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+std::string u8(const QString& s) { return s.toStdString(); }
+
+TEST(ValoresGuardables, TextosSegunElJuegoDeLaBaseYElAncho)
+{
+    const struct {
+        QString texto;
+        int ancho;
+        bool guardable;
+    } casos[] = {
+        {QStringLiteral("JOSÉ PEÑA"), 45, true},
+        {QStringLiteral("precio 5 €"), 45, true},                  // € is 0x80
+        {QStringLiteral("“casa” ‘mía’ – … ™ Œ Ÿ ž"), 45, true},     // curly quotes and the rest of 0x80-0x9F
+        {QString(QChar(0x81)) + QChar(0x8D) + QChar(0x8F) + QChar(0x90) + QChar(0x9D), 5, true},  // the five undefined
+        {QStringLiteral("ÿ¡¿ßÆ"), 5, true},
+        {QStringLiteral("dos\nlíneas\t"), 20, true},
+        {QString(), 0, true},
+        {QString(45, QLatin1Char('x')), 45, true},                 // exactly the width
+        {QString(46, QLatin1Char('x')), 45, false},                // one more
+        {QString(4, QChar(0xE9)), 4, true},                        // accented letters count one each
+        {QStringLiteral("mesa 😀"), 45, false},                    // outside the basic plane
+        {QStringLiteral("Ωmega"), 45, false},                      // Greek
+        {QString(QChar(0x80)), 45, false},                         // a C1 control that is not one of the five
+        {QStringLiteral("µ").toUpper(), 45, false},                // the capital of "µ" is Greek
+        {QString(QChar(0xD83D)), 45, false},                       // a lone surrogate
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(u8(c.texto));
+        EXPECT_EQ(TextoGuardable(c.texto, c.ancho), c.guardable);
+        EXPECT_EQ(RechazoTexto(u"Contacto", c.texto, c.ancho).isEmpty(), c.guardable);
+    }
+}
+
+TEST(ValoresGuardables, ElMensajeNombraElCampoYSuLimite)
+{
+    const QString largo = RechazoTexto(u"Contacto ", QString(101, QLatin1Char('a')), 100);
+    EXPECT_EQ(largo, QStringLiteral("El campo \"Contacto\" admite a lo sumo 100 caracteres (tiene 101). No se guardó "
+                                    "ningún cambio."));
+    const QString emoji = RechazoTexto(u"Comprador", QStringLiteral("ana 😀"), 45);
+    EXPECT_TRUE(emoji.startsWith(QStringLiteral("El campo \"Comprador\" no admite el carácter \"😀\" (U+1F600)")))
+        << u8(emoji);
+    EXPECT_TRUE(emoji.endsWith(QStringLiteral("No se guardó ningún cambio."))) << u8(emoji);
+    EXPECT_EQ(CaracterNoGuardable(u"añ€Ωb"), QStringLiteral("Ω"));
+    EXPECT_EQ(CaracterNoGuardable(u"añ€b"), std::nullopt);
+}
+
+TEST(ValoresGuardables, NumerosQueSeMuestranYSeLeenComoSonGuardables)
+{
+    const struct {
+        double valor;
+        bool guardable;
+    } casos[] = {
+        {0, true},
+        {-0.0, true},
+        {2.5, true},
+        {0.1, true},
+        {-1500.75, true},
+        {999999999999999, true},            // 15 digits
+        {99999999999999.9, true},           // 15 significant digits
+        {0.000000000000001, true},          // 1e-15 is written without exponent
+        {1e15, false},                      // "1E+15"
+        {1e20, false},                      // 99999999999999999999 as read
+        {-1e20, false},
+        {1e-16, false},                     // "1E-16"
+        {1234567890.1234567, false},        // 17 digits: reads back as 1234567890.12346
+        {0.1 + 0.2, false},                 // 0.30000000000000004 shows as 0.3
+        {std::numeric_limits<double>::infinity(), false},
+        {std::numeric_limits<double>::quiet_NaN(), false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        EXPECT_EQ(NumeroGuardable(c.valor), c.guardable);
+        EXPECT_EQ(RechazoNumero(u"Tope por boleto", c.valor).isEmpty(), c.guardable);
+        if (c.guardable) {
+            EXPECT_EQ(LeerMonto(TextoNumeroSello(c.valor)), c.valor);
+        }
+    }
+    EXPECT_EQ(RechazoNumero(u"Tope por boleto", 1e20),
+              QStringLiteral("El campo \"Tope por boleto\" admite números de a lo sumo 15 cifras significativas, "
+                             "menores que 1000000000000000 en valor absoluto. No se guardó ningún cambio."));
+}
+
+TEST(ValoresGuardables, EnterosQueCabenEnSuColumna)
+{
+    const struct {
+        double valor;
+        bool cabe;
+    } casos[] = {
+        {0, true},           {2147483647, true},  {-2147483648.0, true},
+        {2147483648.0, false}, {-2147483649.0, false}, {1e20, false},
+        {std::numeric_limits<double>::infinity(), false}, {std::numeric_limits<double>::quiet_NaN(), false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        EXPECT_EQ(RechazoEntero(u"Cab Max", c.valor).isEmpty(), c.cabe);
+    }
+    EXPECT_EQ(RechazoEntero(u"Cab Max", 1e10),
+              QStringLiteral("El campo \"Cab Max\" admite números enteros de -2147483648 a 2147483647. No se guardó "
+                             "ningún cambio."));
+}
+
+// --- against the server ---------------------------------------------------------------------
+
+TEST(ValoresGuardablesEnLaBase, CadaAnchoEsElDeSuColumnaLatin1)
+{
+    for (const AnchoColumna& a : kAnchosColumnas) {
+        const QString tabla = QString::fromLatin1(a.tabla.data(), static_cast<qsizetype>(a.tabla.size()));
+        const QString columna = QString::fromLatin1(a.columna.data(), static_cast<qsizetype>(a.columna.size()));
+        SCOPED_TRACE(u8(tabla + QLatin1Char('.') + columna));
+        const Resultado r = kt::central().consultar(
+            QStringLiteral("SELECT character_maximum_length AS l, character_set_name AS s FROM information_schema.columns "
+                           "WHERE table_schema = DATABASE() AND table_name = ? AND column_name = ?"),
+            {tabla, columna});
+        ASSERT_EQ(r.filas(), 1);
+        EXPECT_EQ(r.valor(0, u"l").toLongLong(), a.ancho);
+        EXPECT_EQ(u8(r.valor(0, u"s").toString()), "latin1");
+    }
+    static_assert(AnchoDeColumna("carreras_remate", "mesa1") == 45);
+    EXPECT_THROW(AnchoDeColumna("carreras_remate", "no_existe"), std::logic_error);
+}
+
+TEST(ValoresGuardablesEnLaBase, LaBaseGuardaLoQueLaReglaAceptaYRechazaLoDemas)
+{
+    Conexion& c = kt::central();
+    c.ejecutar(QStringLiteral("CREATE TEMPORARY TABLE textos (t varchar(10) NOT NULL) DEFAULT CHARSET=latin1"));
+    // Every character the rule accepts goes in and comes back as it was.
+    for (char32_t u = 1; u < 0x3000; ++u) {
+        if (u >= 0xD800 && u <= 0xDFFF)
+            continue;
+        const QString texto = QString::fromUcs4(&u, 1);
+        if (!TextoGuardable(texto, 10))
+            continue;
+        c.ejecutar(QStringLiteral("DELETE FROM textos"));
+        c.ejecutar(QStringLiteral("INSERT INTO textos VALUES (?)"), {texto});
+        ASSERT_EQ(c.consultar(QStringLiteral("SELECT t FROM textos")).valor(0, 0).toString(), texto)
+            << "U+" << std::hex << static_cast<unsigned>(u);
+    }
+    // What it refuses, the server refuses too: too long, or outside the character set, the
+    // same in a comparison as in a write.
+    for (const QString& texto : {QString(11, QLatin1Char('a')), QStringLiteral("😀"), QStringLiteral("Ω"),
+                                 QString(QChar(0x80)), QString(QChar(0x2028))}) {
+        SCOPED_TRACE(u8(texto));
+        ASSERT_FALSE(TextoGuardable(texto, 10));
+        EXPECT_THROW(c.ejecutar(QStringLiteral("INSERT INTO textos VALUES (?)"), {texto}), ErrorBD);
+    }
+    EXPECT_THROW(c.consultar(QStringLiteral("SELECT COUNT(*) FROM textos WHERE t = ?"), {QStringLiteral("😀")}),
+                 ErrorBD);
+    c.ejecutar(QStringLiteral("DROP TEMPORARY TABLE textos"));
+}
+
+}  // namespace
