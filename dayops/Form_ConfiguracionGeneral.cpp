@@ -334,9 +334,8 @@ void Form_ConfiguracionGeneral::Command2_Click()
         return;
     }
     if (!r.fallo.isEmpty()) {
-        MsgBox(QStringLiteral("No se pudieron guardar todas las ventas; la tabla que falló quedó como estaba.\n%1\n\n%2")
-                   .arg(r.fallo, informe),
-               Icono::Critico, kTituloArchivo);
+        MsgBox(QStringLiteral("No se pudieron guardar las ventas; no se guardó nada.\n%1").arg(r.fallo), Icono::Critico,
+               kTituloArchivo);
         return;
     }
     if (r.totales > 0) {

@@ -39,6 +39,10 @@ struct TotalesCentro {
 TotalesCentro CalcularTotalesCentro(const SumasCentro& s, const PorcentajesCentro& p);
 
 // Writes (or recomputes) the date's ventas_general row of every centre that sold tickets
-// that day, from the date's working tickets and auction rows, in one transaction after
-// locking the settings row. Gives the number of centres whose row is now in step.
+// that day, from the date's working tickets and auction rows, inside the caller's
+// transaction, which has locked the settings row. Gives the number of centres whose row is
+// now in step.
+qint64 EscribirTotalesCentros(Conexion& conexion, QDate fecha);
+
+// The same in a transaction of its own that first locks the settings row.
 qint64 GuardarTotalesCentros(Conexion& conexion, QDate fecha);

@@ -6,7 +6,6 @@
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/PanelesAdmin.h"
-#include "results/DevolucionesPerdedores.h"
 #include "results/EntradaExotica.h"
 #include "results/LimpiezaCarrera.h"
 #include "results/ResultadosExoticos.h"
@@ -109,13 +108,10 @@ void Frame_Procesar::Boton_procesar_Click()
     textoriginaldiv3 = sellos.textoCarrera;
     divfinalencript3 = sellos.carrera;
     admin_.RecargarCarrera();
+    // Premios y devoluciones ya están confirmados juntos; los dos avisos lo cuentan.
     MsgBox(conPagados(QStringLiteral("CARRERA PROCESADA CON EXITO"), proceso.pagadosIntactos), Icono::Informacion,
            QStringLiteral("CONFIRMACION DE CARRERA"));
-
-    qint64 devueltos = 0;
-    if (!conAvisos([&] { devueltos = DevolverPerdedores(ConexionCentral(), estado, sellos); }))
-        return;
-    if (devueltos > 0)
+    if (proceso.devueltos > 0)
         MsgBox(QStringLiteral("Se hicieron devoluciones con exito"), Icono::Informacion,
                QStringLiteral("Devoluciones Listas"));
     else

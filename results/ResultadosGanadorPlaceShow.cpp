@@ -3,6 +3,7 @@
 #include "core/Cifrado.h"
 #include "core/db/Conexion.h"
 #include "core/ReintentarTransaccion.h"
+#include "results/DevolucionesPerdedores.h"
 #include "sale/payment/SellosCobro.h"
 
 namespace {
@@ -147,6 +148,9 @@ ResultadoProcesoWps ProcesarGanadorPlaceShow(Conexion& conexion, const EstadoCar
         escribirRemate(conexion, estado, llegada);
         for (const GrupoLlegada& g : GruposDeLlegada(llegada))
             r.marcados += marcarGrupo(conexion, estado, g, sellos);
+        // Los que quedaron en 0 son los perdedores: sus devoluciones van en la misma
+        // transacción, para que nunca queden premios sin sus devoluciones.
+        r.devueltos = DevolverPerdedores(conexion, estado, sellos);
         t.confirmar();
         return r;
     });

@@ -309,6 +309,32 @@ TEST_F(FrameProcesarTest, ProcesarDividendosConfirmaDevuelveYPreguntaAlRepetir)
     EXPECT_EQ(estadoDirecta(perdedor).estatus, 0);
 }
 
+TEST_F(FrameProcesarTest, UnaFallaEnLasDevolucionesNoDejaPremiosSinDevolver)
+{
+    const Vendido ganador = vender({5, 10});
+    const Vendido perdedor = vender({4, 10, 0, 0, kBolivares});
+    // La devolución del perdedor no se puede registrar: los premios ya están marcados.
+    kt::central().ejecutar(QStringLiteral(
+        "CREATE TRIGGER falla_devolucion BEFORE INSERT ON boletosdevueltos FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falla'"));
+    llenar({{0, "3"}, {1, "5"}, {2, "5.60"}, {3, "0"}, {4, "0"}});
+    boton("Boton_procesar")->click();
+    kt::central().ejecutar(QStringLiteral("DROP TRIGGER falla_devolucion"));
+    EXPECT_EQ(guion->textos(), QStringList{kIntenteNuevamente});
+    EXPECT_EQ(guion->mostrados.back().titulo, kTituloAdministracion);
+    EXPECT_EQ(estadoDirecta(ganador).estatus, 0);
+    EXPECT_EQ(estadoDirecta(perdedor).estatus, 0);
+    EXPECT_EQ(cobro::contar(QStringLiteral("SELECT COUNT(*) FROM carreras WHERE div_win1a > 0")), 0);
+
+    // Sin la falla, el mismo clic liquida todo de una vez.
+    guion->limpiar();
+    boton("Boton_procesar")->click();
+    EXPECT_EQ(guion->textos(),
+              (QStringList{QStringLiteral("CARRERA PROCESADA CON EXITO"), QStringLiteral("Se hicieron devoluciones con exito")}));
+    EXPECT_EQ(estadoDirecta(ganador).estatus, 1);
+    EXPECT_EQ(estadoDirecta(perdedor).estatus, 1);
+}
+
 TEST_F(FrameProcesarTest, LimpiarRechazaSinCarreraOSinHipodromo)
 {
     const Vendido v = vender({5, 10});
