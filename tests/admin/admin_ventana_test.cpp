@@ -477,6 +477,38 @@ TEST_F(VentanaAdmin, AnulacionPorCodigo)
         EXPECT_FALSE(m.texto.contains(InstalacionActual().ClaveAnulacion));
 }
 
+TEST_F(VentanaAdmin, AnularUnaExactaSeLlevaSusCombinaciones)
+{
+    // Dos Exactas del mismo centro: una la anula el administrador, la otra queda con las suyas.
+    for (const char* numero : {"212218", "212219"}) {
+        kt::central().ejecutar(QStringLiteral("INSERT INTO ma_exoticas (id_ch, fecha, monto, estatus, id_hipodromo, "
+                                              "carrera, nu_boleto, id_usuario, id_juego, jugada) "
+                                              "VALUES (1, ?, 4, 0, 1, 3, ?, 5, 2, '4+5 -> Comb.')"),
+                               {kHoy, QString::fromLatin1(numero)});
+        kt::central().ejecutar(QStringLiteral("INSERT INTO ma_exactas_det (id_hipodromo, carrera, monto, c1, c2, fecha, "
+                                              "nu_boleto, id_ch, aptas) VALUES (1, 3, 4, 4, 5, ?, ?, 1, 2), "
+                                              "(1, 3, 4, 5, 4, ?, ?, 1, 2)"),
+                               {kHoy, QString::fromLatin1(numero), kHoy, QString::fromLatin1(numero)});
+    }
+    guion->escribir(QStringLiteral("212218"));
+    guion->escribir(QStringLiteral("SE EQUIVOCÓ"));
+    guion->responder(true);
+    w->Btn_Anular_Click();
+    EXPECT_EQ(u8(guion->ultimo()), "BOLETO ANULADO CON EXITO");
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ma_exoticas WHERE nu_boleto = '212218'")), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ma_exactas_det WHERE nu_boleto = '212218'")), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ma_exactas_det WHERE nu_boleto = '212219'")), 2);
+    const Resultado r = kt::central().consultar(QStringLiteral("SELECT * FROM bitacora_exoticas"));
+    ASSERT_EQ(r.filas(), 1);
+    EXPECT_EQ(u8(r.valor(0, u"nu_boleto").toString()), "212218");
+    EXPECT_EQ(u8(r.valor(0, u"jugada").toString()), "4+5 -> Comb.");
+    EXPECT_EQ(r.valor(0, u"estatus").toInt(), 5);
+    EXPECT_EQ(r.valor(0, u"id_juego").toInt(), 2);
+    EXPECT_EQ(r.valor(0, u"id_usuario").toLongLong(), 5);
+    EXPECT_EQ(r.valor(0, u"id_usuariointo").toLongLong(), 2);
+    EXPECT_EQ(u8(r.valor(0, u"motivo").toString()), "ANULADO");
+}
+
 TEST_F(VentanaAdmin, AuditoriaDeLaCarrera)
 {
     // The race comes from the ticket search's race box, Combo6; "TODAS" names none.
