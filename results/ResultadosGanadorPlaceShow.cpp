@@ -141,6 +141,7 @@ ResultadoProcesoWps ProcesarGanadorPlaceShow(Conexion& conexion, const EstadoCar
         Transaccion t(conexion);
         if (BloquearCarrera(conexion, estado.carrera))
             throw RechazoProceso(kMensajeCarreraAbierta);
+        ExigirCorredores(conexion, estado.carrera, CaballosDeLlegada(llegada));
         ResultadoProcesoWps r;
         r.pagadosIntactos = contarPagados(conexion, estado);
         reiniciar(conexion, estado);
@@ -162,6 +163,7 @@ void GuardarGanadorRemate(Conexion& conexion, const CarreraProceso& carrera, int
         Transaccion t(conexion);
         if (BloquearCarrera(conexion, carrera))
             throw RechazoProceso(kMensajeCarreraAbierta);
+        ExigirCorredores(conexion, carrera, {{kDelGanadorRemate, carrera.carrera, ganadorRemate}});
         QVariantList p = {ganadorRemate};
         p.append(ParametrosCarrera(carrera));
         conexion.ejecutar(

@@ -28,7 +28,8 @@ struct ResultadoProcesoWps {
 };
 
 // Procesa la carrera para ganador/place/show en una transacción, repetida ante un bloqueo
-// mutuo: bloquea la carrera (rechaza con RechazoProceso si está abierta a la venta),
+// mutuo: bloquea la carrera (rechaza con RechazoProceso si está abierta a la venta, o si un
+// caballo de la llegada no corre en ella o está retirado, ExigirCorredores),
 // devuelve a 0 los boletos del alcance que estaban en 0 o 1, escribe las columnas del
 // resultado en carreras y el ganador y segundo en carreras_remate (del centro elegido, si lo
 // hay), marca los seis grupos de llegada con su premio (incentivo y límites de clase en la
@@ -39,5 +40,6 @@ ResultadoProcesoWps ProcesarGanadorPlaceShow(Conexion& conexion, const EstadoCar
                                              const LlegadaGanadorPlaceShow& llegada, const QString& claveCifrado);
 
 // Con el ganador en 0 y un ganador de remate tecleado, sólo guarda ese ganador en las filas
-// de subasta de la carrera (todos los centros), en su transacción.
+// de subasta de la carrera (todos los centros), en su transacción; un caballo que no corre
+// en la carrera o está retirado se rechaza con RechazoProceso.
 void GuardarGanadorRemate(Conexion& conexion, const CarreraProceso& carrera, int ganadorRemate);

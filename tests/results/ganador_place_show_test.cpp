@@ -170,7 +170,7 @@ TEST_F(GanadorPlaceShowTest, UnCentroSoloReiniciaYMarcaEseCentroYSusFilasDeSubas
 
     auto corregida = kLlegada;
     corregida[1] = QStringLiteral("4");
-    corregida[21] = QStringLiteral("9");
+    corregida[21] = QStringLiteral("8");
     const EstadoCarrera soloBolivares = estadoCarrera(kHipodromo, QStringLiteral("CENTRO HIPICO BOLIVARES"));
     ASSERT_TRUE(soloBolivares.centro.has_value());
     procesar(soloBolivares, llegada(corregida));
@@ -183,7 +183,7 @@ TEST_F(GanadorPlaceShowTest, UnCentroSoloReiniciaYMarcaEseCentroYSusFilasDeSubas
     EXPECT_EQ(estadoDirecta(bolivares4).estatus, 1);
     // El incentivo del centro cuenta también cuando se procesa un solo centro.
     EXPECT_NEAR(estadoDirecta(bolivares4).cobrado, 30, 1e-9);
-    EXPECT_EQ(cobro::contar(QStringLiteral("SELECT win FROM carreras_remate WHERE id_ch = 2")), 9);
+    EXPECT_EQ(cobro::contar(QStringLiteral("SELECT win FROM carreras_remate WHERE id_ch = 2")), 8);
     EXPECT_EQ(cobro::contar(QStringLiteral("SELECT win FROM carreras_remate WHERE id_ch = 1")), 5);
     EXPECT_EQ(cobro::contar(QStringLiteral("SELECT MIN(llegada1a) FROM carreras WHERE id_hipodromo = 1")), 4);
 }
