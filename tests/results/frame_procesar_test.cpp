@@ -75,6 +75,15 @@ protected:
             dato(i)->setText(QString::fromUtf8(t));
     }
 
+    // Llena los campos, pulsa el botón y da los mensajes que mostró.
+    QStringList pulsar(const char* nombre, const Valores& valores)
+    {
+        llenar(valores);
+        guion->limpiar();
+        boton(nombre)->click();
+        return guion->textos();
+    }
+
     ContextoPrueba contexto;
     std::unique_ptr<QWidget> ventana;
     Frame_Procesar* panel = nullptr;
@@ -287,10 +296,7 @@ TEST_F(FrameProcesarTest, LaLlegadaSoloTomaCorredoresDeLaCarreraSinRetirar)
     for (int i = 0; i < 3; ++i)
         divExotica(i)->setText(QStringLiteral("20"));
     for (const Caso& c : casos) {
-        llenar(c.campos);
-        guion->limpiar();
-        boton(c.boton)->click();
-        EXPECT_EQ(guion->textos(), QStringList{QString::fromUtf8(c.mensaje)}) << c.nombre;
+        EXPECT_EQ(pulsar(c.boton, c.campos), QStringList{QString::fromUtf8(c.mensaje)}) << c.nombre;
         ASSERT_FALSE(guion->mostrados.isEmpty()) << c.nombre;
         EXPECT_EQ(guion->mostrados.back().icono, Icono::Critico) << c.nombre;
     }
@@ -336,10 +342,7 @@ TEST_F(FrameProcesarTest, UnDividendoQueNoEsUnNumeroSeNombra)
     divExotica(0)->setText(QStringLiteral("3,2x"));
     const Vendido v = vender({5, 10});
     for (const Caso& c : casos) {
-        llenar(c.campos);
-        guion->limpiar();
-        boton(c.boton)->click();
-        EXPECT_EQ(guion->textos(), QStringList{QString::fromUtf8(c.mensaje)}) << c.nombre;
+        EXPECT_EQ(pulsar(c.boton, c.campos), QStringList{QString::fromUtf8(c.mensaje)}) << c.nombre;
         ASSERT_FALSE(guion->mostrados.isEmpty()) << c.nombre;
         EXPECT_EQ(guion->mostrados.back().titulo, c.titulo) << c.nombre;
         EXPECT_EQ(guion->mostrados.back().icono, Icono::Critico) << c.nombre;
