@@ -245,8 +245,11 @@ void Form_ConfiguracionGeneral::Btn_GuardarGeneral_Click()
                                   "ningún cambio: cierre la ventana y ábrala de nuevo para ver los valores actuales."),
                    Icono::Exclamacion, kTituloConfiguracion);
             return;
-        case ResultadoGuardado::Guardado:
         case ResultadoGuardado::SinCambios:
+            MsgBox(QStringLiteral("No se guardó ningún cambio: la configuración ya tenía esos valores."),
+                   Icono::Exclamacion, kTituloConfiguracion);
+            return;
+        case ResultadoGuardado::Guardado:
             break;
         }
     } catch (const std::exception& e) {
@@ -376,6 +379,12 @@ void Form_ConfiguracionGeneral::borrar(int fila)
                                             : BorrarArchivo(ConexionCentral(), fila, fecha);
         if (!r.borrado) {
             MsgBox(r.motivo, Icono::Critico, kTituloAdministracion);
+            return;
+        }
+        if (r.filas == 0) {
+            MsgBox(QStringLiteral("NO HAY NADA GUARDADO DEL %1 QUE BORRAR; NO SE BORRÓ NADA")
+                       .arg(fecha.toString(QStringLiteral("dd/MM/yyyy"))),
+                   Icono::Exclamacion, kTituloAdministracion);
             return;
         }
     } catch (const std::exception& e) {

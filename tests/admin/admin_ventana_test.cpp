@@ -210,6 +210,29 @@ TEST_F(VentanaAdmin, AbrirYCerrarLosJuegosMarcados)
     EXPECT_EQ(venta(kGulfstream, 1), 11);
 }
 
+TEST_F(VentanaAdmin, SinJuegosMarcadosNoHayCambiosQueAnunciar)
+{
+    elegir(QStringLiteral("GULFSTREAM PARK"), 1);
+    for (QCheckBox* c : w->Checks)
+        c->setChecked(false);
+    const QString antes = foto();
+    const qint64 vvAntes = venta(kGulfstream, 1, "vv");
+    const struct {
+        void (Form_Admin_Win::*boton)();
+        const char* mensaje;
+    } casos[] = {{&Form_Admin_Win::Bton_GuardarCambios_Click, "NO HA MARCADO NINGUN JUEGO PARA ABRIR; NO SE CAMBIÓ NADA"},
+                 {&Form_Admin_Win::Bton_GuardarCambios2_Click, "NO HA MARCADO NINGUN JUEGO PARA CERRAR; NO SE CAMBIÓ NADA"}};
+    for (const auto& c : casos) {
+        guion->limpiar();
+        (w.get()->*c.boton)();
+        ASSERT_EQ(guion->mostrados.size(), 1) << c.mensaje;
+        EXPECT_EQ(u8(guion->ultimo()), c.mensaje);
+        EXPECT_EQ(guion->mostrados.back().icono, Icono::Exclamacion);
+    }
+    EXPECT_EQ(foto(), antes);
+    EXPECT_EQ(venta(kGulfstream, 1, "vv"), vvAntes);
+}
+
 TEST_F(VentanaAdmin, MonitorDeVentasPorCaballo)
 {
     elegir(QStringLiteral("GULFSTREAM PARK"), 1);
