@@ -18,8 +18,8 @@ QString IdentificadorSql(const QString& nombre);
 
 // Creates the database and its nine tables, on connections of its own to the local
 // server. It expects the database not to exist: the creation of the database fails then,
-// and nothing is changed. Raises ErrorBD at the first failure (tables created before a
-// failing one stay).
+// with a Spanish message that says it exists, and nothing is changed. Raises ErrorBD at the
+// first failure (tables created before a failing one stay).
 void CrearBDLocal(const Instalacion& instalacion);
 // With the installation settings of this run.
 void CrearBDLocal();

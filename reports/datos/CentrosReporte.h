@@ -43,3 +43,9 @@ std::optional<CentroReporte> CentroElegido(const std::vector<CentroReporte>& vis
 // else the one the text names (none when it names no visible centre).
 std::vector<CentroReporte> CentrosElegidos(const std::vector<CentroReporte>& visibles, const Sesion& sesion,
                                            const QString& textoCaja);
+
+// True when the text names a centre that exists but lies outside what a "Supervisor" may
+// see (a centre of another group): the report is refused, and says why, instead of
+// finding nothing.
+bool CentroDeOtroGrupo(Conexion& conexion, const std::vector<CentroReporte>& visibles, const Sesion& sesion,
+                       const QString& textoCaja);

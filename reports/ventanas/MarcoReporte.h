@@ -56,6 +56,9 @@ protected:
     // The centres the session may see, as read the last time a centre box was filled (read
     // now if it never was).
     std::vector<CentroReporte> centrosVisibles();
+    // A supervisor's centre box naming a centre of another group: says so and gives true;
+    // the report then does not run.
+    bool rechazarCentroDeOtroGrupo(const QString& textoCaja);
 
 private:
     bool restaurarPrincipal_;
