@@ -23,13 +23,13 @@ struct ResultadoArchivo {
     bool completo() const { return rechazo.isEmpty() && fallo.isEmpty(); }
 };
 
-// The whole archive of a date, one business operation in one transaction (repeated after a
-// deadlock) that first locks the settings row and is refused while a race of the date is
-// open for some game: for each of the ten pairs in order, the date's working rows its
-// history lacks are copied, server side, and the history rows already there are brought in
-// step with their working row (status, prize, payment date, seals, scratches...; a history
-// ticket already paid is left as it is); then the day totals per centre. A failure leaves
-// the history and the totals as they were.
+// El archivo entero de una fecha: una operación en una transacción (repetida ante un bloqueo
+// mutuo) que primero bloquea la fila de configuración y se rechaza mientras alguna carrera
+// de la fecha esté abierta para algún juego. Para cada uno de los diez pares, en orden, copia
+// en el servidor las filas de trabajo de la fecha que su historia no tiene y pone al día las
+// que ya están (estatus, premio, fecha de cobro, sellos, retiros...; un boleto de la
+// historia ya pagado queda como está); luego los totales del día por centro. Una falla deja
+// la historia y los totales como estaban.
 ResultadoArchivo ArchivarDia(Conexion& conexion, QDate fecha);
 
 // A race of the date is open: the archive waits until the races are closed.

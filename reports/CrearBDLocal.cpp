@@ -146,7 +146,7 @@ QString sentenciaCreacion(const TablaReporte& t, bool siNoExiste = false)
     return sql;
 }
 
-// The server's answer to CREATE DATABASE of a name it already holds.
+// Lo que responde el servidor a CREATE DATABASE de un nombre que ya tiene.
 constexpr int kBaseYaExiste = 1007;
 
 // The tables keep the zero date as the default of their date columns.

@@ -44,8 +44,8 @@ std::optional<CentroReporte> CentroElegido(const std::vector<CentroReporte>& vis
 std::vector<CentroReporte> CentrosElegidos(const std::vector<CentroReporte>& visibles, const Sesion& sesion,
                                            const QString& textoCaja);
 
-// True when the text names a centre that exists but lies outside what a "Supervisor" may
-// see (a centre of another group): the report is refused, and says why, instead of
-// finding nothing.
+// true cuando el texto nombra un centro que existe pero que un "Supervisor" no puede ver (un
+// centro de otro grupo): el reporte se rechaza diciendo por qué, en lugar de no encontrar
+// nada.
 bool CentroDeOtroGrupo(Conexion& conexion, const std::vector<CentroReporte>& visibles, const Sesion& sesion,
                        const QString& textoCaja);

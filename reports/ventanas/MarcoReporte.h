@@ -56,8 +56,8 @@ protected:
     // The centres the session may see, as read the last time a centre box was filled (read
     // now if it never was).
     std::vector<CentroReporte> centrosVisibles();
-    // A supervisor's centre box naming a centre of another group: says so and gives true;
-    // the report then does not run.
+    // La caja de centros de un supervisor con un centro de otro grupo: lo dice y da true; el
+    // reporte entonces no corre.
     bool rechazarCentroDeOtroGrupo(const QString& textoCaja);
 
 private:

@@ -7,7 +7,7 @@ class QTreeWidget;
 // "No se encontro Ningun registro", titled " Busqueda ", for a run that found nothing.
 void MostrarSinRegistros();
 
-// A centre of another group typed by a supervisor: refused with its name.
+// Un centro de otro grupo tecleado por un supervisor: se rechaza nombrándolo.
 void MostrarCentroDeOtroGrupo(const QString& centro);
 
 // A failed run: the list is emptied (nothing half-listed stays) and the failure is told
