@@ -9,7 +9,6 @@
 //   KESTO_BENCH_EXOTICAS    boletos de Exacta, de 4 combinaciones cada uno (50000)
 
 #include "bench/BaseBench.h"
-#include "results/DevolucionesPerdedores.h"
 #include "results/ResultadosExoticos.h"
 #include "results/ResultadosGanadorPlaceShow.h"
 
@@ -111,7 +110,6 @@ int main(int argc, char** argv)
         const auto liquidar = [&] {
             const EstadoCarrera e = LeerEstadoCarrera(con, 1, kCarrera, QStringLiteral("TODOS"), JuegoResultado::GanadorPlaceShow);
             ProcesarGanadorPlaceShow(con, e, wps, kClave);
-            DevolverPerdedores(con, e, SellosGanadorPlaceShow(e.carrera, wps.winGanador, kClave));
             const EstadoCarrera x = LeerEstadoCarrera(con, 1, kCarrera, QStringLiteral("TODOS"), JuegoResultado::Exacta);
             ProcesarExotica(con, x, exacta, kClave);
         };

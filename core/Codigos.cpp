@@ -389,6 +389,18 @@ std::optional<double> LeerMontoApuesta(QStringView texto)
     return LeerMonto(limpio);
 }
 
+bool MontoADosDecimales(double monto)
+{
+    if (!std::isfinite(monto))
+        return false;
+    const QString texto = TextoNumeroSello(monto);
+    const qsizetype exponente = texto.indexOf(u'E');
+    if (exponente >= 0)
+        return texto.at(exponente + 1) != u'-';  // "1E+20" es entero; "1.5E-16", una fracción
+    const qsizetype punto = texto.indexOf(u'.');
+    return punto < 0 || texto.size() - punto - 1 <= 2;
+}
+
 double LecturaNumeroInicial(QStringView texto)
 {
     return lecturaInicial(texto, false);

@@ -210,6 +210,11 @@ std::optional<double> LeerMonto(QStringView texto, MontoVacio vacio = MontoVacio
 // decimales: "1.005" no es un monto (se vendía como $1.00), "1.50" y "1,5" sí.
 std::optional<double> LeerMontoApuesta(QStringView texto);
 
+// Un monto ya leído con a lo sumo dos cifras decimales en la moneda en que se tecleó: su
+// texto de a lo sumo 15 cifras significativas (TextoNumeroSello) no lleva más. 0.29 y 1e20
+// sí; 0.001, 1.005, infinitos y NaN no. Las operaciones de venta lo exigen a lo tecleado.
+bool MontoADosDecimales(double monto);
+
 // Lectura del número inicial: salta blancos iniciales (espacio, tabulador, salto de línea)
 // y lee la parte inicial más larga que forma un número con signo opcional, cifras y "."
 // decimal, sin exponente: "12abc" -> 12, " 3.5x" -> 3.5, "1,5" -> 1, "abc" -> 0, "" -> 0.

@@ -11,11 +11,6 @@
 
 namespace {
 
-class RechazoArchivo : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // Columns copied into a history row already there: all but the row's identity.
 QStringList columnasAlDia(const ParDia& par)
 {
@@ -65,46 +60,50 @@ QString RechazoCarrerasAbiertas(QDate fecha)
         .arg(fecha.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
-ResultadoPar ArchivarPar(Conexion& conexion, const ParDia& par, QDate fecha)
+namespace {
+
+// Un par dentro de la transacción del archivo, con la fila de configuración ya bloqueada.
+ResultadoPar archivarPar(Conexion& conexion, const ParDia& par, QDate fecha)
 {
-    return ReintentarTransaccion([&] {
-        ResultadoPar r;
-        r.fila = par.fila;
-        Transaccion t(conexion);
-        BloquearConfiguracion(conexion);
-        if (HayCarrerasAbiertas(conexion, fecha))
-            throw RechazoArchivo(RechazoCarrerasAbiertas(fecha).toStdString());
-        r.trabajo = conexion.consultar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE fecha = ?").arg(par.trabajo),
-                                       {fecha})
-                        .valor(0, 0)
-                        .toLongLong();
-        if (r.trabajo > 0) {
-            r.alDia = ponerAlDia(conexion, par, fecha);
-            r.copiadas = copiarNuevas(conexion, par, fecha);
-            r.omitidas = r.trabajo - r.copiadas;
-        }
-        t.confirmar();
-        return r;
-    });
+    ResultadoPar r;
+    r.fila = par.fila;
+    r.trabajo =
+        conexion.consultar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE fecha = ?").arg(par.trabajo), {fecha})
+            .valor(0, 0)
+            .toLongLong();
+    if (r.trabajo > 0) {
+        r.alDia = ponerAlDia(conexion, par, fecha);
+        r.copiadas = copiarNuevas(conexion, par, fecha);
+        r.omitidas = r.trabajo - r.copiadas;
+    }
+    return r;
 }
+
+}  // namespace
 
 ResultadoArchivo ArchivarDia(Conexion& conexion, QDate fecha)
 {
-    ResultadoArchivo r;
     try {
-        if (HayCarrerasAbiertas(conexion, fecha)) {
-            r.rechazo = RechazoCarrerasAbiertas(fecha);
+        return ReintentarTransaccion([&] {
+            ResultadoArchivo r;
+            Transaccion t(conexion);
+            BloquearConfiguracion(conexion);
+            if (HayCarrerasAbiertas(conexion, fecha)) {
+                r.rechazo = RechazoCarrerasAbiertas(fecha);
+                return r;
+            }
+            for (const ParDia& par : ParesDia())
+                r.pares.append(archivarPar(conexion, par, fecha));
+            r.totales = EscribirTotalesCentros(conexion, fecha);
+            t.confirmar();
             return r;
-        }
-        for (const ParDia& par : ParesDia())
-            r.pares.append(ArchivarPar(conexion, par, fecha));
-        r.totales = GuardarTotalesCentros(conexion, fecha);
-    } catch (const RechazoArchivo& e) {
-        r.rechazo = QString::fromStdString(e.what());
+        });
     } catch (const ErrorBD& e) {
+        // La transacción se deshizo: ni la historia ni los totales cambiaron.
+        ResultadoArchivo r;
         r.fallo = e.mensaje();
+        return r;
     }
-    return r;
 }
 
 QString InformeArchivo(const ResultadoArchivo& resultado)

@@ -5,7 +5,6 @@
 #include <QString>
 
 class Conexion;
-struct ParDia;
 
 // What the archive did with one table pair.
 struct ResultadoPar {
@@ -16,13 +15,6 @@ struct ResultadoPar {
     qint64 alDia = 0;      // history rows brought in step with their working row
 };
 
-// Copies the date's working rows of the pair that its history lacks, server side, and
-// brings the history rows already there in step with their working row (status, prize,
-// payment date, seals, scratches...). A history ticket already paid is left as it is.
-// One transaction, after locking the settings row; refused (ErrorArchivo) while a race
-// of the date is open for some game.
-ResultadoPar ArchivarPar(Conexion& conexion, const ParDia& par, QDate fecha);
-
 struct ResultadoArchivo {
     QString rechazo;              // why nothing was done (a race still open)
     QList<ResultadoPar> pares;    // the pairs done, in order
@@ -31,9 +23,13 @@ struct ResultadoArchivo {
     bool completo() const { return rechazo.isEmpty() && fallo.isEmpty(); }
 };
 
-// The whole archive of a date: the ten pairs in order, each in its own transaction, then
-// the day totals per centre. A failure stops the run: the pair that failed is unchanged,
-// the pairs before it stay archived.
+// El archivo entero de una fecha: una operación en una transacción (repetida ante un bloqueo
+// mutuo) que primero bloquea la fila de configuración y se rechaza mientras alguna carrera
+// de la fecha esté abierta para algún juego. Para cada uno de los diez pares, en orden, copia
+// en el servidor las filas de trabajo de la fecha que su historia no tiene y pone al día las
+// que ya están (estatus, premio, fecha de cobro, sellos, retiros...; un boleto de la
+// historia ya pagado queda como está); luego los totales del día por centro. Una falla deja
+// la historia y los totales como estaban.
 ResultadoArchivo ArchivarDia(Conexion& conexion, QDate fecha);
 
 // A race of the date is open: the archive waits until the races are closed.

@@ -245,8 +245,11 @@ void Form_ConfiguracionGeneral::Btn_GuardarGeneral_Click()
                                   "ningún cambio: cierre la ventana y ábrala de nuevo para ver los valores actuales."),
                    Icono::Exclamacion, kTituloConfiguracion);
             return;
-        case ResultadoGuardado::Guardado:
         case ResultadoGuardado::SinCambios:
+            MsgBox(QStringLiteral("No se guardó ningún cambio: la configuración ya tenía esos valores."),
+                   Icono::Exclamacion, kTituloConfiguracion);
+            return;
+        case ResultadoGuardado::Guardado:
             break;
         }
     } catch (const std::exception& e) {
@@ -334,9 +337,8 @@ void Form_ConfiguracionGeneral::Command2_Click()
         return;
     }
     if (!r.fallo.isEmpty()) {
-        MsgBox(QStringLiteral("No se pudieron guardar todas las ventas; la tabla que falló quedó como estaba.\n%1\n\n%2")
-                   .arg(r.fallo, informe),
-               Icono::Critico, kTituloArchivo);
+        MsgBox(QStringLiteral("No se pudieron guardar las ventas; no se guardó nada.\n%1").arg(r.fallo), Icono::Critico,
+               kTituloArchivo);
         return;
     }
     if (r.totales > 0) {
@@ -377,6 +379,12 @@ void Form_ConfiguracionGeneral::borrar(int fila)
                                             : BorrarArchivo(ConexionCentral(), fila, fecha);
         if (!r.borrado) {
             MsgBox(r.motivo, Icono::Critico, kTituloAdministracion);
+            return;
+        }
+        if (r.filas == 0) {
+            MsgBox(QStringLiteral("NO HAY NADA GUARDADO DEL %1 QUE BORRAR; NO SE BORRÓ NADA")
+                       .arg(fecha.toString(QStringLiteral("dd/MM/yyyy"))),
+                   Icono::Exclamacion, kTituloAdministracion);
             return;
         }
     } catch (const std::exception& e) {

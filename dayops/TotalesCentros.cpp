@@ -92,47 +92,53 @@ TotalesCentro CalcularTotalesCentro(const SumasCentro& s, const PorcentajesCentr
     return t;
 }
 
+qint64 EscribirTotalesCentros(Conexion& conexion, QDate fecha)
+{
+    std::map<qint64, SumasCentro> sumas;
+    sumarBoletos(conexion, sumas, fecha, false);
+    sumarBoletos(conexion, sumas, fecha, true);
+    sumarRemate(conexion, sumas, fecha);
+    const Resultado centros =
+        conexion.consultar(QStringLiteral("SELECT id_ch, por_ch, por_casa, por_remate FROM centroshipicos"));
+    qint64 escritas = 0;
+    for (qsizetype i = 0; i < centros.filas(); ++i) {
+        const auto s = sumas.find(centros.valor(i, 0).toLongLong());
+        if (s == sumas.end())
+            continue;
+        const TotalesCentro tc = CalcularTotalesCentro(
+            s->second, {centros.valor(i, 1).toDouble(), centros.valor(i, 2).toDouble(),
+                        centros.valor(i, 3).toDouble()});
+        // A centre without ticket sales that day gets no row, whatever its auction.
+        if (!(tc.venta > 0))
+            continue;
+        // The settings row is locked: no other day operation writes these rows meanwhile.
+        const Resultado existente = conexion.consultar(
+            QStringLiteral("SELECT id FROM ventas_general WHERE id_ch = ? AND fecha = ? ORDER BY id LIMIT 1"),
+            {s->first, fecha});
+        const QVariantList valores{tc.venta,        tc.cobrado,      tc.saldo,     tc.montoPorPagar,
+                                   tc.montoRemate, tc.comisionCasa, tc.comisionCh};
+        if (existente.vacio()) {
+            conexion.ejecutar(QStringLiteral("INSERT INTO ventas_general (id, id_ch, fecha, venta, cobrado, saldo, "
+                                             "monto_porpagar, monto_remate, comision_casa, comision_ch) VALUES "
+                                             "(NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                              QVariantList{s->first, fecha} + valores);
+        } else {
+            conexion.ejecutar(QStringLiteral("UPDATE ventas_general SET venta = ?, cobrado = ?, saldo = ?, "
+                                             "monto_porpagar = ?, monto_remate = ?, comision_casa = ?, "
+                                             "comision_ch = ? WHERE id = ?"),
+                              valores + QVariantList{existente.valor(0, 0)});
+        }
+        ++escritas;
+    }
+    return escritas;
+}
+
 qint64 GuardarTotalesCentros(Conexion& conexion, QDate fecha)
 {
     return ReintentarTransaccion([&] {
         Transaccion t(conexion);
         BloquearConfiguracion(conexion);
-        std::map<qint64, SumasCentro> sumas;
-        sumarBoletos(conexion, sumas, fecha, false);
-        sumarBoletos(conexion, sumas, fecha, true);
-        sumarRemate(conexion, sumas, fecha);
-        const Resultado centros =
-            conexion.consultar(QStringLiteral("SELECT id_ch, por_ch, por_casa, por_remate FROM centroshipicos"));
-        qint64 escritas = 0;
-        for (qsizetype i = 0; i < centros.filas(); ++i) {
-            const auto s = sumas.find(centros.valor(i, 0).toLongLong());
-            if (s == sumas.end())
-                continue;
-            const TotalesCentro tc = CalcularTotalesCentro(
-                s->second, {centros.valor(i, 1).toDouble(), centros.valor(i, 2).toDouble(),
-                            centros.valor(i, 3).toDouble()});
-            // A centre without ticket sales that day gets no row, whatever its auction.
-            if (!(tc.venta > 0))
-                continue;
-            // The settings row is locked: no other day operation writes these rows meanwhile.
-            const Resultado existente = conexion.consultar(
-                QStringLiteral("SELECT id FROM ventas_general WHERE id_ch = ? AND fecha = ? ORDER BY id LIMIT 1"),
-                {s->first, fecha});
-            const QVariantList valores{tc.venta,        tc.cobrado,      tc.saldo,     tc.montoPorPagar,
-                                       tc.montoRemate, tc.comisionCasa, tc.comisionCh};
-            if (existente.vacio()) {
-                conexion.ejecutar(QStringLiteral("INSERT INTO ventas_general (id, id_ch, fecha, venta, cobrado, saldo, "
-                                                 "monto_porpagar, monto_remate, comision_casa, comision_ch) VALUES "
-                                                 "(NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                                  QVariantList{s->first, fecha} + valores);
-            } else {
-                conexion.ejecutar(QStringLiteral("UPDATE ventas_general SET venta = ?, cobrado = ?, saldo = ?, "
-                                                 "monto_porpagar = ?, monto_remate = ?, comision_casa = ?, "
-                                                 "comision_ch = ? WHERE id = ?"),
-                                  valores + QVariantList{existente.valor(0, 0)});
-            }
-            ++escritas;
-        }
+        const qint64 escritas = EscribirTotalesCentros(conexion, fecha);
         t.confirmar();
         return escritas;
     });

@@ -38,7 +38,11 @@ struct TotalesCentro {
 
 TotalesCentro CalcularTotalesCentro(const SumasCentro& s, const PorcentajesCentro& p);
 
-// Writes (or recomputes) the date's ventas_general row of every centre that sold tickets
-// that day, from the date's working tickets and auction rows, in one transaction after
-// locking the settings row. Gives the number of centres whose row is now in step.
+// Escribe (o recalcula) la fila de ventas_general de la fecha de cada centro que vendió
+// boletos ese día, desde los boletos de trabajo y las filas de remate de la fecha, dentro de
+// la transacción de quien llama, que ya bloqueó la fila de configuración. Da cuántos centros
+// quedaron con su fila al día.
+qint64 EscribirTotalesCentros(Conexion& conexion, QDate fecha);
+
+// Lo mismo en una transacción propia que primero bloquea la fila de configuración.
 qint64 GuardarTotalesCentros(Conexion& conexion, QDate fecha);

@@ -3,6 +3,7 @@
 #include "core/Conexiones.h"
 #include "core/Instalacion.h"
 #include "core/db/Conexion.h"
+#include "core/db/ErrorBD.h"
 
 #include <span>
 
@@ -145,6 +146,9 @@ QString sentenciaCreacion(const TablaReporte& t, bool siNoExiste = false)
     return sql;
 }
 
+// Lo que responde el servidor a CREATE DATABASE de un nombre que ya tiene.
+constexpr int kBaseYaExiste = 1007;
+
 // The tables keep the zero date as the default of their date columns.
 void permitirFechaCero(Conexion& base)
 {
@@ -174,7 +178,16 @@ void CrearBDLocal(const Instalacion& instalacion)
     {
         Conexion servidor;
         servidor.abrir(ConstruirCadenaLocal(instalacion, false));
-        servidor.ejecutar(QStringLiteral("CREATE DATABASE ") + IdentificadorSql(instalacion.BaseLocal));
+        try {
+            servidor.ejecutar(QStringLiteral("CREATE DATABASE ") + IdentificadorSql(instalacion.BaseLocal));
+        } catch (const ErrorBD& e) {
+            if (e.codigoNativo() != kBaseYaExiste)
+                throw;
+            throw ErrorBD(QStringLiteral("La base de datos de reportes \"%1\" ya existe en este equipo; no se cambió "
+                                         "nada.")
+                              .arg(instalacion.BaseLocal),
+                          e.estadoSql(), e.codigoNativo());
+        }
     }
     Conexion base;
     base.abrir(ConstruirCadenaLocal(instalacion, true));

@@ -16,10 +16,9 @@ QStringList TablasReporteLocal();
 // The name as a quoted SQL identifier (`name`, with any backquote doubled).
 QString IdentificadorSql(const QString& nombre);
 
-// Creates the database and its nine tables, on connections of its own to the local
-// server. It expects the database not to exist: the creation of the database fails then,
-// and nothing is changed. Raises ErrorBD at the first failure (tables created before a
-// failing one stay).
+// Crea la base y sus nueve tablas, en conexiones propias al servidor local. Espera que la
+// base no exista: si existe, la creación falla con un mensaje que lo dice y no se cambia
+// nada. Lanza ErrorBD en la primera falla (las tablas creadas antes de la que falla quedan).
 void CrearBDLocal(const Instalacion& instalacion);
 // With the installation settings of this run.
 void CrearBDLocal();

@@ -1,7 +1,9 @@
 #include "results/DevolucionesPerdedores.h"
 
 #include "core/db/Conexion.h"
-#include "core/ReintentarTransaccion.h"
+#include "core/db/ErrorBD.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -27,33 +29,29 @@ const QString kApuesta = QStringLiteral("(m.win + m.place + m.showj)");
 
 qint64 DevolverPerdedores(Conexion& conexion, const EstadoCarrera& estado, const SellosCarrera& sellos)
 {
-    return ReintentarTransaccion([&] {
-        Transaccion t(conexion);
-        if (BloquearCarrera(conexion, estado.carrera))
-            throw RechazoProceso(kMensajeCarreraAbierta);
-        const QString devuelto = QStringLiteral("GREATEST(0, %1 * c.por_dev / 100)").arg(kApuesta);
+    if (!conexion.enTransaccion())
+        throw std::logic_error("Las devoluciones van dentro de la transacción del procesamiento");
+    const QString devuelto = QStringLiteral("GREATEST(0, %1 * c.por_dev / 100)").arg(kApuesta);
 
-        QVariantList pLog;
-        const QString desde = candidatos(estado, pLog);
-        const qint64 devueltos =
-            conexion
-                .ejecutar(QStringLiteral("INSERT INTO boletosdevueltos SELECT NULL, m.nu_boleto, m.fecha, m.id_ch, "
-                                         "m.id_hipodromo, m.carrera, %1, %2, c.por_dev, 1 FROM %3 %4")
-                              .arg(kApuesta, devuelto, kBoletosYCentros, desde),
-                          pLog)
-                .filas;
+    QVariantList pLog;
+    const QString desde = candidatos(estado, pLog);
+    const qint64 devueltos =
+        conexion
+            .ejecutar(QStringLiteral("INSERT INTO boletosdevueltos SELECT NULL, m.nu_boleto, m.fecha, m.id_ch, "
+                                     "m.id_hipodromo, m.carrera, %1, %2, c.por_dev, 1 FROM %3 %4")
+                          .arg(kApuesta, devuelto, kBoletosYCentros, desde),
+                      pLog)
+            .filas;
 
-        QVariantList pBoletos = {sellos.dividendo, sellos.carrera};
-        const QString mismos = candidatos(estado, pBoletos);
-        const qint64 cambiados =
-            conexion
-                .ejecutar(QStringLiteral("UPDATE %1 SET m.cobrado = %2, m.estatus = 1, m.llave3 = ?, m.llave6 = ? %3")
-                              .arg(kBoletosYCentros, devuelto, mismos),
-                          pBoletos)
-                .filas;
-        if (cambiados != devueltos)
-            throw ErrorBD(QStringLiteral("Las devoluciones no coinciden con su registro"));
-        t.confirmar();
-        return devueltos;
-    });
+    QVariantList pBoletos = {sellos.dividendo, sellos.carrera};
+    const QString mismos = candidatos(estado, pBoletos);
+    const qint64 cambiados =
+        conexion
+            .ejecutar(QStringLiteral("UPDATE %1 SET m.cobrado = %2, m.estatus = 1, m.llave3 = ?, m.llave6 = ? %3")
+                          .arg(kBoletosYCentros, devuelto, mismos),
+                      pBoletos)
+            .filas;
+    if (cambiados != devueltos)
+        throw ErrorBD(QStringLiteral("Las devoluciones no coinciden con su registro"));
+    return devueltos;
 }

@@ -53,6 +53,10 @@ LecturaExotica LeerLlegadaExotica(JuegoResultado juego, const std::array<QString
     LlegadaExotica& x = r.llegada;
     x.juego = juego;
     const std::optional<double> d = DividendoDeCampo(dividendo);
+    if (!d && !dividendo.trimmed().isEmpty()) {
+        r.error = MensajeDividendoInvalido(QStringLiteral("DE LA ") + nombreJuego(juego), dividendo);
+        return r;
+    }
     if (!d || !(*d > 0)) {
         r.error = QStringLiteral("DEBE COLOCAR UN DIVIDENDO MAYOR A CERO");
         return r;
@@ -83,4 +87,15 @@ LecturaExotica LeerLlegadaExotica(JuegoResultado juego, const std::array<QString
         }
     }
     return r;
+}
+
+QList<CaballoTecleado> CaballosDeLlegadaExotica(const LlegadaExotica& x)
+{
+    QList<CaballoTecleado> caballos;
+    for (int i = 0; i < LugaresDelJuego(x.juego); ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        caballos.append({NombreLugar(i, false), x.carrera, x.lugares[k]});
+        caballos.append({NombreLugar(i, true), x.carrera, x.empates[k]});
+    }
+    return caballos;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "results/CaballosLlegada.h"
 #include "results/EstadoCarrera.h"
 
 #include <QString>
@@ -28,10 +29,14 @@ struct LecturaExotica {
     QString error;  // mensaje de rechazo, título "VALIDACIÓN DE DATOS"
 };
 
-// Lee y revisa en su orden: dividendo y factor mayores que 0 ("." o "," decimal), un
-// hipódromo elegido, la carrera y los lugares del juego distintos de 0.
+// Lee y revisa en su orden: dividendo y factor mayores que 0 ("." o "," decimal; un
+// dividendo que no es un número lo dice nombrando su casilla), un hipódromo elegido, la
+// carrera y los lugares del juego distintos de 0.
 LecturaExotica LeerLlegadaExotica(JuegoResultado juego, const std::array<QString, 22>& campos,
                                   const QString& dividendo, const QString& factor, qint64 hipodromo);
+
+// Los caballos de los lugares del juego y de sus empates, con el nombre de su lugar.
+QList<CaballoTecleado> CaballosDeLlegadaExotica(const LlegadaExotica& llegada);
 
 // Mensaje de confirmación del juego.
 QString MensajeExoticaProcesada(JuegoResultado juego);

@@ -65,6 +65,12 @@ bool BloquearCarrera(Conexion& conexion, const CarreraProceso& carrera)
     return false;
 }
 
+void ExigirCorredores(Conexion& conexion, const CarreraProceso& carrera, const QList<CaballoTecleado>& caballos)
+{
+    if (const auto rechazo = RevisarCaballosLlegada(conexion, carrera.fecha, carrera.hipodromo, caballos))
+        throw RechazoProceso(*rechazo);
+}
+
 EstadoCarrera LeerEstadoCarrera(Conexion& conexion, qint64 hipodromo, int carrera, const QString& eleccionCentro,
                                 JuegoResultado juego)
 {

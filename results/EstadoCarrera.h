@@ -1,5 +1,6 @@
 #pragma once
 
+#include "results/CaballosLlegada.h"
 #include "results/ReglasPremios.h"
 
 #include <QDate>
@@ -78,3 +79,8 @@ public:
 private:
     QString mensaje_;
 };
+
+// Dentro de la transacción del proceso, con la carrera bloqueada: cada caballo tecleado
+// (los de 0 no cuentan) debe correr en la carrera sin estar retirado; si no, RechazoProceso
+// con el mensaje que nombra su lugar y no se escribe nada.
+void ExigirCorredores(Conexion& conexion, const CarreraProceso& carrera, const QList<CaballoTecleado>& caballos);

@@ -6,7 +6,6 @@
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/PanelesAdmin.h"
-#include "results/DevolucionesPerdedores.h"
 #include "results/EntradaExotica.h"
 #include "results/LimpiezaCarrera.h"
 #include "results/ResultadosExoticos.h"
@@ -44,14 +43,24 @@ bool conAvisos(Trabajo&& trabajo)
     return false;
 }
 
-// Lee el estado de la carrera y, si ya se procesó, pregunta. false: no seguir.
+// Lee el estado de la carrera y revisa que los caballos tecleados corran en ella (el proceso
+// lo vuelve a exigir en su transacción); si ya se procesó, pregunta. false: no seguir.
 bool prepararCarrera(EstadoCarrera& estado, qint64 hipodromo, int carrera, const QString& centro,
-                     JuegoResultado juego)
+                     JuegoResultado juego, const QList<CaballoTecleado>& caballos)
 {
-    if (!conAvisos([&] { estado = LeerEstadoCarrera(ConexionCentral(), hipodromo, carrera, centro, juego); }))
+    std::optional<QString> caballoRechazado;
+    if (!conAvisos([&] {
+            estado = LeerEstadoCarrera(ConexionCentral(), hipodromo, carrera, centro, juego);
+            if (!estado.rechazada())
+                caballoRechazado = RevisarCaballosLlegada(ConexionCentral(), estado.carrera.fecha, hipodromo, caballos);
+        }))
         return false;
     if (estado.rechazada()) {
         rechazar(estado.rechazo);
+        return false;
+    }
+    if (caballoRechazado) {
+        rechazar(*caballoRechazado);
         return false;
     }
     return !estado.procesada ||
@@ -87,7 +96,8 @@ void Frame_Procesar::Boton_procesar_Click()
         return rechazar(QStringLiteral("DEBE COLOCAR UN DIVIDENDO MAYOR A CERO"));
 
     EstadoCarrera estado;
-    if (!prepararCarrera(estado, hipodromo, carrera, comboHipicos_->currentText(), JuegoResultado::GanadorPlaceShow))
+    if (!prepararCarrera(estado, hipodromo, carrera, comboHipicos_->currentText(), JuegoResultado::GanadorPlaceShow,
+                         CaballosDeLlegada(llegada)))
         return;
     if (llegada.ganador == 0) {
         if (llegada.ganadorRemate > 0 &&
@@ -109,13 +119,10 @@ void Frame_Procesar::Boton_procesar_Click()
     textoriginaldiv3 = sellos.textoCarrera;
     divfinalencript3 = sellos.carrera;
     admin_.RecargarCarrera();
+    // Premios y devoluciones ya están confirmados juntos; los dos avisos lo cuentan.
     MsgBox(conPagados(QStringLiteral("CARRERA PROCESADA CON EXITO"), proceso.pagadosIntactos), Icono::Informacion,
            QStringLiteral("CONFIRMACION DE CARRERA"));
-
-    qint64 devueltos = 0;
-    if (!conAvisos([&] { devueltos = DevolverPerdedores(ConexionCentral(), estado, sellos); }))
-        return;
-    if (devueltos > 0)
+    if (proceso.devueltos > 0)
         MsgBox(QStringLiteral("Se hicieron devoluciones con exito"), Icono::Informacion,
                QStringLiteral("Devoluciones Listas"));
     else
@@ -152,7 +159,8 @@ void Frame_Procesar::procesarExotica(int indice)
     const LlegadaExotica& llegada = lectura.llegada;
 
     EstadoCarrera estado;
-    if (!prepararCarrera(estado, hipodromo, llegada.carrera, comboHipicos_->currentText(), juego))
+    if (!prepararCarrera(estado, hipodromo, llegada.carrera, comboHipicos_->currentText(), juego,
+                         CaballosDeLlegadaExotica(llegada)))
         return;
     const QString clave = InstalacionActual().ClaveCifrado;
     ResultadoProcesoExotico proceso;

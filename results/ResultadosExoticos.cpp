@@ -223,6 +223,7 @@ ResultadoProcesoExotico ProcesarExotica(Conexion& conexion, const EstadoCarrera&
         Transaccion t(conexion);
         if (BloquearCarrera(conexion, estado.carrera))
             throw RechazoProceso(kMensajeCarreraAbierta);
+        ExigirCorredores(conexion, estado.carrera, CaballosDeLlegadaExotica(llegada));
         Proceso proceso(conexion, estado, llegada);
         ResultadoProcesoExotico r;
         r.pagadosIntactos = proceso.contarPagados();

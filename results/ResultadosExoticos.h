@@ -10,7 +10,8 @@ struct ResultadoProcesoExotico {
 };
 
 // Procesa la Exacta, Trifecta o Superfecta de la carrera en una transacción que primero
-// bloquea la carrera (rechaza con RechazoProceso si está abierta a la venta):
+// bloquea la carrera (rechaza con RechazoProceso si está abierta a la venta, o si un caballo
+// de los lugares no corre en ella o está retirado):
 //  1. limpia el alcance (todos los centros o el elegido): boletos del juego en 0 o 1 a 0
 //     sin premio, marcas ver en 0;
 //  2. guarda el dividendo por unidad en carreras (la Superfecta, también el cuarto lugar);

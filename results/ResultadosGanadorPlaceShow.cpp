@@ -3,6 +3,7 @@
 #include "core/Cifrado.h"
 #include "core/db/Conexion.h"
 #include "core/ReintentarTransaccion.h"
+#include "results/DevolucionesPerdedores.h"
 #include "sale/payment/SellosCobro.h"
 
 namespace {
@@ -140,6 +141,7 @@ ResultadoProcesoWps ProcesarGanadorPlaceShow(Conexion& conexion, const EstadoCar
         Transaccion t(conexion);
         if (BloquearCarrera(conexion, estado.carrera))
             throw RechazoProceso(kMensajeCarreraAbierta);
+        ExigirCorredores(conexion, estado.carrera, CaballosDeLlegada(llegada));
         ResultadoProcesoWps r;
         r.pagadosIntactos = contarPagados(conexion, estado);
         reiniciar(conexion, estado);
@@ -147,6 +149,9 @@ ResultadoProcesoWps ProcesarGanadorPlaceShow(Conexion& conexion, const EstadoCar
         escribirRemate(conexion, estado, llegada);
         for (const GrupoLlegada& g : GruposDeLlegada(llegada))
             r.marcados += marcarGrupo(conexion, estado, g, sellos);
+        // Los que quedaron en 0 son los perdedores: sus devoluciones van en la misma
+        // transacción, para que nunca queden premios sin sus devoluciones.
+        r.devueltos = DevolverPerdedores(conexion, estado, sellos);
         t.confirmar();
         return r;
     });
@@ -158,6 +163,7 @@ void GuardarGanadorRemate(Conexion& conexion, const CarreraProceso& carrera, int
         Transaccion t(conexion);
         if (BloquearCarrera(conexion, carrera))
             throw RechazoProceso(kMensajeCarreraAbierta);
+        ExigirCorredores(conexion, carrera, {{kDelGanadorRemate, carrera.carrera, ganadorRemate}});
         QVariantList p = {ganadorRemate};
         p.append(ParametrosCarrera(carrera));
         conexion.ejecutar(

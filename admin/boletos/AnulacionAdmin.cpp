@@ -1,24 +1,11 @@
 #include "admin/boletos/AnulacionAdmin.h"
 
-#include "admin/carrera/CarreraAdmin.h"
 #include "core/Codigos.h"
 #include "core/db/Conexion.h"
-#include "core/ReintentarTransaccion.h"
+#include "sale/payment/AnulacionBoleto.h"
 
 namespace admin {
 namespace {
-
-// La copia al registro sale de la misma fila que se borra, sólo si sigue en estatus 0.
-const QString kCopiaDirecta = QStringLiteral(
-    "INSERT INTO bitacora (numero, carrera, caballo, win, place, showj, id_usuario, id_ch, hora, fecha, "
-    "estatus, nu_boleto, cobrado, motivo, id_usuariointo, accion, id_hipodromo, hora_operacion) "
-    "SELECT numero, carrera, caballo, win, place, showj, id_usuario, id_ch, hora, fecha, 5, ?, cobrado, "
-    "?, ?, 'ANULADO', id_hipodromo, ? FROM ma_principal WHERE numero = ? AND estatus = 0");
-const QString kCopiaExotica = QStringLiteral(
-    "INSERT INTO bitacora_exoticas (id_exotica, id_ch, fecha, jugada, monto, estatus, cobrado, id_hipodromo, "
-    "carrera, nu_boleto, hora, cantidad, id_usuario, factor, id_juego, id_usuariointo, motivo, hora_operacion) "
-    "SELECT id_exotica, id_ch, fecha, jugada, monto, 5, cobrado, id_hipodromo, carrera, ?, hora, "
-    "cantidad, id_usuario, factor, id_juego, ?, 'ANULADO', ? FROM ma_exoticas WHERE id_exotica = ? AND estatus = 0");
 
 struct Tabla {
     QString nombre;
@@ -90,49 +77,31 @@ RechazoAnulacionAdmin RevisarAnulacion(const BoletoAdmin& b, bool conClave)
 RechazoAnulacionAdmin AnularBoletoAdmin(Conexion& con, const BoletoAdmin& b, const QString& motivo, bool conClave,
                                         qint64 idOperador)
 {
-    const Tabla t = tablaDe(b.exotico);
-    return ReintentarTransaccion([&] {
-        Transaccion tr(con);
-        const Resultado clave = con.consultar(
-            QStringLiteral("SELECT fecha, id_hipodromo, carrera, %3 AS id_juego FROM %1 WHERE %2 = ? AND nu_boleto = ?")
-                .arg(t.nombre, t.clave, b.exotico ? QStringLiteral("id_juego") : QStringLiteral("0")),
-            {b.clave, b.nuBoleto});
-        if (clave.vacio())
-            return RechazoAnulacionAdmin::Cambio;
-        // La carrera primero, como la venta y el proceso de resultados; luego el boleto.
-        BoletoAdmin actual = b;
-        BloquearCarrera(con, CarreraAdmin{clave.valor(0, u"fecha").toDate(), clave.valor(0, u"id_hipodromo").toLongLong(),
-                                          clave.valor(0, u"carrera").toLongLong()});
-        actual.conResultado = conResultado(con, clave.valor(0, u"fecha"), clave.valor(0, u"id_hipodromo"),
-                                           clave.valor(0, u"carrera"));
-        const Resultado fila = con.consultar(
-            QStringLiteral("SELECT estatus FROM %1 WHERE %2 = ? FOR UPDATE").arg(t.nombre, t.clave), {b.clave});
-        if (fila.vacio())
-            return RechazoAnulacionAdmin::Cambio;
-        actual.estatus = fila.valor(0, 0).toInt();
-        if (const RechazoAnulacionAdmin r = RevisarAnulacion(actual, conClave); r != RechazoAnulacionAdmin::Ninguno)
-            return r;
-
-        const QString hora = con.consultar(QStringLiteral("SELECT DATE_FORMAT(hora, '%H:%i:%s') FROM configuracion "
-                                                          "ORDER BY id_configuracion LIMIT 1"))
-                                 .valor(0, 0)
-                                 .toString();
-        const Ejecucion registro =
-            b.exotico ? con.ejecutar(kCopiaExotica, {b.nuBoleto, idOperador, hora, b.clave})
-                      : con.ejecutar(kCopiaDirecta, {b.nuBoleto, motivo.left(255), idOperador, hora, b.clave});
-        const Ejecucion borrado =
-            con.ejecutar(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND estatus = 0").arg(t.nombre, t.clave), {b.clave});
-        if (registro.filas != 1 || borrado.filas != 1)
-            return RechazoAnulacionAdmin::Cambio;  // la transacción se deshace al salir
-        if (b.exotico) {
-            const auto juego = codigoJuegoDesdeEntero(clave.valor(0, u"id_juego").toInt());
-            if (juego && esPick(*juego))
-                con.ejecutar(QStringLiteral("DELETE FROM %1 WHERE nu_boleto = ? AND fecha = ?").arg(tablaDetalleJuego(*juego)),
-                             {b.nuBoleto, clave.valor(0, u"fecha")});
-        }
-        tr.confirmar();
+    // La misma anulación que la de la taquilla: de cualquier vendedor y centro, con la regla
+    // de la carrera sin llegada que la clave de anulación levanta.
+    SolicitudAnulacion s;
+    s.exotico = b.exotico;
+    s.clave = b.clave;
+    s.nuBoleto = b.nuBoleto;
+    s.regla = ReglaCarreraAnulacion::SinLlegada;
+    s.conClave = conClave;
+    s.motivo = motivo;
+    s.idOperador = idOperador;
+    switch (AnularBoleto(con, s)) {
+    case RechazoAnulacion::Ninguno:
         return RechazoAnulacionAdmin::Ninguno;
-    });
+    case RechazoAnulacion::CarreraProcesada:
+        return RechazoAnulacionAdmin::CarreraProcesada;
+    case RechazoAnulacion::TienePremio:
+        return RechazoAnulacionAdmin::TienePremio;
+    case RechazoAnulacion::YaPagado:
+        return RechazoAnulacionAdmin::YaPagado;
+    case RechazoAnulacion::CodigoInvalido:
+    case RechazoAnulacion::NoEncontrado:
+    case RechazoAnulacion::CarreraCerrada:
+        break;
+    }
+    return RechazoAnulacionAdmin::Cambio;  // el boleto cambió o desapareció desde que se buscó
 }
 
 QString MensajeRechazoAdmin(RechazoAnulacionAdmin rechazo)

@@ -8,8 +8,8 @@ class Conexion;
 
 // La anulación de un boleto del día por su código desde la ventana de administración: de
 // cualquier taquilla y centro, sólo en estatus 0, y de una carrera sin resultado salvo con la
-// clave de anulación. El registro en bitacora o bitacora_exoticas y el borrado van en una
-// transacción que bloquea la carrera del boleto y el boleto.
+// clave de anulación. El registro, el borrado y el de sus combinaciones los hace la misma
+// operación que anula en la taquilla (AnularBoleto de sale/payment).
 namespace admin {
 
 inline const QString kMotivoClaveAdmin = QStringLiteral("ELIMINADO POR EL ADMIN");
@@ -43,7 +43,7 @@ std::optional<BoletoAdmin> BuscarBoletoAdmin(Conexion& conexion, const QString& 
 RechazoAnulacionAdmin RevisarAnulacion(const BoletoAdmin& boleto, bool conClave);
 
 // Anula el boleto: vuelve a revisar con la carrera y la fila bloqueadas, copia la fila al
-// registro con estatus 5, motivo y operador, y la borra (con las combinaciones de un pick).
+// registro con estatus 5, motivo y operador, y la borra con sus combinaciones.
 RechazoAnulacionAdmin AnularBoletoAdmin(Conexion& conexion, const BoletoAdmin& boleto, const QString& motivo,
                                         bool conClave, qint64 idOperador);
 

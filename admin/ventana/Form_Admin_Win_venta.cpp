@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 using namespace colores_admin;
 
 namespace {
@@ -44,13 +46,21 @@ void Form_Admin_Win::fijarVenta(bool abrir)
     EstadoVenta = abrir ? 1 : 0;
     if (!puedeEscribir() || !hayCarrera())
         return;
+    const std::array<bool, 7> juegos = juegosMarcados();
+    // Sin un juego marcado no hay nada que abrir ni cerrar: no se escribe ni se anuncia nada.
+    if (std::none_of(juegos.begin(), juegos.end(), [](bool marcado) { return marcado; })) {
+        MsgBox(abrir ? QStringLiteral("NO HA MARCADO NINGUN JUEGO PARA ABRIR; NO SE CAMBIÓ NADA")
+                     : QStringLiteral("NO HA MARCADO NINGUN JUEGO PARA CERRAR; NO SE CAMBIÓ NADA"),
+               Icono::Exclamacion, kTituloCarreras);
+        return;
+    }
     const CarreraAdmin carrera = carreraElegida();
     try {
         if (abrir && admin::CarreraProcesada(ConexionCentral(), carrera) &&
             !Preguntar(QStringLiteral("Esta apunto de abrir una carrera ya procesada"),
                        QStringLiteral("VERIFIQUE EL PROCESO"), Icono::Critico))
             return;
-        if (admin::FijarVenta(ConexionCentral(), carrera, juegosMarcados(), abrir) == 0) {
+        if (admin::FijarVenta(ConexionCentral(), carrera, juegos, abrir) == 0) {
             MsgBox(QStringLiteral("LA CARRERA %1 NO EXISTE EN ESA FECHA; NO SE CAMBIÓ NADA").arg(carrera.carrera),
                    Icono::Exclamacion, kTituloCarreras);
             return;
@@ -60,7 +70,6 @@ void Form_Admin_Win::fijarVenta(bool abrir)
         MsgBox(QStringLiteral("INTENTE NUEVAMENTE "), Icono::Critico, kTituloAdmin);
         return;
     }
-    const std::array<bool, 7> juegos = juegosMarcados();
     for (int j = 0; j < 7; ++j)
         if (juegos[j])
             pintarAbrir(j, abrir);

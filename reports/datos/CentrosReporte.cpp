@@ -62,3 +62,15 @@ std::vector<CentroReporte> CentrosElegidos(const std::vector<CentroReporte>& vis
             uno.push_back(c);
     return uno;
 }
+
+bool CentroDeOtroGrupo(Conexion& conexion, const std::vector<CentroReporte>& visibles, const Sesion& sesion,
+                       const QString& textoCaja)
+{
+    if (AlcancePorNivel(sesion.NivelActual) != AlcanceCentros::Grupo || textoCaja.isEmpty() ||
+        textoCaja == QLatin1String("TODOS"))
+        return false;
+    for (const CentroReporte& c : visibles)
+        if (c.ch == textoCaja)
+            return false;
+    return !conexion.consultar(QStringLiteral("SELECT 1 FROM centroshipicos WHERE ch = ? LIMIT 1"), {textoCaja}).vacio();
+}

@@ -43,3 +43,9 @@ std::optional<CentroReporte> CentroElegido(const std::vector<CentroReporte>& vis
 // else the one the text names (none when it names no visible centre).
 std::vector<CentroReporte> CentrosElegidos(const std::vector<CentroReporte>& visibles, const Sesion& sesion,
                                            const QString& textoCaja);
+
+// true cuando el texto nombra un centro que existe pero que un "Supervisor" no puede ver (un
+// centro de otro grupo): el reporte se rechaza diciendo por qué, en lugar de no encontrar
+// nada.
+bool CentroDeOtroGrupo(Conexion& conexion, const std::vector<CentroReporte>& visibles, const Sesion& sesion,
+                       const QString& textoCaja);

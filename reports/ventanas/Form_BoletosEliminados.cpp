@@ -88,6 +88,8 @@ void Form_BoletosEliminados::Boton_procesar_Click()
     ListView1->setVisible(!directa);
     visible.clear();
     try {
+        if (rechazarCentroDeOtroGrupo(Combo_grupo->currentText()))
+            return;
         const std::optional<CentroReporte> centro =
             CentroElegido(centrosVisibles(), SesionActual(), Combo_grupo->currentText(), CajaVacia::NingunCentro);
         if (centro) {

@@ -69,6 +69,10 @@ void Form_RPT_CuadreTaqWIn::Boton_procesar_Click()
     Limpiar_ListView3();
     BalanceTaquillas balance;
     try {
+        if (rechazarCentroDeOtroGrupo(Combo_grupo->currentText())) {
+            boton_Impresion->hide();
+            return;
+        }
         const std::optional<CentroReporte> centro =
             CentroElegido(centrosVisibles(), SesionActual(), Combo_grupo->currentText(), CajaVacia::CentroPropio);
         if (centro)

@@ -65,6 +65,10 @@ void Form_RVC_WIN::Command3_Click()
     const QDate desde = DTPicker1->date();
     const QDate hasta = DTPicker2->date();
     try {
+        if (rechazarCentroDeOtroGrupo(Combo_grupo->currentText())) {
+            boton_Impresion->hide();
+            return;
+        }
         const std::vector<CentroReporte> centros =
             CentrosElegidos(centrosVisibles(), SesionActual(), Combo_grupo->currentText());
         const BalanceCentros balance = CalcularBalanceCentros(ConexionCentral(), centros, desde, hasta);

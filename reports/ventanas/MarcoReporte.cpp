@@ -6,6 +6,7 @@
 #include "core/RegistroVentanas.h"
 #include "core/Reloj.h"
 #include "core/Sesion.h"
+#include "reports/ventanas/MensajesReporte.h"
 #include "sale/payment/AyudasMarcos.h"
 
 #include <QCloseEvent>
@@ -77,6 +78,14 @@ std::vector<CentroReporte> VentanaReporte::centrosVisibles()
         centrosLeidos_ = true;
     }
     return centros_;
+}
+
+bool VentanaReporte::rechazarCentroDeOtroGrupo(const QString& textoCaja)
+{
+    if (!CentroDeOtroGrupo(ConexionCentral(), centrosVisibles(), SesionActual(), textoCaja))
+        return false;
+    MostrarCentroDeOtroGrupo(textoCaja);
+    return true;
 }
 
 QComboBox& VentanaReporte::cajaCentros(const char* nombre, bool conTodos, bool blancoAlSalir)

@@ -56,6 +56,9 @@ protected:
     // The centres the session may see, as read the last time a centre box was filled (read
     // now if it never was).
     std::vector<CentroReporte> centrosVisibles();
+    // La caja de centros de un supervisor con un centro de otro grupo: lo dice y da true; el
+    // reporte entonces no corre.
+    bool rechazarCentroDeOtroGrupo(const QString& textoCaja);
 
 private:
     bool restaurarPrincipal_;

@@ -3,11 +3,18 @@
 #include "core/Dialogos.h"
 #include "sale/payment/AyudasMarcos.h"
 
+#include <QString>
 #include <QTreeWidget>
 
 void MostrarSinRegistros()
 {
     MsgBox(QStringLiteral("No se encontro Ningun registro"), Icono::Informacion, QStringLiteral(" Busqueda "));
+}
+
+void MostrarCentroDeOtroGrupo(const QString& centro)
+{
+    MsgBox(QStringLiteral("El centro hípico \"%1\" no pertenece a su grupo; no se puede consultar.").arg(centro),
+           Icono::Exclamacion, QStringLiteral(" Busqueda "));
 }
 
 void MostrarFallaReporte(const ErrorBD& error)

@@ -3,6 +3,7 @@
 #include "core/Codigos.h"
 #include "core/db/Conexion.h"
 #include "core/ReintentarTransaccion.h"
+#include "results/CaballosLlegada.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -131,6 +132,20 @@ qint64 premiarCentro(Conexion& con, const SolicitudProcesoPick& s, QDate fecha, 
     return con.ejecutar(sql, parametros).filas;
 }
 
+// Cada ganador tecleado de la pata k corre, sin retirar, en la carrera primera + k − 1; si
+// no, PickNoProcesado con la pata nombrada. Una casilla vacía (0) no es un caballo.
+void exigirCorredores(Conexion& con, const SolicitudProcesoPick& s, QDate fecha)
+{
+    const TramoPick& t = s.tramo;
+    QList<CaballoTecleado> caballos;
+    for (qsizetype k = 0; k < s.patas.size(); ++k)
+        for (int caballo : s.patas[k])
+            caballos.append({QStringLiteral("DE LA PATA %1 DEL %2").arg(k + 1).arg(t.juego.nombre), t.primera + k,
+                             caballo});
+    if (const auto rechazo = RevisarCaballosLlegada(con, fecha, t.idHipodromo, caballos))
+        throw PickNoProcesado(*rechazo);
+}
+
 ProcesoPickHecho intentar(Conexion& con, const SolicitudProcesoPick& s)
 {
     Transaccion transaccion(con);
@@ -140,6 +155,7 @@ ProcesoPickHecho intentar(Conexion& con, const SolicitudProcesoPick& s)
         throw PickNoProcesado(QStringLiteral("LA CARRERA %1 TODAVIA VENDE EL %2: CIERRE SU VENTA ANTES DE PROCESAR")
                                   .arg(t.primera)
                                   .arg(t.juego.nombre));
+    exigirCorredores(con, s, dia.fecha);
     const double tope = leerTope(con, t);
     const std::optional<qint64> centro = leerCentro(con, s.centro, t.juego);
 

@@ -29,7 +29,7 @@ struct ProcesoPickHecho {
 };
 
 // Rechaza con PickNoProcesado (sin escribir nada) un tramo que no está en el programa, una
-// primera carrera que aún vende el pick, un hipódromo sin fila o sin límites de su clase y
-// un centro que no existe. Una falla de la base lanza ErrorBD tras deshacer todo. Repite
+// primera carrera que aún vende el pick, un ganador de una pata que no corre en su carrera
+// o está retirado, un hipódromo sin fila o sin límites de su clase y un centro que no existe. Una falla de la base lanza ErrorBD tras deshacer todo. Repite
 // la transacción ante un bloqueo mutuo.
 ProcesoPickHecho ProcesarPick(Conexion& con, const SolicitudProcesoPick& solicitud);

@@ -1,5 +1,6 @@
 #include "results/picks/ResultadoPick.h"
 
+#include "results/CaballosLlegada.h"
 #include "results/ReglasPremios.h"
 
 #include "core/Cifrado.h"
@@ -157,6 +158,9 @@ std::optional<RechazoEntradaPick> RevisarEntradaPick(const JuegoPick& juego, con
 {
     if (auto rechazo = RevisarCarrerasPick(juego, e.primera, e.ultima))
         return rechazo;
+    // Un dividendo que no es un número se dice como tal; vacío, 0 o negativo es "mayor a cero".
+    if (!e.dividendo.trimmed().isEmpty() && !LeerMonto(e.dividendo))
+        return RechazoEntradaPick{MensajeDividendoInvalido(QStringLiteral("DEL ") + juego.nombre, e.dividendo), true};
     const double dividendo = DividendoTecleado(e.dividendo);
     if (dividendo <= 0)
         return RechazoEntradaPick{QStringLiteral("DEBE COLOCAR UN DIVIDENDO MAYOR A CERO")};

@@ -173,6 +173,11 @@ QString MensajeCantidadExcedida()
     return QStringLiteral("LA CANTIDAD NO PUEDE PASAR DE %1").arg(kCantidadMaxima);
 }
 
+QString MensajePrecioConDecimales()
+{
+    return QStringLiteral("EL PRECIO DE LA COMBINACION NO PUEDE TENER MAS DE DOS DECIMALES");
+}
+
 QString CantidadMas(QStringView texto)
 {
     return QString::number(std::clamp<qint64>(enteroInicial(texto) + 1, 1, kCantidadMaxima));
@@ -266,6 +271,8 @@ std::variant<JugadaExotica, RechazoExotico> RevisarJugadaExotica(CodigoJuego jue
     j.monto = static_cast<double>(j.aptas) * static_cast<double>(j.cantidad) * factor;
     if (j.monto == 0 || !std::isfinite(j.monto))
         return verifique(QStringLiteral("NO HA SELECCIONADO LOS CABALLO NECESARIOS PARA LAS LLEGADAS"));
+    if (!MontoADosDecimales(factor))
+        return verifique(MensajePrecioConDecimales());
     j.jugada = TextoJugadaExotica(juego, j.tipo, seleccion);
     return j;
 }

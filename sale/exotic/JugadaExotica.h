@@ -61,6 +61,9 @@ std::optional<qint64> LeerCantidad(QStringView texto);
 // Si el texto es un entero escrito sólo con cifras mayor que kCantidadMaxima.
 bool CantidadExcedida(QStringView texto);
 QString MensajeCantidadExcedida();  // "LA CANTIDAD NO PUEDE PASAR DE 99999"
+// El precio de una combinación (el factor) con más de dos decimales: el boleto tendría
+// fracciones de centavo. Lo rechazan la venta exótica y la de picks.
+QString MensajePrecioConDecimales();
 // Lo que dejan en la casilla de cantidad los botones "+" y "-": la parte entera del número
 // inicial del texto más o menos 1, nunca menos de 1 ("-" con 1 deja 1; "+" con un texto
 // vacío da 1; "+" con "2,5" da 3).

@@ -11,12 +11,12 @@ namespace {
 const QString kCopiaDirecta = QStringLiteral(
     "INSERT INTO bitacora (numero, carrera, caballo, win, place, showj, id_usuario, id_ch, hora, fecha, "
     "estatus, nu_boleto, cobrado, motivo, id_usuariointo, accion, id_hipodromo, hora_operacion) "
-    "SELECT numero, carrera, caballo, win, place, showj, id_usuario, id_ch, hora, fecha, 5, nu_boleto, cobrado, "
+    "SELECT numero, carrera, caballo, win, place, showj, id_usuario, id_ch, hora, fecha, 5, ?, cobrado, "
     "?, ?, 'ANULADO', id_hipodromo, ? FROM ma_principal WHERE numero = ? AND estatus = 0");
 const QString kCopiaExotica = QStringLiteral(
     "INSERT INTO bitacora_exoticas (id_exotica, id_ch, fecha, jugada, monto, estatus, cobrado, id_hipodromo, "
     "carrera, nu_boleto, hora, cantidad, id_usuario, factor, id_juego, id_usuariointo, motivo, hora_operacion) "
-    "SELECT id_exotica, id_ch, fecha, jugada, monto, 5, cobrado, id_hipodromo, carrera, nu_boleto, hora, "
+    "SELECT id_exotica, id_ch, fecha, jugada, monto, 5, cobrado, id_hipodromo, carrera, ?, hora, "
     "cantidad, id_usuario, factor, id_juego, ?, 'ANULADO', ? FROM ma_exoticas WHERE id_exotica = ? AND estatus = 0");
 
 QLatin1StringView tablaDe(bool exotico)
@@ -39,17 +39,29 @@ RechazoAnulacion rechazoPorEstatus(int estatus)
     return RechazoAnulacion::TienePremio;
 }
 
-// La carrera está abierta cuando alguna de sus filas tiene venta 1. Con `bloquear`, las
-// filas leídas quedan bloqueadas para que nadie cierre la carrera antes de terminar.
-bool carreraAbierta(Conexion& conexion, const QVariant& fecha, const QVariant& hipodromo, const QVariant& carrera,
-                    bool bloquear)
+// Lo que la anulación mira de la carrera del boleto: abierta cuando alguna de sus filas
+// tiene venta 1, con llegada cuando alguna tiene llegada1a distinta de 0 (vacía no cuenta).
+// Con `bloquear`, las filas leídas quedan bloqueadas (compartidas) hasta el final de la
+// transacción: ni un cierre ni un proceso de resultados la cambian mientras se anula.
+struct CarreraAnulacion {
+    bool abierta = false;
+    bool conLlegada = false;
+
+    bool permite(ReglaCarreraAnulacion regla) const
+    {
+        return regla == ReglaCarreraAnulacion::VentaAbierta ? abierta : !conLlegada;
+    }
+};
+
+CarreraAnulacion leerCarrera(Conexion& conexion, const QVariant& fecha, const QVariant& hipodromo,
+                             const QVariant& carrera, bool bloquear)
 {
     const Resultado r = conexion.consultar(
-        QStringLiteral("SELECT COUNT(*) AS abiertas FROM carreras WHERE fecha = ? AND id_hipodromo = ? "
-                       "AND carrera = ? AND venta = 1") +
+        QStringLiteral("SELECT COALESCE(MAX(venta = 1), 0) AS abierta, COALESCE(MAX(llegada1a <> 0), 0) AS llegada "
+                       "FROM carreras WHERE fecha = ? AND id_hipodromo = ? AND carrera = ?") +
             (bloquear ? QStringLiteral(" LOCK IN SHARE MODE") : QString()),
         {fecha, hipodromo, carrera});
-    return r.valor(0, u"abiertas").toLongLong() > 0;
+    return {r.valor(0, u"abierta").toLongLong() == 1, r.valor(0, u"llegada").toLongLong() == 1};
 }
 
 }  // namespace
@@ -92,59 +104,72 @@ ConsultaAnulacion BuscarBoletoAnulable(Conexion& conexion, QStringView codigo, q
 
     consulta.rechazo = rechazoPorEstatus(fila.valor(0, u"estatus").toInt());
     if (consulta.rechazo == RechazoAnulacion::Ninguno &&
-        !carreraAbierta(conexion, fila.valor(0, u"fecha"), fila.valor(0, u"id_hipodromo"), b.carrera, false))
+        !leerCarrera(conexion, fila.valor(0, u"fecha"), fila.valor(0, u"id_hipodromo"), b.carrera, false).abierta)
         consulta.rechazo = RechazoAnulacion::CarreraCerrada;
     return consulta;
 }
 
 namespace {
 
-RechazoAnulacion anularUnaVez(Conexion& conexion, const BoletoAnulable& boleto, const QString& motivo, qint64 idUsuario,
-                              qint64 idCentro)
+RechazoAnulacion rechazoDeLaRegla(ReglaCarreraAnulacion regla)
 {
-    const QLatin1StringView tabla = tablaDe(boleto.exotico);
-    const QLatin1StringView clave = claveDe(boleto.exotico);
+    return regla == ReglaCarreraAnulacion::VentaAbierta ? RechazoAnulacion::CarreraCerrada
+                                                        : RechazoAnulacion::CarreraProcesada;
+}
+
+RechazoAnulacion anularUnaVez(Conexion& conexion, const SolicitudAnulacion& s)
+{
+    const QLatin1StringView tabla = tablaDe(s.exotico);
+    const QLatin1StringView clave = claveDe(s.exotico);
+    QString deQuien;
+    QVariantList parametros = {s.clave, s.nuBoleto};
+    if (s.vendedor) {
+        deQuien += QStringLiteral(" AND id_usuario = ?");
+        parametros.append(*s.vendedor);
+    }
+    if (s.centro) {
+        deQuien += QStringLiteral(" AND id_ch = ?");
+        parametros.append(*s.centro);
+    }
+    const QString buscar = QStringLiteral("SELECT estatus, fecha, id_hipodromo, carrera, %3 AS id_juego FROM %1 "
+                                          "WHERE %2 = ? AND nu_boleto = ?%4")
+                               .arg(tabla, clave, s.exotico ? QStringLiteral("id_juego") : QStringLiteral("0"), deQuien);
 
     Transaccion transaccion(conexion);
-    const QString horaOperacion = LeerConfiguracionCobro(conexion).hora.toString(QStringLiteral("HH:mm:ss"));
-    const Resultado fila = conexion.consultar(
-        QStringLiteral("SELECT estatus, fecha, id_hipodromo, carrera, %3 AS id_juego FROM %1 WHERE %2 = ? "
-                       "AND nu_boleto = ? AND id_usuario = ? AND id_ch = ? FOR UPDATE")
-            .arg(tabla, clave, boleto.exotico ? QStringLiteral("id_juego") : QStringLiteral("0")),
-        {boleto.clave, boleto.nuBoleto, idUsuario, idCentro});
+    // La carrera primero, como la venta y el proceso de resultados; luego el boleto.
+    const Resultado donde = conexion.consultar(buscar, parametros);
+    if (donde.vacio())
+        return RechazoAnulacion::NoEncontrado;
+    const QVariant fecha = donde.valor(0, u"fecha");
+    const bool permite = leerCarrera(conexion, fecha, donde.valor(0, u"id_hipodromo"), donde.valor(0, u"carrera"), true)
+                             .permite(s.regla);
+    const Resultado fila = conexion.consultar(buscar + QStringLiteral(" FOR UPDATE"), parametros);
     if (fila.vacio())
         return RechazoAnulacion::NoEncontrado;
     const RechazoAnulacion porEstatus = rechazoPorEstatus(fila.valor(0, u"estatus").toInt());
     if (porEstatus != RechazoAnulacion::Ninguno)
         return porEstatus;
-    const QVariant fecha = fila.valor(0, u"fecha");
-    const QVariant hipodromo = fila.valor(0, u"id_hipodromo");
-    const QVariant carrera = fila.valor(0, u"carrera");
-    if (!carreraAbierta(conexion, fecha, hipodromo, carrera, true))
-        return RechazoAnulacion::CarreraCerrada;
+    if (!permite && !s.conClave)
+        return rechazoDeLaRegla(s.regla);
 
     // El registro es copia de la misma fila que se borra, dentro de la transacción.
+    const QString horaOperacion = LeerConfiguracionCobro(conexion).hora.toString(QStringLiteral("HH:mm:ss"));
     const Ejecucion registro =
-        boleto.exotico
-            ? conexion.ejecutar(kCopiaExotica, {idUsuario, horaOperacion, boleto.clave})
-            : conexion.ejecutar(kCopiaDirecta, {motivo.left(kLargoMotivoAnulacion), idUsuario, horaOperacion, boleto.clave});
-    if (registro.filas != 1)
-        return RechazoAnulacion::NoEncontrado;
+        s.exotico ? conexion.ejecutar(kCopiaExotica, {s.nuBoleto, s.idOperador, horaOperacion, s.clave})
+                  : conexion.ejecutar(kCopiaDirecta, {s.nuBoleto, s.motivo.left(kLargoMotivoAnulacion), s.idOperador,
+                                                      horaOperacion, s.clave});
     const Ejecucion borrado = conexion.ejecutar(
-        QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND estatus = 0 AND EXISTS (SELECT 1 FROM carreras c "
-                       "WHERE c.fecha = ? AND c.id_hipodromo = ? AND c.carrera = ? AND c.venta = 1)")
-            .arg(tabla, clave),
-        {boleto.clave, fecha, hipodromo, carrera});
-    if (borrado.filas != 1)
-        return RechazoAnulacion::CarreraCerrada;
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND estatus = 0").arg(tabla, clave), {s.clave});
+    if (registro.filas != 1 || borrado.filas != 1)
+        return RechazoAnulacion::NoEncontrado;  // la transacción se deshace al salir
 
-    // Las combinaciones del boleto se van con él: un cálculo de resultados posterior no debe
-    // verlas.
-    if (boleto.exotico) {
+    // Las combinaciones del boleto se van con él: un cálculo de resultados posterior o el
+    // archivo del día no deben verlas.
+    if (s.exotico) {
         if (const auto juego = codigoJuegoDesdeEntero(fila.valor(0, u"id_juego").toInt()))
             conexion.ejecutar(QStringLiteral("DELETE FROM %1 WHERE nu_boleto = ? AND fecha = ?")
                                   .arg(tablaDetalleJuego(*juego)),
-                              {boleto.nuBoleto, fecha});
+                              {s.nuBoleto, fecha});
     }
     transaccion.confirmar();
     return RechazoAnulacion::Ninguno;
@@ -154,10 +179,24 @@ RechazoAnulacion anularUnaVez(Conexion& conexion, const BoletoAnulable& boleto, 
 
 // A cancellation that loses to a payment or a prize on another node comes back as a deadlock
 // with nothing written; the second pass sees what the winner did.
+RechazoAnulacion AnularBoleto(Conexion& conexion, const SolicitudAnulacion& solicitud)
+{
+    return ReintentarTransaccion([&] { return anularUnaVez(conexion, solicitud); });
+}
+
 RechazoAnulacion AnularBoleto(Conexion& conexion, const BoletoAnulable& boleto, const QString& motivo, qint64 idUsuario,
                               qint64 idCentro)
 {
-    return ReintentarTransaccion([&] { return anularUnaVez(conexion, boleto, motivo, idUsuario, idCentro); });
+    SolicitudAnulacion s;
+    s.exotico = boleto.exotico;
+    s.clave = boleto.clave;
+    s.nuBoleto = boleto.nuBoleto;
+    s.vendedor = idUsuario;
+    s.centro = idCentro;
+    s.regla = ReglaCarreraAnulacion::VentaAbierta;
+    s.motivo = motivo;
+    s.idOperador = idUsuario;
+    return AnularBoleto(conexion, s);
 }
 
 QString MensajeRechazoAnulacion(RechazoAnulacion rechazo)
@@ -170,6 +209,8 @@ QString MensajeRechazoAnulacion(RechazoAnulacion rechazo)
         return QStringLiteral("EL BOLETO NO SE PUEDE ANULAR NO SE ENCUENTRA EL CODIGO");
     case RechazoAnulacion::CarreraCerrada:
         return QStringLiteral("EL BOLETO NO SE PUEDE ANULAR, LA CARRERA YA FUE CERRADA");
+    case RechazoAnulacion::CarreraProcesada:
+        return QStringLiteral("EL BOLETO NO SE PUEDE ANULAR, LA CARRERA YA FUE PROCESADA");
     case RechazoAnulacion::TienePremio:
         return QStringLiteral("EL BOLETO NO SE PUEDE ANULAR, TIENE UN PREMIO O DEVOLUCION POR PAGAR");
     case RechazoAnulacion::YaPagado:

@@ -21,11 +21,12 @@ struct BoletoAnulable {
 
 enum class RechazoAnulacion {
     Ninguno,
-    CodigoInvalido,  // vacío o con caracteres que no son cifras
-    NoEncontrado,    // no es un boleto del día de este usuario y centro
+    CodigoInvalido,    // vacío o con caracteres que no son cifras
+    NoEncontrado,      // no es un boleto del día de este usuario y centro, o ya no está
     CarreraCerrada,
-    TienePremio,     // estatus 1 o 4
-    YaPagado,        // estatus 2 o 3
+    CarreraProcesada,  // la carrera ya tiene llegada
+    TienePremio,       // estatus 1 o 4
+    YaPagado,          // estatus 2 o 3
 };
 
 struct ConsultaAnulacion {
@@ -40,10 +41,37 @@ ConsultaAnulacion BuscarBoletoAnulable(Conexion& conexion, QStringView codigo, q
 // El largo de `motivo` en bitacora: el campo del motivo no toma más.
 inline constexpr int kLargoMotivoAnulacion = 255;
 
-// Anula el boleto en una transacción: vuelve a ver, con la fila bloqueada, que siga en
-// estatus 0 y su carrera abierta; copia la fila a bitacora o bitacora_exoticas con estatus 5
-// y la hora de negocio, y la borra con sus combinaciones. Si algo cambió no escribe nada y
-// dice por qué.
+// Lo que la carrera del boleto debe cumplir para que se anule.
+enum class ReglaCarreraAnulacion {
+    VentaAbierta,  // alguna de sus filas con venta 1 (la taquilla)
+    SinLlegada,    // ninguna fila con llegada1a distinta de 0 (el administrador)
+};
+
+// Una anulación: el boleto que se buscó y lo que cambia entre quien anula desde la taquilla
+// y desde la administración.
+struct SolicitudAnulacion {
+    bool exotico = false;
+    qint64 clave = 0;                 // numero o id_exotica del boleto buscado
+    QString nuBoleto;                 // el código tal como se tecleó; va al registro
+    std::optional<qint64> vendedor;   // sólo un boleto vendido por este usuario...
+    std::optional<qint64> centro;     // ...de este centro; sin ellos, de cualquiera
+    ReglaCarreraAnulacion regla = ReglaCarreraAnulacion::VentaAbierta;
+    bool conClave = false;            // la clave de anulación: la regla de la carrera no cuenta
+    QString motivo;                   // el de bitacora; el registro exótico dice "ANULADO"
+    qint64 idOperador = 0;            // quien anula (id_usuariointo)
+};
+
+// La anulación de un boleto del día, la misma para la taquilla y el administrador, en una
+// transacción repetida ante un bloqueo mutuo: bloquea (compartidas) las filas de la carrera
+// del boleto y luego el boleto, y vuelve a ver que siga ahí, de quien se pidió, en estatus 0
+// y con su carrera según la regla; copia la fila a bitacora o bitacora_exoticas con estatus
+// 5 y la hora de negocio, la borra por su clave con estatus 0 (exactamente un boleto) y
+// borra sus combinaciones, las de un exótico como las de un pick. Si algo no se cumple no
+// escribe nada y dice por qué.
+RechazoAnulacion AnularBoleto(Conexion& conexion, const SolicitudAnulacion& solicitud);
+
+// La anulación de la taquilla: un boleto propio del usuario en su centro, de una carrera
+// abierta, con el usuario como quien anula.
 RechazoAnulacion AnularBoleto(Conexion& conexion, const BoletoAnulable& boleto, const QString& motivo, qint64 idUsuario,
                               qint64 idCentro);
 

@@ -82,6 +82,8 @@ std::optional<RechazoPick> RevisarVentaPick(const RevisionPick& r)
         return verifique(QStringLiteral("LA CANTIDAD DEBE SER UN NUMERO ENTERO MAYOR QUE CERO"));
     if (combinaciones == 0 || !cantidad || !(std::isfinite(r.factor) && r.factor > 0))
         return verifique(QStringLiteral("VERIFIQUE LOS DATOS EL MONTO NO PUEDE DAR CERO"));
+    if (!MontoADosDecimales(r.factor))
+        return verifique(MensajePrecioConDecimales());
     if (auto rechazo = RevisarMaximoCombinaciones(combinaciones, r.maximoCombinaciones))
         return RechazoPick{rechazo->mensaje, rechazo->titulo};
 

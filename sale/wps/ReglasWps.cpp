@@ -15,7 +15,9 @@ RechazoVenta revision(const char* mensaje, CampoVenta campo)
     return {QString::fromUtf8(mensaje), tituloRevision(), campo};
 }
 
-bool invalido(const MontoTecleado& monto) { return !monto || !std::isfinite(*monto) || *monto < 0; }
+// Lo tecleado, en la moneda de la taquilla: un número de 0 en adelante con a lo sumo dos
+// decimales, como lo lee la ventana.
+bool invalido(const MontoTecleado& monto) { return !monto || !MontoADosDecimales(*monto) || *monto < 0; }
 
 bool superaMaximo(double maximo, double monto) { return maximo > 0 && monto > maximo; }
 

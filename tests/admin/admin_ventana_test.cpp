@@ -256,6 +256,29 @@ TEST_F(VentanaAdmin, AbrirYCerrarLosJuegosMarcados)
     EXPECT_EQ(venta(kGulfstream, 1), 11);
 }
 
+TEST_F(VentanaAdmin, SinJuegosMarcadosNoHayCambiosQueAnunciar)
+{
+    elegir(QStringLiteral("GULFSTREAM PARK"), 1);
+    for (QCheckBox* c : w->Checks)
+        c->setChecked(false);
+    const QString antes = foto();
+    const qint64 vvAntes = venta(kGulfstream, 1, "vv");
+    const struct {
+        void (Form_Admin_Win::*boton)();
+        const char* mensaje;
+    } casos[] = {{&Form_Admin_Win::Bton_GuardarCambios_Click, "NO HA MARCADO NINGUN JUEGO PARA ABRIR; NO SE CAMBIÓ NADA"},
+                 {&Form_Admin_Win::Bton_GuardarCambios2_Click, "NO HA MARCADO NINGUN JUEGO PARA CERRAR; NO SE CAMBIÓ NADA"}};
+    for (const auto& c : casos) {
+        guion->limpiar();
+        (w.get()->*c.boton)();
+        ASSERT_EQ(guion->mostrados.size(), 1) << c.mensaje;
+        EXPECT_EQ(u8(guion->ultimo()), c.mensaje);
+        EXPECT_EQ(guion->mostrados.back().icono, Icono::Exclamacion);
+    }
+    EXPECT_EQ(foto(), antes);
+    EXPECT_EQ(venta(kGulfstream, 1, "vv"), vvAntes);
+}
+
 TEST_F(VentanaAdmin, MonitorDeVentasPorCaballo)
 {
     elegir(QStringLiteral("GULFSTREAM PARK"), 1);
@@ -597,6 +620,38 @@ TEST_F(VentanaAdmin, AnulacionPorCodigo)
     EXPECT_EQ(u8(anular(QStringLiteral("112218"), QStringLiteral("cliente “Ñ” €"))), "BOLETO ANULADO CON EXITO");
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM bitacora WHERE motivo = ?"), {QStringLiteral("cliente “Ñ” €")}),
               1);
+}
+
+TEST_F(VentanaAdmin, AnularUnaExactaSeLlevaSusCombinaciones)
+{
+    // Dos Exactas del mismo centro: una la anula el administrador, la otra queda con las suyas.
+    for (const char* numero : {"212218", "212219"}) {
+        kt::central().ejecutar(QStringLiteral("INSERT INTO ma_exoticas (id_ch, fecha, monto, estatus, id_hipodromo, "
+                                              "carrera, nu_boleto, id_usuario, id_juego, jugada) "
+                                              "VALUES (1, ?, 4, 0, 1, 3, ?, 5, 2, '4+5 -> Comb.')"),
+                               {kHoy, QString::fromLatin1(numero)});
+        kt::central().ejecutar(QStringLiteral("INSERT INTO ma_exactas_det (id_hipodromo, carrera, monto, c1, c2, fecha, "
+                                              "nu_boleto, id_ch, aptas) VALUES (1, 3, 4, 4, 5, ?, ?, 1, 2), "
+                                              "(1, 3, 4, 5, 4, ?, ?, 1, 2)"),
+                               {kHoy, QString::fromLatin1(numero), kHoy, QString::fromLatin1(numero)});
+    }
+    guion->escribir(QStringLiteral("212218"));
+    guion->escribir(QStringLiteral("SE EQUIVOCÓ"));
+    guion->responder(true);
+    w->Btn_Anular_Click();
+    EXPECT_EQ(u8(guion->ultimo()), "BOLETO ANULADO CON EXITO");
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ma_exoticas WHERE nu_boleto = '212218'")), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ma_exactas_det WHERE nu_boleto = '212218'")), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ma_exactas_det WHERE nu_boleto = '212219'")), 2);
+    const Resultado r = kt::central().consultar(QStringLiteral("SELECT * FROM bitacora_exoticas"));
+    ASSERT_EQ(r.filas(), 1);
+    EXPECT_EQ(u8(r.valor(0, u"nu_boleto").toString()), "212218");
+    EXPECT_EQ(u8(r.valor(0, u"jugada").toString()), "4+5 -> Comb.");
+    EXPECT_EQ(r.valor(0, u"estatus").toInt(), 5);
+    EXPECT_EQ(r.valor(0, u"id_juego").toInt(), 2);
+    EXPECT_EQ(r.valor(0, u"id_usuario").toLongLong(), 5);
+    EXPECT_EQ(r.valor(0, u"id_usuariointo").toLongLong(), 2);
+    EXPECT_EQ(u8(r.valor(0, u"motivo").toString()), "ANULADO");
 }
 
 TEST_F(VentanaAdmin, AuditoriaDeLaCarrera)

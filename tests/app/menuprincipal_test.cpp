@@ -633,7 +633,9 @@ TEST_F(MenuPrincipalTest, CrearCredencialesDeImpresion)
     // A second creation finds the database there: it says so and changes nothing.
     v->cc_menu_Click();
     ASSERT_EQ(guion->mostrados.size(), 1);
-    EXPECT_TRUE(guion->ultimo().startsWith(QStringLiteral("No se pudo crear la base de datos local")));
+    EXPECT_EQ(guion->ultimo(), QStringLiteral("No se pudo crear la base de datos local de reportes: La base de datos de "
+                                              "reportes \"%1\" ya existe en este equipo; no se cambió nada.")
+                                   .arg(InstalacionActual().BaseLocal));
     EXPECT_EQ(AbrirConsultaLocal(QStringLiteral("SELECT ch FROM rpt_diario")).valor(0, 0).toString(),
               QStringLiteral("GUARDADO"));
 }

@@ -213,6 +213,19 @@ TEST(LeerMontoApuesta, ADosDecimales)
         EXPECT_EQ(LeerMontoApuesta(QStringView(c.texto)), c.valor) << QString::fromUtf16(c.texto).toStdString();
 }
 
+// El mismo límite sobre un monto ya leído, para las operaciones de venta que no leen texto.
+TEST(MontoADosDecimales, CuentaLasCifrasDeSuTexto)
+{
+    const struct {
+        double monto;
+        bool valido;
+    } casos[] = {{0, true},     {5, true},      {1.5, true},    {0.29, true},   {0.1 + 0.2, true}, {2.675, false},
+                 {0.001, false}, {1.005, false}, {-1.25, true},  {1e20, true},   {1e-7, false},
+                 {std::numeric_limits<double>::infinity(), false}, {std::nan(""), false}};
+    for (const auto& c : casos)
+        EXPECT_EQ(MontoADosDecimales(c.monto), c.valido) << c.monto;
+}
+
 TEST(LeerMonto, NumerosYRechazos)
 {
     struct Caso {

@@ -170,6 +170,20 @@ TEST_F(AjustesTest, GuardaSoloLoCambiado)
     EXPECT_EQ(r.valor(0, u"dias").toLongLong(), 7);
 }
 
+TEST_F(AjustesTest, GuardarSinCambiarNadaNoAnunciaCambios)
+{
+    GuionDeDialogos guion;
+    Form_ConfiguracionGeneral v;
+    v.Btn_GuardarGeneral_Click();
+    ASSERT_EQ(guion->mostrados.size(), 1);
+    EXPECT_EQ(guion->ultimo(), QStringLiteral("No se guardó ningún cambio: la configuración ya tenía esos valores."));
+    EXPECT_EQ(guion->mostrados.back().icono, Icono::Exclamacion);
+    // Con un cambio, sí.
+    campo(v, 0)->setText(QStringLiteral("9"));
+    v.Btn_GuardarGeneral_Click();
+    EXPECT_EQ(guion->ultimo(), kExito);
+}
+
 TEST_F(AjustesTest, UnCampoDecimalVacioNoGuardaNada)
 {
     GuionDeDialogos guion;

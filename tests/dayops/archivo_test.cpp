@@ -184,25 +184,39 @@ TEST_F(ArchivoTest, RechazaConCarrerasAbiertas)
     EXPECT_EQ(dia::filasDe("ventas_general"), 0);
 }
 
-TEST_F(ArchivoTest, UnaFallaAMitadDeParDejaEseParComoEstaba)
+TEST_F(ArchivoTest, UnaFallaDejaElDiaSinGuardarNada)
 {
-    dia::venderWps(1, 10);
-    dia::combinaciones(3);
-    // The third Pick 2 row cannot be stored.
-    kt::central().ejecutar(QStringLiteral(
-        "CREATE TRIGGER falla_pks2 BEFORE INSERT ON ma_pks2_old FOR EACH ROW BEGIN IF (SELECT COUNT(*) FROM "
-        "ma_pks2_old) >= 2 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'disco lleno'; END IF; END"));
-    const ResultadoArchivo r = ArchivarDia(kt::central(), dia::kHoy);
-    kt::central().ejecutar(QStringLiteral("DROP TRIGGER falla_pks2"));
-    EXPECT_TRUE(r.fallo.contains(QStringLiteral("disco lleno"))) << r.fallo.toStdString();
-    EXPECT_EQ(r.pares.size(), 2);  // WPS and EXT done
-    EXPECT_EQ(dia::filasDe("map_ventaspasadas"), 1);
-    EXPECT_EQ(dia::filasDe("ma_pks2_old"), 0);  // the failed pair unchanged
-    EXPECT_EQ(dia::filasDe("ma_pks3_old"), 0);  // later pairs not started
-    EXPECT_EQ(dia::filasDe("ventas_general"), 0);
-    // A rerun completes it.
-    EXPECT_TRUE(ArchivarDia(kt::central(), dia::kHoy).completo());
-    EXPECT_EQ(dia::filasDe("ma_pks2_old"), 3);
+    // Guardar el día es una operación: una falla en cualquier tabla, o en los totales, deja
+    // la historia y los totales como estaban.
+    const struct {
+        const char* caso;
+        const char* disparador;
+    } casos[] = {
+        {"la tercera fila del Pick 2",
+         "CREATE TRIGGER falla_dia BEFORE INSERT ON ma_pks2_old FOR EACH ROW BEGIN IF (SELECT COUNT(*) FROM "
+         "ma_pks2_old) >= 2 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'disco lleno'; END IF; END"},
+        {"los totales del centro",
+         "CREATE TRIGGER falla_dia BEFORE INSERT ON ventas_general FOR EACH ROW "
+         "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'disco lleno'"},
+    };
+    for (const auto& c : casos) {
+        SetUp();
+        dia::venderWps(1, 10);
+        dia::combinaciones(3);
+        kt::central().ejecutar(QString::fromUtf8(c.disparador));
+        const ResultadoArchivo r = ArchivarDia(kt::central(), dia::kHoy);
+        kt::central().ejecutar(QStringLiteral("DROP TRIGGER falla_dia"));
+        EXPECT_TRUE(r.fallo.contains(QStringLiteral("disco lleno"))) << c.caso << ": " << r.fallo.toStdString();
+        EXPECT_TRUE(r.pares.isEmpty()) << c.caso;
+        EXPECT_EQ(dia::filasDe("map_ventaspasadas"), 0) << c.caso;
+        EXPECT_EQ(dia::filasDe("ma_pks2_old"), 0) << c.caso;
+        EXPECT_EQ(dia::filasDe("ventas_general"), 0) << c.caso;
+        // Sin la falla, el mismo botón lo guarda todo.
+        EXPECT_TRUE(ArchivarDia(kt::central(), dia::kHoy).completo()) << c.caso;
+        EXPECT_EQ(dia::filasDe("map_ventaspasadas"), 1) << c.caso;
+        EXPECT_EQ(dia::filasDe("ma_pks2_old"), 3) << c.caso;
+        EXPECT_EQ(dia::filasDe("ventas_general"), 1) << c.caso;
+    }
 }
 
 TEST_F(ArchivoTest, DosEstacionesArchivanALaVezSinDuplicar)

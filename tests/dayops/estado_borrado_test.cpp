@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 const QString kBorrado = QStringLiteral("SE HA BORRADO LA VENTA CON EXITO, VUELVA A GUARDARLAS");
@@ -145,6 +147,42 @@ TEST_F(EstadoBorradoTest, Command3BorraLosDosHistoricosOninguno)
     v.Btn_Borrar_Click(10);
     EXPECT_EQ(guion->ultimo(), kBorrado);
     EXPECT_EQ(dia::filasDe("ventas_general"), 0);
+}
+
+TEST_F(EstadoBorradoTest, BorrarLoQueNoSeGuardoDiceQueNoHayNada)
+{
+    // Nada guardado del día: ningún botón de borrar anuncia un borrado.
+    GuionDeDialogos guion;
+    Form_ConfiguracionGeneral v;
+    const QString nada = QStringLiteral("NO HAY NADA GUARDADO DEL 21/12/2026 QUE BORRAR; NO SE BORRÓ NADA");
+    const struct {
+        const char* caso;
+        std::function<void()> pulsar;
+    } casos[] = {
+        {"las dos ventas", [&] { v.Command3_Click(); }},
+        {"un par", [&] { v.Btn_Borrar_Click(2); }},
+        {"los totales", [&] { v.Btn_Borrar_Click(10); }},
+    };
+    for (const auto& c : casos) {
+        guion->limpiar();
+        guion->responder(true);
+        guion->escribir(dia::kClaveBorrar);
+        c.pulsar();
+        EXPECT_EQ(guion->ultimo(), nada) << c.caso;
+        EXPECT_EQ(guion->mostrados.back().icono, Icono::Exclamacion) << c.caso;
+    }
+    // Guardado y borrado una vez, la segunda vez tampoco queda nada que borrar.
+    ASSERT_TRUE(ArchivarDia(kt::central(), dia::kHoy).completo());
+    guion->limpiar();
+    guion->responder(true);
+    guion->escribir(dia::kClaveBorrar);
+    v.Command3_Click();
+    EXPECT_EQ(guion->ultimo(), kBorrado);
+    guion->limpiar();
+    guion->responder(true);
+    guion->escribir(dia::kClaveBorrar);
+    v.Command3_Click();
+    EXPECT_EQ(guion->ultimo(), nada);
 }
 
 }  // namespace

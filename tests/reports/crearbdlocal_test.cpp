@@ -200,7 +200,14 @@ TEST_F(CrearBDLocalTest, UnaSegundaCreacionFallaYNoCambiaNada)
     Conexion local;
     local.abrir(ConstruirCadenaLocal(InstalacionActual()));
     local.ejecutar(QStringLiteral("INSERT INTO rpt_diario (ch, venta) VALUES ('CENTRO', 10)"));
-    EXPECT_THROW(CrearBDLocal(), ErrorBD);
+    try {
+        CrearBDLocal();
+        ADD_FAILURE() << "la creó de nuevo";
+    } catch (const ErrorBD& e) {
+        EXPECT_EQ(e.mensajeUsuario(),
+                  QStringLiteral("La base de datos de reportes \"%1\" ya existe en este equipo; no se cambió nada.")
+                      .arg(base()));
+    }
     const Resultado r = local.consultar(QStringLiteral("SELECT ch, venta FROM rpt_diario"));
     ASSERT_EQ(r.filas(), 1);
     EXPECT_EQ(r.valor(0, u"ch").toString(), QStringLiteral("CENTRO"));

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace reportes;
@@ -203,6 +204,44 @@ TEST_F(Reportes, BoletosEliminadosDeAmbosTiposPorCentroYFecha)
         EXPECT_EQ(guion->ultimo(), kSinRegistros);
         EXPECT_EQ(guion->mostrados.back().titulo, QStringLiteral(" Busqueda "));
     }
+}
+
+TEST_F(Reportes, UnSupervisorQueEscribeUnCentroDeOtroGrupoLoSabe)
+{
+    directa("ma_principal", kNegocio, 3, 7, 50, 0, 0);  // CENTRO TRES, del grupo 2
+    sesion("Supervisor", 1, 1);
+    const QString fuera = QStringLiteral("El centro hípico \"CENTRO TRES\" no pertenece a su grupo; no se puede consultar.");
+    const auto revisar = [&](const char* ventana, const std::function<void(const QString&)>& consultar) {
+        for (const char* caja : {"CENTRO TRES", "CENTRO INEXISTENTE"}) {
+            guion->limpiar();
+            consultar(QString::fromUtf8(caja));
+            ASSERT_EQ(guion->mostrados.size(), 1) << ventana << " " << caja;
+            EXPECT_EQ(guion->ultimo(), QString::fromUtf8(caja) == QStringLiteral("CENTRO TRES") ? fuera : kSinRegistros)
+                << ventana << " " << caja;
+        }
+    };
+    Form_BoletosEliminados eliminados;
+    eliminados.DTPicker1->setDate(kNegocio);
+    revisar("eliminados", [&](const QString& caja) {
+        eliminados.Combo_grupo->setEditText(caja);
+        eliminados.Boton_procesar_Click();
+        EXPECT_EQ(eliminados.ListView3->topLevelItemCount(), 0);
+    });
+    Form_RPT_CuadreTaqWIn cuadre;
+    cuadre.DTPicker1->setDate(kNegocio);
+    revisar("cuadre", [&](const QString& caja) {
+        cuadre.Combo_grupo->setEditText(caja);
+        cuadre.Boton_procesar_Click();
+        EXPECT_FALSE(cuadre.boton_Impresion->isVisibleTo(&cuadre));
+    });
+    Form_RVC_WIN resumen;
+    resumen.DTPicker1->setDate(kNegocio);
+    resumen.DTPicker2->setDate(kNegocio);
+    revisar("resumen", [&](const QString& caja) {
+        resumen.Combo_grupo->setEditText(caja);
+        resumen.Command3_Click();
+        EXPECT_EQ(resumen.HayDatos, 0);
+    });
 }
 
 TEST_F(Reportes, DividendosConEmpateDobladosComoLosDelPrimero)

@@ -75,6 +75,15 @@ protected:
             dato(i)->setText(QString::fromUtf8(t));
     }
 
+    // Llena los campos, pulsa el botón y da los mensajes que mostró.
+    QStringList pulsar(const char* nombre, const Valores& valores)
+    {
+        llenar(valores);
+        guion->limpiar();
+        boton(nombre)->click();
+        return guion->textos();
+    }
+
     ContextoPrueba contexto;
     std::unique_ptr<QWidget> ventana;
     Frame_Procesar* panel = nullptr;
@@ -212,7 +221,8 @@ TEST_F(FrameProcesarTest, ProcesarDividendosRechazaEnSuOrdenSinEscribirNada)
         {"sin hipódromo", {{0, "3"}, {1, "5"}, {2, "4"}}, 0, "TODOS", QStringLiteral("DEBE SELECCIONAR UN HIPODROMO")},
         {"dividendo de ganador en 0", {{0, "3"}, {1, "5"}, {2, "0"}, {3, "0"}, {4, "0"}}, kHipodromo, "TODOS",
          QStringLiteral("DEBE COLOCAR UN DIVIDENDO MAYOR A CERO")},
-        {"dividendo vacío", {{0, "3"}, {1, "5"}, {2, "4"}}, kHipodromo, "TODOS", kIntenteNuevamente},
+        {"dividendo vacío", {{0, "3"}, {1, "5"}, {2, "4"}}, kHipodromo, "TODOS",
+         QStringLiteral("DEBE COLOCAR EL DIVIDENDO PLACE DEL 1ER LUGAR")},
         {"clase sin reglas", {{0, "3"}, {1, "5"}, {2, "4"}, {3, "0"}, {4, "0"}}, kSinReglas, "TODOS",
          QStringLiteral("LA CLASE DEL HIPODROMO NO TIENE SUS LIMITES DE PAGO, REVISE EL HIPODROMO")},
         {"centro inexistente", {{0, "3"}, {1, "5"}, {2, "4"}, {3, "0"}, {4, "0"}}, kHipodromo, "OTRO",
@@ -243,6 +253,102 @@ TEST_F(FrameProcesarTest, ProcesarDividendosRechazaEnSuOrdenSinEscribirNada)
     boton("Boton_procesar")->click();
     EXPECT_EQ(guion->textos(), QStringList{kMensajeCarreraAbierta});
     EXPECT_EQ(estadoDirecta(v).estatus, 0);
+}
+
+TEST_F(FrameProcesarTest, LaLlegadaSoloTomaCorredoresDeLaCarreraSinRetirar)
+{
+    // La carrera 3 tiene los caballos 1 a 8; el 2 está retirado.
+    kt::central().ejecutar(QStringLiteral("UPDATE carreras SET retirado = 1 WHERE id_hipodromo = 1 AND nu_caballo = 2"));
+    struct Caso {
+        const char* nombre;
+        Valores campos;
+        const char* boton;
+        const char* mensaje;
+    };
+    const Valores dividendos = {{0, "3"}, {2, "5.60"}, {3, "0"}, {4, "0"}};
+    const auto con = [&](const Valores& caballos) {
+        Valores v = dividendos;
+        v.insert(v.end(), caballos.begin(), caballos.end());
+        return v;
+    };
+    const std::vector<Caso> casos = {
+        {"ganador que no corre", con({{1, "15"}}), "Boton_procesar", "EL CABALLO 15 DEL 1ER LUGAR NO CORRE EN LA CARRERA 3"},
+        {"segundo retirado", con({{1, "5"}, {5, "2"}, {6, "0"}, {7, "0"}}), "Boton_procesar",
+         "EL CABALLO 2 DEL 2DO LUGAR ESTA RETIRADO"},
+        {"empate del tercero", con({{1, "5"}, {8, "3"}, {18, "9"}, {19, "1"}}), "Boton_procesar",
+         "EL CABALLO 9 DEL EMPATE DEL 3ER LUGAR NO CORRE EN LA CARRERA 3"},
+        {"ganador del remate", con({{1, "5"}, {21, "12"}}), "Boton_procesar",
+         "EL CABALLO 12 DEL GANADOR DEL REMATE NO CORRE EN LA CARRERA 3"},
+        {"sin ganador, remate que no corre", con({{21, "12"}}), "Boton_procesar",
+         "EL CABALLO 12 DEL GANADOR DEL REMATE NO CORRE EN LA CARRERA 3"},
+        {"segundo de la exacta", {{0, "3"}, {1, "5"}, {5, "10"}}, "Btn_Exacta",
+         "EL CABALLO 10 DEL 2DO LUGAR NO CORRE EN LA CARRERA 3"},
+        {"tercero de la trifecta retirado", {{0, "3"}, {1, "5"}, {5, "4"}, {8, "2"}}, "Btn_Trifecta",
+         "EL CABALLO 2 DEL 3ER LUGAR ESTA RETIRADO"},
+        {"empate del cuarto de la superfecta", {{0, "3"}, {1, "5"}, {5, "4"}, {8, "3"}, {10, "6"}, {20, "44"}},
+         "Btn_Superfecta", "EL CABALLO 44 DEL EMPATE DEL 4TO LUGAR NO CORRE EN LA CARRERA 3"},
+    };
+    kt::central().ejecutar(QStringLiteral("INSERT INTO carreras_remate (fecha, carrera, nu_caballo, id_ch, id_hipodromo) "
+                                          "VALUES (?, 3, 5, 1, 1)"),
+                           {kHoy});
+    const Vendido v = vender({5, 10});
+    const Vendido exacta = venderExotica(JuegoResultado::Exacta, {{5, 4, 0, 0}});
+    for (int i = 0; i < 3; ++i)
+        divExotica(i)->setText(QStringLiteral("20"));
+    for (const Caso& c : casos) {
+        EXPECT_EQ(pulsar(c.boton, c.campos), QStringList{QString::fromUtf8(c.mensaje)}) << c.nombre;
+        ASSERT_FALSE(guion->mostrados.isEmpty()) << c.nombre;
+        EXPECT_EQ(guion->mostrados.back().icono, Icono::Critico) << c.nombre;
+    }
+    EXPECT_EQ(estadoDirecta(v).estatus, 0);
+    EXPECT_EQ(estadoExotica(exacta).estatus, 0);
+    EXPECT_EQ(cobro::contar(QStringLiteral("SELECT COUNT(*) FROM carreras WHERE div_win1a > 0 OR div_exacta > 0 OR "
+                                           "div_trifecta > 0 OR div_superfecta > 0 OR win <> 0")),
+              0);
+    EXPECT_EQ(cobro::contar(QStringLiteral("SELECT COUNT(*) FROM carreras_remate WHERE win <> 0")), 0);
+
+    // Vacío o 0 sigue siendo ningún caballo, y un caballo en dos lugares se acepta.
+    llenar(con({{1, "5"}, {5, "5"}, {6, "0"}, {7, "0"}, {8, "0"}, {15, ""}}));
+    guion->limpiar();
+    boton("Boton_procesar")->click();
+    EXPECT_EQ(guion->textos().value(0), QStringLiteral("CARRERA PROCESADA CON EXITO"));
+    EXPECT_EQ(estadoDirecta(v).estatus, 1);
+}
+
+TEST_F(FrameProcesarTest, UnDividendoQueNoEsUnNumeroSeNombra)
+{
+    struct Caso {
+        const char* nombre;
+        Valores campos;
+        const char* boton;
+        const char* mensaje;
+        QString titulo;
+    };
+    const std::vector<Caso> casos = {
+        {"letras en el win", {{0, "3"}, {1, "5"}, {2, "abc"}, {3, "0"}, {4, "0"}}, "Boton_procesar",
+         "EL DIVIDENDO WIN DEL 1ER LUGAR NO ES VALIDO: \"abc\"", kTituloAdministracion},
+        {"negativo en el place", {{0, "3"}, {1, "5"}, {2, "4"}, {3, "-5"}, {4, "0"}}, "Boton_procesar",
+         "EL DIVIDENDO PLACE DEL 1ER LUGAR NO ES VALIDO: \"-5\"", kTituloAdministracion},
+        {"show del segundo con letras al final",
+         {{0, "3"}, {1, "5"}, {2, "4"}, {3, "0"}, {4, "0"}, {5, "4"}, {6, "2"}, {7, "3,2x"}}, "Boton_procesar",
+         "EL DIVIDENDO SHOW DEL 2DO LUGAR NO ES VALIDO: \"3,2x\"", kTituloAdministracion},
+        {"show del tercero que no es número", {{0, "3"}, {1, "5"}, {2, "4"}, {3, "0"}, {4, "0"}, {8, "3"}, {9, "x"}},
+         "Boton_procesar", "EL DIVIDENDO SHOW DEL 3ER LUGAR NO ES VALIDO: \"x\"", kTituloAdministracion},
+        {"win del empate vacío", {{0, "3"}, {1, "5"}, {2, "4"}, {3, "0"}, {4, "0"}, {11, "6"}}, "Boton_procesar",
+         "DEBE COLOCAR EL DIVIDENDO WIN DEL EMPATE DEL 1ER LUGAR", kTituloAdministracion},
+        {"exacta", {{0, "3"}, {1, "5"}, {5, "4"}}, "Btn_Exacta", "EL DIVIDENDO DE LA EXACTA NO ES VALIDO: \"3,2x\"",
+         kTituloValidacion},
+    };
+    divExotica(0)->setText(QStringLiteral("3,2x"));
+    const Vendido v = vender({5, 10});
+    for (const Caso& c : casos) {
+        EXPECT_EQ(pulsar(c.boton, c.campos), QStringList{QString::fromUtf8(c.mensaje)}) << c.nombre;
+        ASSERT_FALSE(guion->mostrados.isEmpty()) << c.nombre;
+        EXPECT_EQ(guion->mostrados.back().titulo, c.titulo) << c.nombre;
+        EXPECT_EQ(guion->mostrados.back().icono, Icono::Critico) << c.nombre;
+    }
+    EXPECT_EQ(estadoDirecta(v).estatus, 0);
+    EXPECT_EQ(cobro::contar(QStringLiteral("SELECT COUNT(*) FROM carreras WHERE div_win1a > 0 OR div_exacta > 0")), 0);
 }
 
 TEST_F(FrameProcesarTest, SinGanadorGuardaSoloElGanadorDelRemate)
@@ -307,6 +413,32 @@ TEST_F(FrameProcesarTest, ProcesarDividendosConfirmaDevuelveYPreguntaAlRepetir)
                                    "pagado(s) quedaron como estaban.")});
     EXPECT_EQ(guion->mostrados[0].titulo, QStringLiteral("DIVIDENDOS"));
     EXPECT_EQ(estadoDirecta(perdedor).estatus, 0);
+}
+
+TEST_F(FrameProcesarTest, UnaFallaEnLasDevolucionesNoDejaPremiosSinDevolver)
+{
+    const Vendido ganador = vender({5, 10});
+    const Vendido perdedor = vender({4, 10, 0, 0, kBolivares});
+    // La devolución del perdedor no se puede registrar: los premios ya están marcados.
+    kt::central().ejecutar(QStringLiteral(
+        "CREATE TRIGGER falla_devolucion BEFORE INSERT ON boletosdevueltos FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falla'"));
+    llenar({{0, "3"}, {1, "5"}, {2, "5.60"}, {3, "0"}, {4, "0"}});
+    boton("Boton_procesar")->click();
+    kt::central().ejecutar(QStringLiteral("DROP TRIGGER falla_devolucion"));
+    EXPECT_EQ(guion->textos(), QStringList{kIntenteNuevamente});
+    EXPECT_EQ(guion->mostrados.back().titulo, kTituloAdministracion);
+    EXPECT_EQ(estadoDirecta(ganador).estatus, 0);
+    EXPECT_EQ(estadoDirecta(perdedor).estatus, 0);
+    EXPECT_EQ(cobro::contar(QStringLiteral("SELECT COUNT(*) FROM carreras WHERE div_win1a > 0")), 0);
+
+    // Sin la falla, el mismo clic liquida todo de una vez.
+    guion->limpiar();
+    boton("Boton_procesar")->click();
+    EXPECT_EQ(guion->textos(),
+              (QStringList{QStringLiteral("CARRERA PROCESADA CON EXITO"), QStringLiteral("Se hicieron devoluciones con exito")}));
+    EXPECT_EQ(estadoDirecta(ganador).estatus, 1);
+    EXPECT_EQ(estadoDirecta(perdedor).estatus, 1);
 }
 
 TEST_F(FrameProcesarTest, LimpiarRechazaSinCarreraOSinHipodromo)

@@ -170,18 +170,20 @@ TEST_F(GanadorPlaceShowTest, UnCentroSoloReiniciaYMarcaEseCentroYSusFilasDeSubas
 
     auto corregida = kLlegada;
     corregida[1] = QStringLiteral("4");
-    corregida[21] = QStringLiteral("9");
+    corregida[21] = QStringLiteral("8");
     const EstadoCarrera soloBolivares = estadoCarrera(kHipodromo, QStringLiteral("CENTRO HIPICO BOLIVARES"));
     ASSERT_TRUE(soloBolivares.centro.has_value());
     procesar(soloBolivares, llegada(corregida));
 
     EXPECT_EQ(estadoDirecta(principal5).estatus, 1);
     EXPECT_NEAR(estadoDirecta(principal5).cobrado, 30, 1e-9);
-    EXPECT_EQ(estadoDirecta(bolivares5).estatus, 0);
+    // Ya no gana: BOLIVARES le devuelve el 10 % de su apuesta en el mismo proceso.
+    EXPECT_EQ(estadoDirecta(bolivares5).estatus, 1);
+    EXPECT_NEAR(estadoDirecta(bolivares5).cobrado, 1, 1e-9);
     EXPECT_EQ(estadoDirecta(bolivares4).estatus, 1);
     // El incentivo del centro cuenta también cuando se procesa un solo centro.
     EXPECT_NEAR(estadoDirecta(bolivares4).cobrado, 30, 1e-9);
-    EXPECT_EQ(cobro::contar(QStringLiteral("SELECT win FROM carreras_remate WHERE id_ch = 2")), 9);
+    EXPECT_EQ(cobro::contar(QStringLiteral("SELECT win FROM carreras_remate WHERE id_ch = 2")), 8);
     EXPECT_EQ(cobro::contar(QStringLiteral("SELECT win FROM carreras_remate WHERE id_ch = 1")), 5);
     EXPECT_EQ(cobro::contar(QStringLiteral("SELECT MIN(llegada1a) FROM carreras WHERE id_hipodromo = 1")), 4);
 }
@@ -198,14 +200,12 @@ TEST_F(GanadorPlaceShowTest, LasDevolucionesAlcanzanSoloLosPerdedoresDeLosCentro
 
     // Procesar sólo el centro principal no devuelve nada a BOLIVARES, cuyos boletos siguen sin liquidar.
     const EstadoCarrera principal = estadoCarrera(kHipodromo, QStringLiteral("CENTRO HIPICO PRINCIPAL"));
-    procesar(principal);
+    EXPECT_EQ(procesar(principal).devueltos, 0);
     const SellosCarrera sellos = SellosGanadorPlaceShow(principal.carrera, 2.8, kt::claveCifrado());
-    EXPECT_EQ(DevolverPerdedores(kt::central(), principal, sellos), 0);
     EXPECT_EQ(estadoDirecta(perdedor).estatus, 0);
 
     const EstadoCarrera todos = estadoCarrera();
-    procesar(todos);
-    EXPECT_EQ(DevolverPerdedores(kt::central(), todos, sellos), 1);
+    EXPECT_EQ(procesar(todos).devueltos, 1);
     const Estado e = estadoDirecta(perdedor);
     EXPECT_EQ(e.estatus, 1);
     EXPECT_DOUBLE_EQ(e.cobrado, 0.375);
@@ -275,6 +275,25 @@ TEST_F(GanadorPlaceShowTest, UnaFallaAMitadDelProcesoNoDejaNadaEscrito)
     EXPECT_EQ(estadoDirecta(tercero).estatus, 1);
     EXPECT_EQ(cobro::contar(QStringLiteral("SELECT COUNT(*) FROM carreras WHERE div_win1a = 2.8")), 8);
     EXPECT_EQ(cobro::contar(QStringLiteral("SELECT win FROM carreras_remate")), 5);
+}
+
+TEST_F(GanadorPlaceShowTest, PremiosYDevolucionesSeConfirmanJuntos)
+{
+    const Vendido ganador = vender({5, 10});
+    const Vendido perdedor = vender({4, 10, 0, 0, kBolivares});
+    kt::central().ejecutar(QStringLiteral("CREATE TRIGGER falla_devolucion BEFORE INSERT ON boletosdevueltos "
+                                          "FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falla'"));
+    EXPECT_THROW(procesar(estadoCarrera()), ErrorBD);
+    kt::central().ejecutar(QStringLiteral("DROP TRIGGER falla_devolucion"));
+    EXPECT_EQ(estadoDirecta(ganador).estatus, 0);
+    EXPECT_EQ(estadoDirecta(perdedor).estatus, 0);
+    EXPECT_EQ(cobro::contar(QStringLiteral("SELECT COUNT(*) FROM carreras WHERE div_win1a > 0")), 0);
+
+    // Fuera de la transacción del procesamiento las devoluciones no se hacen solas.
+    const EstadoCarrera e = estadoCarrera();
+    EXPECT_THROW(DevolverPerdedores(kt::central(), e, SellosGanadorPlaceShow(e.carrera, 2.8, kt::claveCifrado())),
+                 std::logic_error);
+    EXPECT_EQ(estadoDirecta(perdedor).estatus, 0);
 }
 
 TEST_F(GanadorPlaceShowTest, UnCobroAlMismoTiempoQueElReprocesoNuncaPagaUnPerdedor)
@@ -347,9 +366,8 @@ TEST_F(GanadorPlaceShowTest, LimpiarDejaLaCarreraSinPremiosSalvoPagadosYDevoluci
     const Vendido exotica = venderExotica(JuegoResultado::Exacta, {{5, 2, 0, 0}});
     cobro::premiarExotica(exotica, 26);
     const EstadoCarrera e = estadoCarrera();
-    procesar(e);
+    EXPECT_EQ(procesar(e).devueltos, 1);
     procesar(estadoCarrera(kHipodromoB));
-    DevolverPerdedores(kt::central(), e, SellosGanadorPlaceShow(e.carrera, 2.8, kt::claveCifrado()));
     ASSERT_TRUE(cobrar(kt::central(), pagado).pagado);
     kt::central().ejecutar(QStringLiteral("UPDATE ma_principal SET estatus = 4, cobrado = 6 WHERE numero = ?"),
                            {retirado.clave});

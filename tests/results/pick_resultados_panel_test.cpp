@@ -234,6 +234,47 @@ TEST_F(PanelPicks, ProcesarDaCadaRechazoConSuTituloYElExito)
     EXPECT_EQ(e.casillas[14]->text(), QStringLiteral("12,5"));
 }
 
+TEST_F(PanelPicks, CadaPataSoloTomaCorredoresDeSuCarreraYElDividendoEsUnNumero)
+{
+    // GULFSTREAM PARK: la carrera 2 tiene 8 caballos; en la 3 se retira el 4.
+    vender(3, "1|3|5", 1, "2");
+    cerrar(3, 1);
+    kt::central().ejecutar(QStringLiteral("UPDATE carreras SET retirado = 1 WHERE fecha = ? AND id_hipodromo = 1 "
+                                          "AND carrera = 3 AND nu_caballo = 4"),
+                           {kFecha});
+    p.picks->Btn_Picks2->click();
+    p.elegir("PICK3", QStringLiteral("3"));
+    const struct {
+        const char* caso;
+        QList<std::pair<int, QString>> casillas;
+        const char* mensaje;
+    } casos[] = {
+        {"pata 2 con un caballo que no corre", {{6, "3"}, {7, "9"}, {14, "10"}},
+         "EL CABALLO 9 DE LA PATA 2 DEL PICK3 NO CORRE EN LA CARRERA 2"},
+        {"pata 3 con un retirado", {{6, "3"}, {10, "4"}, {14, "10"}},
+         "EL CABALLO 4 DE LA PATA 3 DEL PICK3 ESTA RETIRADO"},
+        {"dividendo con letras", {{6, "3"}, {10, "5"}, {14, "3,2x"}}, "EL DIVIDENDO DEL PICK3 NO ES VALIDO: \"3,2x\""},
+    };
+    for (const auto& c : casos) {
+        guion->limpiar();
+        QList<std::pair<int, QString>> casillas = {{0, "1"}, {1, "3"}, {2, "1"}};
+        casillas.append(c.casillas);
+        p.teclear("PICK3", casillas);
+        p.picks->BtnPick3_Click();
+        EXPECT_EQ(guion->textos(), QStringList{QString::fromUtf8(c.mensaje)}) << c.caso;
+        ASSERT_FALSE(guion->mostrados.isEmpty()) << c.caso;
+        EXPECT_EQ(guion->mostrados.back().titulo, kValidacion) << c.caso;
+    }
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM confirmaciones_piks")), 0);
+    EXPECT_EQ(marcadas(3), QString());
+
+    // Una pata sin ganador todavía (vacía o 0) no es un caballo: se procesa lo decidido.
+    guion->limpiar();
+    p.teclear("PICK3", {{0, "1"}, {1, "3"}, {2, "1"}, {6, "3"}, {10, "0"}, {14, "10"}});
+    p.picks->BtnPick3_Click();
+    EXPECT_EQ(guion->textos(), QStringList{QStringLiteral("PICK3 PROCESADA CON EXITO")});
+}
+
 TEST_F(PanelPicks, LosRechazosDeLaBaseYLosPagadosSeDicen)
 {
     const Boleto b = vender(2, "1|3", 1, "1", 2);

@@ -37,7 +37,7 @@ TEST_F(ProcesoPick, MarcaLasCombinacionesDeLasPatasDecididasDelPrincipio)
         {"1||4", ""},                                // un hueco antes de una pata decidida
         {"|3|", ""},
         {"5|3 6|5", "5-3-5,5-6-5"},                  // todas decididas
-        {"9|9|9", ""},
+        {"9|7|9", ""},                               // corren, pero nadie los jugó
     };
     for (const Caso& c : casos) {
         const ProcesoPickHecho h = ProcesarPick(kt::central(), proceso(3, c.ganadores, 12));

@@ -138,7 +138,8 @@ TEST(ReglasPremiosTest, LecturaDeGanadorPlaceShow)
         {"show del ganador con letras", 4, "2x", true},
         {"negativo", 2, "-4", true},
         {"show del tercero vacío", 9, "", false},
-        {"show del tercero con letras", 9, "x", false},
+        {"show del tercero con letras", 9, "x", true},
+        {"show del tercero en 0", 9, "0", false},
         {"dividendo del empate sin empate", 12, "", false},
         {"auction winner", 21, "9", false},
     };

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 using namespace cobro;
 
@@ -243,6 +244,53 @@ TEST_F(AnulacionTest, LoQueCambiaEntreLaConsultaYLaAnulacionSeVuelveAMirar)
         EXPECT_EQ(AnularBoleto(kt::central(), *consulta.boleto, QStringLiteral("X"), kUsuario, kCentro), c.rechazo)
             << c.caso;
         EXPECT_EQ(registros(), 0) << c.caso;
+    }
+}
+
+TEST_F(AnulacionTest, LaTaquillaYElAdministradorAnulanConLaMismaOperacion)
+{
+    // Lo que cambia entre los dos va en la solicitud: de quién es el boleto, la regla de la
+    // carrera, la clave de anulación y el motivo.
+    const struct {
+        const char* caso;
+        const char* carrera;  // cómo queda la carrera 3 antes de anular
+        std::optional<qint64> vendedor;
+        ReglaCarreraAnulacion regla;
+        bool conClave;
+        RechazoAnulacion rechazo;
+    } casos[] = {
+        {"taquilla, abierta", "UPDATE carreras SET venta = 1", kUsuario, ReglaCarreraAnulacion::VentaAbierta, false,
+         RechazoAnulacion::Ninguno},
+        {"taquilla, cerrada", "UPDATE carreras SET venta = 0", kUsuario, ReglaCarreraAnulacion::VentaAbierta, false,
+         RechazoAnulacion::CarreraCerrada},
+        {"taquilla de otro usuario", "UPDATE carreras SET venta = 1", kOtroUsuario, ReglaCarreraAnulacion::VentaAbierta,
+         false, RechazoAnulacion::NoEncontrado},
+        {"administrador, cerrada sin llegada", "UPDATE carreras SET venta = 0", std::nullopt,
+         ReglaCarreraAnulacion::SinLlegada, false, RechazoAnulacion::Ninguno},
+        {"administrador, con llegada", "UPDATE carreras SET venta = 0, llegada1a = 4", std::nullopt,
+         ReglaCarreraAnulacion::SinLlegada, false, RechazoAnulacion::CarreraProcesada},
+        {"administrador con la clave", "UPDATE carreras SET venta = 0, llegada1a = 4", std::nullopt,
+         ReglaCarreraAnulacion::SinLlegada, true, RechazoAnulacion::Ninguno},
+    };
+    for (const auto& c : casos) {
+        SetUp();
+        const Vendido v = venderDirecta({});
+        kt::central().ejecutar(QString::fromUtf8(c.carrera) + QStringLiteral(" WHERE carrera = 3"));
+        SolicitudAnulacion s;
+        s.clave = v.clave;
+        s.nuBoleto = v.numero;
+        s.vendedor = c.vendedor;
+        s.regla = c.regla;
+        s.conClave = c.conClave;
+        s.motivo = QStringLiteral("PRUEBA");
+        s.idOperador = 2;
+        EXPECT_EQ(AnularBoleto(kt::central(), s), c.rechazo) << c.caso;
+        const bool anulado = c.rechazo == RechazoAnulacion::Ninguno;
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ma_principal")), anulado ? 0 : 1) << c.caso;
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM bitacora WHERE motivo = 'PRUEBA' AND id_usuariointo = 2 "
+                                        "AND estatus = 5")),
+                  anulado ? 1 : 0)
+            << c.caso;
     }
 }
 

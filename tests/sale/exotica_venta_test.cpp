@@ -352,6 +352,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "UPDATE carreras SET estado = 1 WHERE fecha = '2026-12-21' AND id_hipodromo = 1 AND carrera = 1 "
                     "AND nu_caballo = 5",
                     nada, "EL CABALLO 5 ESTA BLOQUEADO", "Validación del Sistema"},
+        CasoRechazo{"precio_de_una_milesima", nullptr, [](SolicitudExotica& s) { s.factor = 0.001; },
+                    "EL PRECIO DE LA COMBINACION NO PUEDE TENER MAS DE DOS DECIMALES", "Verifique el Hipodromo"},
+        CasoRechazo{"precio_con_tres_decimales", nullptr, [](SolicitudExotica& s) { s.factor = 0.125; },
+                    "EL PRECIO DE LA COMBINACION NO PUEDE TENER MAS DE DOS DECIMALES", "Verifique el Hipodromo"},
         CasoRechazo{"no_corre", nullptr, [](SolicitudExotica& s) { s.seleccion = {{3}, {11}}; },
                     "EL CABALLO 11 NO CORRE EN ESTA CARRERA", "Validación del Sistema"},
         CasoRechazo{"mas_combinaciones_que_el_maximo", nullptr,

@@ -218,6 +218,10 @@ TEST_F(VentaPick, CadaRechazoNoDejaNadaEscrito)
          "VERIFIQUE LOS DATOS EL MONTO NO PUEDE DAR CERO", "Verifique el Hipodromo"},
         {"cantidad negativa", nullptr, [](SolicitudPick& s) { s.cantidad = QStringLiteral("-2"); },
          "LA CANTIDAD DEBE SER UN NUMERO ENTERO MAYOR QUE CERO", "Verifique el Hipodromo"},
+        {"precio de media milésima", nullptr, [](SolicitudPick& s) { s.factor = 0.0005; },
+         "EL PRECIO DE LA COMBINACION NO PUEDE TENER MAS DE DOS DECIMALES", "Verifique el Hipodromo"},
+        {"precio con tres decimales", nullptr, [](SolicitudPick& s) { s.factor = 1.125; },
+         "EL PRECIO DE LA COMBINACION NO PUEDE TENER MAS DE DOS DECIMALES", "Verifique el Hipodromo"},
         {"más combinaciones que el máximo", nullptr,
          [](SolicitudPick& s) {
              s.patas = patas("1 2 3|1 2|1 2 3");

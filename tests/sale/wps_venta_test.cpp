@@ -110,6 +110,12 @@ TEST_F(VentaWps, MonedaNacionalGuardaDolaresYComparaLimitesEnDolares)
     EXPECT_DOUBLE_EQ(r.valor(0, u"win").toDouble(), 2.5);
     EXPECT_EQ(r.valor(0, u"id_ch").toLongLong(), 2);
 
+    // Lo tecleado lleva dos decimales en bolívares; su valor en dólares queda con los suyos.
+    s.win = 1.5;
+    const BoletoVendido centavos = VenderWps(kt::central(), s);
+    EXPECT_DOUBLE_EQ(centavos.montos.win, 1.5 / 40);
+
+    s.win = 100.0;
     s.maxWin = 2.49;
     try {
         VenderWps(kt::central(), s);
@@ -176,6 +182,19 @@ TEST_F(VentaWps, CadaRevisionRechazaEnSuOrdenSinGuardarNada)
          nullptr, "EL MONTO DE SHOW NO ES VALIDO", kTituloRevision, CampoVenta::Win},
         {"place negativo", [](SolicitudWps& s) { s.place = -0.5; }, nullptr, "EL MONTO DE PLACE NO ES VALIDO",
          kTituloRevision, CampoVenta::Win},
+        {"win de una milésima", [](SolicitudWps& s) { s.win = 0.001; }, nullptr, "EL MONTO DE WIN NO ES VALIDO",
+         kTituloRevision, CampoVenta::Win},
+        {"place con tres decimales", [](SolicitudWps& s) { s.place = 1.005; }, nullptr,
+         "EL MONTO DE PLACE NO ES VALIDO", kTituloRevision, CampoVenta::Win},
+        {"show en moneda nacional con tres decimales",
+         [](SolicitudWps& s) {
+             s.idUsuario = 6;
+             s.idCentro = 2;
+             s.moneda = ModoMoneda::MonedaNacional;
+             s.valorDolar = 40;
+             s.show = 40.125;
+         },
+         nullptr, "EL MONTO DE SHOW NO ES VALIDO", kTituloRevision, CampoVenta::Win},
         {"caballo por encima de cab_max", [](SolicitudWps& s) { s.caballo = 8; }, "UPDATE configuracion SET cab_max = 7",
          "EL NUMERO DE CABALLO NO ES VALIDO", kTituloRevision, CampoVenta::Win},
         {"caballo retirado", [](SolicitudWps& s) { s.caballo = 3; }, nullptr, "EL CABALLO ESTA RETIRADO",
