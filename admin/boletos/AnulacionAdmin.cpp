@@ -124,9 +124,11 @@ RechazoAnulacionAdmin AnularBoletoAdmin(Conexion& con, const BoletoAdmin& b, con
             con.ejecutar(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND estatus = 0").arg(t.nombre, t.clave), {b.clave});
         if (registro.filas != 1 || borrado.filas != 1)
             return RechazoAnulacionAdmin::Cambio;  // la transacción se deshace al salir
+        // Las combinaciones del boleto se van con él, sea exótico o pick: un cálculo de
+        // resultados o un archivo posterior no debe verlas.
         if (b.exotico) {
             const auto juego = codigoJuegoDesdeEntero(clave.valor(0, u"id_juego").toInt());
-            if (juego && esPick(*juego))
+            if (juego)
                 con.ejecutar(QStringLiteral("DELETE FROM %1 WHERE nu_boleto = ? AND fecha = ?").arg(tablaDetalleJuego(*juego)),
                              {b.nuBoleto, clave.valor(0, u"fecha")});
         }

@@ -43,7 +43,8 @@ std::optional<BoletoAdmin> BuscarBoletoAdmin(Conexion& conexion, const QString& 
 RechazoAnulacionAdmin RevisarAnulacion(const BoletoAdmin& boleto, bool conClave);
 
 // Anula el boleto: vuelve a revisar con la carrera y la fila bloqueadas, copia la fila al
-// registro con estatus 5, motivo y operador, y la borra (con las combinaciones de un pick).
+// registro con estatus 5, motivo y operador, y la borra con sus combinaciones (las de un
+// exótico o las de un pick).
 RechazoAnulacionAdmin AnularBoletoAdmin(Conexion& conexion, const BoletoAdmin& boleto, const QString& motivo,
                                         bool conClave, qint64 idOperador);
 
