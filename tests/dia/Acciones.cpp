@@ -165,7 +165,8 @@ qint64 CerrarVencidas(Conexion& con)
 
 Retiro Retirar(Conexion& con, const CarreraDia& carrera, QDate fecha, int caballo, const QString& claveCifrado)
 {
-    const admin::ResultadoRetiro r = admin::RetirarCaballo(con, carreraAdmin(carrera, fecha), caballo, false, claveCifrado);
+    const admin::ResultadoRetiro r =
+        admin::RetirarCaballo(con, carreraAdmin(carrera, fecha), caballo, false, claveCifrado);
     Retiro x;
     if (!r.encontrado)
         x.rechazo = QStringLiteral("el caballo %1 no está en la carrera").arg(caballo);
@@ -212,8 +213,8 @@ QString Rematar(Conexion& con, const CarreraDia& carrera, QDate fecha, qint64 id
     const QList<FilaTablero> filas = AbrirFilasRemate(con, c, p->porcentaje);
     const auto guardado = [](Guardado g) { return g == Guardado::Guardado || g == Guardado::SinCambio; };
     for (const PujaRemate& puja : pujas) {
-        const auto fila = std::find_if(filas.begin(), filas.end(),
-                                       [&](const FilaTablero& f) { return f.nuCaballo == puja.caballo; });
+        const auto fila =
+            std::find_if(filas.begin(), filas.end(), [&](const FilaTablero& f) { return f.nuCaballo == puja.caballo; });
         if (fila == filas.end())
             return QStringLiteral("el tablero no tiene la fila del caballo %1").arg(puja.caballo);
         for (const Guardado g :

@@ -22,14 +22,14 @@ namespace dia::accion {
 
 struct Venta {
     bool vendido = false;
-    Boleto boleto;      // lo que quedó guardado (clave, número, montos, combinaciones)
-    QString rechazo;    // el mensaje de la venta rechazada
+    Boleto boleto;           // lo que quedó guardado (clave, número, montos, combinaciones)
+    QString rechazo;         // el mensaje de la venta rechazada
     bool porCierre = false;  // la carrera (o la primera del pick) ya estaba cerrada
 };
 
 // Los montos como los teclea el taquillero, en la moneda de su taquilla.
-Venta VenderWps(Conexion& con, const TaquillaDia& taquilla, const CarreraDia& carrera, int caballo,
-                const QString& win, const QString& place, const QString& show);
+Venta VenderWps(Conexion& con, const TaquillaDia& taquilla, const CarreraDia& carrera, int caballo, const QString& win,
+                const QString& place, const QString& show);
 // corredores: los que la ventana contó al cargar la carrera.
 Venta VenderExotica(Conexion& con, const TaquillaDia& taquilla, const CarreraDia& carrera, CodigoJuego juego,
                     const SeleccionExotica& seleccion, const QString& cantidad, double factor, qint64 corredores);
@@ -80,8 +80,8 @@ QString ProcesarPick(Conexion& con, const ResultadoPickDia& resultado, qint64 id
 
 struct Cobro {
     bool pagado = false;
-    int estatus = 0;    // el nuevo: 2 o 3
-    double monto = 0;   // lo pagado
+    int estatus = 0;   // el nuevo: 2 o 3
+    double monto = 0;  // lo pagado
     QString rechazo;
 };
 Cobro Cobrar(Conexion& con, const TaquillaDia& taquilla, const QString& nuBoleto, const QString& claveCifrado);

@@ -19,9 +19,8 @@ void DiaSimulado::pagarYArchivar(EtapaDia& etapa)
 
     exigir(accion::MoverFecha(admin_, e_.siguiente), QStringLiteral("pasar la fecha"));
     // Con la fecha pasada, los reportes leen el día de los totales y de los históricos.
-    revisar(etapa, [&](Revision& r) {
-        RevisarDineroArchivado(admin_, e_, libro_, Contar(libro_, Esperados(libro_, e_)), r);
-    });
+    revisar(etapa,
+            [&](Revision& r) { RevisarDineroArchivado(admin_, e_, libro_, Contar(libro_, Esperados(libro_, e_)), r); });
     exigir(accion::NuevoDia(admin_), QStringLiteral("crear el día"));
     revisar(etapa, [&](Revision& r) { RevisarDiaNuevo(admin_, r); });
 }

@@ -4,7 +4,6 @@
 #include "dia/Acciones.h"
 #include "dia/DiaSimulado.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -88,8 +87,7 @@ ResultadoCarrera DiaSimulado::resultadoDe(const CarreraDia& c, bool corregido) c
     // La Trifecta se teclea para 0,50: el dividendo por unidad es el doble.
     r.exoticas[1] = llegadaExotica(JuegoResultado::Trifecta, c.carrera, corren, empateSegundo,
                                    DividendoConFactor(div(20, 900), 0.5).value_or(0));
-    r.exoticas[2] =
-        llegadaExotica(JuegoResultado::Superfecta, c.carrera, corren, empateSegundo, div(60, 4000));
+    r.exoticas[2] = llegadaExotica(JuegoResultado::Superfecta, c.carrera, corren, empateSegundo, div(60, 4000));
     return r;
 }
 
@@ -129,7 +127,8 @@ void DiaSimulado::darResultados(EtapaDia&)
     }
     for (const auto& [hipodromo, patas, primera] : picksDelDia()) {
         const ResultadoPickDia r = resultadoPickDe(hipodromo, patas, primera);
-        exigir(accion::ProcesarPick(admin_, r, e_.idAdministrador, e_.claveCifrado), QStringLiteral("procesar un pick"));
+        exigir(accion::ProcesarPick(admin_, r, e_.idAdministrador, e_.claveCifrado),
+               QStringLiteral("procesar un pick"));
         libro_.picks[{hipodromo, patas, primera}] = r;
     }
     const LlegadaGanadorPlaceShow& remate = libro_.resultados.at(e_.remate).wps;

@@ -28,8 +28,7 @@ public:
 private:
     // Las etapas.
     void abrirDia();
-    void vender(int fase, qint64 intentosPorTaquilla, const QList<CarreraDia>& cierres, double desde,
-                EtapaDia& etapa);
+    void vender(int fase, qint64 intentosPorTaquilla, const QList<CarreraDia>& cierres, double desde, EtapaDia& etapa);
     void administrar(EtapaDia& etapa);
     void cerrarDia(EtapaDia& etapa);
     void darResultados(EtapaDia& etapa);

@@ -66,8 +66,8 @@ void DiaSimulado::vender(int fase, qint64 intentos, const QList<CarreraDia>& cie
     const double total = static_cast<double>(intentos * n);
     std::vector<qint64> umbrales;
     for (qsizetype k = 0; k < cierres.size(); ++k)
-        umbrales.push_back(static_cast<qint64>(total * (desde + (1 - desde) * static_cast<double>(k + 1) /
-                                                                   static_cast<double>(cierres.size()))));
+        umbrales.push_back(static_cast<qint64>(
+            total * (desde + (1 - desde) * static_cast<double>(k + 1) / static_cast<double>(cierres.size()))));
 
     // Lo que la taquilla ve en su rejilla: los caballos retirados y bloqueados no se ofrecen.
     std::set<std::pair<CarreraDia, int>> sinVenta = libro_.retirados;
@@ -119,13 +119,13 @@ void DiaSimulado::vender(int fase, qint64 intentos, const QList<CarreraDia>& cie
             const TaquillaDia& tq = e_.taquillas.at(t);
             const auto ejecutar = [&](const Jugada& j) {
                 switch (j.clase) {
-                case ClaseBoleto::Wps:
-                    return accion::VenderWps(con, tq, j.carrera, j.caballo, j.win, j.place, j.show);
-                case ClaseBoleto::Exotico:
-                    return accion::VenderExotica(con, tq, j.carrera, j.juego, j.seleccion, j.cantidad, j.factor,
-                                                 e_.hipodromo(j.carrera.hipodromo).caballos);
-                case ClaseBoleto::Pick:
-                    break;
+                    case ClaseBoleto::Wps:
+                        return accion::VenderWps(con, tq, j.carrera, j.caballo, j.win, j.place, j.show);
+                    case ClaseBoleto::Exotico:
+                        return accion::VenderExotica(con, tq, j.carrera, j.juego, j.seleccion, j.cantidad, j.factor,
+                                                     e_.hipodromo(j.carrera.hipodromo).caballos);
+                    case ClaseBoleto::Pick:
+                        break;
                 }
                 return accion::VenderPick(con, tq, j.carrera, j.patas, j.cantidad, j.factor);
             };
@@ -179,7 +179,9 @@ void DiaSimulado::vender(int fase, qint64 intentos, const QList<CarreraDia>& cie
         libro_.rechazosOtros += cuentas[t].otros.size();
         // Lo que la taquilla intenta es vendible salvo por el cierre: otro rechazo es una falla.
         for (const QString& m : cuentas[t].otros.mid(0, 3))
-            anotar(etapa, QStringLiteral("venta rechazada en %1: %2").arg(e_.taquillas.at(static_cast<qsizetype>(t)).login, m));
+            anotar(
+                etapa,
+                QStringLiteral("venta rechazada en %1: %2").arg(e_.taquillas.at(static_cast<qsizetype>(t)).login, m));
     }
     primeraAbierta_ = comp.primera;
     cerradas_.append(cierres);
@@ -239,7 +241,8 @@ void DiaSimulado::administrar(EtapaDia& etapa)
             for (std::size_t i : anular[k])
                 rechazos[k].append(accion::AnularEnTaquilla(con, e_.taquillas.at(t), libro_.boletos[i].nuBoleto));
             if (cerrada[k] < libro_.boletos.size())
-                rechazoCerrada[k] = accion::AnularEnTaquilla(con, e_.taquillas.at(t), libro_.boletos[cerrada[k]].nuBoleto);
+                rechazoCerrada[k] =
+                    accion::AnularEnTaquilla(con, e_.taquillas.at(t), libro_.boletos[cerrada[k]].nuBoleto);
         },
         etapa);
     for (std::size_t t = 0; t < taquillas_.size(); ++t) {
@@ -258,11 +261,12 @@ void DiaSimulado::administrar(EtapaDia& etapa)
     }
 
     // El administrador anula un boleto de cada juego exótico, un pick y uno de ganador/place/show.
-    const std::array<std::pair<ClaseBoleto, CodigoJuego>, 5> porAnular = {{{ClaseBoleto::Exotico, CodigoJuego::Exacta},
-                                                                           {ClaseBoleto::Exotico, CodigoJuego::Trifecta},
-                                                                           {ClaseBoleto::Exotico, CodigoJuego::Superfecta},
-                                                                           {ClaseBoleto::Pick, CodigoJuego::Pick2},
-                                                                           {ClaseBoleto::Wps, CodigoJuego::Exacta}}};
+    const std::array<std::pair<ClaseBoleto, CodigoJuego>, 5> porAnular = {
+        {{ClaseBoleto::Exotico, CodigoJuego::Exacta},
+         {ClaseBoleto::Exotico, CodigoJuego::Trifecta},
+         {ClaseBoleto::Exotico, CodigoJuego::Superfecta},
+         {ClaseBoleto::Pick, CodigoJuego::Pick2},
+         {ClaseBoleto::Wps, CodigoJuego::Exacta}}};
     for (const auto& [clase, juego] : porAnular) {
         for (std::size_t i = 0; i < libro_.boletos.size(); ++i) {
             Boleto& b = libro_.boletos[i];

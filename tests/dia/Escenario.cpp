@@ -25,14 +25,14 @@ Escala EscalaGrande()
 double ReglasDeClase::topeExotico(CodigoJuego juego) const
 {
     switch (juego) {
-    case CodigoJuego::Exacta:
-        return exacta;
-    case CodigoJuego::Trifecta:
-        return trifecta;
-    case CodigoJuego::Superfecta:
-        return superfecta;
-    default:
-        return picks.at(static_cast<std::size_t>(carrerasDelPick(juego) - 2));
+        case CodigoJuego::Exacta:
+            return exacta;
+        case CodigoJuego::Trifecta:
+            return trifecta;
+        case CodigoJuego::Superfecta:
+            return superfecta;
+        default:
+            return picks.at(static_cast<std::size_t>(carrerasDelPick(juego) - 2));
     }
 }
 
@@ -72,9 +72,8 @@ QList<CarreraDia> Escenario::carrerasPorSalida() const
     for (const HipodromoDia& h : hipodromos)
         for (int c = 1; c <= h.carreras; ++c)
             todas.append({h.id, c});
-    std::stable_sort(todas.begin(), todas.end(), [this](const CarreraDia& a, const CarreraDia& b) {
-        return salida(a) < salida(b);
-    });
+    std::stable_sort(todas.begin(), todas.end(),
+                     [this](const CarreraDia& a, const CarreraDia& b) { return salida(a) < salida(b); });
     return todas;
 }
 
@@ -82,8 +81,9 @@ Escenario CrearEscenario(const Escala& escala, const QString& claveCifrado)
 {
     if (escala.carreras.size() != 2 || escala.carreras[0] < 6 || escala.carreras[1] < 1 || escala.centros < 2 ||
         escala.taquillas < 4)
-        throw std::invalid_argument("el día pide dos hipódromos, el primero con seis carreras, dos centros y cuatro "
-                                    "taquillas");
+        throw std::invalid_argument(
+            "el día pide dos hipódromos, el primero con seis carreras, dos centros y cuatro "
+            "taquillas");
     Escenario e;
     e.escala = escala;
     e.fecha = QDate(2026, 12, 21);
@@ -151,12 +151,13 @@ void CargarEscenario(Conexion& c, const Escenario& e)
 {
     Transaccion t(c);
     c.ejecutar(QStringLiteral("DELETE FROM configuracion"));
-    c.ejecutar(QStringLiteral(
-                   "INSERT INTO configuracion (id_configuracion, fecha, hora, dias, valor_ganador, cab_max, topeboleto, "
-                   "factor, factor2, factorpk1, factorpk2, exacta_cantcab, trifecta_cantcab, super_cantcab, "
-                   "nu_administrador, nu_tecnico, empresa, rif, impresion_datos) VALUES (1, ?, ?, ?, ?, 14, 5000, 1, "
-                   "0.5, 1, 0.5, 3, 4, 5, '0212-555-0100', '0212-555-0199', 'KESTO LANE INT', 'J-40123456-7', 1)"),
-               {e.fecha, e.horaInicio, e.dias, e.valorGanador});
+    c.ejecutar(
+        QStringLiteral(
+            "INSERT INTO configuracion (id_configuracion, fecha, hora, dias, valor_ganador, cab_max, topeboleto, "
+            "factor, factor2, factorpk1, factorpk2, exacta_cantcab, trifecta_cantcab, super_cantcab, "
+            "nu_administrador, nu_tecnico, empresa, rif, impresion_datos) VALUES (1, ?, ?, ?, ?, 14, 5000, 1, "
+            "0.5, 1, 0.5, 3, 4, 5, '0212-555-0100', '0212-555-0199', 'KESTO LANE INT', 'J-40123456-7', 1)"),
+        {e.fecha, e.horaInicio, e.dias, e.valorGanador});
     for (const CentroDia& ch : e.centros)
         c.ejecutar(QStringLiteral("INSERT INTO centroshipicos (id_ch, ch, valor_dolar, por_ch, por_casa, por_remate, "
                                   "incentivo_ca, incentivo_cb, incentivo_cc, activar_dev, por_dev, name_empresa) "
@@ -166,20 +167,21 @@ void CargarEscenario(Conexion& c, const Escenario& e)
     for (const TaquillaDia& tq : e.taquillas)
         c.ejecutar(QStringLiteral("INSERT INTO usuarios (usuario, estatus, id_ch, nombre, nivel, id_usuario, mascara) "
                                   "VALUES (?, 'Activo', ?, ?, 'Taquilla', ?, ?)"),
-                   {tq.login, tq.idCentro, tq.login.toUpper(), tq.idUsuario,
-                    tq.moneda == ModoMoneda::Dolar ? 1 : 0});
+                   {tq.login, tq.idCentro, tq.login.toUpper(), tq.idUsuario, tq.moneda == ModoMoneda::Dolar ? 1 : 0});
     c.ejecutar(QStringLiteral("INSERT INTO usuarios (usuario, estatus, id_ch, nombre, nivel, id_usuario, mascara) "
                               "VALUES ('admin', 'Activo', 1, 'ADMINISTRADOR', 'Administrador', ?, 1)"),
                {e.idAdministrador});
     for (const HipodromoDia& h : e.hipodromos)
-        c.ejecutar(QStringLiteral("INSERT INTO hipodromos (id_hipodromo, hipodromo, estatus, id_clase) VALUES (?, ?, 1, ?)"),
-                   {h.id, h.nombre, h.clase});
+        c.ejecutar(
+            QStringLiteral("INSERT INTO hipodromos (id_hipodromo, hipodromo, estatus, id_clase) VALUES (?, ?, 1, ?)"),
+            {h.id, h.nombre, h.clase});
     for (const ReglasDeClase& r : e.reglas)
-        c.ejecutar(QStringLiteral("INSERT INTO hipodromos_reglas (id_clase, clase, win, place, showj, exacta, trifecta, "
-                                  "superfecta, pick2, pick3, pick4, pick5, pick6) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                  "?, ?, ?)"),
-                   {r.clase, QString(QChar(u'A' + r.clase - 1)), r.limites.win, r.limites.place, r.limites.showj,
-                    r.exacta, r.trifecta, r.superfecta, r.picks[0], r.picks[1], r.picks[2], r.picks[3], r.picks[4]});
+        c.ejecutar(
+            QStringLiteral("INSERT INTO hipodromos_reglas (id_clase, clase, win, place, showj, exacta, trifecta, "
+                           "superfecta, pick2, pick3, pick4, pick5, pick6) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                           "?, ?, ?)"),
+            {r.clase, QString(QChar(u'A' + r.clase - 1)), r.limites.win, r.limites.place, r.limites.showj, r.exacta,
+             r.trifecta, r.superfecta, r.picks[0], r.picks[1], r.picks[2], r.picks[3], r.picks[4]});
     // Las carreras, cerradas para todos los juegos: el administrador las abre.
     for (const HipodromoDia& h : e.hipodromos) {
         for (int carrera = 1; carrera <= h.carreras; ++carrera) {

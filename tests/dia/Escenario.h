@@ -21,11 +21,11 @@ namespace dia {
 
 // El tamaño del día.
 struct Escala {
-    int taquillas = 4;          // la mitad de ellas en moneda nacional
+    int taquillas = 4;  // la mitad de ellas en moneda nacional
     int centros = 2;
-    int boletos = 2000;         // ventas que intentan entre todas
-    QList<int> carreras{6, 2};  // carreras de cada hipódromo
-    int caballosPrincipal = 10; // corredores de cada carrera del primer hipódromo
+    int boletos = 2000;          // ventas que intentan entre todas
+    QList<int> carreras{6, 2};   // carreras de cada hipódromo
+    int caballosPrincipal = 10;  // corredores de cada carrera del primer hipódromo
     int caballosOtros = 8;
 };
 
@@ -91,13 +91,13 @@ struct Escenario {
     QList<HipodromoDia> hipodromos;
     QList<ReglasDeClase> reglas;
 
-    CarreraDia retiro;    // se retira un caballo con boletos vendidos
+    CarreraDia retiro;  // se retira un caballo con boletos vendidos
     int caballoRetirado = 0;
-    CarreraDia bloqueo;   // se bloquea un caballo
+    CarreraDia bloqueo;  // se bloquea un caballo
     int caballoBloqueado = 0;
-    CarreraDia remate;    // se remata en los dos primeros centros
-    CarreraDia corregida; // su resultado se corrige tras pagar algunos ganadores
-    CarreraDia empate;    // llega con empate en el segundo lugar
+    CarreraDia remate;     // se remata en los dos primeros centros
+    CarreraDia corregida;  // su resultado se corrige tras pagar algunos ganadores
+    CarreraDia empate;     // llega con empate en el segundo lugar
 
     const HipodromoDia& hipodromo(qint64 id) const;
     const CentroDia& centro(qint64 id) const;

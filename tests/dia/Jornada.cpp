@@ -48,9 +48,10 @@ QString InformeDia::resumen() const
     static const char* const kNombres[] = {"WPS", "EXA", "TRI", "SUP", "PK2", "PK3", "PK4", "PK5", "PK6"};
     for (std::size_t i = 0; i < porJuego.size(); ++i)
         juegos.append(QStringLiteral("%1 %2").arg(QLatin1String(kNombres[i])).arg(porJuego[i]));
-    return QStringLiteral("%1 intentos, %2 vendidos (%3), %4 combinaciones; rechazados %5 por cierre, %6 por otra "
-                          "causa, %7 de caballos retirados o bloqueados; %8 anulados; %9 con premio o devolución, "
-                          "%10 pagados el día y %11 el día siguiente; %12 pagados que la corrección no debía tocar")
+    return QStringLiteral(
+               "%1 intentos, %2 vendidos (%3), %4 combinaciones; rechazados %5 por cierre, %6 por otra "
+               "causa, %7 de caballos retirados o bloqueados; %8 anulados; %9 con premio o devolución, "
+               "%10 pagados el día y %11 el día siguiente; %12 pagados que la corrección no debía tocar")
         .arg(intentos)
         .arg(vendidos)
         .arg(juegos.join(QStringLiteral(", ")))
@@ -104,8 +105,8 @@ void DiaSimulado::porTaquilla(const std::function<void(int, Conexion&)>& trabajo
         h.join();
     for (std::size_t i = 0; i < fallas.size(); ++i)
         if (!fallas[i].isEmpty())
-            anotar(etapa, QStringLiteral("la taquilla %1 falló: %2").arg(e_.taquillas.at(static_cast<qsizetype>(i)).login,
-                                                                       fallas[i]));
+            anotar(etapa, QStringLiteral("la taquilla %1 falló: %2")
+                              .arg(e_.taquillas.at(static_cast<qsizetype>(i)).login, fallas[i]));
 }
 
 void DiaSimulado::pagar(const Eleccion& eleccion, int dia, EtapaDia& etapa)
@@ -123,7 +124,8 @@ void DiaSimulado::pagar(const Eleccion& eleccion, int dia, EtapaDia& etapa)
         [&](int t, Conexion& con) {
             const auto k = static_cast<std::size_t>(t);
             for (std::size_t i : aPagar[k])
-                cobros[k].push_back(accion::Cobrar(con, e_.taquillas.at(t), libro_.boletos[i].nuBoleto, e_.claveCifrado));
+                cobros[k].push_back(
+                    accion::Cobrar(con, e_.taquillas.at(t), libro_.boletos[i].nuBoleto, e_.claveCifrado));
         },
         etapa);
     for (std::size_t t = 0; t < aPagar.size(); ++t) {
@@ -201,24 +203,26 @@ void DiaSimulado::revisarDiaSiguiente(EtapaDia& etapa)
         for (const auto& [centro, antes] : archivados_) {
             const auto a = ahora.find(centro);
             if (a == ahora.end()) {
-                r.diferencia(QStringLiteral("ventas_general"), QStringLiteral("el centro %1 perdió su fila").arg(centro));
+                r.diferencia(QStringLiteral("ventas_general"),
+                             QStringLiteral("el centro %1 perdió su fila").arg(centro));
                 continue;
             }
             const double delta = pagadoDespues[centro];
             if (!AlCentavo(a->second.saldo, antes.saldo) || !AlCentavo(a->second.venta, antes.venta) ||
                 !AlCentavo(a->second.cobrado, antes.cobrado + delta) ||
                 !AlCentavo(a->second.porPagar, antes.porPagar - delta))
-                r.diferencia(QStringLiteral("pago de días pasados"),
-                             QStringLiteral("centro %1: saldo %2 -> %3, cobrado %4 -> %5, por pagar %6 -> %7 tras pagar "
-                                            "%8")
-                                 .arg(centro)
-                                 .arg(antes.saldo, 0, 'f', 2)
-                                 .arg(a->second.saldo, 0, 'f', 2)
-                                 .arg(antes.cobrado, 0, 'f', 2)
-                                 .arg(a->second.cobrado, 0, 'f', 2)
-                                 .arg(antes.porPagar, 0, 'f', 2)
-                                 .arg(a->second.porPagar, 0, 'f', 2)
-                                 .arg(delta, 0, 'f', 2));
+                r.diferencia(
+                    QStringLiteral("pago de días pasados"),
+                    QStringLiteral("centro %1: saldo %2 -> %3, cobrado %4 -> %5, por pagar %6 -> %7 tras pagar "
+                                   "%8")
+                        .arg(centro)
+                        .arg(antes.saldo, 0, 'f', 2)
+                        .arg(a->second.saldo, 0, 'f', 2)
+                        .arg(antes.cobrado, 0, 'f', 2)
+                        .arg(a->second.cobrado, 0, 'f', 2)
+                        .arg(antes.porPagar, 0, 'f', 2)
+                        .arg(a->second.porPagar, 0, 'f', 2)
+                        .arg(delta, 0, 'f', 2));
         }
     });
 }

@@ -44,7 +44,7 @@ struct InformeDia {
     qint64 rechazosOtros = 0;
     qint64 prohibidosRechazados = 0;
     qint64 anulados = 0;
-    qint64 premiados = 0;         // boletos con premio o devolución al final del día
+    qint64 premiados = 0;  // boletos con premio o devolución al final del día
     qint64 pagadosElDia = 0;
     qint64 pagadosDespues = 0;
     // Boletos de la carrera corregida ya pagados a los que el nuevo resultado daría otra cosa:

@@ -58,7 +58,10 @@ struct Boleto {
     bool exotico() const { return clase != ClaseBoleto::Wps; }
     double venta() const { return exotico() ? monto : apuesta.win + apuesta.place + apuesta.showj; }
     // Las carreras que abarca: una, o las del pick.
-    int ultimaCarrera() const { return carrera.carrera + (clase == ClaseBoleto::Pick ? static_cast<int>(patas.size()) - 1 : 0); }
+    int ultimaCarrera() const
+    {
+        return carrera.carrera + (clase == ClaseBoleto::Pick ? static_cast<int>(patas.size()) - 1 : 0);
+    }
 };
 
 // El resultado vigente de una carrera: ganador/place/show y los tres exóticos.

@@ -11,12 +11,12 @@ constexpr int kDevolucion = aEntero(EstatusBoleto::DevolucionPorPagar);
 bool tomaElGrupo(const Boleto& b, GrupoLlegada::Toma toma)
 {
     switch (toma) {
-    case GrupoLlegada::Toma::Todos:
-        return true;
-    case GrupoLlegada::Toma::PlaceOShow:
-        return b.apuesta.place > 0 || b.apuesta.showj > 0;
-    case GrupoLlegada::Toma::Show:
-        return b.apuesta.showj > 0;
+        case GrupoLlegada::Toma::Todos:
+            return true;
+        case GrupoLlegada::Toma::PlaceOShow:
+            return b.apuesta.place > 0 || b.apuesta.showj > 0;
+        case GrupoLlegada::Toma::Show:
+            return b.apuesta.showj > 0;
     }
     return false;
 }
@@ -33,8 +33,8 @@ Esperado wps(const Boleto& b, const Libro& libro, const Escenario& e)
     const double incentivo = IncentivoDeClase(clase, centro.incentivoA, centro.incentivoB, centro.incentivoC);
     for (const GrupoLlegada& g : GruposDeLlegada(r->wps)) {
         if (g.caballo == b.caballo && tomaElGrupo(b, g.toma))
-            return {kPorPagar,
-                    PremioGanadorPlaceShow(b.apuesta, g.dividendos, incentivo, e.reglasDe(b.carrera.hipodromo).limites)};
+            return {kPorPagar, PremioGanadorPlaceShow(b.apuesta, g.dividendos, incentivo,
+                                                      e.reglasDe(b.carrera.hipodromo).limites)};
     }
     if (centro.devuelve)
         return {kPorPagar, DevolucionPerdedor(b.venta(), centro.porDev)};
@@ -58,7 +58,8 @@ Esperado exotico(const Boleto& b, const Libro& libro, const Escenario& e)
     const LlegadaExotica& llegada = r->exoticas.at(static_cast<std::size_t>(aEntero(b.juego) - 2));
     const BoletoExoticoCuenta cuenta{b.monto, b.aptas, CombinacionesGanadoras(b, llegada), retiradas};
     if (cuenta.ganadoras > 0)
-        return {kPorPagar, PremioExotico(cuenta, llegada.dividendo, e.reglasDe(b.carrera.hipodromo).topeExotico(b.juego))};
+        return {kPorPagar,
+                PremioExotico(cuenta, llegada.dividendo, e.reglasDe(b.carrera.hipodromo).topeExotico(b.juego))};
     if (b.aptas > 1 && retiradas > 0) {
         const bool completa = DevolucionCompleta(cuenta);
         return {completa || b.juego == CodigoJuego::Exacta ? kDevolucion : kPorPagar, DevolucionExotica(cuenta)};
@@ -75,9 +76,8 @@ Esperado pick(const Boleto& b, const Libro& libro, const Escenario& e)
     qint64 ganadoras = 1;
     for (qsizetype k = 0; k < b.patas.size(); ++k) {
         const GanadoresPata& g = r->patas.at(k);
-        ganadoras *= std::count_if(b.patas[k].begin(), b.patas[k].end(), [&g](int caballo) {
-            return std::find(g.begin(), g.end(), caballo) != g.end();
-        });
+        ganadoras *= std::count_if(b.patas[k].begin(), b.patas[k].end(),
+                                   [&g](int caballo) { return std::find(g.begin(), g.end(), caballo) != g.end(); });
     }
     if (ganadoras == 0)
         return {};
@@ -110,12 +110,12 @@ qint64 CombinacionesConRetirado(const Boleto& b, const Libro& libro)
 Esperado PremioDe(const Boleto& b, const Libro& libro, const Escenario& e)
 {
     switch (b.clase) {
-    case ClaseBoleto::Wps:
-        return wps(b, libro, e);
-    case ClaseBoleto::Exotico:
-        return exotico(b, libro, e);
-    case ClaseBoleto::Pick:
-        return pick(b, libro, e);
+        case ClaseBoleto::Wps:
+            return wps(b, libro, e);
+        case ClaseBoleto::Exotico:
+            return exotico(b, libro, e);
+        case ClaseBoleto::Pick:
+            return pick(b, libro, e);
     }
     return {};
 }

@@ -10,23 +10,35 @@ constexpr std::array<int, 9> kPesos = {34, 14, 12, 8, 9, 8, 6, 5, 4};
 
 const QStringList& montosDolar()
 {
-    static const QStringList m{QString(), QStringLiteral("1"),    QStringLiteral("2"),    QStringLiteral("5"),
-                               QStringLiteral("10"), QStringLiteral("2.5"), QStringLiteral("1,50"), QStringLiteral("20")};
+    static const QStringList m{QString(),
+                               QStringLiteral("1"),
+                               QStringLiteral("2"),
+                               QStringLiteral("5"),
+                               QStringLiteral("10"),
+                               QStringLiteral("2.5"),
+                               QStringLiteral("1,50"),
+                               QStringLiteral("20")};
     return m;
 }
 
 const QStringList& montosNacionales()
 {
-    static const QStringList m{QString(),           QStringLiteral("40"),    QStringLiteral("80"),
-                               QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("36,50"),
-                               QStringLiteral("250"), QStringLiteral("500")};
+    static const QStringList m{QString(),
+                               QStringLiteral("40"),
+                               QStringLiteral("80"),
+                               QStringLiteral("100"),
+                               QStringLiteral("200"),
+                               QStringLiteral("36,50"),
+                               QStringLiteral("250"),
+                               QStringLiteral("500")};
     return m;
 }
 
 }  // namespace
 
 Planificador::Planificador(const Escenario& escenario, int taquilla)
-    : e_(escenario), taquilla_(escenario.taquillas.at(taquilla)),
+    : e_(escenario),
+      taquilla_(escenario.taquillas.at(taquilla)),
       azar_(static_cast<std::mt19937::result_type>(7919 * (taquilla + 1)))
 {
 }

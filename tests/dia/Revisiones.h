@@ -51,8 +51,8 @@ void RevisarCarrerasCerradas(Conexion& con, const Escenario& e, const QList<Carr
 
 // Números de boleto únicos; las listas de la taquilla y del monitor, el más nuevo primero,
 // con todos los boletos de su lista.
-void RevisarNumerosYListas(Conexion& con, const Escenario& e, const Libro& libro, const std::vector<Esperado>& esperados,
-                           Revision& r);
+void RevisarNumerosYListas(Conexion& con, const Escenario& e, const Libro& libro,
+                           const std::vector<Esperado>& esperados, Revision& r);
 
 // El dinero del día de negocio en cada lugar que lo muestra: el cuadre de cada taquilla, los
 // totales del monitor, el resumen PREVIA/REAL y el cuadre de caja de la administración, y los
@@ -67,8 +67,7 @@ void RevisarArchivo(Conexion& con, const Escenario& e, Revision& r);
 
 // Los totales archivados del día (ventas_general) y los reportes del día pasado: por centro
 // (de ventas_general), por taquilla y el cuadre de cada taquilla (de los históricos).
-void RevisarDineroArchivado(Conexion& con, const Escenario& e, const Libro& libro, const Cuentas& cuentas,
-                            Revision& r);
+void RevisarDineroArchivado(Conexion& con, const Escenario& e, const Libro& libro, const Cuentas& cuentas, Revision& r);
 
 // Las tablas del día, vacías tras crear el día nuevo.
 void RevisarDiaNuevo(Conexion& con, Revision& r);

@@ -71,18 +71,18 @@ bool llevaCaballoVedado(const Boleto& b, const Libro& libro)
         return libro.retirados.contains({c, caballo}) || libro.bloqueados.contains({c, caballo});
     };
     switch (b.clase) {
-    case ClaseBoleto::Wps:
-        return vedado(b.carrera, b.caballo);
-    case ClaseBoleto::Exotico:
-        return std::any_of(b.combinaciones.begin(), b.combinaciones.end(), [&](const Combinacion& c) {
-            return std::any_of(c.begin(), c.end(), [&](int caballo) { return vedado(b.carrera, caballo); });
-        });
-    case ClaseBoleto::Pick:
-        for (qsizetype k = 0; k < b.patas.size(); ++k)
-            for (int caballo : b.patas[k])
-                if (vedado({b.carrera.hipodromo, b.carrera.carrera + static_cast<int>(k)}, caballo))
-                    return true;
-        return false;
+        case ClaseBoleto::Wps:
+            return vedado(b.carrera, b.caballo);
+        case ClaseBoleto::Exotico:
+            return std::any_of(b.combinaciones.begin(), b.combinaciones.end(), [&](const Combinacion& c) {
+                return std::any_of(c.begin(), c.end(), [&](int caballo) { return vedado(b.carrera, caballo); });
+            });
+        case ClaseBoleto::Pick:
+            for (qsizetype k = 0; k < b.patas.size(); ++k)
+                for (int caballo : b.patas[k])
+                    if (vedado({b.carrera.hipodromo, b.carrera.carrera + static_cast<int>(k)}, caballo))
+                        return true;
+            return false;
     }
     return false;
 }
@@ -146,7 +146,8 @@ void RevisarBoletos(Conexion& con, const Escenario& e, const Libro& libro, const
             x.valor(i, u"carrera").toLongLong() != b.carrera.carrera)
             distinto << QStringLiteral("carrera");
         if (b.exotico()) {
-            if (x.valor(i, u"id_juego").toInt() != aEntero(b.juego) || !AlCentavo(x.valor(i, u"monto").toDouble(), b.monto))
+            if (x.valor(i, u"id_juego").toInt() != aEntero(b.juego) ||
+                !AlCentavo(x.valor(i, u"monto").toDouble(), b.monto))
                 distinto << QStringLiteral("juego o monto");
         } else if (x.valor(i, u"caballo").toInt() != b.caballo ||
                    !AlCentavo(x.valor(i, u"win").toDouble(), b.apuesta.win) ||
@@ -162,9 +163,8 @@ void RevisarBoletos(Conexion& con, const Escenario& e, const Libro& libro, const
         if (estatus != esperado.estatus || !AlCentavo(cobrado, esperado.cobrado))
             r.diferencia(b.pagado ? QStringLiteral("boleto pagado que cambió") : QStringLiteral("premio distinto"),
                          QStringLiteral("%1 (%2): estatus %3 con %4; debía %5 con %6")
-                             .arg(b.nuBoleto,
-                                  b.clase == ClaseBoleto::Wps ? QStringLiteral("WPS")
-                                                              : QString::number(aEntero(b.juego)))
+                             .arg(b.nuBoleto, b.clase == ClaseBoleto::Wps ? QStringLiteral("WPS")
+                                                                          : QString::number(aEntero(b.juego)))
                              .arg(estatus)
                              .arg(TextoMonto(cobrado))
                              .arg(esperado.estatus)
@@ -174,8 +174,9 @@ void RevisarBoletos(Conexion& con, const Escenario& e, const Libro& libro, const
         for (auto f = filas.cbegin(); f != filas.cend(); ++f) {
             const Boleto* b = libro.buscar(f.key());
             if (!b || b->anulado)
-                r.diferencia(b ? QStringLiteral("boleto anulado que sigue") : QStringLiteral("boleto que el libro no vendió"),
-                             f.key());
+                r.diferencia(
+                    b ? QStringLiteral("boleto anulado que sigue") : QStringLiteral("boleto que el libro no vendió"),
+                    f.key());
         }
     }
 }
@@ -190,7 +191,8 @@ void RevisarCombinaciones(Conexion& con, const Escenario& e, const Libro& libro,
     for (const CodigoJuego juego : kJuegos) {
         const QString tabla = tablaCombinaciones(juego, tablas);
         const Resultado filas = con.consultar(
-            QStringLiteral("SELECT nu_boleto, COUNT(*), MIN(aptas), MAX(aptas) FROM %1 WHERE fecha = ? GROUP BY nu_boleto")
+            QStringLiteral(
+                "SELECT nu_boleto, COUNT(*), MIN(aptas), MAX(aptas) FROM %1 WHERE fecha = ? GROUP BY nu_boleto")
                 .arg(tabla),
             {e.fecha});
         QHash<QString, qsizetype> porBoleto;
@@ -203,7 +205,9 @@ void RevisarCombinaciones(Conexion& con, const Escenario& e, const Libro& libro,
             if (b.anulado) {
                 if (f != porBoleto.cend())
                     r.diferencia(QStringLiteral("combinaciones de un anulado"),
-                                 QStringLiteral("%1 en %2 (%3 filas)").arg(b.nuBoleto, tabla).arg(filas.valor(*f, 1).toLongLong()));
+                                 QStringLiteral("%1 en %2 (%3 filas)")
+                                     .arg(b.nuBoleto, tabla)
+                                     .arg(filas.valor(*f, 1).toLongLong()));
                 continue;
             }
             if (f == porBoleto.cend() || filas.valor(*f, 1).toLongLong() != b.aptas ||
@@ -216,7 +220,8 @@ void RevisarCombinaciones(Conexion& con, const Escenario& e, const Libro& libro,
         }
         for (auto f = porBoleto.cbegin(); f != porBoleto.cend(); ++f)
             if (!libro.buscar(f.key()))
-                r.diferencia(QStringLiteral("combinaciones de un boleto que el libro no vendió"), f.key() + QStringLiteral(" en ") + tabla);
+                r.diferencia(QStringLiteral("combinaciones de un boleto que el libro no vendió"),
+                             f.key() + QStringLiteral(" en ") + tabla);
 
         // Las combinaciones con el caballo retirado, marcadas en su puesto; ninguna otra.
         if (esPick(juego))
@@ -229,14 +234,16 @@ void RevisarCombinaciones(Conexion& con, const Escenario& e, const Libro& libro,
                 mal << QStringLiteral("(c%1 = ? AND ret%1 <> 1) OR (c%1 <> ? AND ret%1 <> 0)").arg(k);
                 p << caballo << caballo;
             }
-            const qint64 n = con.consultar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE fecha = ? AND id_hipodromo = ? "
-                                                          "AND carrera = ? AND (%2)")
-                                               .arg(tabla, mal.join(QStringLiteral(" OR "))),
-                                           p)
-                                 .valor(0, 0)
-                                 .toLongLong();
+            const qint64 n =
+                con.consultar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE fecha = ? AND id_hipodromo = ? "
+                                             "AND carrera = ? AND (%2)")
+                                  .arg(tabla, mal.join(QStringLiteral(" OR "))),
+                              p)
+                    .valor(0, 0)
+                    .toLongLong();
             if (n != 0)
-                r.diferencia(QStringLiteral("marca de retirado"), QStringLiteral("%1 combinaciones de %2").arg(n).arg(tabla));
+                r.diferencia(QStringLiteral("marca de retirado"),
+                             QStringLiteral("%1 combinaciones de %2").arg(n).arg(tabla));
         }
     }
 }
@@ -249,7 +256,8 @@ void RevisarAnulados(Conexion& con, const Escenario& e, const Libro& libro, Revi
         QStringLiteral("SELECT nu_boleto, estatus, win + place + showj, id_usuario FROM bitacora WHERE fecha = ?"),
         {e.fecha});
     const Resultado exoticas = con.consultar(
-        QStringLiteral("SELECT nu_boleto, estatus, monto, id_usuario FROM bitacora_exoticas WHERE fecha = ?"), {e.fecha});
+        QStringLiteral("SELECT nu_boleto, estatus, monto, id_usuario FROM bitacora_exoticas WHERE fecha = ?"),
+        {e.fecha});
     QHash<QString, QList<std::pair<const Resultado*, qsizetype>>> registro;
     for (const Resultado* res : {&directas, &exoticas})
         for (qsizetype i = 0; i < res->filas(); ++i)
@@ -266,13 +274,14 @@ void RevisarAnulados(Conexion& con, const Escenario& e, const Libro& libro, Revi
             continue;
         }
         const auto& [res, i] = filas.front();
-        if (res->valor(i, 1).toInt() != aEntero(EstatusBoleto::Anulado) || !AlCentavo(res->valor(i, 2).toDouble(), b.venta()) ||
-            res->valor(i, 3).toLongLong() != b.idUsuario)
+        if (res->valor(i, 1).toInt() != aEntero(EstatusBoleto::Anulado) ||
+            !AlCentavo(res->valor(i, 2).toDouble(), b.venta()) || res->valor(i, 3).toLongLong() != b.idUsuario)
             r.diferencia(QStringLiteral("registro de anulación distinto"), b.nuBoleto);
     }
     if (directas.filas() + exoticas.filas() != anulados)
-        r.diferencia(QStringLiteral("registro de anulación de más"),
-                     QStringLiteral("%1 filas; el libro anuló %2").arg(directas.filas() + exoticas.filas()).arg(anulados));
+        r.diferencia(
+            QStringLiteral("registro de anulación de más"),
+            QStringLiteral("%1 filas; el libro anuló %2").arg(directas.filas() + exoticas.filas()).arg(anulados));
 }
 
 // --- carreras ------------------------------------------------------------------------------
@@ -288,8 +297,10 @@ void RevisarCarrerasCerradas(Conexion& con, const Escenario& e, const QList<Carr
         const bool cerrada = cerradas.contains(c);
         if (cerrada ? carreras.valor(i, 2).toLongLong() != 0 : carreras.valor(i, 3).toLongLong() != 1)
             r.diferencia(QStringLiteral("estado de la carrera"),
-                         QStringLiteral("%1-%2 debía estar %3").arg(c.hipodromo).arg(c.carrera).arg(
-                             cerrada ? QStringLiteral("cerrada") : QStringLiteral("abierta")));
+                         QStringLiteral("%1-%2 debía estar %3")
+                             .arg(c.hipodromo)
+                             .arg(c.carrera)
+                             .arg(cerrada ? QStringLiteral("cerrada") : QStringLiteral("abierta")));
     }
 }
 
@@ -318,15 +329,15 @@ bool pagado(const Esperado& x)
 void revisarListaTaquilla(Conexion& con, const Escenario& e, const Libro& libro, const std::vector<Esperado>& esperados,
                           const TaquillaDia& t, bool exoticas, bool soloPagados, Revision& r)
 {
-    const Resultado lista = ListaBoletosTaquilla(con, e.fecha, t.idUsuario,
-                                                 exoticas ? ClaseBoletos::Exoticas : ClaseBoletos::Directas, soloPagados);
+    const Resultado lista = ListaBoletosTaquilla(
+        con, e.fecha, t.idUsuario, exoticas ? ClaseBoletos::Exoticas : ClaseBoletos::Directas, soloPagados);
     const std::vector<std::size_t> esperada = masNuevosPrimero(libro, [&](const Boleto& b) {
         return b.idUsuario == t.idUsuario && b.exotico() == exoticas &&
                (!soloPagados || pagado(esperados[static_cast<std::size_t>(&b - libro.boletos.data())]));
     });
-    const QString nombre = QStringLiteral("%1 %2%3")
-                               .arg(t.login, exoticas ? QStringLiteral("exóticos") : QStringLiteral("directas"),
-                                    soloPagados ? QStringLiteral(" pagados") : QString());
+    const QString nombre =
+        QStringLiteral("%1 %2%3").arg(t.login, exoticas ? QStringLiteral("exóticos") : QStringLiteral("directas"),
+                                      soloPagados ? QStringLiteral(" pagados") : QString());
     if (lista.filas() != static_cast<qsizetype>(esperada.size())) {
         r.diferencia(QStringLiteral("lista de la taquilla"),
                      QStringLiteral("%1: %2 filas, debía %3").arg(nombre).arg(lista.filas()).arg(esperada.size()));
@@ -348,8 +359,10 @@ void revisarListaTaquilla(Conexion& con, const Escenario& e, const Libro& libro,
                     AlCentavo(lista.valor(i, u"showj").toDouble(), b.apuesta.showj);
         if (!igual) {
             r.diferencia(QStringLiteral("lista de la taquilla"),
-                         QStringLiteral("%1: la fila %2 no es el boleto %3, el más nuevo que sigue").arg(nombre).arg(i).arg(
-                             b.nuBoleto));
+                         QStringLiteral("%1: la fila %2 no es el boleto %3, el más nuevo que sigue")
+                             .arg(nombre)
+                             .arg(i)
+                             .arg(b.nuBoleto));
             return;
         }
     }
@@ -373,7 +386,8 @@ void revisarMonitor(Conexion& con, const Escenario& e, const Libro& libro, const
             break;
         p = monitor::PaginaSiguiente(con, q, p.ultimaClave, pagina);
     }
-    const std::vector<std::size_t> esperada = masNuevosPrimero(libro, [&](const Boleto& x) { return x.exotico() == exoticas; });
+    const std::vector<std::size_t> esperada =
+        masNuevosPrimero(libro, [&](const Boleto& x) { return x.exotico() == exoticas; });
     const QString nombre = exoticas ? QStringLiteral("exóticos") : QStringLiteral("ganador/place/show");
     bool igual = claves.size() == static_cast<qsizetype>(esperada.size());
     for (qsizetype i = 0; igual && i < claves.size(); ++i)
@@ -411,18 +425,19 @@ void revisarMonitor(Conexion& con, const Escenario& e, const Libro& libro, const
         const monitor::TotalesBoletos& m = totales[i].totales;
         if (m.filas != l.boletos || !AlCentavo(m.montos.vendido, l.venta) || !AlCentavo(m.montos.pagado, l.pagado) ||
             !AlCentavo(m.montos.porPagar, l.porPagar))
-            r.diferencia(QStringLiteral("totales del monitor por taquilla"),
-                         QStringLiteral("%1 %2: vendido %3, pagado %4, por pagar %5; el libro %6, %7, %8")
-                             .arg(t.login, nombre)
-                             .arg(TextoMonto(m.montos.vendido), TextoMonto(m.montos.pagado), TextoMonto(m.montos.porPagar))
-                             .arg(TextoMonto(l.venta), TextoMonto(l.pagado), TextoMonto(l.porPagar)));
+            r.diferencia(
+                QStringLiteral("totales del monitor por taquilla"),
+                QStringLiteral("%1 %2: vendido %3, pagado %4, por pagar %5; el libro %6, %7, %8")
+                    .arg(t.login, nombre)
+                    .arg(TextoMonto(m.montos.vendido), TextoMonto(m.montos.pagado), TextoMonto(m.montos.porPagar))
+                    .arg(TextoMonto(l.venta), TextoMonto(l.pagado), TextoMonto(l.porPagar)));
     }
 }
 
 }  // namespace
 
-void RevisarNumerosYListas(Conexion& con, const Escenario& e, const Libro& libro, const std::vector<Esperado>& esperados,
-                           Revision& r)
+void RevisarNumerosYListas(Conexion& con, const Escenario& e, const Libro& libro,
+                           const std::vector<Esperado>& esperados, Revision& r)
 {
     if (libro.porNumero.size() != static_cast<qsizetype>(libro.boletos.size()))
         r.diferencia(QStringLiteral("números repetidos"), QStringLiteral("el libro recibió números iguales"));
@@ -439,8 +454,9 @@ void RevisarNumerosYListas(Conexion& con, const Escenario& e, const Libro& libro
                        "GROUP BY nu_boleto HAVING COUNT(*) > 1"),
         {e.fecha, e.fecha, e.fecha, e.fecha});
     for (qsizetype i = 0; i < repetidos.filas(); ++i)
-        r.diferencia(QStringLiteral("números repetidos"),
-                     QStringLiteral("%1 en %2 filas").arg(repetidos.valor(i, 0).toString()).arg(repetidos.valor(i, 1).toLongLong()));
+        r.diferencia(QStringLiteral("números repetidos"), QStringLiteral("%1 en %2 filas")
+                                                              .arg(repetidos.valor(i, 0).toString())
+                                                              .arg(repetidos.valor(i, 1).toLongLong()));
 
     for (const TaquillaDia& t : e.taquillas)
         for (const bool exoticas : {false, true})

@@ -32,8 +32,8 @@ void comparar(Revision& r, const QString& clase, const QString& quien, double ve
 {
     if (!AlCentavo(venta, libro.venta) || !AlCentavo(pagado, libro.pagado) || !AlCentavo(porPagar, libro.porPagar))
         r.diferencia(clase, QStringLiteral("%1: vendido %2, pagado %3, por pagar %4; el libro %5, %6, %7")
-                                .arg(quien, TextoMonto(venta), TextoMonto(pagado), TextoMonto(porPagar), TextoMonto(libro.venta),
-                                     TextoMonto(libro.pagado), TextoMonto(libro.porPagar)));
+                                .arg(quien, TextoMonto(venta), TextoMonto(pagado), TextoMonto(porPagar),
+                                     TextoMonto(libro.venta), TextoMonto(libro.pagado), TextoMonto(libro.porPagar)));
 }
 
 // La línea de quien en la lista de un lugar; sin ella, la diferencia queda anotada.
@@ -70,17 +70,18 @@ void revisarCuadres(Conexion& con, const Escenario& e, const Cuentas& cuentas, b
         comparar(r, QStringLiteral("cuadre de la taquilla"), t.login, q.venta, q.pagado, q.porPagar, l);
         if (q.cantVenta != l.boletos || q.cantPagado != l.pagados || q.cantPorPagar != l.cantPorPagar ||
             q.anulados != l.anulados || !AlCentavo(q.saldo(), l.saldo()) || !AlCentavo(q.caja(), l.caja()))
-            r.diferencia(QStringLiteral("cuadre de la taquilla"),
-                         QStringLiteral("%1: %2 vendidos, %3 pagados, %4 por pagar, %5 anulados; el libro %6, %7, %8, %9")
-                             .arg(t.login)
-                             .arg(q.cantVenta)
-                             .arg(q.cantPagado)
-                             .arg(q.cantPorPagar)
-                             .arg(q.anulados)
-                             .arg(l.boletos)
-                             .arg(l.pagados)
-                             .arg(l.cantPorPagar)
-                             .arg(l.anulados));
+            r.diferencia(
+                QStringLiteral("cuadre de la taquilla"),
+                QStringLiteral("%1: %2 vendidos, %3 pagados, %4 por pagar, %5 anulados; el libro %6, %7, %8, %9")
+                    .arg(t.login)
+                    .arg(q.cantVenta)
+                    .arg(q.cantPagado)
+                    .arg(q.cantPorPagar)
+                    .arg(q.anulados)
+                    .arg(l.boletos)
+                    .arg(l.pagados)
+                    .arg(l.cantPorPagar)
+                    .arg(l.anulados));
     }
 }
 
@@ -106,8 +107,8 @@ void revisarReportes(Conexion& con, const Escenario& e, const Cuentas& cuentas, 
             !AlCentavo(linea->parteCasa, l.saldo() * c.porCasa / 100))
             r.diferencia(QStringLiteral("balance por centro"),
                          QStringLiteral("%1: saldo %2, del centro %3, de la casa %4; el libro %5 por %6 %% y %7 %%")
-                             .arg(c.ch, TextoMonto(linea->saldo), TextoMonto(linea->parteCentro), TextoMonto(linea->parteCasa),
-                                  TextoMonto(l.saldo()))
+                             .arg(c.ch, TextoMonto(linea->saldo), TextoMonto(linea->parteCentro),
+                                  TextoMonto(linea->parteCasa), TextoMonto(l.saldo()))
                              .arg(c.porCh)
                              .arg(c.porCasa));
     }
@@ -133,7 +134,8 @@ void revisarReportes(Conexion& con, const Escenario& e, const Cuentas& cuentas, 
             // En la moneda de la taquilla, como lo imprime el reporte.
             const FilaReporteTaquilla fila = EnMonedaDeTaquilla(*linea, centro.valorDolar);
             const double factor = t.moneda == ModoMoneda::Dolar ? 1.0 : e.centro(t.idCentro).valorDolar;
-            const QString moneda = t.moneda == ModoMoneda::Dolar ? QStringLiteral("En Dolares") : QStringLiteral("En Bs");
+            const QString moneda =
+                t.moneda == ModoMoneda::Dolar ? QStringLiteral("En Dolares") : QStringLiteral("En Bs");
             if (!AlCentavo(linea->saldo, l.saldo()) || !AlCentavo(linea->caja, l.caja()) || fila.tipoMoneda != moneda ||
                 !AlCentavo(fila.venta, l.venta * factor) || !AlCentavo(fila.saldo, l.saldo() * factor) ||
                 !AlCentavo(fila.caja, l.caja() * factor))
@@ -144,8 +146,9 @@ void revisarReportes(Conexion& con, const Escenario& e, const Cuentas& cuentas, 
                                       TextoMonto(l.venta * factor)));
         }
         if (static_cast<qint64>(b.lineas.size()) != taquillas)
-            r.diferencia(QStringLiteral("balance por taquilla"),
-                         QStringLiteral("%1: %2 taquillas, el libro %3").arg(centro.ch).arg(b.lineas.size()).arg(taquillas));
+            r.diferencia(
+                QStringLiteral("balance por taquilla"),
+                QStringLiteral("%1: %2 taquillas, el libro %3").arg(centro.ch).arg(b.lineas.size()).arg(taquillas));
     }
 }
 
@@ -201,9 +204,10 @@ void RevisarDineroDelDia(Conexion& con, const Escenario& e, const Libro&, const 
         const QStringList a = admin::LineasResumen(leido, valor, real);
         const QStringList b = admin::LineasResumen(delLibro, e.valorGanador, real);
         if (a != b)
-            r.diferencia(QStringLiteral("resumen del día"), QStringLiteral("%1: %2; el libro %3")
-                                                                 .arg(real ? QStringLiteral("REAL") : QStringLiteral("PREVIA"),
-                                                                      a.join(u'|'), b.join(u'|')));
+            r.diferencia(
+                QStringLiteral("resumen del día"),
+                QStringLiteral("%1: %2; el libro %3")
+                    .arg(real ? QStringLiteral("REAL") : QStringLiteral("PREVIA"), a.join(u'|'), b.join(u'|')));
     }
     if (admin::ResumenCuadra(leido, valor) != admin::ResumenCuadra(delLibro, e.valorGanador))
         r.diferencia(QStringLiteral("resumen del día"), QStringLiteral("el color de REAL no es el del libro"));
@@ -225,10 +229,12 @@ void RevisarDineroDelDia(Conexion& con, const Escenario& e, const Libro&, const 
             comparar(r, QStringLiteral("cuadre de caja"), t.login, x->venta, x->pagado, x->porPagar, l);
         }
         if (caja.taquilleros.size() != conVenta)
-            r.diferencia(QStringLiteral("cuadre de caja"),
-                         QStringLiteral("%1: %2 taquillas, el libro %3").arg(c.ch).arg(caja.taquilleros.size()).arg(conVenta));
+            r.diferencia(
+                QStringLiteral("cuadre de caja"),
+                QStringLiteral("%1: %2 taquillas, el libro %3").arg(c.ch).arg(caja.taquilleros.size()).arg(conVenta));
         const CuentaDinero l = cuentaDe(cuentas.porCentro, c.id);
-        comparar(r, QStringLiteral("cuadre de caja"), c.ch, caja.total.venta, caja.total.pagado, caja.total.porPagar, l);
+        comparar(r, QStringLiteral("cuadre de caja"), c.ch, caja.total.venta, caja.total.pagado, caja.total.porPagar,
+                 l);
     }
     revisarReportes(con, e, cuentas, r);
 }
@@ -238,7 +244,8 @@ void RevisarRemate(Conexion& con, const Escenario& e, const Libro& libro, Revisi
     for (const auto& [centro, pote] : libro.potes) {
         const std::optional<Liquidacion> l = liquidacionEsperada(e, libro, centro);
         if (!l) {
-            r.diferencia(QStringLiteral("remate"), QStringLiteral("el remate del centro %1 no se puede liquidar").arg(centro));
+            r.diferencia(QStringLiteral("remate"),
+                         QStringLiteral("el remate del centro %1 no se puede liquidar").arg(centro));
             continue;
         }
         const Resultado filas = con.consultar(
@@ -251,8 +258,9 @@ void RevisarRemate(Conexion& con, const Escenario& e, const Libro& libro, Revisi
             if (p.idCentro == centro)
                 pujas.append(p);
         if (filas.filas() != pujas.size()) {
-            r.diferencia(QStringLiteral("remate"),
-                         QStringLiteral("centro %1: %2 filas, %3 pujas").arg(centro).arg(filas.filas()).arg(pujas.size()));
+            r.diferencia(
+                QStringLiteral("remate"),
+                QStringLiteral("centro %1: %2 filas, %3 pujas").arg(centro).arg(filas.filas()).arg(pujas.size()));
             continue;
         }
         for (qsizetype i = 0; i < filas.filas(); ++i) {
@@ -290,12 +298,12 @@ void RevisarRemate(Conexion& con, const Escenario& e, const Libro& libro, Revisi
             r.diferencia(QStringLiteral("resumen diario del remate"),
                          QStringLiteral("centro %1: venta %2, comisión %3, casa %4, ganancia %5, premios %6; la "
                                         "liquidación %7, %8, %9, %10, %11")
-                                 .arg(centro)
-                                 .arg(TextoMonto(c.venta), TextoMonto(c.comision), TextoMonto(c.casaJugado), TextoMonto(t.ganancia),
-                                      TextoMonto(PremiosCarrera(c)), TextoMonto(l->brutoT1 + l->brutoT2),
-                                      TextoMonto(l->comisionT1 + l->comisionT2), TextoMonto(l->casaJugadoT1 + l->casaJugadoT2),
-                                      TextoMonto(l->ganancia))
-                                 .arg(TextoMonto(l->premio)));
+                             .arg(centro)
+                             .arg(TextoMonto(c.venta), TextoMonto(c.comision), TextoMonto(c.casaJugado),
+                                  TextoMonto(t.ganancia), TextoMonto(PremiosCarrera(c)),
+                                  TextoMonto(l->brutoT1 + l->brutoT2), TextoMonto(l->comisionT1 + l->comisionT2),
+                                  TextoMonto(l->casaJugadoT1 + l->casaJugadoT2), TextoMonto(l->ganancia))
+                             .arg(TextoMonto(l->premio)));
     }
 }
 
@@ -303,28 +311,31 @@ void RevisarArchivo(Conexion& con, const Escenario& e, Revision& r)
 {
     for (const ParDia& par : ParesDia()) {
         const Resultado x = con.consultar(
-            QStringLiteral("SELECT (SELECT COUNT(*) FROM %1 WHERE fecha = ?), (SELECT COUNT(*) FROM %2 WHERE fecha = ?), "
-                           "(SELECT COUNT(*) FROM %1 w WHERE w.fecha = ? AND (SELECT COUNT(*) FROM %2 h WHERE "
-                           "h.fecha = w.fecha AND h.%3 = w.%3) <> 1)")
+            QStringLiteral(
+                "SELECT (SELECT COUNT(*) FROM %1 WHERE fecha = ?), (SELECT COUNT(*) FROM %2 WHERE fecha = ?), "
+                "(SELECT COUNT(*) FROM %1 w WHERE w.fecha = ? AND (SELECT COUNT(*) FROM %2 h WHERE "
+                "h.fecha = w.fecha AND h.%3 = w.%3) <> 1)")
                 .arg(par.trabajo, par.historia, par.clave),
             {e.fecha, e.fecha, e.fecha});
         const qint64 trabajo = x.valor(0, 0).toLongLong();
         const qint64 historia = x.valor(0, 1).toLongLong();
         const qint64 sinUnaVez = x.valor(0, 2).toLongLong();
         if (trabajo != historia || sinUnaVez != 0)
-            r.diferencia(QStringLiteral("archivo"), QStringLiteral("%1: %2 filas del día, %3 en %4, %5 no están una vez")
-                                                        .arg(par.trabajo)
-                                                        .arg(trabajo)
-                                                        .arg(historia)
-                                                        .arg(par.historia)
-                                                        .arg(sinUnaVez));
+            r.diferencia(QStringLiteral("archivo"),
+                         QStringLiteral("%1: %2 filas del día, %3 en %4, %5 no están una vez")
+                             .arg(par.trabajo)
+                             .arg(trabajo)
+                             .arg(historia)
+                             .arg(par.historia)
+                             .arg(sinUnaVez));
     }
 }
 
 std::map<qint64, TotalesArchivados> LeerTotalesArchivados(Conexion& con, QDate fecha)
 {
     const Resultado r = con.consultar(
-        QStringLiteral("SELECT id_ch, venta, cobrado, saldo, monto_porpagar FROM ventas_general WHERE fecha = ?"), {fecha});
+        QStringLiteral("SELECT id_ch, venta, cobrado, saldo, monto_porpagar FROM ventas_general WHERE fecha = ?"),
+        {fecha});
     std::map<qint64, TotalesArchivados> t;
     for (qsizetype i = 0; i < r.filas(); ++i)
         t[r.valor(i, 0).toLongLong()] = {r.valor(i, 1).toDouble(), r.valor(i, 2).toDouble(), r.valor(i, 3).toDouble(),
@@ -359,15 +370,16 @@ void RevisarDineroArchivado(Conexion& con, const Escenario& e, const Libro& libr
             !AlCentavo(filas.valor(i, 5).toDouble(), remate) ||
             !AlCentavo(filas.valor(i, 6).toDouble(), saldo * c.porCasa / 100) ||
             !AlCentavo(filas.valor(i, 7).toDouble(), saldo * c.porCh / 100))
-            r.diferencia(QStringLiteral("totales del día"),
-                         QStringLiteral("%1: venta %2, cobrado %3, saldo %4, por pagar %5, remate %6, casa %7, centro %8; "
-                                        "el libro %9, %10, %11, %12, %13, %14, %15")
-                             .arg(c.ch, TextoMonto(filas.valor(i, 1).toDouble()), TextoMonto(filas.valor(i, 2).toDouble()),
-                                  TextoMonto(filas.valor(i, 3).toDouble()), TextoMonto(filas.valor(i, 4).toDouble()),
-                                  TextoMonto(filas.valor(i, 5).toDouble()), TextoMonto(filas.valor(i, 6).toDouble()),
-                                  TextoMonto(filas.valor(i, 7).toDouble()))
-                             .arg(TextoMonto(l.venta), TextoMonto(l.pagado), TextoMonto(saldo), TextoMonto(l.porPagar), TextoMonto(remate),
-                                  TextoMonto(saldo * c.porCasa / 100), TextoMonto(saldo * c.porCh / 100)));
+            r.diferencia(
+                QStringLiteral("totales del día"),
+                QStringLiteral("%1: venta %2, cobrado %3, saldo %4, por pagar %5, remate %6, casa %7, centro %8; "
+                               "el libro %9, %10, %11, %12, %13, %14, %15")
+                    .arg(c.ch, TextoMonto(filas.valor(i, 1).toDouble()), TextoMonto(filas.valor(i, 2).toDouble()),
+                         TextoMonto(filas.valor(i, 3).toDouble()), TextoMonto(filas.valor(i, 4).toDouble()),
+                         TextoMonto(filas.valor(i, 5).toDouble()), TextoMonto(filas.valor(i, 6).toDouble()),
+                         TextoMonto(filas.valor(i, 7).toDouble()))
+                    .arg(TextoMonto(l.venta), TextoMonto(l.pagado), TextoMonto(saldo), TextoMonto(l.porPagar),
+                         TextoMonto(remate), TextoMonto(saldo * c.porCasa / 100), TextoMonto(saldo * c.porCh / 100)));
     }
     if (filas.filas() != conVenta)
         r.diferencia(QStringLiteral("totales del día"),
@@ -379,7 +391,8 @@ void RevisarDineroArchivado(Conexion& con, const Escenario& e, const Libro& libr
 void RevisarDiaNuevo(Conexion& con, Revision& r)
 {
     for (const ParDia& par : ParesDia()) {
-        const qint64 n = con.consultar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(par.trabajo)).valor(0, 0).toLongLong();
+        const qint64 n =
+            con.consultar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(par.trabajo)).valor(0, 0).toLongLong();
         if (n != 0)
             r.diferencia(QStringLiteral("día nuevo"), QStringLiteral("%1 conserva %2 filas").arg(par.trabajo).arg(n));
     }

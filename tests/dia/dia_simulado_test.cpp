@@ -24,9 +24,8 @@ TEST(DiaSimulado, CadaEtapaCuadraAlCentavoConElLibro)
     for (const dia::EtapaDia& etapa : informe.etapas) {
         std::cout << etapa.nombre.toStdString() << ": " << etapa.segundos << " s, revisiones " << etapa.revision
                   << " s\n";
-        EXPECT_TRUE(etapa.diferencias.isEmpty())
-            << etapa.nombre.toStdString() << ":\n"
-            << etapa.diferencias.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(etapa.diferencias.isEmpty()) << etapa.nombre.toStdString() << ":\n"
+                                                 << etapa.diferencias.join(QLatin1Char('\n')).toStdString();
     }
     // El día tocó todo lo que debía: cada juego vendido, las ventas vedadas rechazadas, los
     // boletos anulados, premios pagados el mismo día y el siguiente, y pagados antes de una
