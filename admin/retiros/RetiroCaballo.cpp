@@ -76,12 +76,17 @@ void marcarPuestos(Conexion& con, const CarreraAdmin& c, CodigoJuego juego, qint
                  parametros);
 }
 
-// Boletos de una sola combinación del juego que llevan el caballo.
-QString boletoDeUnaCombinacion(CodigoJuego juego, QVariantList& parametros, qint64 caballo, const QString& ademas)
+// Los boletos de una sola combinación del juego que llevan el caballo, como unión de
+// ma_exoticas e: sus números salen de una pasada por las combinaciones de la carrera (por su
+// índice) y se unen a cada boleto por su número. Una subconsulta por boleto recorría las
+// combinaciones de la carrera una vez por cada boleto, con la carrera bloqueada.
+QString boletosDeUnaCombinacion(const CarreraAdmin& c, CodigoJuego juego, QVariantList& parametros, qint64 caballo,
+                                const QString& ademas)
 {
+    parametros << c.parametros();
     const QString puestos = algunPuesto(juego, parametros, caballo);
-    return QStringLiteral(" AND EXISTS (SELECT 1 FROM %1 d WHERE d.nu_boleto = e.nu_boleto AND d.fecha = e.fecha "
-                          "AND d.id_hipodromo = e.id_hipodromo AND d.carrera = e.carrera AND d.aptas = 1 AND (%2)%3)")
+    return QStringLiteral(" JOIN (SELECT DISTINCT d.nu_boleto FROM %1 d WHERE d.fecha = ? AND d.id_hipodromo = ? "
+                          "AND d.carrera = ? AND d.aptas = 1 AND (%2)%3) u ON u.nu_boleto = e.nu_boleto")
         .arg(tablaDetalleJuego(juego), puestos, ademas);
 }
 
@@ -131,12 +136,12 @@ ResultadoRetiro retirar(Conexion& con, const CarreraAdmin& c, qint64 caballo, bo
                                  "AND e.id_hipodromo = ? AND e.carrera = ? AND e.id_juego = ? AND e.estatus = ?");
         } else {
             marcarPuestos(con, c, juego, caballo, 1);
+            const QString unaCombinacion = boletosDeUnaCombinacion(c, juego, parametros, caballo, QString());
             parametros << selloExotico.parametros << kDevolucion << c.parametros() << aEntero(juego) << kVendido;
-            sql = QStringLiteral("UPDATE ma_exoticas e SET e.llave6 = %1, e.estatus = ?, e.cobrado = e.monto "
+            sql = QStringLiteral("UPDATE ma_exoticas e%1 SET e.llave6 = %2, e.estatus = ?, e.cobrado = e.monto "
                                  "WHERE e.fecha = ? AND e.id_hipodromo = ? AND e.carrera = ? AND e.id_juego = ? "
                                  "AND e.estatus = ?")
-                      .arg(selloExotico.expresion) +
-                  boletoDeUnaCombinacion(juego, parametros, caballo, QString());
+                      .arg(unaCombinacion, selloExotico.expresion);
         }
         r.exoticosDevueltos += con.ejecutar(sql, parametros).filas;
     }
@@ -177,12 +182,13 @@ ResultadoRetiro devolver(Conexion& con, const CarreraAdmin& c, qint64 caballo)
             QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM carreras x WHERE x.fecha = d.fecha AND x.id_hipodromo = "
                            "d.id_hipodromo AND x.carrera = d.carrera AND x.retirado = 1 AND x.nu_caballo IN (%1))")
                 .arg(otros.join(QStringLiteral(", ")));
-        QVariantList parametros{kVendido};
-        parametros << c.parametros() << aEntero(juego) << kDevolucion;
-        const QString sql = QStringLiteral("UPDATE ma_exoticas e SET e.estatus = ?, e.cobrado = 0, e.llave6 = '0' "
+        QVariantList parametros;
+        const QString unaCombinacion = boletosDeUnaCombinacion(c, juego, parametros, caballo, sinOtroRetirado);
+        parametros << kVendido << c.parametros() << aEntero(juego) << kDevolucion;
+        const QString sql = QStringLiteral("UPDATE ma_exoticas e%1 SET e.estatus = ?, e.cobrado = 0, e.llave6 = '0' "
                                            "WHERE e.fecha = ? AND e.id_hipodromo = ? AND e.carrera = ? "
-                                           "AND e.id_juego = ? AND e.estatus = ?") +
-                            boletoDeUnaCombinacion(juego, parametros, caballo, sinOtroRetirado);
+                                           "AND e.id_juego = ? AND e.estatus = ?")
+                                .arg(unaCombinacion);
         r.exoticosDevueltos += con.ejecutar(sql, parametros).filas;
     }
     t.confirmar();

@@ -1,0 +1,204 @@
+#include "dia/Escenario.h"
+
+#include "core/db/Conexion.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace dia {
+
+Escala EscalaPequena() { return Escala{}; }
+
+Escala EscalaGrande()
+{
+    Escala e;
+    e.taquillas = 50;
+    e.centros = 3;
+    e.boletos = 200000;
+    e.carreras = {6, 4};
+    return e;
+}
+
+double ReglasDeClase::topeExotico(CodigoJuego juego) const
+{
+    switch (juego) {
+        case CodigoJuego::Exacta:
+            return exacta;
+        case CodigoJuego::Trifecta:
+            return trifecta;
+        case CodigoJuego::Superfecta:
+            return superfecta;
+        default:
+            return picks.at(static_cast<std::size_t>(carrerasDelPick(juego) - 2));
+    }
+}
+
+const HipodromoDia& Escenario::hipodromo(qint64 id) const
+{
+    for (const HipodromoDia& h : hipodromos)
+        if (h.id == id)
+            return h;
+    throw std::out_of_range("hipódromo fuera del escenario");
+}
+
+const CentroDia& Escenario::centro(qint64 id) const
+{
+    for (const CentroDia& c : centros)
+        if (c.id == id)
+            return c;
+    throw std::out_of_range("centro fuera del escenario");
+}
+
+const ReglasDeClase& Escenario::reglasDe(qint64 idHipodromo) const
+{
+    const int clase = hipodromo(idHipodromo).clase;
+    for (const ReglasDeClase& r : reglas)
+        if (r.clase == clase)
+            return r;
+    throw std::out_of_range("clase sin reglas en el escenario");
+}
+
+QTime Escenario::salida(const CarreraDia& c) const
+{
+    return hipodromo(c.hipodromo).primeraSalida.addSecs(30 * 60 * (c.carrera - 1));
+}
+
+QList<CarreraDia> Escenario::carrerasPorSalida() const
+{
+    QList<CarreraDia> todas;
+    for (const HipodromoDia& h : hipodromos)
+        for (int c = 1; c <= h.carreras; ++c)
+            todas.append({h.id, c});
+    std::stable_sort(todas.begin(), todas.end(),
+                     [this](const CarreraDia& a, const CarreraDia& b) { return salida(a) < salida(b); });
+    return todas;
+}
+
+Escenario CrearEscenario(const Escala& escala, const QString& claveCifrado)
+{
+    if (escala.carreras.size() != 2 || escala.carreras[0] < 6 || escala.carreras[1] < 1 || escala.centros < 2 ||
+        escala.taquillas < 4)
+        throw std::invalid_argument(
+            "el día pide dos hipódromos, el primero con seis carreras, dos centros y cuatro "
+            "taquillas");
+    Escenario e;
+    e.escala = escala;
+    e.fecha = QDate(2026, 12, 21);
+    e.siguiente = e.fecha.addDays(1);
+    e.horaInicio = QTime(12, 0);
+    e.claveCifrado = claveCifrado;
+    e.idAdministrador = 900;
+
+    // Centros: el primero da incentivo en los hipódromos de clase 1, el segundo devuelve el
+    // 10 % a los perdedores de ganador/place/show; cada uno con su valor del dólar.
+    static const double kValoresDolar[] = {40, 36.5, 45.25};
+    for (int i = 0; i < escala.centros; ++i) {
+        CentroDia c;
+        c.id = i + 1;
+        c.ch = QStringLiteral("CENTRO %1").arg(i + 1);
+        c.valorDolar = kValoresDolar[i % 3];
+        c.porCh = 5 + i;
+        c.porCasa = 3;
+        c.porRemate = 10 + 5 * i;
+        c.incentivoA = i == 0 ? 0.40 : 0;
+        c.incentivoB = i == 0 ? 0.20 : 0.10;
+        c.devuelve = i == 1;
+        c.porDev = i == 1 ? 10 : 0;
+        e.centros.append(c);
+    }
+    // Taquillas: repartidas entre los centros; en cada centro se alternan las monedas.
+    for (int i = 0; i < escala.taquillas; ++i) {
+        TaquillaDia t;
+        t.idUsuario = 100 + i;
+        t.login = QStringLiteral("taquilla%1").arg(i + 1);
+        t.idCentro = 1 + i % escala.centros;
+        t.moneda = (i / escala.centros) % 2 == 0 ? ModoMoneda::Dolar : ModoMoneda::MonedaNacional;
+        t.valorDolar = e.centros[static_cast<qsizetype>(t.idCentro - 1)].valorDolar;
+        e.taquillas.append(t);
+    }
+    e.hipodromos = {
+        {1, QStringLiteral("GULFSTREAM PARK"), 1, escala.carreras[0], escala.caballosPrincipal, QTime(13, 0)},
+        {2, QStringLiteral("AQUEDUCT"), 2, escala.carreras[1], escala.caballosOtros, QTime(13, 15)},
+    };
+    // La clase 1 no limita la venta directa, los exóticos ni el Pick 2 (0 no limita) y limita
+    // los picks largos; la 2 limita el ganador, el show, los exóticos y los picks.
+    ReglasDeClase a;
+    a.clase = 1;
+    a.picks = {0, 500, 800, 1500, 2500};
+    ReglasDeClase b;
+    b.clase = 2;
+    b.limites = {30, 0, 25};
+    b.exacta = 120;
+    b.trifecta = 250;
+    b.superfecta = 150;
+    b.picks = {60, 80, 100, 120, 140};
+    e.reglas = {a, b};
+
+    e.corregida = {1, 6};
+    e.empate = {1, 3};
+    e.remate = {1, 4};
+    e.retiro = {1, 5};
+    e.caballoRetirado = 3;
+    e.bloqueo = {1, 6};
+    e.caballoBloqueado = 4;
+    return e;
+}
+
+void CargarEscenario(Conexion& c, const Escenario& e)
+{
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("DELETE FROM configuracion"));
+    c.ejecutar(
+        QStringLiteral(
+            "INSERT INTO configuracion (id_configuracion, fecha, hora, dias, valor_ganador, cab_max, topeboleto, "
+            "factor, factor2, factorpk1, factorpk2, exacta_cantcab, trifecta_cantcab, super_cantcab, "
+            "nu_administrador, nu_tecnico, empresa, rif, impresion_datos) VALUES (1, ?, ?, ?, ?, 14, 5000, 1, "
+            "0.5, 1, 0.5, 3, 4, 5, '0212-555-0100', '0212-555-0199', 'KESTO LANE INT', 'J-40123456-7', 1)"),
+        {e.fecha, e.horaInicio, e.dias, e.valorGanador});
+    for (const CentroDia& ch : e.centros)
+        c.ejecutar(QStringLiteral("INSERT INTO centroshipicos (id_ch, ch, valor_dolar, por_ch, por_casa, por_remate, "
+                                  "incentivo_ca, incentivo_cb, incentivo_cc, activar_dev, por_dev, name_empresa) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {ch.id, ch.ch, ch.valorDolar, ch.porCh, ch.porCasa, ch.porRemate, ch.incentivoA, ch.incentivoB,
+                    ch.incentivoC, ch.devuelve ? 1 : 0, ch.porDev, ch.ch + QStringLiteral(" C.A.")});
+    for (const TaquillaDia& tq : e.taquillas)
+        c.ejecutar(QStringLiteral("INSERT INTO usuarios (usuario, estatus, id_ch, nombre, nivel, id_usuario, mascara) "
+                                  "VALUES (?, 'Activo', ?, ?, 'Taquilla', ?, ?)"),
+                   {tq.login, tq.idCentro, tq.login.toUpper(), tq.idUsuario, tq.moneda == ModoMoneda::Dolar ? 1 : 0});
+    c.ejecutar(QStringLiteral("INSERT INTO usuarios (usuario, estatus, id_ch, nombre, nivel, id_usuario, mascara) "
+                              "VALUES ('admin', 'Activo', 1, 'ADMINISTRADOR', 'Administrador', ?, 1)"),
+               {e.idAdministrador});
+    for (const HipodromoDia& h : e.hipodromos)
+        c.ejecutar(
+            QStringLiteral("INSERT INTO hipodromos (id_hipodromo, hipodromo, estatus, id_clase) VALUES (?, ?, 1, ?)"),
+            {h.id, h.nombre, h.clase});
+    for (const ReglasDeClase& r : e.reglas)
+        c.ejecutar(
+            QStringLiteral("INSERT INTO hipodromos_reglas (id_clase, clase, win, place, showj, exacta, trifecta, "
+                           "superfecta, pick2, pick3, pick4, pick5, pick6) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                           "?, ?, ?)"),
+            {r.clase, QString(QChar(u'A' + r.clase - 1)), r.limites.win, r.limites.place, r.limites.showj, r.exacta,
+             r.trifecta, r.superfecta, r.picks[0], r.picks[1], r.picks[2], r.picks[3], r.picks[4]});
+    // Las carreras, cerradas para todos los juegos: el administrador las abre.
+    for (const HipodromoDia& h : e.hipodromos) {
+        for (int carrera = 1; carrera <= h.carreras; ++carrera) {
+            QStringList filas;
+            QVariantList valores;
+            for (int caballo = 1; caballo <= h.caballos; ++caballo) {
+                filas << QStringLiteral("(?, ?, ?, ?, ?, ?)");
+                valores << e.fecha << e.salida({h.id, carrera}) << carrera
+                        << QStringLiteral("CABALLO %1-%2-%3").arg(h.id).arg(carrera).arg(caballo) << caballo << h.id;
+            }
+            c.ejecutar(QStringLiteral("INSERT INTO carreras (fecha, hora, carrera, caballo, nu_caballo, id_hipodromo) "
+                                      "VALUES ") +
+                           filas.join(QStringLiteral(", ")),
+                       valores);
+        }
+    }
+    t.confirmar();
+}
+
+}  // namespace dia
