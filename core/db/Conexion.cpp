@@ -246,14 +246,22 @@ struct Conexion::Impl {
         }
         // KILL no espera: la sesión puede estar a mitad de su COMMIT. Sólo cuando el servidor
         // ya no la lista terminó su transacción, confirmada o deshecha.
-        while (leer(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ?"),
-                               {id})
-                   .valor(0, 0)
-                   .toLongLong() > 0) {
+        while (listada(id)) {
             if (!quedaTiempo())
                 throw ErrorBD(QStringLiteral("La sesión perdida con la base de datos no terminó a tiempo."));
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
+    }
+
+    // SHOW PROCESSLIST y no information_schema.PROCESSLIST: la lista sale tal cual, sin la
+    // tabla temporal en disco que la otra arma (por su columna de texto largo).
+    bool listada(qint64 id)
+    {
+        const Resultado r = leer(QStringLiteral("SHOW PROCESSLIST"));
+        for (qsizetype i = 0; i < r.filas(); ++i)
+            if (r.valor(i, 0).toLongLong() == id)
+                return true;
+        return false;
     }
 };
 
@@ -320,6 +328,8 @@ void Conexion::confirmar() { impl_->terminar("COMMIT"); }
 void Conexion::deshacer() { impl_->terminar("ROLLBACK"); }
 
 bool Conexion::enTransaccion() const { return impl_->enTransaccion; }
+
+qint64 Conexion::idSesion() const { return impl_->abierta ? impl_->sesion.id : 0; }
 
 qint64 Conexion::intercambios() const { return impl_->intercambios; }
 

@@ -64,6 +64,9 @@ public:
     void confirmar();
     void deshacer();
     bool enTransaccion() const;
+    // El número de la sesión del servidor (CONNECTION_ID()) de la conexión abierta; 0 si no
+    // está abierta.
+    qint64 idSesion() const;
 
     // Las sentencias que esta conexión mandó al servidor, las de la propia capa incluidas (la
     // lectura de la clave nueva tras un insert, las de transacción, la del número de la
