@@ -23,15 +23,24 @@ BoletoEnDuda::BoletoEnDuda(const ErrorBD& perdida, QString nuBoleto)
 bool BoletoGuardadoTrasPerdida(Conexion& con, const ErrorBD& perdida, TablaBoleto tabla, qint64 clave,
                                const QString& nuBoleto)
 {
+    const auto enDuda = [&] {
+        qWarning("No se pudo saber si el boleto %s quedó guardado.", qPrintable(nuBoleto));
+        return BoletoEnDuda(perdida, nuBoleto);
+    };
     for (int intento = 1;; ++intento) {
         try {
+            // Ya esperó lo que había que esperar: si no lo consiguió, no se vuelve a intentar.
             con.terminarSesionPerdida();
+        } catch (const ErrorBD&) {
+            throw enDuda();
+        }
+        try {
             return con.consultar(busqueda(tabla), {clave, nuBoleto}).valor(0, 0).toLongLong() > 0;
         } catch (const ErrorBD& e) {
-            if (!e.conexionPerdida() || intento >= kIntentos) {
-                qWarning("No se pudo saber si el boleto %s quedó guardado.", qPrintable(nuBoleto));
-                throw BoletoEnDuda(perdida, nuBoleto);
-            }
+            // La búsqueda también perdió su conexión: la sesión de la venta ya terminó, se
+            // reabre y se busca otra vez.
+            if (!e.conexionPerdida() || intento >= kIntentos)
+                throw enDuda();
         }
     }
 }
