@@ -10,7 +10,8 @@
 // Los avisos de una venta de la ventana (ganador/place/show, exóticos y picks) que no llegó
 // a guardar su boleto.
 
-// Una falla de la base: la conexión perdida, o el mensaje del servidor.
+// Una falla de la base: la conexión perdida (sin boleto guardado, o con el boleto en duda si
+// no se pudo saber), o el mensaje del servidor.
 void AvisarBoletoNoGuardado(const ErrorBD& error);
 // Cualquier otra falla de la venta, con su texto.
 void AvisarBoletoNoGuardado(const std::exception& error);

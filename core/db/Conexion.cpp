@@ -1,306 +1,21 @@
 #include "core/db/Conexion.h"
 
+#include "core/db/DatosOdbc.h"
 #include "core/db/ErrorBD.h"
+#include "core/db/ManejadorOdbc.h"
 
-#include <QDate>
-#include <QDateTime>
-#include <QTime>
-
-#include <sql.h>
 #include <sqlext.h>
 
-#include <mutex>
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
 
-// --- handles -------------------------------------------------------------------------
-
-class Manejador {
-public:
-    Manejador() = default;
-    Manejador(SQLSMALLINT tipo, SQLHANDLE h) : tipo_(tipo), h_(h) {}
-    ~Manejador() { liberar(); }
-    Manejador(const Manejador&) = delete;
-    Manejador& operator=(const Manejador&) = delete;
-    Manejador(Manejador&& o) noexcept : tipo_(o.tipo_), h_(o.h_) { o.h_ = SQL_NULL_HANDLE; }
-    Manejador& operator=(Manejador&& o) noexcept
-    {
-        if (this != &o) {
-            liberar();
-            tipo_ = o.tipo_;
-            h_ = o.h_;
-            o.h_ = SQL_NULL_HANDLE;
-        }
-        return *this;
-    }
-    SQLHANDLE get() const { return h_; }
-    SQLSMALLINT tipo() const { return tipo_; }
-    explicit operator bool() const { return h_ != SQL_NULL_HANDLE; }
-    void liberar()
-    {
-        if (h_ != SQL_NULL_HANDLE) {
-            if (tipo_ == SQL_HANDLE_DBC)
-                SQLDisconnect(h_);
-            SQLFreeHandle(tipo_, h_);
-            h_ = SQL_NULL_HANDLE;
-        }
-    }
-
-private:
-    SQLSMALLINT tipo_ = 0;
-    SQLHANDLE h_ = SQL_NULL_HANDLE;
-};
-
-ErrorBD errorDe(SQLSMALLINT tipo, SQLHANDLE h, const QString& contexto)
-{
-    QString mensajes;
-    QString estado;
-    int nativo = 0;
-    for (SQLSMALLINT i = 1;; ++i) {
-        SQLCHAR sqlstate[8] = {};
-        SQLINTEGER codigo = 0;
-        SQLCHAR texto[2048] = {};
-        SQLSMALLINT largo = 0;
-        const SQLRETURN r = SQLGetDiagRec(tipo, h, i, sqlstate, &codigo, texto, sizeof texto, &largo);
-        if (!SQL_SUCCEEDED(r))
-            break;
-        if (i == 1) {
-            estado = QString::fromLatin1(reinterpret_cast<const char*>(sqlstate));
-            nativo = static_cast<int>(codigo);
-        }
-        if (!mensajes.isEmpty())
-            mensajes += QLatin1Char('\n');
-        mensajes += QString::fromUtf8(reinterpret_cast<const char*>(texto),
-                                      std::min<qsizetype>(largo, qsizetype(sizeof texto) - 1));
-    }
-    if (mensajes.isEmpty())
-        return ErrorBD(contexto, estado, nativo);
-    // The driver speaks English: its text goes to the log, the user gets the context.
-    qWarning("ODBC %s (%d): %s", qPrintable(estado), nativo, qUtf8Printable(mensajes));
-    return ErrorBD::DelControlador(mensajes, contexto, estado, nativo);
-}
-
-void comprobar(SQLRETURN r, const Manejador& h, const QString& contexto)
-{
-    if (!SQL_SUCCEEDED(r))
-        throw errorDe(h.tipo(), h.get(), contexto);
-}
-
-SQLHENV entornoOdbc()
-{
-    static Manejador entorno;
-    static std::once_flag una;
-    std::call_once(una, [] {
-        SQLHANDLE h = SQL_NULL_HANDLE;
-        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h)))
-            return;
-        entorno = Manejador(SQL_HANDLE_ENV, h);
-        SQLSetEnvAttr(h, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-    });
-    if (!entorno)
-        throw ErrorBD(QStringLiteral("No se pudo iniciar el administrador de controladores ODBC."));
-    return entorno.get();
-}
-
-QByteArray sqlUtf8(const QString& sql) { return sql.toUtf8(); }
-
-// --- parameters ------------------------------------------------------------------------
-
-struct Parametro {
-    QByteArray datos;
-    qint64 entero = 0;
-    double real = 0;
-    SQLLEN indicador = 0;
-};
-
-void enlazar(const Manejador& stmt, const QVariantList& valores, std::vector<Parametro>& buffers)
-{
-    buffers.resize(static_cast<size_t>(valores.size()));
-    for (qsizetype i = 0; i < valores.size(); ++i) {
-        const QVariant& v = valores[i];
-        Parametro& p = buffers[static_cast<size_t>(i)];
-        const auto numero = static_cast<SQLUSMALLINT>(i + 1);
-        SQLRETURN r;
-        if (v.isNull()) {
-            p.indicador = SQL_NULL_DATA;
-            r = SQLBindParameter(stmt.get(), numero, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 1, 0,
-                                 nullptr, 0, &p.indicador);
-        } else {
-            switch (v.typeId()) {
-            case QMetaType::Bool:
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::Long:
-            case QMetaType::LongLong:
-            case QMetaType::Short:
-            case QMetaType::UShort:
-            case QMetaType::ULongLong:
-                p.entero = v.toLongLong();
-                p.indicador = 0;
-                r = SQLBindParameter(stmt.get(), numero, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0,
-                                     &p.entero, 0, &p.indicador);
-                break;
-            case QMetaType::Double:
-            case QMetaType::Float:
-                p.real = v.toDouble();
-                p.indicador = 0;
-                r = SQLBindParameter(stmt.get(), numero, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0,
-                                     &p.real, 0, &p.indicador);
-                break;
-            case QMetaType::QByteArray:
-                p.datos = v.toByteArray();
-                p.indicador = p.datos.size();
-                r = SQLBindParameter(stmt.get(), numero, SQL_PARAM_INPUT, SQL_C_BINARY, SQL_VARBINARY,
-                                     static_cast<SQLULEN>(std::max<qsizetype>(1, p.datos.size())), 0,
-                                     p.datos.data(), p.datos.size(), &p.indicador);
-                break;
-            default: {
-                if (v.typeId() == QMetaType::QDate)
-                    p.datos = v.toDate().toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
-                else if (v.typeId() == QMetaType::QTime)
-                    p.datos = v.toTime().toString(QStringLiteral("HH:mm:ss")).toUtf8();
-                else if (v.typeId() == QMetaType::QDateTime)
-                    p.datos = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-                else
-                    p.datos = v.toString().toUtf8();
-                p.indicador = p.datos.size();
-                r = SQLBindParameter(stmt.get(), numero, SQL_PARAM_INPUT, SQL_C_CHAR,
-                                     p.datos.size() > 4000 ? SQL_LONGVARCHAR : SQL_VARCHAR,
-                                     static_cast<SQLULEN>(std::max<qsizetype>(1, p.datos.size())), 0,
-                                     p.datos.data(), p.datos.size(), &p.indicador);
-            }
-            }
-        }
-        comprobar(r, stmt, QStringLiteral("No se pudo enlazar el parámetro %1.").arg(i + 1));
-    }
-}
-
-// --- fetching --------------------------------------------------------------------------
-
-enum class Clase { Entero, Real, Texto, Fecha, Hora, FechaHora, Binario };
-
-Clase claseDe(SQLSMALLINT tipo)
-{
-    switch (tipo) {
-    case SQL_TINYINT:
-    case SQL_SMALLINT:
-    case SQL_INTEGER:
-    case SQL_BIGINT:
-    case SQL_BIT:
-        return Clase::Entero;
-    case SQL_REAL:
-    case SQL_FLOAT:
-    case SQL_DOUBLE:
-    case SQL_DECIMAL:
-    case SQL_NUMERIC:
-        return Clase::Real;
-    case SQL_TYPE_DATE:
-    case SQL_DATE:
-        return Clase::Fecha;
-    case SQL_TYPE_TIME:
-    case SQL_TIME:
-        return Clase::Hora;
-    case SQL_TYPE_TIMESTAMP:
-    case SQL_TIMESTAMP:
-        return Clase::FechaHora;
-    case SQL_BINARY:
-    case SQL_VARBINARY:
-    case SQL_LONGVARBINARY:
-        return Clase::Binario;
-    default:
-        return Clase::Texto;
-    }
-}
-
-// Reads a column's bytes whole, in chunks; returns false for SQL NULL.
-bool leerBytes(const Manejador& stmt, SQLUSMALLINT columna, SQLSMALLINT tipoC, QByteArray& salida)
-{
-    salida.clear();
-    char trozo[4096];
-    const SQLLEN terminador = tipoC == SQL_C_CHAR ? 1 : 0;
-    for (;;) {
-        SQLLEN indicador = 0;
-        const SQLRETURN r = SQLGetData(stmt.get(), columna, tipoC, trozo, sizeof trozo, &indicador);
-        if (r == SQL_NO_DATA)
-            return true;
-        comprobar(r, stmt, QStringLiteral("No se pudo leer la columna %1.").arg(columna));
-        if (indicador == SQL_NULL_DATA)
-            return false;
-        const SQLLEN capacidad = static_cast<SQLLEN>(sizeof trozo) - terminador;
-        const SQLLEN recibido = (indicador == SQL_NO_TOTAL || indicador > capacidad) ? capacidad : indicador;
-        salida.append(trozo, recibido);
-        if (r == SQL_SUCCESS)
-            return true;
-    }
-}
-
-QVariant leerValor(const Manejador& stmt, SQLUSMALLINT columna, Clase clase)
-{
-    if (clase == Clase::Entero) {
-        qint64 v = 0;
-        SQLLEN ind = 0;
-        comprobar(SQLGetData(stmt.get(), columna, SQL_C_SBIGINT, &v, 0, &ind), stmt,
-                  QStringLiteral("No se pudo leer la columna %1.").arg(columna));
-        return ind == SQL_NULL_DATA ? QVariant() : QVariant(v);
-    }
-    if (clase == Clase::Real) {
-        double v = 0;
-        SQLLEN ind = 0;
-        comprobar(SQLGetData(stmt.get(), columna, SQL_C_DOUBLE, &v, 0, &ind), stmt,
-                  QStringLiteral("No se pudo leer la columna %1.").arg(columna));
-        return ind == SQL_NULL_DATA ? QVariant() : QVariant(v);
-    }
-    QByteArray bytes;
-    if (!leerBytes(stmt, columna, clase == Clase::Binario ? SQL_C_BINARY : SQL_C_CHAR, bytes))
-        return QVariant();
-    switch (clase) {
-    case Clase::Binario:
-        return QVariant(bytes);
-    case Clase::Fecha:
-        return QVariant(QDate::fromString(QString::fromLatin1(bytes), QStringLiteral("yyyy-MM-dd")));
-    case Clase::Hora:
-        return QVariant(QTime::fromString(QString::fromLatin1(bytes.left(8)), QStringLiteral("HH:mm:ss")));
-    case Clase::FechaHora:
-        return QVariant(QDateTime::fromString(QString::fromLatin1(bytes.left(19)),
-                                              QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    default:
-        return QVariant(QString::fromUtf8(bytes));
-    }
-}
-
-Resultado leerResultado(const Manejador& stmt)
-{
-    SQLSMALLINT ncols = 0;
-    comprobar(SQLNumResultCols(stmt.get(), &ncols), stmt, QStringLiteral("No se pudo leer el resultado."));
-    QStringList nombres;
-    std::vector<Clase> clases;
-    for (SQLUSMALLINT c = 1; c <= static_cast<SQLUSMALLINT>(ncols); ++c) {
-        SQLCHAR nombre[512] = {};
-        SQLSMALLINT largo = 0, tipo = 0, decimales = 0, nulos = 0;
-        SQLULEN tam = 0;
-        comprobar(SQLDescribeCol(stmt.get(), c, nombre, sizeof nombre, &largo, &tipo, &tam, &decimales, &nulos),
-                  stmt, QStringLiteral("No se pudo describir la columna %1.").arg(c));
-        nombres << QString::fromUtf8(reinterpret_cast<const char*>(nombre),
-                                     std::min<qsizetype>(largo, qsizetype(sizeof nombre) - 1));
-        clases.push_back(claseDe(tipo));
-    }
-    QList<Resultado::Fila> filas;
-    for (;;) {
-        const SQLRETURN r = SQLFetch(stmt.get());
-        if (r == SQL_NO_DATA)
-            break;
-        comprobar(r, stmt, QStringLiteral("No se pudo leer una fila."));
-        Resultado::Fila fila;
-        fila.reserve(ncols);
-        for (SQLUSMALLINT c = 1; c <= static_cast<SQLUSMALLINT>(ncols); ++c)
-            fila.append(leerValor(stmt, c, clases[c - 1]));
-        filas.append(std::move(fila));
-    }
-    return Resultado(std::move(nombres), std::move(filas));
-}
-
-// A plain read: SELECT or SHOW (an INSERT ... RETURNING is a write).
+// Una lectura simple: SELECT o SHOW (un INSERT ... RETURNING es una escritura).
 bool esLectura(const QString& sql)
 {
     const QStringView inicio = QStringView(sql).trimmed();
@@ -308,40 +23,74 @@ bool esLectura(const QString& sql)
            inicio.startsWith(QLatin1String("SHOW"), Qt::CaseInsensitive);
 }
 
+// La sesión del servidor detrás de una conexión: su número y el segundo en que arrancó el
+// servidor que la tiene (con él se sabe si el servidor se reinició desde que se abrió).
+struct SesionServidor {
+    qint64 id = 0;
+    qint64 arranque = 0;
+};
+
+// "Unknown thread id": la sesión ya no existe.
+constexpr int kSesionDesconocida = 1094;
+
+ErrorBD perdidaDePrueba()
+{
+    return ErrorBD(QStringLiteral("Conexión cortada por un punto de falla de prueba."), QStringLiteral("08S01"), 2013);
+}
+
 }  // namespace
 
 // --- Conexion --------------------------------------------------------------------------
 
 struct Conexion::Impl {
-    Manejador dbc;
+    // El entorno vive mientras viva la conexión, y la conexión se libera antes que él.
+    std::shared_ptr<const ManejadorOdbc> entorno;
+    // Una conexión perdida no se libera en el momento: la sentencia que la perdió todavía
+    // vive. Se libera al reabrir o al cerrar, cuando ya no queda ninguna sentencia suya.
+    ManejadorOdbc dbc;
     QString cadena;
     bool abierta = false;
     bool enTransaccion = false;
     qint64 intercambios = 0;
+    SesionServidor sesion;
+    // La sesión que se perdió a mitad de una sentencia, mientras no se sepa que terminó.
+    std::optional<SesionServidor> perdida;
+    PuntoDeFalla puntoDeFalla;
 
     void conectar()
     {
-        dbc.liberar();
         abierta = false;
         enTransaccion = false;
+        sesion = {};
+        if (!entorno)
+            entorno = EntornoOdbc();
         SQLHANDLE h = SQL_NULL_HANDLE;
-        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, entornoOdbc(), &h)))
+        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, entorno->get(), &h)))
             throw ErrorBD(QStringLiteral("No se pudo crear la conexión ODBC."));
-        Manejador nuevo(SQL_HANDLE_DBC, h);
+        ManejadorOdbc nuevo(SQL_HANDLE_DBC, h);
         SQLSetConnectAttr(h, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(10), 0);
         QByteArray texto = cadena.toUtf8();
         SQLCHAR salida[1024];
         SQLSMALLINT largoSalida = 0;
-        comprobar(SQLDriverConnect(h, nullptr, reinterpret_cast<SQLCHAR*>(texto.data()),
+        Comprobar(SQLDriverConnect(h, nullptr, reinterpret_cast<SQLCHAR*>(texto.data()),
                                    static_cast<SQLSMALLINT>(texto.size()), salida, sizeof salida, &largoSalida,
                                    SQL_DRIVER_NOPROMPT),
                   nuevo, QStringLiteral("No se pudo conectar con la base de datos."));
-        dbc = std::move(nuevo);
+        dbc = std::move(nuevo);  // aquí se libera la conexión anterior, si la había
         abierta = true;
+        sesion = leerSesion();
     }
 
-    // Before each call: a lost connection comes back, unless a transaction was under way
-    // (its work is gone, and the caller must know).
+    SesionServidor leerSesion()
+    {
+        const Resultado r = leer(
+            QStringLiteral("SELECT CONNECTION_ID(), UNIX_TIMESTAMP() - VARIABLE_VALUE FROM "
+                           "information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = 'UPTIME'"));
+        return r.filas() ? SesionServidor{r.valor(0, 0).toLongLong(), r.valor(0, 1).toLongLong()} : SesionServidor{};
+    }
+
+    // Antes de cada llamada: una conexión perdida vuelve, salvo que hubiera una transacción en
+    // curso (su trabajo se perdió, y quien llama debe saberlo).
     void preparar()
     {
         if (!abierta) {
@@ -352,11 +101,11 @@ struct Conexion::Impl {
         }
     }
 
-    // A statement that may run a second time when the connection turns out to be stale: a
-    // read, or the start of a transaction, outside any transaction. A write is never
-    // repeated blindly: the first one may have reached the server.
-    Manejador ejecutarSentencia(const QString& sql, const QVariantList& parametros, std::vector<Parametro>& buffers,
-                                bool repetible = false)
+    // Una sentencia que puede ir una segunda vez cuando la conexión resulta vieja: una lectura,
+    // o el comienzo de una transacción, fuera de toda transacción. Una escritura nunca se
+    // repite a ciegas: la primera pudo llegar al servidor.
+    ManejadorOdbc ejecutarSentencia(const QString& sql, const QVariantList& parametros,
+                                    std::vector<Parametro>& buffers, bool repetible = false)
     {
         const bool estabaAbierta = abierta;
         try {
@@ -369,49 +118,70 @@ struct Conexion::Impl {
         return ejecutarUnaVez(sql, parametros, buffers);
     }
 
-    Manejador ejecutarUnaVez(const QString& sql, const QVariantList& parametros, std::vector<Parametro>& buffers)
+    // La sentencia vive en esta llamada: si falla, se libera al salir la excepción, antes de
+    // que nada libere la conexión.
+    ManejadorOdbc ejecutarUnaVez(const QString& sql, const QVariantList& parametros, std::vector<Parametro>& buffers)
     {
         preparar();
         SQLHANDLE h = SQL_NULL_HANDLE;
         if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc.get(), &h)))
-            fallar(errorDe(SQL_HANDLE_DBC, dbc.get(), QStringLiteral("No se pudo preparar la sentencia.")));
-        Manejador stmt(SQL_HANDLE_STMT, h);
+            fallar(ErrorDeManejador(SQL_HANDLE_DBC, dbc.get(), QStringLiteral("No se pudo preparar la sentencia.")));
+        ManejadorOdbc stmt(SQL_HANDLE_STMT, h);
         try {
-            // Parameters bound before a direct execution: the driver sends the statement
-            // and its values in one exchange with the server, instead of a prepare and
-            // an execute.
-            QByteArray texto = sqlUtf8(sql);
-            enlazar(stmt, parametros, buffers);
+            // Parámetros enlazados antes de una ejecución directa: el controlador manda la
+            // sentencia y sus valores en un solo intercambio con el servidor, no en una
+            // preparación y una ejecución.
+            QByteArray texto = sql.toUtf8();
+            EnlazarParametros(stmt, parametros, buffers);
+            if (cortarEn(sql, PasoSentencia::AntesDeEnviar))
+                throw perdidaDePrueba();
             ++intercambios;
             const SQLRETURN r = SQLExecDirect(h, reinterpret_cast<SQLCHAR*>(texto.data()),
                                               static_cast<SQLINTEGER>(texto.size()));
             if (r != SQL_NO_DATA)
-                comprobar(r, stmt, QStringLiteral("La sentencia falló."));
+                Comprobar(r, stmt, QStringLiteral("La sentencia falló."));
+            if (cortarEn(sql, PasoSentencia::TrasAplicar))
+                throw perdidaDePrueba();
         } catch (const ErrorBD& e) {
             fallar(e);
         }
         return stmt;
     }
 
+    bool cortarEn(const QString& sql, PasoSentencia paso) const { return puntoDeFalla && puntoDeFalla(sql, paso); }
+
+    // Una conexión perdida queda cerrada (se liberará al reabrir) y su sesión, anotada
+    // como perdida: el servidor pudo no haberla terminado todavía.
     [[noreturn]] void fallar(const ErrorBD& e)
     {
-        if (e.conexionPerdida()) {
+        if (e.conexionPerdida() && abierta) {
             abierta = false;
-            dbc.liberar();
+            if (sesion.id != 0)
+                perdida = sesion;
         }
         throw e;
     }
 
+    // Una consulta (repetida una vez si es repetible) y su resultado entero.
+    Resultado leer(const QString& sql, const QVariantList& parametros = {}, bool repetible = false)
+    {
+        std::vector<Parametro> buffers;
+        const ManejadorOdbc stmt = ejecutarSentencia(sql, parametros, buffers, repetible);
+        try {
+            return LeerResultado(stmt);
+        } catch (const ErrorBD& e) {
+            fallar(e);
+        }
+    }
+
     qint64 ultimaClave()
     {
-        std::vector<Parametro> nada;
-        Manejador stmt = ejecutarSentencia(QStringLiteral("SELECT LAST_INSERT_ID()"), {}, nada);
-        const Resultado r = leerResultado(stmt);
+        const Resultado r = leer(QStringLiteral("SELECT LAST_INSERT_ID()"));
         return r.filas() ? r.valor(0, 0).toLongLong() : 0;
     }
 
-    // Transactions are plain statements: autocommit stays on outside them, and no
-    // attribute change costs an exchange of its own.
+    // Las transacciones son sentencias simples: fuera de ellas sigue el autocommit, y ningún
+    // cambio de atributo cuesta un intercambio propio.
     void sentenciaDeTransaccion(const char* sql, bool repetible = false)
     {
         std::vector<Parametro> nada;
@@ -431,6 +201,68 @@ struct Conexion::Impl {
         }
         sentenciaDeTransaccion(sql);
     }
+
+    // Reabre, termina la sesión perdida si sigue en el mismo servidor y espera a que ya no
+    // aparezca en la lista de sesiones. Si la conexión nueva también se pierde, vuelve a
+    // empezar mientras quede tiempo.
+    void terminarSesionPerdida()
+    {
+        if (!perdida)
+            return;
+        if (enTransaccion)
+            throw std::logic_error("La sesión perdida se termina fuera de una transacción");
+        const SesionServidor vieja = *perdida;
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(kEsperaSesionPerdidaMs);
+        const auto quedaTiempo = [&] { return std::chrono::steady_clock::now() < limite; };
+        for (;;) {
+            try {
+                if (!abierta)
+                    conectar();
+                if (std::abs(sesion.arranque - vieja.arranque) <= 1)
+                    esperarFinDeSesion(vieja.id, quedaTiempo);
+                perdida.reset();
+                return;
+            } catch (const ErrorBD& e) {
+                perdida = vieja;
+                if (!e.conexionPerdida() || !quedaTiempo())
+                    throw;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    }
+
+    template <class QuedaTiempo>
+    void esperarFinDeSesion(qint64 id, const QuedaTiempo& quedaTiempo)
+    {
+        std::vector<Parametro> buffers;
+        try {
+            ejecutarUnaVez(QStringLiteral("KILL CONNECTION ?"), {id}, buffers);
+        } catch (const ErrorBD& e) {
+            if (e.conexionPerdida())
+                throw;
+            if (e.codigoNativo() == kSesionDesconocida)
+                return;
+            // Sin derecho a terminarla: queda esperar a que termine sola.
+        }
+        // KILL no espera: la sesión puede estar a mitad de su COMMIT. Sólo cuando el servidor
+        // ya no la lista terminó su transacción, confirmada o deshecha.
+        while (listada(id)) {
+            if (!quedaTiempo())
+                throw ErrorBD(QStringLiteral("La sesión perdida con la base de datos no terminó a tiempo."));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    // SHOW PROCESSLIST y no information_schema.PROCESSLIST: la lista sale tal cual, sin la
+    // tabla temporal en disco que la otra arma (por su columna de texto largo).
+    bool listada(qint64 id)
+    {
+        const Resultado r = leer(QStringLiteral("SHOW PROCESSLIST"));
+        for (qsizetype i = 0; i < r.filas(); ++i)
+            if (r.valor(i, 0).toLongLong() == id)
+                return true;
+        return false;
+    }
 };
 
 Conexion::Conexion() : impl_(std::make_unique<Impl>()) {}
@@ -441,6 +273,7 @@ Conexion& Conexion::operator=(Conexion&&) noexcept = default;
 void Conexion::abrir(const QString& cadena)
 {
     impl_->cadena = cadena;
+    impl_->perdida.reset();
     impl_->conectar();
 }
 
@@ -450,25 +283,21 @@ void Conexion::cerrar()
     impl_->abierta = false;
     impl_->enTransaccion = false;
     impl_->cadena.clear();
+    impl_->sesion = {};
+    impl_->perdida.reset();
 }
 
 bool Conexion::abierta() const { return impl_->abierta; }
 
 Resultado Conexion::consultar(const QString& sql, const QVariantList& parametros)
 {
-    std::vector<Parametro> buffers;
-    Manejador stmt = impl_->ejecutarSentencia(sql, parametros, buffers, esLectura(sql));
-    try {
-        return leerResultado(stmt);
-    } catch (const ErrorBD& e) {
-        impl_->fallar(e);
-    }
+    return impl_->leer(sql, parametros, esLectura(sql));
 }
 
 qint64 Conexion::escribir(const QString& sql, const QVariantList& parametros)
 {
     std::vector<Parametro> buffers;
-    const Manejador stmt = impl_->ejecutarSentencia(sql, parametros, buffers);
+    const ManejadorOdbc stmt = impl_->ejecutarSentencia(sql, parametros, buffers);
     SQLLEN filas = 0;
     return SQL_SUCCEEDED(SQLRowCount(stmt.get(), &filas)) && filas > 0 ? qint64(filas) : 0;
 }
@@ -500,7 +329,13 @@ void Conexion::deshacer() { impl_->terminar("ROLLBACK"); }
 
 bool Conexion::enTransaccion() const { return impl_->enTransaccion; }
 
+qint64 Conexion::idSesion() const { return impl_->abierta ? impl_->sesion.id : 0; }
+
 qint64 Conexion::intercambios() const { return impl_->intercambios; }
+
+void Conexion::terminarSesionPerdida() { impl_->terminarSesionPerdida(); }
+
+void Conexion::ponerPuntoDeFalla(PuntoDeFalla punto) { impl_->puntoDeFalla = std::move(punto); }
 
 // --- Transaccion -----------------------------------------------------------------------
 
@@ -512,7 +347,7 @@ Transaccion::~Transaccion()
         try {
             conexion_.deshacer();
         } catch (...) {
-            // Nothing to do: an unconfirmed transaction leaves nothing behind either way.
+            // Nada que hacer: una transacción sin confirmar no deja nada de ninguna manera.
         }
     }
 }

@@ -1,7 +1,8 @@
 #include "sale/exotic/VentaExotica.h"
 
-#include "sale/NumeracionBoletos.h"
 #include "core/ReintentarTransaccion.h"
+#include "sale/NumeracionBoletos.h"
+#include "sale/VentaEnDuda.h"
 
 #include <QHash>
 
@@ -107,10 +108,11 @@ void revisarCaballos(const SeleccionExotica& seleccion, const QHash<qint64, Corr
     }
 }
 
-VentaExoticaHecha intentarVenta(Conexion& con, const SolicitudExotica& s, const MinimoJuego& minimo)
+// La venta se arma en `v` a medida que avanza: si la conexión se pierde, quien llama sabe si
+// ya tenía el número de su boleto.
+void intentarVenta(Conexion& con, const SolicitudExotica& s, const MinimoJuego& minimo, VentaExoticaHecha& v)
 {
     Transaccion t(con);
-    VentaExoticaHecha v;
     v.configuracion = leerConfiguracion(con, minimo);
     const QHash<qint64, Corredor> corredores = revisarCarrera(con, s, v.configuracion, minimo);
 
@@ -137,7 +139,6 @@ VentaExoticaHecha intentarVenta(Conexion& con, const SolicitudExotica& s, const 
     v.boleto = GuardarBoletoExotico(con, fila, v.configuracion.clave);
     GuardarCombinaciones(con, DetalleDeBoleto(fila, v.boleto, v.jugada.aptas), CombinacionesDeJugada(v.jugada));
     t.confirmar();
-    return v;
 }
 
 }  // namespace
@@ -153,5 +154,16 @@ VentaExoticaHecha VenderExotica(Conexion& con, const SolicitudExotica& s)
     if (s.moneda == ModoMoneda::MonedaNacional && s.valorDolar == 0)
         rechazar(QStringLiteral("El valor de la divisa no puede ser cero en una taquilla en moneda nacional"),
                  QStringLiteral("Verifique e Intente Nuevamente"));
-    return ReintentarTransaccion([&] { return intentarVenta(con, s, minimo); });
+    return ReintentarTransaccion([&] {
+        VentaExoticaHecha v;
+        try {
+            intentarVenta(con, s, minimo, v);
+        } catch (const ErrorBD& e) {
+            // Perdida la conexión con el boleto ya escrito o en su COMMIT, lo guardado lo dice.
+            if (!e.conexionPerdida() || v.boleto.nuBoleto.isEmpty()
+                || !BoletoGuardadoTrasPerdida(con, e, TablaBoleto::Exoticas, v.boleto.idExotica, v.boleto.nuBoleto))
+                throw;
+        }
+        return v;
+    });
 }

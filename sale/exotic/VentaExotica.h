@@ -69,5 +69,8 @@ private:
 // 4. cada caballo marcado debe tener su fila en la carrera, sin retirar ni bloquear;
 // 5. las combinaciones no pueden pasar de maximoCombinaciones.
 // Luego guarda la fila del boleto con su número y sus sellos (su clave la dio la lectura de
-// la configuración) y sus combinaciones en INSERTs de varias filas, y confirma. Lanza ErrorBD por fallas de la base, tras deshacer todo.
+// la configuración) y sus combinaciones en INSERTs de varias filas, y confirma. Lanza ErrorBD
+// por fallas de la base, tras deshacer todo. Si la conexión se pierde con la fila del boleto
+// ya escrita o en el COMMIT, busca el boleto (BoletoGuardadoTrasPerdida): guardado, la venta
+// se hizo; si no, lanza la pérdida; BoletoEnDuda si no se pudo saber.
 VentaExoticaHecha VenderExotica(Conexion& con, const SolicitudExotica& solicitud);

@@ -1,7 +1,8 @@
 #include "sale/pick/VentaPick.h"
 
-#include "sale/NumeracionBoletos.h"
 #include "core/ReintentarTransaccion.h"
+#include "sale/NumeracionBoletos.h"
+#include "sale/VentaEnDuda.h"
 #include "sale/exotic/OrdenCombinaciones.h"
 
 namespace {
@@ -47,10 +48,11 @@ LecturaPick leerCarreras(Conexion& con, const JuegoPick& juego, const SolicitudP
     return l;
 }
 
-VentaPickHecha intentarVenta(Conexion& con, const JuegoPick& juego, const SolicitudPick& s)
+// La venta se arma en `v` a medida que avanza: si la conexión se pierde, quien llama sabe si
+// ya tenía el número de su boleto.
+void intentarVenta(Conexion& con, const JuegoPick& juego, const SolicitudPick& s, VentaPickHecha& v)
 {
     Transaccion t(con);
-    VentaPickHecha v;
     v.juego = juego;
     v.configuracion = leerConfiguracion(con);
 
@@ -90,7 +92,6 @@ VentaPickHecha intentarVenta(Conexion& con, const JuegoPick& juego, const Solici
     v.boleto = GuardarBoletoExotico(con, fila, v.configuracion.clave);
     GuardarCombinaciones(con, DetalleDeBoleto(fila, v.boleto, v.aptas), CombinacionesMultiples(patas));
     t.confirmar();
-    return v;
 }
 
 }  // namespace
@@ -105,5 +106,16 @@ VentaPickHecha VenderPick(Conexion& con, const SolicitudPick& s)
     const std::optional<JuegoPick> juego = JuegoPickDeModo(s.modo);
     if (!juego)
         throw std::invalid_argument("El modo de apuesta no es de un pick");
-    return ReintentarTransaccion([&] { return intentarVenta(con, *juego, s); });
+    return ReintentarTransaccion([&] {
+        VentaPickHecha v;
+        try {
+            intentarVenta(con, *juego, s, v);
+        } catch (const ErrorBD& e) {
+            // Perdida la conexión con el boleto ya escrito o en su COMMIT, lo guardado lo dice.
+            if (!e.conexionPerdida() || v.boleto.nuBoleto.isEmpty()
+                || !BoletoGuardadoTrasPerdida(con, e, TablaBoleto::Exoticas, v.boleto.idExotica, v.boleto.nuBoleto))
+                throw;
+        }
+        return v;
+    });
 }

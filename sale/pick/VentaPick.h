@@ -67,5 +67,8 @@ private:
 // VentaPickRechazada sin escribir nada. Luego guarda la fila del boleto con su número y sus
 // sellos y las combinaciones en el orden de CombinacionesMultiples, en INSERTs de varias
 // filas, y confirma. Lanza ErrorBD por fallas de la base, tras deshacer todo: un boleto
-// queda entero o no queda. std::invalid_argument si el modo no es de pick.
+// queda entero o no queda. Si la conexión se pierde con la fila del boleto ya escrita o en el
+// COMMIT, busca el boleto (BoletoGuardadoTrasPerdida): guardado, la venta se hizo; si no,
+// lanza la pérdida; BoletoEnDuda si no se pudo saber. std::invalid_argument si el modo no es
+// de pick.
 VentaPickHecha VenderPick(Conexion& con, const SolicitudPick& solicitud);

@@ -1,8 +1,9 @@
 #include "sale/wps/VentaWps.h"
 
 #include "core/db/ErrorBD.h"
-#include "sale/NumeracionBoletos.h"
 #include "core/ReintentarTransaccion.h"
+#include "sale/NumeracionBoletos.h"
+#include "sale/VentaEnDuda.h"
 
 namespace {
 
@@ -53,15 +54,23 @@ std::optional<BoletoVendido> intentarVenta(Conexion& con, const SolicitudWps& s,
     b.sellos = SellarBoletoWps(b.claves, b.nuBoleto);
     b.configuracion = cfg;
     b.corredor = *l.corredor;
-    // The key is the one the read took: the insert's own row count, in the same exchange,
-    // says whether it was written. No RETURNING: on a Galera node an autocommit statement
-    // certifies after its rows have gone out, and a result set followed by the certification
-    // error leaves the driver waiting for rows that never come.
-    const qint64 escritas = con.escribir(
-        sqlInsertar(), {b.numero, s.carrera, s.caballo, m.win, m.place, m.show, s.idUsuario, s.idCentro,
-                        cfg.hora.toString(QStringLiteral("HH:mm:ss")), cfg.fecha, b.nuBoleto, b.sellos.llave,
-                        b.sellos.llave2, b.sellos.llave5, s.idHipodromo, cfg.fecha, s.idHipodromo, s.carrera,
-                        kMinimoCorriendo, s.caballo});
+    // La clave es la que tomó la lectura: las filas que cuenta el propio insert, en el mismo
+    // intercambio, dicen si se escribió. Sin RETURNING: en un nodo Galera una sentencia en
+    // autocommit se certifica después de mandar sus filas, y un resultado seguido del error de
+    // certificación deja al controlador esperando filas que nunca llegan.
+    qint64 escritas = 0;
+    try {
+        escritas = con.escribir(
+            sqlInsertar(), {b.numero, s.carrera, s.caballo, m.win, m.place, m.show, s.idUsuario, s.idCentro,
+                            cfg.hora.toString(QStringLiteral("HH:mm:ss")), cfg.fecha, b.nuBoleto, b.sellos.llave,
+                            b.sellos.llave2, b.sellos.llave5, s.idHipodromo, cfg.fecha, s.idHipodromo, s.carrera,
+                            kMinimoCorriendo, s.caballo});
+    } catch (const ErrorBD& e) {
+        // Perdida la respuesta del insert, lo guardado lo dice.
+        if (!e.conexionPerdida() || !BoletoGuardadoTrasPerdida(con, e, TablaBoleto::Principal, b.numero, b.nuBoleto))
+            throw;
+        escritas = 1;
+    }
     if (escritas != 1)
         return std::nullopt;  // la carrera o el caballo cambió desde la lectura
     return b;

@@ -70,7 +70,9 @@ private:
 // escribir, que la carrera siga abierta (venta 1), que el caballo siga corriendo sin
 // retirar ni bloquear y que corran al menos kMinimoCorriendo; si no, no guarda nada (la
 // clave tomada queda sin usar) y lanza VentaRechazada. Lanza VentaRechazada por cualquier
-// revisión y ErrorBD por fallas de la base.
+// revisión y ErrorBD por fallas de la base. Si la conexión se pierde en el insert, busca el
+// boleto (BoletoGuardadoTrasPerdida): guardado, la venta se hizo; si no, lanza la pérdida;
+// BoletoEnDuda si no se pudo saber.
 BoletoVendido VenderWps(Conexion& con, const SolicitudWps& solicitud);
 
 // Lo que lee la venta: la configuración, el corredor y la clave que tendrá la fila del

@@ -10,6 +10,7 @@
 #include "sale/payment/AnulacionBoleto.h"
 #include "sale/payment/ConsultaCobro.h"
 #include "sale/payment/PagoBoleto.h"
+#include "sale/VentaEnDuda.h"
 #include "sale/wps/VentaWps.h"
 #include "support/BaseDePrueba.h"
 
@@ -23,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -249,6 +251,45 @@ TEST_F(Cluster, ExactasDesdeTresNodosConSusCombinacionesYSinNumerosRepetidos)
     }
 }
 
+// The booth's node dies at the commit of an Exacta, after the cluster took the ticket and
+// before the answer came back. The booth waits for its node and, with it still down, tells
+// the clerk the ticket's number is in doubt; the other nodes hold the ticket whole, and once
+// the node is back its booth sees it there too.
+TEST_F(Cluster, UnNodoQueMuereEnElCommitDejaElBoletoEnDuda)
+{
+    Conexion c = conexionNodo(3);
+    SolicitudExotica s = exotica_datos::solicitud(CodigoJuego::Exacta, {{2, 6}, {2, 6}}, "1", 1, kCarrera);
+    s.cantidadCaballos = 8;
+    auto muerto = std::make_shared<bool>(false);
+    c.ponerPuntoDeFalla([muerto](const QString& sql, PasoSentencia paso) {
+        if (*muerto || paso != PasoSentencia::TrasAplicar || sql != QLatin1String("COMMIT"))
+            return false;
+        *muerto = guion({QStringLiteral("cluster"), QStringLiteral("kill"), QStringLiteral("3")});
+        return true;
+    });
+    QString enDuda;
+    try {
+        VenderExotica(c, s);
+        ADD_FAILURE() << "the sale said sold with its node dead";
+    } catch (const BoletoEnDuda& e) {
+        EXPECT_TRUE(e.conexionPerdida());
+        enDuda = e.nuBoleto();
+    }
+    ASSERT_TRUE(*muerto);
+    ASSERT_FALSE(enDuda.isEmpty());
+    for (int nodo = 1; nodo <= 2; ++nodo) {
+        Conexion otro = conexionNodo(nodo);
+        otro.ejecutar(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
+        EXPECT_EQ(contarEn(otro, QStringLiteral("SELECT COUNT(*) FROM ma_exoticas WHERE nu_boleto = ?"), {enDuda}), 1)
+            << "nodo " << nodo;
+        EXPECT_EQ(contarEn(otro, QStringLiteral("SELECT COUNT(*) FROM ma_exactas_det WHERE nu_boleto = ?"), {enDuda}), 2)
+            << "nodo " << nodo;
+    }
+    ASSERT_TRUE(guion({QStringLiteral("cluster"), QStringLiteral("start")}));
+    c.ponerPuntoDeFalla({});
+    EXPECT_EQ(contarEn(c, QStringLiteral("SELECT COUNT(*) FROM ma_exoticas WHERE nu_boleto = ?"), {enDuda}), 1);
+}
+
 TEST_F(Cluster, VeinteTaquillasPaganUnGanadorUnaSolaVez)
 {
     for (int vuelta = 0; vuelta < 3; ++vuelta) {
@@ -353,15 +394,6 @@ protected:
         ASSERT_GT(puertoBase(), 0) << "KESTO_CLUSTER_PORT names the cluster";
         res::prepararBase();
     }
-
-    static LlegadaGanadorPlaceShow llegada(const char* ganador, const char* segundo)
-    {
-        const LecturaGanadorPlaceShow l = LeerLlegadaGanadorPlaceShow(
-            res::campos({{0, "3"}, {1, ganador}, {2, "5.60"}, {3, "3.20"}, {4, "2.40"}, {5, segundo}, {6, "4"},
-                         {7, "3"}, {8, "3"}}));
-        EXPECT_TRUE(l.error.isEmpty()) << l.error.toStdString();
-        return l.llegada;
-    }
 };
 
 TEST_F(ClusterResultados, UnProcesoEnUnNodoMientrasOtroPagaNoCambiaLoPagado)
@@ -373,7 +405,7 @@ TEST_F(ClusterResultados, UnProcesoEnUnNodoMientrasOtroPagaNoCambiaLoPagado)
         std::vector<res::Vendido> vendidos;
         for (int i = 0; i < kBoletos; ++i)
             vendidos.push_back(res::vender({5, 10}));
-        ProcesarGanadorPlaceShow(kt::central(), res::estadoCarrera(), llegada("5", "2"), kt::claveCifrado());
+        ProcesarGanadorPlaceShow(kt::central(), res::estadoCarrera(), res::llegadaCarrera("5", "2"), kt::claveCifrado());
         const EstadoCarrera estado = res::estadoCarrera();
 
         std::vector<ResultadoPago> pagos(kBoletos);
@@ -397,7 +429,7 @@ TEST_F(ClusterResultados, UnProcesoEnUnNodoMientrasOtroPagaNoCambiaLoPagado)
             salida.arrive_and_wait();
             std::this_thread::sleep_for(std::chrono::milliseconds(15 * vuelta));
             try {
-                ProcesarGanadorPlaceShow(c, estado, llegada("4", "5"), kt::claveCifrado());
+                ProcesarGanadorPlaceShow(c, estado, res::llegadaCarrera("4", "5"), kt::claveCifrado());
                 procesado = true;
             } catch (const ErrorBD& e) {
                 // told it failed: the first result stands whole

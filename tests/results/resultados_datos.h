@@ -13,6 +13,8 @@
 
 #include <QList>
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <vector>
 
@@ -185,6 +187,17 @@ inline std::array<QString, 22> campos(std::initializer_list<std::pair<int, const
     for (const auto& [i, t] : dados)
         c[static_cast<std::size_t>(i)] = QString::fromUtf8(t);
     return c;
+}
+
+// La llegada de la carrera kCarrera con el ganador y el segundo dados (y el 4 tercero), con
+// sus dividendos, leída del panel como la lee la ventana.
+inline LlegadaGanadorPlaceShow llegadaCarrera(const char* ganador, const char* segundo)
+{
+    const LecturaGanadorPlaceShow l = LeerLlegadaGanadorPlaceShow(
+        campos({{0, "3"}, {1, ganador}, {2, "5.60"}, {3, "3.20"}, {4, "2.40"}, {5, segundo}, {6, "4"}, {7, "3"},
+                {8, "3"}}));
+    EXPECT_TRUE(l.error.isEmpty()) << l.error.toStdString();
+    return l.llegada;
 }
 
 }  // namespace res

@@ -1,6 +1,7 @@
 // La ventana de venta en la pantalla fuera de pantalla: carga, hipódromos y carreras,
-// tipos de jugada, factor, campos de entrada, teclado, y una venta hecha sólo con el
-// teclado que sale por la impresora configurada.
+// tipos de jugada, factor, campos de entrada, teclado, una venta hecha sólo con el
+// teclado que sale por la impresora configurada, y la venta mientras el servidor termina
+// la conexión de la taquilla.
 
 #include "sale/AjusteLetra.h"
 #include "sale/Form_Venta.h"
@@ -28,6 +29,8 @@
 #include <QMap>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <memory>
 
 using namespace ColoresVenta;
 
@@ -613,6 +616,74 @@ TEST_F(VentanaVenta, SinImprimirBoletosSeGuardaYNoSeImprime)
     EXPECT_EQ(boletos(), 1);
     EXPECT_FALSE(QFile::exists(lpt));
     EXPECT_FALSE(v().Boton_procesar->isEnabled());
+}
+
+// Con la ventana abierta, el servidor termina la conexión de la taquilla veinte veces
+// seguidas, cada vez en otro momento de la venta: con la conexión quieta, al salir la
+// lectura, al salir el insert, y después de que el insert quedó aplicado sin que llegara la
+// respuesta. Cada vez el taquillero recibe la venta (guardada e impresa) o el aviso de la
+// conexión perdida (y nada guardado), y la ventana sigue vendiendo.
+TEST_F(VentanaVenta, VeintePerdidasDeLaConexionMientrasSeVende)
+{
+    enum class Momento { Quieta, AlLeer, AlInsertar, TrasInsertar };
+    QTemporaryDir dir;
+    const QString lpt = dir.filePath(QStringLiteral("lpt1"));
+    AjustesImpresora().DestinoImpresion = lpt;
+    AjustesImpresora().ImprimirBoletos = 1;
+    Conexion verdugo = kt::nuevaConexion();
+    const auto matar = [&](qint64 sesion) { verdugo.ejecutar(QStringLiteral("KILL CONNECTION ?"), {sesion}); };
+    // En el momento dado de la venta siguiente, una vez.
+    const auto matarEn = [&](Momento m) {
+        const qint64 sesion = kt::central().idSesion();
+        if (m == Momento::Quieta) {
+            matar(sesion);
+            return;
+        }
+        auto pendiente = std::make_shared<bool>(true);
+        kt::central().ponerPuntoDeFalla([=](const QString& sql, PasoSentencia paso) {
+            const bool insert = sql.startsWith(QLatin1String("INSERT INTO ma_principal"));
+            const bool toca = m == Momento::AlLeer       ? paso == PasoSentencia::AntesDeEnviar && sql.startsWith(u"SELECT")
+                              : m == Momento::AlInsertar ? paso == PasoSentencia::AntesDeEnviar && insert
+                                                         : paso == PasoSentencia::TrasAplicar && insert;
+            if (!*pendiente || !toca)
+                return false;
+            *pendiente = false;
+            matar(sesion);
+            return m == Momento::TrasInsertar;  // aplicado el insert, la respuesta no llega
+        });
+    };
+    const Momento momentos[] = {Momento::Quieta, Momento::AlLeer, Momento::AlInsertar, Momento::TrasInsertar};
+    int vendidas = 0;
+    for (int vuelta = 0; vuelta < 20; ++vuelta) {
+        const Momento m = momentos[vuelta % 4];
+        elegirGulfstream();
+        campo(1).setText(QStringLiteral("1"));
+        campo(2).setText(QStringLiteral("5"));
+        guion->limpiar();
+        const qint64 antes = boletos();
+        matarEn(m);
+        v().Boton_procesar_Click();
+        kt::central().ponerPuntoDeFalla({});
+
+        const bool guardado = boletos() == antes + 1;
+        if (guion->mostrados.isEmpty()) {
+            ++vendidas;
+            EXPECT_TRUE(guardado) << "vuelta " << vuelta << ": vendido sin boleto";
+            QFile impreso(lpt);
+            EXPECT_TRUE(impreso.open(QIODevice::ReadOnly) &&
+                        impreso.readAll().contains(QByteArray("Boleto: ") + v().Textonurecuperado.toLatin1()))
+                << "vuelta " << vuelta << ": vendido sin imprimir";
+        } else {
+            EXPECT_EQ(guion->ultimo(), QStringLiteral("Se perdió la conexión con el servidor central. El boleto no se "
+                                                      "guardó; intente de nuevo."))
+                << "vuelta " << vuelta;
+            EXPECT_EQ(boletos(), antes) << "vuelta " << vuelta << ": el aviso dice que no se guardó";
+        }
+        // Quieta o al leer, la venta sigue en la conexión nueva; al insertar no se vendió;
+        // tras insertar, se vendió.
+        EXPECT_EQ(guardado, m != Momento::AlInsertar) << "vuelta " << vuelta;
+    }
+    EXPECT_EQ(vendidas, 15);
 }
 
 }  // namespace

@@ -1,0 +1,197 @@
+#include "core/db/DatosOdbc.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+#include <sqlext.h>
+
+#include <algorithm>
+
+void EnlazarParametros(const ManejadorOdbc& stmt, const QVariantList& valores, std::vector<Parametro>& buffers)
+{
+    buffers.resize(static_cast<size_t>(valores.size()));
+    for (qsizetype i = 0; i < valores.size(); ++i) {
+        const QVariant& v = valores[i];
+        Parametro& p = buffers[static_cast<size_t>(i)];
+        const auto numero = static_cast<SQLUSMALLINT>(i + 1);
+        SQLRETURN r;
+        if (v.isNull()) {
+            p.indicador = SQL_NULL_DATA;
+            r = SQLBindParameter(stmt.get(), numero, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 1, 0,
+                                 nullptr, 0, &p.indicador);
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Long:
+            case QMetaType::LongLong:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+            case QMetaType::ULongLong:
+                p.entero = v.toLongLong();
+                p.indicador = 0;
+                r = SQLBindParameter(stmt.get(), numero, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0,
+                                     &p.entero, 0, &p.indicador);
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                p.real = v.toDouble();
+                p.indicador = 0;
+                r = SQLBindParameter(stmt.get(), numero, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0,
+                                     &p.real, 0, &p.indicador);
+                break;
+            case QMetaType::QByteArray:
+                p.datos = v.toByteArray();
+                p.indicador = p.datos.size();
+                r = SQLBindParameter(stmt.get(), numero, SQL_PARAM_INPUT, SQL_C_BINARY, SQL_VARBINARY,
+                                     static_cast<SQLULEN>(std::max<qsizetype>(1, p.datos.size())), 0,
+                                     p.datos.data(), p.datos.size(), &p.indicador);
+                break;
+            default: {
+                if (v.typeId() == QMetaType::QDate)
+                    p.datos = v.toDate().toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
+                else if (v.typeId() == QMetaType::QTime)
+                    p.datos = v.toTime().toString(QStringLiteral("HH:mm:ss")).toUtf8();
+                else if (v.typeId() == QMetaType::QDateTime)
+                    p.datos = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+                else
+                    p.datos = v.toString().toUtf8();
+                p.indicador = p.datos.size();
+                r = SQLBindParameter(stmt.get(), numero, SQL_PARAM_INPUT, SQL_C_CHAR,
+                                     p.datos.size() > 4000 ? SQL_LONGVARCHAR : SQL_VARCHAR,
+                                     static_cast<SQLULEN>(std::max<qsizetype>(1, p.datos.size())), 0,
+                                     p.datos.data(), p.datos.size(), &p.indicador);
+            }
+            }
+        }
+        Comprobar(r, stmt, QStringLiteral("No se pudo enlazar el parámetro %1.").arg(i + 1));
+    }
+}
+
+namespace {
+
+enum class Clase { Entero, Real, Texto, Fecha, Hora, FechaHora, Binario };
+
+Clase claseDe(SQLSMALLINT tipo)
+{
+    switch (tipo) {
+    case SQL_TINYINT:
+    case SQL_SMALLINT:
+    case SQL_INTEGER:
+    case SQL_BIGINT:
+    case SQL_BIT:
+        return Clase::Entero;
+    case SQL_REAL:
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_DECIMAL:
+    case SQL_NUMERIC:
+        return Clase::Real;
+    case SQL_TYPE_DATE:
+    case SQL_DATE:
+        return Clase::Fecha;
+    case SQL_TYPE_TIME:
+    case SQL_TIME:
+        return Clase::Hora;
+    case SQL_TYPE_TIMESTAMP:
+    case SQL_TIMESTAMP:
+        return Clase::FechaHora;
+    case SQL_BINARY:
+    case SQL_VARBINARY:
+    case SQL_LONGVARBINARY:
+        return Clase::Binario;
+    default:
+        return Clase::Texto;
+    }
+}
+
+// Lee los bytes de una columna enteros, por trozos; false si es SQL NULL.
+bool leerBytes(const ManejadorOdbc& stmt, SQLUSMALLINT columna, SQLSMALLINT tipoC, QByteArray& salida)
+{
+    salida.clear();
+    char trozo[4096];
+    const SQLLEN terminador = tipoC == SQL_C_CHAR ? 1 : 0;
+    for (;;) {
+        SQLLEN indicador = 0;
+        const SQLRETURN r = SQLGetData(stmt.get(), columna, tipoC, trozo, sizeof trozo, &indicador);
+        if (r == SQL_NO_DATA)
+            return true;
+        Comprobar(r, stmt, QStringLiteral("No se pudo leer la columna %1.").arg(columna));
+        if (indicador == SQL_NULL_DATA)
+            return false;
+        const SQLLEN capacidad = static_cast<SQLLEN>(sizeof trozo) - terminador;
+        const SQLLEN recibido = (indicador == SQL_NO_TOTAL || indicador > capacidad) ? capacidad : indicador;
+        salida.append(trozo, recibido);
+        if (r == SQL_SUCCESS)
+            return true;
+    }
+}
+
+QVariant leerValor(const ManejadorOdbc& stmt, SQLUSMALLINT columna, Clase clase)
+{
+    if (clase == Clase::Entero) {
+        qint64 v = 0;
+        SQLLEN ind = 0;
+        Comprobar(SQLGetData(stmt.get(), columna, SQL_C_SBIGINT, &v, 0, &ind), stmt,
+                  QStringLiteral("No se pudo leer la columna %1.").arg(columna));
+        return ind == SQL_NULL_DATA ? QVariant() : QVariant(v);
+    }
+    if (clase == Clase::Real) {
+        double v = 0;
+        SQLLEN ind = 0;
+        Comprobar(SQLGetData(stmt.get(), columna, SQL_C_DOUBLE, &v, 0, &ind), stmt,
+                  QStringLiteral("No se pudo leer la columna %1.").arg(columna));
+        return ind == SQL_NULL_DATA ? QVariant() : QVariant(v);
+    }
+    QByteArray bytes;
+    if (!leerBytes(stmt, columna, clase == Clase::Binario ? SQL_C_BINARY : SQL_C_CHAR, bytes))
+        return QVariant();
+    switch (clase) {
+    case Clase::Binario:
+        return QVariant(bytes);
+    case Clase::Fecha:
+        return QVariant(QDate::fromString(QString::fromLatin1(bytes), QStringLiteral("yyyy-MM-dd")));
+    case Clase::Hora:
+        return QVariant(QTime::fromString(QString::fromLatin1(bytes.left(8)), QStringLiteral("HH:mm:ss")));
+    case Clase::FechaHora:
+        return QVariant(QDateTime::fromString(QString::fromLatin1(bytes.left(19)),
+                                              QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    default:
+        return QVariant(QString::fromUtf8(bytes));
+    }
+}
+
+}  // namespace
+
+Resultado LeerResultado(const ManejadorOdbc& stmt)
+{
+    SQLSMALLINT ncols = 0;
+    Comprobar(SQLNumResultCols(stmt.get(), &ncols), stmt, QStringLiteral("No se pudo leer el resultado."));
+    QStringList nombres;
+    std::vector<Clase> clases;
+    for (SQLUSMALLINT c = 1; c <= static_cast<SQLUSMALLINT>(ncols); ++c) {
+        SQLCHAR nombre[512] = {};
+        SQLSMALLINT largo = 0, tipo = 0, decimales = 0, nulos = 0;
+        SQLULEN tam = 0;
+        Comprobar(SQLDescribeCol(stmt.get(), c, nombre, sizeof nombre, &largo, &tipo, &tam, &decimales, &nulos),
+                  stmt, QStringLiteral("No se pudo describir la columna %1.").arg(c));
+        nombres << QString::fromUtf8(reinterpret_cast<const char*>(nombre),
+                                     std::min<qsizetype>(largo, qsizetype(sizeof nombre) - 1));
+        clases.push_back(claseDe(tipo));
+    }
+    QList<Resultado::Fila> filas;
+    for (;;) {
+        const SQLRETURN r = SQLFetch(stmt.get());
+        if (r == SQL_NO_DATA)
+            break;
+        Comprobar(r, stmt, QStringLiteral("No se pudo leer una fila."));
+        Resultado::Fila fila;
+        fila.reserve(ncols);
+        for (SQLUSMALLINT c = 1; c <= static_cast<SQLUSMALLINT>(ncols); ++c)
+            fila.append(leerValor(stmt, c, clases[c - 1]));
+        filas.append(std::move(fila));
+    }
+    return Resultado(std::move(nombres), std::move(filas));
+}

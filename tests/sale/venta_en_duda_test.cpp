@@ -1,0 +1,217 @@
+// La venta que pierde la conexión en su escritura o en su COMMIT: reabre, se asegura de que
+// la sesión perdida ya no confirma nada, busca su propio boleto y responde por lo guardado.
+// El corte llega por el punto de falla de la capa de datos (antes de que la sentencia salga,
+// o después de que el servidor la aplicó y antes de que la respuesta llegue), y por una
+// sesión que el servidor todavía tiene viva cuando la taquilla ya la dio por perdida.
+
+#include "sale/VentaEnDuda.h"
+
+#include "sale/AvisosVenta.h"
+#include "sale/exotica_datos.h"
+#include "sale/pick_datos.h"
+#include "sale/wps/VentaWps.h"
+#include "support/BaseDePrueba.h"
+#include "support/DialogosGuion.h"
+
+#include <gtest/gtest.h>
+
+#include <QThread>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using demo_datos::contar;
+
+enum class Juego { Wps, Exacta, Pick3 };
+
+// Lo que una venta dice que vendió: su clave y su número.
+struct Vendido {
+    qint64 clave = 0;
+    QString nuBoleto;
+};
+
+SolicitudWps solicitudWps()
+{
+    SolicitudWps s;
+    s.idUsuario = 5;
+    s.idCentro = 1;
+    s.moneda = ModoMoneda::Dolar;
+    s.idHipodromo = 1;
+    s.carrera = 1;
+    s.caballo = 2;
+    s.win = 2.0;
+    s.place = 0.0;
+    s.show = 0.0;
+    return s;
+}
+
+Vendido vender(Conexion& con, Juego juego)
+{
+    switch (juego) {
+    case Juego::Wps: {
+        const BoletoVendido b = VenderWps(con, solicitudWps());
+        return {b.numero, b.nuBoleto};
+    }
+    case Juego::Exacta: {
+        const VentaExoticaHecha v =
+            VenderExotica(con, exotica_datos::solicitud(CodigoJuego::Exacta, {{1, 2}, {1, 2}}));
+        return {v.boleto.idExotica, v.boleto.nuBoleto};
+    }
+    case Juego::Pick3: {
+        const VentaPickHecha v = VenderPick(con, pick_datos::solicitud(5, "1 2|3|4"));
+        return {v.boleto.idExotica, v.boleto.nuBoleto};
+    }
+    }
+    return {};
+}
+
+// Las filas de boletos de todas las tablas de venta.
+qint64 filasDeVenta()
+{
+    return contar(QStringLiteral("ma_principal")) + contar(QStringLiteral("ma_exoticas"))
+        + contar(QStringLiteral("ma_exactas_det")) + contar(QStringLiteral("ma_pks3"));
+}
+
+// Las filas que deja un boleto vendido de cada juego: la suya y sus combinaciones.
+qint64 filasDeUnBoleto(Juego juego) { return juego == Juego::Wps ? 1 : 3; }
+
+class VentaEnDuda : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        pick_datos::preparar();
+        for (const char* tabla : {"ma_principal", "ma_exactas_det"})
+            kt::central().ejecutar(QStringLiteral("TRUNCATE TABLE %1").arg(QLatin1String(tabla)));
+    }
+};
+
+// Corta la conexión una vez, en el paso dado de la primera sentencia que empiece así.
+PuntoDeFalla cortarUnaVez(const QString& inicio, PasoSentencia paso)
+{
+    auto pendiente = std::make_shared<bool>(true);
+    return [=](const QString& sql, PasoSentencia ahora) {
+        if (!*pendiente || ahora != paso || !sql.startsWith(inicio))
+            return false;
+        *pendiente = false;
+        return true;
+    };
+}
+
+TEST_F(VentaEnDuda, LaVentaRespondePorLoQueQuedoGuardado)
+{
+    const struct {
+        const char* caso;
+        Juego juego;
+        const char* sentencia;
+        PasoSentencia paso;
+        bool guardado;
+    } casos[] = {
+        {"ganador, insert que no salió", Juego::Wps, "INSERT INTO ma_principal", PasoSentencia::AntesDeEnviar, false},
+        {"ganador, insert aplicado", Juego::Wps, "INSERT INTO ma_principal", PasoSentencia::TrasAplicar, true},
+        {"exacta, fila del boleto aplicada", Juego::Exacta, "INSERT INTO ma_exoticas", PasoSentencia::TrasAplicar,
+         false},
+        {"exacta, combinaciones que no salieron", Juego::Exacta, "INSERT INTO ma_exactas_det",
+         PasoSentencia::AntesDeEnviar, false},
+        {"exacta, COMMIT que no salió", Juego::Exacta, "COMMIT", PasoSentencia::AntesDeEnviar, false},
+        {"exacta, COMMIT aplicado", Juego::Exacta, "COMMIT", PasoSentencia::TrasAplicar, true},
+        {"pick 3, fila del boleto que no salió", Juego::Pick3, "INSERT INTO ma_exoticas", PasoSentencia::AntesDeEnviar,
+         false},
+        {"pick 3, COMMIT aplicado", Juego::Pick3, "COMMIT", PasoSentencia::TrasAplicar, true},
+    };
+    for (const auto& c : casos) {
+        SetUp();
+        Conexion taquilla = kt::nuevaConexion();
+        taquilla.ponerPuntoDeFalla(cortarUnaVez(QString::fromLatin1(c.sentencia), c.paso));
+        try {
+            const Vendido v = vender(taquilla, c.juego);
+            EXPECT_TRUE(c.guardado) << c.caso << ": dice vendido sin boleto guardado";
+            const QString tabla = c.juego == Juego::Wps ? QStringLiteral("ma_principal") : QStringLiteral("ma_exoticas");
+            const QString clave = c.juego == Juego::Wps ? QStringLiteral("numero") : QStringLiteral("id_exotica");
+            EXPECT_EQ(kt::central()
+                          .consultar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND nu_boleto = ?")
+                                         .arg(tabla, clave),
+                                     {v.clave, v.nuBoleto})
+                          .valor(0, 0)
+                          .toLongLong(),
+                      1)
+                << c.caso;
+            EXPECT_EQ(filasDeVenta(), filasDeUnBoleto(c.juego)) << c.caso;
+        } catch (const BoletoEnDuda& e) {
+            ADD_FAILURE() << c.caso << ": quedó en duda el boleto " << e.nuBoleto().toStdString();
+        } catch (const ErrorBD& e) {
+            EXPECT_FALSE(c.guardado) << c.caso << ": dice que falló con el boleto guardado";
+            EXPECT_TRUE(e.conexionPerdida()) << c.caso << ": " << e.mensaje().toStdString();
+            EXPECT_EQ(filasDeVenta(), 0) << c.caso;
+        }
+        // La taquilla sigue vendiendo en su conexión nueva.
+        taquilla.ponerPuntoDeFalla({});
+        vender(taquilla, c.juego);
+        EXPECT_EQ(filasDeVenta(), filasDeUnBoleto(c.juego) * (c.guardado ? 2 : 1)) << c.caso;
+    }
+}
+
+// Si tampoco se puede averiguar (la conexión se corta en cada búsqueda del boleto), la venta
+// no dice ni vendido ni fallado: dice el número del boleto en duda.
+TEST_F(VentaEnDuda, SinPoderSaberloElBoletoQuedaEnDuda)
+{
+    Conexion taquilla = kt::nuevaConexion();
+    taquilla.ponerPuntoDeFalla([](const QString& sql, PasoSentencia paso) {
+        return sql.startsWith(QLatin1String(paso == PasoSentencia::TrasAplicar ? "INSERT INTO ma_principal"
+                                                                                : "SELECT COUNT(*) FROM ma_principal"));
+    });
+    try {
+        VenderWps(taquilla, solicitudWps());
+        ADD_FAILURE() << "la venta dijo vendido";
+    } catch (const BoletoEnDuda& e) {
+        EXPECT_TRUE(e.conexionPerdida());
+        EXPECT_EQ(e.nuBoleto(), QStringLiteral("112211"));
+        // La ventana dice cuál boleto quedó en duda y dónde buscarlo.
+        GuionDeDialogos guion;
+        AvisarBoletoNoGuardado(e);
+        EXPECT_EQ(guion->ultimo(),
+                  QStringLiteral("Se perdió la conexión con el servidor central. No se pudo saber si el boleto 112211 "
+                                 "quedó guardado: búsquelo en VENTAS Y PAGOS cuando vuelva la conexión."));
+    }
+    EXPECT_EQ(contar(QStringLiteral("ma_principal")), 1);
+}
+
+// Una sesión que el servidor todavía tiene viva cuando la taquilla la dio por perdida (el
+// controlador se cansó de esperar la respuesta del insert, que espera un bloqueo): la venta
+// la termina antes de buscar su boleto, así que lo que responde sigue siendo verdad cuando
+// el bloqueo se suelta.
+TEST_F(VentaEnDuda, LaSesionPerdidaNoGuardaDespuesDeLaBusqueda)
+{
+    Conexion taquilla;
+    taquilla.abrir(kt::cadenaPrueba() + QStringLiteral("READ_TIMEOUT=1;"));
+    const qint64 vieja =
+        taquilla.consultar(QStringLiteral("SELECT CONNECTION_ID()")).valor(0, 0).toLongLong();
+    Conexion otra = kt::nuevaConexion();
+    {
+        Transaccion bloqueo(otra);
+        otra.consultar(QStringLiteral("SELECT * FROM carreras WHERE fecha = ? AND id_hipodromo = 1 AND carrera = 1 "
+                                      "FOR UPDATE"),
+                       {demo_datos::kFecha});
+        try {
+            VenderWps(taquilla, solicitudWps());
+            ADD_FAILURE() << "la venta dijo vendido con la carrera bloqueada";
+        } catch (const BoletoEnDuda& e) {
+            ADD_FAILURE() << "quedó en duda el boleto " << e.nuBoleto().toStdString();
+        } catch (const ErrorBD& e) {
+            EXPECT_TRUE(e.conexionPerdida()) << e.mensaje().toStdString();
+        }
+        bloqueo.confirmar();
+    }
+    // Con el bloqueo suelto, la sesión vieja (si siguiera viva) haría su insert y se iría.
+    for (int i = 0; i < 3000; ++i) {
+        if (otra.consultar(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ?"), {vieja})
+                .valor(0, 0)
+                .toLongLong() == 0)
+            break;
+        QThread::msleep(10);
+    }
+    EXPECT_EQ(contar(QStringLiteral("ma_principal")), 0);
+}
+
+}  // namespace
