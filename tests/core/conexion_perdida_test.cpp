@@ -3,11 +3,13 @@
 // no muere (la prueba corre con los sanitizadores), cada pérdida llega como ErrorBD de
 // conexión perdida con su mensaje, y la siguiente llamada fuera de una transacción reabre.
 //
-// El programa se enlaza con SQLAllocHandle y SQLFreeHandle envueltos (-Wl,--wrap): cada
-// manejador que la capa crea queda anotado con el manejador sobre el que se creó, y liberar
-// uno que todavía tiene hijos vivos, o uno que ya no existe, queda como falta. (Con los
-// sanitizadores la memoria liberada no se reutiliza enseguida, y una sentencia liberada tras
-// su conexión no llega a romper el proceso como rompe fuera de ellos.)
+// El programa define él mismo SQLAllocHandle y SQLFreeHandle, que llaman a los del gestor
+// ODBC (dlsym con RTLD_NEXT): las llamadas de la capa de datos, esté enlazada como archivo
+// estático o como biblioteca compartida, pasan por ellos. Cada manejador que la capa crea
+// queda anotado con el manejador sobre el que se creó, y liberar uno que todavía tiene hijos
+// vivos, o uno que ya no existe, queda como falta. (Con los sanitizadores la memoria liberada
+// no se reutiliza enseguida, y una sentencia liberada tras su conexión no llega a romper el
+// proceso como rompe fuera de ellos.)
 
 #include "support/BaseDePrueba.h"
 
@@ -15,7 +17,10 @@
 
 #include <sql.h>
 
+#include <dlfcn.h>
+
 #include <atomic>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -26,6 +31,7 @@ struct RegistroManejadores {
     std::mutex mutex;
     std::map<SQLHANDLE, SQLHANDLE> padres;  // cada manejador vivo, con el suyo
     QStringList faltas;
+    long long creados = 0;  // manejadores de la capa vistos: la vigilancia no está ciega
 };
 
 // Vive hasta el final del proceso: las conexiones estáticas se liberan después de main.
@@ -47,25 +53,41 @@ void olvidarFaltas()
     registro().faltas.clear();
 }
 
+// Solo se anotan las llamadas de nuestro código: las que el gestor ODBC se hace a sí mismo
+// no son de la capa.
+bool llamadaDelGestor(void* retorno)
+{
+    Dl_info info{};
+    return dladdr(retorno, &info) != 0 && info.dli_fname && std::strstr(info.dli_fname, "libodbc.so");
+}
+
+template <typename Funcion>
+Funcion original(const char* nombre)
+{
+    return reinterpret_cast<Funcion>(dlsym(RTLD_NEXT, nombre));
+}
+
 }  // namespace
 
 extern "C" {
-SQLRETURN __real_SQLAllocHandle(SQLSMALLINT tipo, SQLHANDLE entrada, SQLHANDLE* salida);
-SQLRETURN __real_SQLFreeHandle(SQLSMALLINT tipo, SQLHANDLE manejador);
-
-SQLRETURN __wrap_SQLAllocHandle(SQLSMALLINT tipo, SQLHANDLE entrada, SQLHANDLE* salida)
+SQLRETURN SQL_API SQLAllocHandle(SQLSMALLINT tipo, SQLHANDLE entrada, SQLHANDLE* salida)
 {
-    const SQLRETURN r = __real_SQLAllocHandle(tipo, entrada, salida);
-    if (SQL_SUCCEEDED(r)) {
+    using Funcion = SQLRETURN (*)(SQLSMALLINT, SQLHANDLE, SQLHANDLE*);
+    static const Funcion real = original<Funcion>("SQLAllocHandle");
+    const SQLRETURN r = real(tipo, entrada, salida);
+    if (SQL_SUCCEEDED(r) && !llamadaDelGestor(__builtin_return_address(0))) {
         const std::lock_guard<std::mutex> cerrojo(registro().mutex);
         registro().padres[*salida] = entrada;
+        ++registro().creados;
     }
     return r;
 }
 
-SQLRETURN __wrap_SQLFreeHandle(SQLSMALLINT tipo, SQLHANDLE manejador)
+SQLRETURN SQL_API SQLFreeHandle(SQLSMALLINT tipo, SQLHANDLE manejador)
 {
-    {
+    using Funcion = SQLRETURN (*)(SQLSMALLINT, SQLHANDLE);
+    static const Funcion real = original<Funcion>("SQLFreeHandle");
+    if (!llamadaDelGestor(__builtin_return_address(0))) {
         const std::lock_guard<std::mutex> cerrojo(registro().mutex);
         RegistroManejadores& r = registro();
         if (r.padres.find(manejador) == r.padres.end())
@@ -75,7 +97,7 @@ SQLRETURN __wrap_SQLFreeHandle(SQLSMALLINT tipo, SQLHANDLE manejador)
                 r.faltas << QStringLiteral("manejador de tipo %1 liberado antes que uno creado sobre él").arg(tipo);
         r.padres.erase(manejador);
     }
-    return __real_SQLFreeHandle(tipo, manejador);
+    return real(tipo, manejador);
 }
 }
 
@@ -101,7 +123,12 @@ void esPerdida(const ErrorBD& e, int vuelta)
 
 class ConexionPerdida : public ::testing::Test {
 protected:
-    void TearDown() override { EXPECT_EQ(faltasDeManejadores(), QStringList()); }
+    void TearDown() override
+    {
+        EXPECT_EQ(faltasDeManejadores(), QStringList());
+        const std::lock_guard<std::mutex> cerrojo(registro().mutex);
+        EXPECT_GT(registro().creados, 0) << "la capa no pasó por la vigilancia de manejadores";
+    }
     void SetUp() override
     {
         olvidarFaltas();

@@ -251,7 +251,6 @@ QString ProcesarCarrera(Conexion& con, const CarreraDia& carrera, const Resultad
         if (estado.rechazada())
             return estado.rechazo;
         ProcesarGanadorPlaceShow(con, estado, resultado.wps, claveCifrado);
-        DevolverPerdedores(con, estado, SellosGanadorPlaceShow(estado.carrera, resultado.wps.winGanador, claveCifrado));
         for (const LlegadaExotica& llegada : resultado.exoticas) {
             const EstadoCarrera e = LeerEstadoCarrera(con, carrera.hipodromo, carrera.carrera, kTodos, llegada.juego);
             if (e.rechazada())

@@ -20,13 +20,14 @@ TEST(DiaSimulado, CadaEtapaCuadraAlCentavoConElLibro)
     const dia::InformeDia informe = dia::SimularDia(escenario, [] { return kt::nuevaConexion(); });
     std::cout << informe.resumen().toStdString() << '\n';
 
-    ASSERT_EQ(informe.etapas.size(), 6);
     for (const dia::EtapaDia& etapa : informe.etapas) {
         std::cout << etapa.nombre.toStdString() << ": " << etapa.segundos << " s, revisiones " << etapa.revision
                   << " s\n";
         EXPECT_TRUE(etapa.diferencias.isEmpty()) << etapa.nombre.toStdString() << ":\n"
                                                  << etapa.diferencias.join(QLatin1Char('\n')).toStdString();
     }
+    // Las seis etapas corrieron (una etapa que se detiene deja sus diferencias arriba).
+    ASSERT_EQ(informe.etapas.size(), 6);
     // El día tocó todo lo que debía: cada juego vendido, las ventas vedadas rechazadas, los
     // boletos anulados, premios pagados el mismo día y el siguiente, y pagados antes de una
     // corrección que los habría cambiado.
