@@ -3,12 +3,12 @@
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/PanelesAdmin.h"
+#include "core/widgets/ColoresVenta.h"
+#include "core/widgets/Marcos.h"
 #include "results/picks/Frame_Picks2.h"
 #include "results/picks/MarcosPick.h"
 #include "results/picks/ResultadoPick.h"
 #include "results/picks/VentaTramoPick.h"
-#include "sale/Form_Venta_Controles.h"
-#include "sale/payment/AyudasMarcos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,7 +17,7 @@
 #include <QScrollArea>
 #include <QStringList>
 
-using namespace marcos_cobro;
+using namespace marcos;
 
 namespace {
 

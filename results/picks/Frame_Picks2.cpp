@@ -5,10 +5,10 @@
 #include "core/FiltrosTeclado.h"
 #include "core/ListaEditable.h"
 #include "core/PanelesAdmin.h"
+#include "core/widgets/ColoresVenta.h"
+#include "core/widgets/Marcos.h"
 #include "results/picks/Frame_PC.h"
 #include "results/picks/ResultadoPick.h"
-#include "sale/Form_Venta_Controles.h"
-#include "sale/payment/AyudasMarcos.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -17,7 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace marcos_cobro;
+using namespace marcos;
 
 namespace {
 
