@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <array>
 #include <optional>
 #include <type_traits>
 
@@ -46,24 +45,10 @@ constexpr bool esPorPagar(EstatusBoleto estatus)
            estatus == EstatusBoleto::DevolucionPorPagar;
 }
 
-struct OpcionEstatus {
-    QLatin1StringView texto;
-    EstatusBoleto estatus;
-};
-
-// Filtro de estatus del monitor de boletos, en el orden en que se ofrece.
 // El número de caballo más alto que muestran las rejillas de la venta (casillas de los
 // exóticos y de los picks, números de la ventana): un corredor inscrito con un número mayor
 // no se podría vender.
 inline constexpr int kNumeroCaballoMaximo = 22;
-
-inline constexpr std::array<OpcionEstatus, 5> kOpcionesFiltroEstatus = {{
-    {QLatin1StringView("PAGADOS"), EstatusBoleto::PremioPagado},
-    {QLatin1StringView("POR PAGAR"), EstatusBoleto::PremioPorPagar},
-    {QLatin1StringView("RET. PAGADOS"), EstatusBoleto::DevolucionPagada},
-    {QLatin1StringView("RET. POR PAGAR"), EstatusBoleto::DevolucionPorPagar},
-    {QLatin1StringView("NO GANADORES"), EstatusBoleto::SinPremio},
-}};
 
 // ---------------------------------------------------------------------------------------
 // Juego de un boleto exótico o pick: columna `id_juego`. Los boletos de

@@ -5,8 +5,8 @@
 #include "core/Codigos.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
+#include "core/FechaNegocio.h"
 #include "core/ImagenAyuda.h"
-#include "core/Login.h"
 #include "core/PanelesAdmin.h"
 #include "core/db/ErrorBD.h"
 
