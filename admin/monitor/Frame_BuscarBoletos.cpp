@@ -6,6 +6,7 @@
 #include "core/PanelesAdmin.h"
 #include "core/db/ErrorBD.h"
 #include "core/widgets/ColoresVenta.h"
+#include "core/widgets/CarrerasDeDiseno.h"
 #include "core/widgets/Marcos.h"
 #include "core/widgets/ModeloResultado.h"
 
@@ -48,16 +49,7 @@ QComboBox& caja(QWidget& padre, const char* nombre, int x, int y, int ancho)
     return *c;
 }
 
-QStringList carrerasDeLista()
-{
-    QStringList l{QString(kTodas)};
-    for (int i = 1; i <= 16; ++i)
-        l.append(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
-    l.append(QStringLiteral("00"));
-    for (int i = 201; i <= 216; ++i)
-        l.append(QString::number(i));
-    return l;
-}
+QStringList carrerasDeLista() { return QStringList{QString(kTodas)} + CarrerasDeDiseno(); }
 
 QStringList estatusDeLista()
 {

@@ -7,6 +7,7 @@
 #include "core/ImagenAyuda.h"
 #include "core/LargoCaja.h"
 #include "core/ListaEditable.h"
+#include "core/widgets/CarrerasDeDiseno.h"
 #include "core/widgets/EtiquetaClic.h"
 
 #include <QCheckBox>
@@ -236,13 +237,7 @@ QWidget* Form_Admin_Win::construirCarrera()
     capaVer->addWidget(new QLabel(QStringLiteral("CARRERA"), visualizar));
     Combo_Carreras = nombrado(new QComboBox(visualizar), QStringLiteral("Combo_Carreras"));
     PrepararListaEditable(*Combo_Carreras);
-    QStringList carreras;
-    for (int i = 1; i <= 16; ++i)
-        carreras << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-    carreras << QStringLiteral("00");
-    for (int i = 201; i <= 216; ++i)
-        carreras << QString::number(i);
-    Combo_Carreras->addItems(carreras);
+    Combo_Carreras->addItems(CarrerasDeDiseno());
     Combo_Carreras->setEditText(QString());
     capaVer->addWidget(Combo_Carreras);
     capaVer->addWidget(new QLabel(QStringLiteral("FECHA"), visualizar));

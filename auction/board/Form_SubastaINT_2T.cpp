@@ -18,6 +18,7 @@
 #include "core/ListaEditable.h"
 #include "core/RegistroVentanas.h"
 #include "core/Sesion.h"
+#include "core/widgets/CarrerasDeDiseno.h"
 #include "core/widgets/EtiquetaClic.h"
 
 #include <QCloseEvent>
@@ -56,17 +57,6 @@ const RegistroVentana registro(QStringLiteral("Form_SubastaINT_2T"), []() -> QWi
 
 // Fila de la rejilla de los totales: por debajo de cualquier cantidad de caballos.
 constexpr int kFilaTotales = 1000;
-
-QStringList carrerasDeDiseno()
-{
-    QStringList lista;
-    for (int i = 1; i <= 16; ++i)
-        lista << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-    lista << QStringLiteral("00");
-    for (int i = 201; i <= 216; ++i)
-        lista << QString::number(i);
-    return lista;
-}
 
 QString nombreArreglo(const char* nombre, int indice)
 {
@@ -246,7 +236,7 @@ void Form_SubastaINT_2T::construir()
     Combo_C_hip = new QComboBox(Frame_OpenRace);
     Combo_C_hip->setObjectName(QStringLiteral("Combo_C_hip"));
     PrepararListaEditable(*Combo_C_hip);
-    Combo_C_hip->addItems(carrerasDeDiseno());
+    Combo_C_hip->addItems(CarrerasDeDiseno());
     Combo_C_hip->setCurrentIndex(-1);
     panel->addWidget(Combo_C_hip, 2, 1, 1, 2);
     Bton_AbriC = new QPushButton(QStringLiteral("Abrir"), Frame_OpenRace);
