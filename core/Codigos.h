@@ -19,6 +19,17 @@ constexpr int aEntero(Enumeracion valor)
     return static_cast<int>(valor);
 }
 
+// El valor de la enumeración cuyo número es `valor`, si está entre el primero y el último
+// (los números de la enumeración son seguidos).
+template <typename Enumeracion>
+    requires std::is_enum_v<Enumeracion>
+constexpr std::optional<Enumeracion> enumeracionDesdeEntero(int valor, Enumeracion primero, Enumeracion ultimo)
+{
+    if (valor < aEntero(primero) || valor > aEntero(ultimo))
+        return std::nullopt;
+    return static_cast<Enumeracion>(valor);
+}
+
 // ---------------------------------------------------------------------------------------
 // Estatus de un boleto: columna `estatus` de ma_principal, ma_exoticas y sus históricos.
 
@@ -82,22 +93,26 @@ constexpr int carrerasDelPick(CodigoJuego juego)
     return esPick(juego) ? aEntero(juego) - 3 : 0;
 }
 
-// Modo de apuesta de la ventana de venta (no se guarda).
+// El código guardado de cada juego es su modo de apuesta + 1; ganador/place/show no tiene
+// código.
+inline constexpr int kCodigoMenosModo = 1;
+
+// Modo de apuesta de la ventana de venta (no se guarda): ganador/place/show y los juegos con
+// código, numerados desde el de éstos.
 enum class ModoApuesta {
     GanadorPlaceShow = 0,
-    Exacta = 1,
-    Trifecta = 2,
-    Superfecta = 3,
-    Pick2 = 4,
-    Pick3 = 5,
-    Pick4 = 6,
-    Pick5 = 7,
-    Pick6 = 8,
+    Exacta = aEntero(CodigoJuego::Exacta) - kCodigoMenosModo,
+    Trifecta = aEntero(CodigoJuego::Trifecta) - kCodigoMenosModo,
+    Superfecta = aEntero(CodigoJuego::Superfecta) - kCodigoMenosModo,
+    Pick2 = aEntero(CodigoJuego::Pick2) - kCodigoMenosModo,
+    Pick3 = aEntero(CodigoJuego::Pick3) - kCodigoMenosModo,
+    Pick4 = aEntero(CodigoJuego::Pick4) - kCodigoMenosModo,
+    Pick5 = aEntero(CodigoJuego::Pick5) - kCodigoMenosModo,
+    Pick6 = aEntero(CodigoJuego::Pick6) - kCodigoMenosModo,
 };
 
 std::optional<ModoApuesta> modoApuestaDesdeEntero(int valor);
 
-// El código guardado de cada juego es el modo + 1; ganador/place/show no tiene código.
 std::optional<CodigoJuego> codigoJuegoDeModo(ModoApuesta modo);
 ModoApuesta modoDeCodigoJuego(CodigoJuego juego);
 
