@@ -102,7 +102,8 @@ Frame_Picks2::Frame_Picks2(ContextoAdmin& admin, QWidget* padre) : QFrame(padre)
     for (const MarcoPick& m : MarcosPick())
         construirEntrada(m);
 
-    Frame_PC_ = new Frame_PC(admin_, *this);  // lo borra el panel
+    Frame_PC_ = new Frame_PC(admin_, this);  // lo borra el panel
+    connect(Frame_PC_, &Frame_PC::aLaVista, this, &Frame_Picks2::OcultarMarcos);
 
     setTabOrder(Combo_Juego2, Btn_ConfPicks);
     hide();
@@ -284,7 +285,7 @@ void Frame_Picks2::Btn_PremiarPks_Click()
 
 void Frame_Picks2::Btn_ConfPicks_Click()
 {
-    Frame_PC_->Listar();
+    Frame_PC_->Listar(Combo_Juego2->currentText());
 }
 
 void Frame_Picks2::teclaCasilla(const MarcoPick& m, int indice, int& KeyAscii)
