@@ -109,14 +109,20 @@ public:
         dialogo_->setAutoReset(false);
         dialogo_->setMinimumDuration(0);
         dialogo_->setMinimumWidth(360);
+        // El foco se queda en la ventana de la operación: al terminar se sigue donde se estaba.
+        dialogo_->setAttribute(Qt::WA_ShowWithoutActivating);
         pintar();
         dialogo_->show();
     }
 
     void terminar()
     {
-        if (dialogo_)
-            delete dialogo_.data();
+        if (!dialogo_)
+            return;
+        const bool activo = QApplication::activeWindow() == dialogo_.data();
+        delete dialogo_.data();
+        if (activo && ventana_)
+            ventana_->activateWindow();
     }
 
 private:
