@@ -1,6 +1,6 @@
 // Las taquillas sobre un clúster MariaDB Galera de tres nodos (scripts/db cluster): ventas,
 // cobros, anulaciones, premios y un proceso de resultados desde taquillas conectadas a nodos
-// distintos a la vez. La batería levanta el clúster antes de este programa y lo detiene
+// distintos a la vez. La suite arranca el clúster antes de este programa y lo para
 // después; la base de prueba se crea por el nodo 1 y se alcanza por cada nodo.
 
 #include "results/ResultadosGanadorPlaceShow.h"
@@ -46,7 +46,7 @@ Conexion conexionNodo(int nodo) { return kt::conexionEnPuerto(puertoNodo(nodo));
 
 QString guionBase() { return QStringLiteral(KESTO_SOURCE_DIR "/scripts/db"); }
 
-// Corre scripts/db con los ajustes del clúster (vienen del entorno de la batería).
+// Corre scripts/db con los ajustes del clúster (vienen del entorno de la suite).
 bool guion(const QStringList& argumentos)
 {
     QProcess p;
@@ -325,7 +325,7 @@ TEST_F(Cluster, VeinteTaquillasPaganUnGanadorUnaSolaVez)
         std::printf("cluster: vuelta %d, %d pagado, %d ya pagados, %d fallas\n", vuelta, pagados.load(),
                     yaPagados.load(), errores.load());
         EXPECT_EQ(pagados.load(), 1) << "vuelta " << vuelta;
-        // Un cobrador que perdió la certificación frente al ganador no pagó nada y, en su
+        // Un pagador que perdió la certificación frente al ganador no pagó nada y, en su
         // segunda pasada, leyó el boleto pagado: a cada una de las otras taquillas se le dice
         // eso, a ninguna que hubo una falla.
         EXPECT_EQ(yaPagados.load(), kTaquillas - 1) << "vuelta " << vuelta;
