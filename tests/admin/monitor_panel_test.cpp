@@ -431,7 +431,7 @@ TEST_F(MonitorPanel, UnaConexionPerdidaSeRecuperaYUnaConsultaFallidaSeDice)
     venderDirecto({});
     buscar(QStringLiteral("WPS"));
     ASSERT_EQ(panel_->DataGrid_Tickets->model()->rowCount(), 1);
-    // Una conexión que el servidor cortó la vuelve a abrir la búsqueda siguiente, que lista.
+    // La búsqueda siguiente vuelve a abrir una conexión que el servidor cortó, y lista.
     const qint64 id = kt::central().consultar(QStringLiteral("SELECT CONNECTION_ID()")).valor(0, 0).toLongLong();
     kt::nuevaConexion().ejecutar(QStringLiteral("KILL ?"), {id});
     dialogos_->limpiar();

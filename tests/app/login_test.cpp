@@ -481,7 +481,7 @@ TEST_F(LoginTest, IngresoEscribeElRegistroYLaSesion)
     EXPECT_EQ(columna(QStringLiteral("taquillabs"), QStringLiteral("mac")), mac);
     EXPECT_EQ(columna(QStringLiteral("taquillabs"), QStringLiteral("ip_pc")), QString());
     EXPECT_EQ(columna(QStringLiteral("taquillabs"), QStringLiteral("version")), QStringLiteral("10154"));
-    // La fila de nadie más cambia.
+    // No cambia la fila de nadie más.
     EXPECT_EQ(columna(QStringLiteral("taquilla"), QStringLiteral("version")), QString());
 
     const Sesion& s = SesionActual();

@@ -327,7 +327,7 @@ TEST_F(Cluster, VeinteTaquillasPaganUnGanadorUnaSolaVez)
         EXPECT_EQ(pagados.load(), 1) << "vuelta " << vuelta;
         // Un pagador que perdió la certificación frente al ganador no pagó nada y, en su
         // segunda pasada, leyó el boleto pagado: a cada una de las otras taquillas se le dice
-        // eso, a ninguna que hubo una falla.
+        // eso, y a ninguna que hubo una falla.
         EXPECT_EQ(yaPagados.load(), kTaquillas - 1) << "vuelta " << vuelta;
         Conexion c = conexionNodo(3);
         c.ejecutar(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));

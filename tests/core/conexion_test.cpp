@@ -21,7 +21,7 @@ QString todosLosCodigosLatin1()
 {
     QString s;
     for (int c = 0; c < 256; ++c) {
-        // Los cinco códigos que Windows-1252 deja sin definir vuelven como U+0081 y así.
+        // Los cinco códigos que Windows-1252 deja sin definir vuelven como U+0081, etc.
         static const char16_t cp1252[32] = {0x20AC, 0x81, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                             0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,  0x017D, 0x8F,
                                             0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
@@ -176,8 +176,8 @@ TEST_F(ConexionTest, ConexionPerdidaSeRecuperaFueraDeTransaccion)
     EXPECT_EQ(victima.consultar(QStringLiteral("SELECT 3")).valor(0, 0).toLongLong(), 3);
 }
 
-// El texto en inglés del driver queda en mensaje() (la bitácora); el texto del usuario es en
-// español.
+// El texto en inglés del driver queda en mensaje() (la bitácora); el texto para el usuario está
+// en español.
 TEST_F(ConexionTest, ElTextoDelControladorNoLlegaAlUsuario)
 {
     try {
@@ -198,7 +198,7 @@ TEST_F(ConexionTest, ConexionPerdidaDentroDeUnaTransaccionNoGuardaNada)
     victima.ejecutar(QStringLiteral("INSERT INTO prueba_texto (cuenta) VALUES (1)"));
     kt::central().ejecutar(QStringLiteral("KILL ?"), {id});
     // El trabajo de la transacción perdida se fue: ni la sentencia siguiente ni el commit
-    // pueden seguir callados en una conexión nueva.
+    // pueden seguir como si nada en una conexión nueva.
     EXPECT_THROW(victima.ejecutar(QStringLiteral("INSERT INTO prueba_texto (cuenta) VALUES (2)")), ErrorBD);
     EXPECT_THROW(t.confirmar(), ErrorBD);
     EXPECT_EQ(kt::central().consultar(QStringLiteral("SELECT COUNT(*) FROM prueba_texto")).valor(0, 0).toLongLong(), 0);

@@ -29,7 +29,7 @@ TEST(ValoresGuardables, TextosSegunElJuegoDeLaBaseYElAncho)
     } casos[] = {
         {QStringLiteral("JOSÉ PEÑA"), 45, true},
         {QStringLiteral("precio 5 €"), 45, true},                  // € es 0x80
-        {QStringLiteral("“casa” ‘mía’ – … ™ Œ Ÿ ž"), 45, true},     // comillas curvas y el resto de 0x80-0x9F
+        {QStringLiteral("“casa” ‘mía’ – … ™ Œ Ÿ ž"), 45, true},     // comillas tipográficas y el resto de 0x80-0x9F
         {QString(QChar(0x81)) + QChar(0x8D) + QChar(0x8F) + QChar(0x90) + QChar(0x9D), 5, true},  // los cinco sin definir
         {QStringLiteral("ÿ¡¿ßÆ"), 5, true},
         {QStringLiteral("dos\nlíneas\t"), 20, true},
@@ -41,7 +41,7 @@ TEST(ValoresGuardables, TextosSegunElJuegoDeLaBaseYElAncho)
         {QStringLiteral("Ωmega"), 45, false},                      // griego
         {QString(QChar(0x80)), 45, false},                         // un control C1 que no es uno de los cinco
         {QStringLiteral("µ").toUpper(), 45, false},                // la mayúscula de "µ" es griega
-        {QString(QChar(0xD83D)), 45, false},                       // un sustituto suelto
+        {QString(QChar(0xD83D)), 45, false},                       // un surrogate suelto
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(u8(c.texto));
