@@ -5,6 +5,7 @@
 #include "core/RegistroVentanas.h"
 #include "core/Reloj.h"
 #include "reports/datos/BaseReportes.h"
+#include "reports/datos/ConsultasReporte.h"
 #include "reports/reportes_datos.h"
 #include "reports/ventanas/Form_BoletosEliminados.h"
 #include "reports/ventanas/Form_RPT_CuadreTaqWIn.h"
@@ -128,6 +129,27 @@ TEST(NumerosReporte, CadaNumeroConSuTituloYSuPlantilla)
     }
     for (int sinEntrada : {0, 5, 9, 13, 38})
         EXPECT_FALSE(BuscarReporte(sinEntrada)) << sinEntrada;
+}
+
+// Las fechas que guardan las tablas de reporte, en sus dos formas de texto o como fecha, se
+// imprimen dd/MM/yyyy; ningún otro valor se toma por fecha.
+TEST(FechaGuardada, LasDosFormasYLaColumnaDeFecha)
+{
+    const struct {
+        QVariant valor;
+        const char* impresa;  // nullptr: no es una fecha
+    } casos[] = {{QDate(2026, 12, 21), "21/12/2026"},       {QStringLiteral("2026-12-21"), "21/12/2026"},
+                 {QStringLiteral("06-12-2026"), "06/12/2026"}, {QStringLiteral("0000-00-00"), nullptr},
+                 {QStringLiteral("2026-13-01"), nullptr},     {QStringLiteral("21/12/2026"), nullptr},
+                 {QStringLiteral("taquilla"), nullptr},       {QDate(), nullptr},
+                 {QVariant(20261221.0), nullptr}};
+    for (const auto& c : casos) {
+        const std::optional<QDate> f = FechaGuardada(c.valor);
+        ASSERT_EQ(f.has_value(), c.impresa != nullptr) << c.valor.toString().toStdString();
+        if (f) {
+            EXPECT_EQ(TextoFechaReporte(*f), QLatin1String(c.impresa));
+        }
+    }
 }
 
 TEST_F(Reportes, ElVisorCargaDeNuevoEnCadaPedidoYAvisaSiFaltaLaPlantilla)
