@@ -6,22 +6,22 @@
 
 class Resultado;
 
-// A report template: mustache HTML over the rows of one local report table. Its first
-// tag names that table, as a comment:  {{! tabla: rpt_diario }}
-// What a template may use:
-//   {{#filas}} ... {{/filas}}   one pass per row, in the table's key order; inside it every
-//                              column by name ({{ch}}, {{venta}}), and each number column
-//                              also as an amount, "<column>_monto" ("#,##0.00");
-//   {{#primera}} ... {{/primera}}   the first row's columns, once (absent without rows);
-//   {{#total}} ... {{/total}}   the sums of the number columns, "<column>_monto";
-//   {{#sin_filas}} ... {{/sin_filas}}  shown when the table is empty;
-//   {{Parametro1}}, {{Parametro2}}  the viewer's two parameter values.
+// Una plantilla de reporte: HTML mustache sobre las filas de una tabla local de reportes. Su
+// primera etiqueta nombra esa tabla, como comentario:  {{! tabla: rpt_diario }}
+// Lo que puede usar una plantilla:
+//   {{#filas}} ... {{/filas}}   una pasada por fila, en el orden de la clave de la tabla;
+//                              dentro, cada columna por su nombre ({{ch}}, {{venta}}), y cada
+//                              columna numérica también como monto, "<columna>_monto" ("#,##0.00");
+//   {{#primera}} ... {{/primera}}   las columnas de la primera fila, una vez (no está sin filas);
+//   {{#total}} ... {{/total}}   las sumas de las columnas numéricas, "<columna>_monto";
+//   {{#sin_filas}} ... {{/sin_filas}}  se muestra cuando la tabla está vacía;
+//   {{Parametro1}}, {{Parametro2}}  los dos valores de parámetro del visor.
 struct PlantillaReporte {
     QString tabla;
     QString texto;
 };
 
-// The template file is not where the table of reports says.
+// El archivo de plantilla no está donde dice la tabla de reportes.
 class PlantillaFaltante : public std::runtime_error {
 public:
     explicit PlantillaFaltante(const QString& ruta);
@@ -31,8 +31,8 @@ private:
     QString ruta_;
 };
 
-// A template that cannot be used: no table named, a table that is not a report table, or
-// a mustache error. The text says which.
+// Una plantilla que no se puede usar: sin tabla nombrada, una tabla que no es de reportes, o
+// un error de mustache. El texto dice cuál.
 class PlantillaInvalida : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -41,6 +41,6 @@ public:
 PlantillaReporte LeerPlantilla(const QString& ruta);
 PlantillaReporte PlantillaDesdeTexto(const QString& texto);
 
-// The report's HTML for those rows of its table.
+// El HTML del reporte para esas filas de su tabla.
 QString RenderizarReporte(const PlantillaReporte& plantilla, const Resultado& filas, const QString& parametro1,
                           qint32 parametro2);
