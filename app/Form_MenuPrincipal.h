@@ -27,7 +27,8 @@ struct MenusNivel {
     bool botonSalir = true;
 };
 
-// Los menús que se muestran y los botones de la barra habilitados para un nivel (comparados exactamente).
+// Los menús que se muestran y los botones de la barra habilitados para un nivel (comparados
+// exactamente).
 MenusNivel MenusDeNivel(QStringView nivel);
 
 // Cada acción de los menús y la barra de herramientas de la ventana principal.
@@ -75,7 +76,8 @@ public:
     bool BarraVisible() const;
     bool TimerActivo() const;
     const QString& DireccionDescarga() const { return direccionDescarga_; }
-    // true una vez que se le dijo al programa que termine (una salida, o el Sí de la oferta de actualización).
+    // true una vez que se le dijo al programa que termine (una salida, o el Sí de la oferta de
+    // actualización).
     bool Terminando() const { return terminando_; }
 
 public slots:

@@ -133,8 +133,8 @@ void frmLogin::cmdOK_Click()
     if (principal_)
         return;
     if (!ConexionCentral().abierta() || RsConfiguracion().vacio()) {
-        // La carga no pudo conectar (o leer la configuración): se intenta de nuevo, y se dice por qué
-        // falla.
+        // La carga no pudo conectar (o leer la configuración): se intenta de nuevo, y se dice
+        // por qué falla.
         try {
             CadenaConexion() = ConstruirCadenaCentral(InstalacionActual());
             ConectarCentral(CadenaConexion());
@@ -186,8 +186,8 @@ void frmLogin::cmdOK_Click()
                    QStringLiteral("Ups!"));
         const CuentaIngreso& cuenta = *v.cuenta;
         RegistrarIngreso(ConexionCentral(), cuenta.IdUsuario, {fecha, AhoraPC().time(), mac, ip, kVersionPrograma});
-        // El conjunto de usuarios empieza como la fila propia de la cuenta ("Administrador Oculto" lo
-        // recorre en la ventana de usuarios).
+        // El conjunto de usuarios empieza como la fila propia de la cuenta ("Administrador
+        // Oculto" lo recorre en la ventana de usuarios).
         RsUsuarios() = LeerFilaDeCuenta(ConexionCentral(), cuenta.IdUsuario);
         SesionActual() = SesionDeCuenta(cuenta);
     } catch (const ErrorBD& e) {

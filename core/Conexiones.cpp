@@ -97,7 +97,8 @@ void ConectarLocal()
 namespace {
 void abrir(Resultado& destino, Conexion& conexion, const QString& sql)
 {
-    // Sólo la reemplaza una lectura nueva completa: si la actualización falla, queda la última copia.
+    // Sólo la reemplaza una lectura nueva completa: si la actualización falla, queda la última
+    // copia.
     destino = conexion.consultar(sql);
 }
 }  // namespace

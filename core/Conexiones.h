@@ -15,7 +15,8 @@
 
 Conexion& ConexionCentral();
 Conexion& ConexionLocal();
-// La cadena de conexión central, armada una vez al cargar la ventana de entrada y guardada para toda la corrida.
+// La cadena de conexión central, armada una vez al cargar la ventana de entrada y guardada para
+// toda la corrida.
 QString& CadenaConexion();
 
 QString ConstruirCadenaCentral(const Instalacion& datos);

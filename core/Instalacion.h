@@ -20,7 +20,8 @@ struct Instalacion {
     QString ClaveLocal;
     QString ClaveCifrado;
     QString ClaveAnulacion;
-    // Claves de las operaciones del día: crear el día, archivar las ventas del día, borrar un archivo.
+    // Claves de las operaciones del día: crear el día, archivar las ventas del día, borrar un
+    // archivo.
     QString ClaveCrearDia;
     QString ClaveGuardarVentas;
     QString ClaveBorrarVentas;

@@ -56,9 +56,11 @@ struct BoletoElegido {
 class ContextoAdmin {
 public:
     virtual ~ContextoAdmin() = default;
-    // IdHipodromo: el id_hipodromo del hipódromo cuya etiqueta se pulsó por última vez; 0 hasta entonces.
+    // IdHipodromo: el id_hipodromo del hipódromo cuya etiqueta se pulsó por última vez; 0 hasta
+    // entonces.
     virtual qint64 IdHipodromo() const = 0;
-    // La casilla de carrera Combo_Carreras, leída como número de carrera (sus cifras iniciales; 0 si no hay).
+    // La casilla de carrera Combo_Carreras, leída como número de carrera (sus cifras iniciales; 0
+    // si no hay).
     virtual int Carrera() const = 0;
     // El selector de fecha DTPicker1.
     virtual QDate Fecha() const = 0;

@@ -33,7 +33,8 @@ struct AdaptadorRed {
 QString NormalizarMac(QStringView direccion);
 
 // La dirección del último adaptador adecuado, en el orden de (indice, nombre): activo, que no
-// sea de bucle local, con una dirección IP y con una dirección física válida. Vacía si no hay ninguno.
+// sea de bucle local, con una dirección IP y con una dirección física válida. Vacía si no hay
+// ninguno.
 QString ElegirMac(QList<AdaptadorRed> adaptadores);
 
 // La dirección MAC de esta PC (la elección de arriba sobre los adaptadores del sistema).
@@ -71,7 +72,8 @@ bool EsDireccionWeb(const QUrl& direccion);
 // Abre la dirección en el navegador del escritorio, sólo si es una dirección http o https.
 // Devuelve false (y no abre nada) para cualquier otra dirección o cuando el escritorio se niega.
 bool AbrirDireccion(const QString& direccion);
-// Reemplaza lo que de verdad abre una dirección (pruebas); una función vacía devuelve el escritorio.
+// Reemplaza lo que de verdad abre una dirección (pruebas); una función vacía devuelve el
+// escritorio.
 void FijarAbridorDirecciones(std::function<bool(const QUrl&)> abridor);
 
 // El nombre de esta PC.

@@ -21,7 +21,7 @@ struct ResultadoArchivo {
     QString rechazo;              // por qué no se hizo nada (una carrera todavía abierta)
     QList<ResultadoPar> pares;    // los pares hechos, en orden
     qint64 totales = 0;           // filas de totales del día escritas o recalculadas
-    QString fallo;                // la falla que detuvo la corrida, si la hubo (una conexión perdida lo dice)
+    QString fallo;                // la falla que detuvo la corrida, si la hubo (lo dice si se perdió la conexión)
     bool completo() const { return rechazo.isEmpty() && fallo.isEmpty(); }
 };
 

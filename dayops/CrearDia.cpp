@@ -88,7 +88,8 @@ ResultadoCrearDia CrearDia(Conexion& conexion)
         intento.motivo = comprobar(conexion, fecha);
         if (!intento.motivo.isEmpty())
             return intento;
-        // Sólo se van las filas archivadas: un boleto que otra taquilla vendió hace un momento se queda.
+        // Sólo se van las filas archivadas: un boleto que otra taquilla vendió hace un momento se
+        // queda.
         for (const ParDia& par : ParesDia())
             conexion.ejecutar(QStringLiteral("DELETE w FROM %1 w WHERE %2").arg(par.trabajo, archivada(par)));
         conexion.ejecutar(QStringLiteral("UPDATE hipodromos SET estatus = 1"));

@@ -22,7 +22,8 @@ enum class ColorIndicador { Rojo, Verde, Naranja };
 
 // Lado de trabajo: verde cuando el día tiene filas de ese tipo.
 ColorIndicador ColorTrabajo(qint64 trabajo);
-// Lado de historia: verde cuando todo está archivado, naranja cuando los dos no coinciden, rojo cuando no hay nada.
+// Lado de historia: verde cuando todo está archivado, naranja cuando los dos no coinciden, rojo
+// cuando no hay nada.
 ColorIndicador ColorHistoria(qint64 historia, qint64 trabajo);
 // Totales del día: verde una vez que la fecha tiene sus filas.
 ColorIndicador ColorTotales(qint64 totales);

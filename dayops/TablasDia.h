@@ -16,8 +16,8 @@ struct ParDia {
     QLatin1StringView trabajo;   // tabla de trabajo
     QLatin1StringView clave;     // la clave de la fila de trabajo, guardada en la fila de historia
     QLatin1StringView historia;  // tabla de historia
-    bool boleto;                 // una tabla de boletos (estatus y premio); si no, una tabla de combinaciones
-    QLatin1StringView columnas;  // las columnas de la tabla de trabajo, en el orden de la tabla, separadas por comas
+    bool boleto;                 // tabla de boletos (estatus y premio); si no, tabla de combinaciones
+    QLatin1StringView columnas;  // las columnas de la tabla de trabajo, en su orden, separadas por comas
 };
 
 inline constexpr int kParesDia = 10;

@@ -111,7 +111,8 @@ qint64 EscribirTotalesCentros(Conexion& conexion, QDate fecha)
         // Un centro sin ventas de boletos ese día no recibe fila, sea cual sea su remate.
         if (!(tc.venta > 0))
             continue;
-        // La fila de configuración está bloqueada: ninguna otra operación del día escribe estas filas mientras tanto.
+        // La fila de configuración está bloqueada: ninguna otra operación del día escribe estas
+        // filas mientras tanto.
         const Resultado existente = conexion.consultar(
             QStringLiteral("SELECT id FROM ventas_general WHERE id_ch = ? AND fecha = ? ORDER BY id LIMIT 1"),
             {s->first, fecha});

@@ -309,7 +309,8 @@ CREATE TABLE `venta_cupo_ganadores` (
   PRIMARY KEY (`ch`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Tablero del remate: una fila por caballo, por carrera y por centro. Se escribe por posición: 26 columnas.
+-- Tablero del remate: una fila por caballo, por carrera y por centro.
+-- Se escribe por posición: 26 columnas.
 CREATE TABLE `carreras_remate` (
   `id_carrera` bigint(20) NOT NULL AUTO_INCREMENT,
   `fecha` date NOT NULL DEFAULT '2020-01-01',
@@ -395,7 +396,8 @@ CREATE TABLE `ma_exactas_det` (
   KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Combinaciones de Trifecta del día, una fila por combinación. Se escribe por posición: 15 columnas.
+-- Combinaciones de Trifecta del día, una fila por combinación.
+-- Se escribe por posición: 15 columnas.
 CREATE TABLE `ma_trifecta_det` (
   `id_trifecta` bigint(20) NOT NULL AUTO_INCREMENT,
   `id_hipodromo` int(11) NOT NULL DEFAULT '0',
@@ -417,7 +419,8 @@ CREATE TABLE `ma_trifecta_det` (
   KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Combinaciones de Superfecta del día, una fila por combinación. Se escribe por posición: 17 columnas.
+-- Combinaciones de Superfecta del día, una fila por combinación.
+-- Se escribe por posición: 17 columnas.
 CREATE TABLE `ma_sf_det` (
   `id_sf` bigint(20) NOT NULL AUTO_INCREMENT,
   `id_hipodromo` int(11) NOT NULL DEFAULT '0',
@@ -566,7 +569,8 @@ CREATE TABLE `ma_pks6` (
   KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera_inicio`,`carrera_final`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Historia de los boletos de ganador/place/show: id_archivo, luego cada columna de ma_principal (22).
+-- Historia de los boletos de ganador/place/show: id_archivo, luego cada columna de
+-- ma_principal (22).
 CREATE TABLE `map_ventaspasadas` (
   `id_archivo` bigint(20) NOT NULL AUTO_INCREMENT,
   `numero` double NOT NULL DEFAULT '0',
@@ -629,7 +633,8 @@ CREATE TABLE `maex_ventaspasadas` (
   KEY `idx_centro` (`fecha`,`id_ch`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Historia más antigua de los boletos exóticos y de picks, con las mismas columnas que maex_ventaspasadas. El cobro busca boletos en ella.
+-- Historia más antigua de los boletos exóticos y de picks, con las mismas columnas que
+-- maex_ventaspasadas. El cobro busca boletos en ella.
 CREATE TABLE `ma_exoticas_ventaspasadas` (
   `id_archivo` bigint(20) NOT NULL AUTO_INCREMENT,
   `id_exotica` bigint(20) NOT NULL DEFAULT '0',
@@ -975,7 +980,8 @@ CREATE TABLE `confirmaciones_piks` (
   KEY `idx_fecha` (`fecha`,`id_hipodromo`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Foto de auditoría de los boletos de ganador/place/show de una carrera. Se escribe por posición: 17 columnas.
+-- Foto de auditoría de los boletos de ganador/place/show de una carrera.
+-- Se escribe por posición: 17 columnas.
 CREATE TABLE `ventas_auditoria` (
   `id_auditoria` bigint(20) NOT NULL AUTO_INCREMENT,
   `numero` bigint(20) NOT NULL DEFAULT '0',

@@ -53,7 +53,8 @@ struct FilaReporteTaquilla {
 };
 FilaReporteTaquilla EnMonedaDeTaquilla(const LineaTaquilla& linea, double valorDolar);
 
-// La fila "Total:": las sumas por columna de las filas de taquilla, tal como se calcularon (nunca convertidas).
+// La fila "Total:": las sumas por columna de las filas de taquilla, tal como se calcularon (nunca
+// convertidas).
 struct TotalesTaquillas {
     double venta = 0, cobrado = 0, porPagar = 0, saldo = 0, caja = 0;
 };

@@ -39,7 +39,8 @@ struct TablaBoletos {
     const char* tabla;
     const char* venta;
 };
-// Los boletos del día y sus gemelos de historia: primero ganador/place/show, luego exóticos y picks.
+// Los boletos del día y sus gemelos de historia: primero ganador/place/show, luego exóticos y
+// picks.
 inline constexpr TablaBoletos kBoletosDelDia[] = {{"ma_principal", "win + place + showj"}, {"ma_exoticas", "monto"}};
 inline constexpr TablaBoletos kBoletosHistoricos[] = {{"map_ventaspasadas", "win + place + showj"},
                                                      {"maex_ventaspasadas", "monto"}};

@@ -25,5 +25,6 @@ public slots:
     void boton_Impresion_Click();
 };
 
-// Muestra el visor de reportes en un número de reporte (los botones de imprimir de las ventanas de balance).
+// Muestra el visor de reportes en un número de reporte (los botones de imprimir de las ventanas de
+// balance).
 void MostrarVisorReporte(int numero);

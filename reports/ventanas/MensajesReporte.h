@@ -4,7 +4,8 @@ class ErrorBD;
 class QString;
 class QTreeWidget;
 
-// "No se encontro Ningun registro", con el título " Busqueda ", para una corrida que no encontró nada.
+// "No se encontro Ningun registro", con el título " Busqueda ", para una corrida que no encontró
+// nada.
 void MostrarSinRegistros();
 
 // Un centro de otro grupo tecleado por un supervisor: se rechaza nombrándolo.

@@ -26,5 +26,6 @@ QString CarpetaReportes();
 // La ruta completa de la plantilla.
 QString RutaPlantilla(const EntradaReporte& entrada);
 
-// El número de reporte que pone una ventana de reportes justo antes de mostrar el visor; 0 al empezar.
+// El número de reporte que pone una ventana de reportes justo antes de mostrar el visor; 0 al
+// empezar.
 int& NumeroReporte();
