@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <optional>
 #include <vector>
 
 class Conexion;
@@ -16,6 +17,19 @@ class Conexion;
 // Un valor tal como lo muestran las listas de reportes: los números en su forma simple ("."
 // decimal, sin agrupar, sin ceros finales), las fechas como AAAA-MM-DD, los textos tal como son.
 QString TextoCelda(const QVariant& valor);
+
+// Las dos formas en que las ventanas guardan fechas como texto en las tablas de reporte: el
+// rango del balance por centro ("DD-MM-YYYY") y la fecha del cuadre por taquilla
+// ("YYYY-MM-DD").
+inline constexpr const char* kFechaRangoGuardada = "dd-MM-yyyy";
+inline constexpr const char* kFechaTextoGuardada = "yyyy-MM-dd";
+
+// La fecha que guarda un valor de una tabla de reporte: una columna de fecha, o un texto en
+// una de las dos formas de arriba; nullopt para cualquier otro valor, también la fecha cero.
+std::optional<QDate> FechaGuardada(const QVariant& valor);
+
+// Una fecha como la imprimen los reportes: "dd/MM/yyyy".
+QString TextoFechaReporte(QDate fecha);
 
 
 // Caracteres del nombre de un centro en las tablas de reporte que lo guardan (rpt_diario y
