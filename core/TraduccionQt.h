@@ -2,8 +2,8 @@
 
 class QCoreApplication;
 
-// Qt's own texts in Spanish (the "OK"/"Cancel" of input boxes and message boxes, the
-// context menus of text fields): loads Qt's Spanish translation (qtbase_es, from the
-// qt6-translations-l10n package) into the application. false when it is not installed; the
-// program then starts with Qt's English texts.
+// Los textos propios de Qt en español (el "OK"/"Cancel" de los cuadros de entrada y de
+// mensaje, los menús contextuales de las casillas de texto): carga en la aplicación la
+// traducción al español de Qt (qtbase_es, del paquete qt6-translations-l10n). false cuando no
+// está instalada; el programa arranca entonces con los textos de Qt en inglés.
 bool CargarTraduccionesQt(QCoreApplication& aplicacion);

@@ -1,29 +1,28 @@
--- Demo data of Kesto Lane Int: load after schema/central.sql and
--- schema/ma_principal.sql. Business date 2026-12-21, business time 09:00:00.
+-- Datos de demostración de Kesto Lane Int: se cargan después de schema/central.sql y
+-- schema/ma_principal.sql. Fecha de negocio 2026-12-21, hora de negocio 09:00:00.
 --
--- Demo accounts, every one with the password 1234, stored enciphered with the
--- text cipher under the demo cipher key KestoLane1 (the installation
--- setting ClaveCifrado must hold that key):
+-- Cuentas de demostración, todas con la contraseña 1234, guardada cifrada con el cifrado
+-- de textos bajo la clave de cifrado de demostración KestoLane1 (el ajuste de instalación
+-- ClaveCifrado debe tener esa clave):
 --   oculto      Administrador Oculto  CENTRO HIPICO PRINCIPAL
 --   admin       Administrador         CENTRO HIPICO PRINCIPAL
 --   gerente     Gerente               CENTRO HIPICO PRINCIPAL
 --   supervisor  Supervisor            CENTRO HIPICO PRINCIPAL
---   taquilla    Taquilla, dollar booth (mascara 1), CENTRO HIPICO PRINCIPAL
---   taquillabs  Taquilla, national-currency booth (mascara 0), CENTRO HIPICO
---               BOLIVARES (exchange rate 45.50)
+--   taquilla    Taquilla, taquilla en dólares (mascara 1), CENTRO HIPICO PRINCIPAL
+--   taquillabs  Taquilla, taquilla en moneda nacional (mascara 0), CENTRO HIPICO
+--               BOLIVARES (tasa de cambio 45.50)
 --   subasta     Subasta               CENTRO HIPICO PRINCIPAL
 --   socio       Socio                 CENTRO HIPICO PRINCIPAL
 --
--- Race card of 2026-12-21: GULFSTREAM PARK (class A) races 1 to 8 and
--- AQUEDUCT (class B) races 1 to 4, every race open for every game, post times
--- from 12:20. LA RINCONADA (class C) and SANTA ANITA PARK (class A) have no
--- card that day.
+-- Programa del 2026-12-21: GULFSTREAM PARK (clase A) carreras 1 a 8 y AQUEDUCT (clase B)
+-- carreras 1 a 4, todas las carreras abiertas para todos los juegos, horas de salida desde
+-- las 12:20. LA RINCONADA (clase C) y SANTA ANITA PARK (clase A) no tienen programa ese día.
 --
--- Every statement ends with a semicolon at the end of its line and no literal
--- holds one, so the file can be split at those line ends.
+-- Toda sentencia termina con punto y coma al final de su línea y ningún literal lo
+-- contiene, así que el archivo se puede dividir en esos finales de línea.
 
--- The settings row that the schema created, written the way the settings screen
--- writes it: one UPDATE without condition.
+-- La fila de ajustes que creó el esquema, escrita como la escribe la pantalla de ajustes:
+-- un UPDATE sin condición.
 UPDATE `configuracion` SET `fecha` = '2026-12-21', `hora` = '09:00:00', `dias` = 30,
   `valor_ganador` = 2, `cab_max` = 16, `topeboleto` = 5000, `factor` = 1, `factor2` = 0.5,
   `factorpk1` = 1, `factorpk2` = 0.5, `exacta_cantcab` = 3, `trifecta_cantcab` = 4,
@@ -55,9 +54,9 @@ INSERT INTO `venta_cupo_ganadores` (`ch`) VALUES
   ('CENTRO HIPICO PRINCIPAL'),
   ('CENTRO HIPICO BOLIVARES');
 
--- Positional rows of usuarios: usuario, clave, estatus, id_ch, nombre, nivel,
+-- Filas por posición de usuarios: usuario, clave, estatus, id_ch, nombre, nivel,
 -- id_usuario, version, fecha_ingreso, hora_ingreso, mac, ip_pc, mascara.
--- clave is the cipher's output for 1234 as its exact bytes.
+-- clave es la salida del cifrado para 1234, con sus bytes exactos.
 INSERT INTO `usuarios` VALUES
   ('oculto', X'BCD7E6E8', 'Activo', 1, 'OCULTO', 'Administrador Oculto', 1, '', '2026-12-20', '', '', '', 1),
   ('admin', X'BCD7E6E8', 'Activo', 1, 'ADMINISTRADOR', 'Administrador', 2, '', '2026-12-20', '', '', '', 1),

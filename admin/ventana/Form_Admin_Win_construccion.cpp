@@ -323,7 +323,7 @@ QWidget* Form_Admin_Win::construirGeneral()
     Command8 = boton(QStringLiteral("Cerrador Expres"), "Command8", general);
     connect(Command8, &QPushButton::clicked, this, &Form_Admin_Win::Command8_Click);
     capa->addWidget(Command8, 12, 2, 1, 2);
-    // The results panel carries its own "Cerrador Expres" button when it is installed.
+    // El panel de resultados lleva su propio botón "Cerrador Expres" cuando está instalado.
     Command8->setVisible(!PanelAdminRegistrado(QLatin1String(PanelesAdmin::Resultados)));
 
     Frame_Procesar = CrearPanelAdmin(QLatin1String(PanelesAdmin::Resultados), *this, general);

@@ -135,7 +135,7 @@ QTreeWidget& VentanaReporte::lista(const char* nombre, std::initializer_list<Col
     for (const ColumnaLista& c : columnas) {
         titulos << c.titulo;
         l->headerItem()->setTextAlignment(i, c.alineacion | Qt::AlignVCenter);
-        // At the given width in twips, never narrower than its heading.
+        // Al ancho dado en twips, nunca más angosta que su encabezado.
         l->setColumnWidth(i, std::max(px(c.anchoTwips), l->fontMetrics().horizontalAdvance(c.titulo) + 16));
         ++i;
     }
