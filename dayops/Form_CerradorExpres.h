@@ -55,9 +55,6 @@ public slots:
     void Frame_Cerrador_Click();
     void Frame_Cerrador_DblClick();
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     void construir();
     bool barrer();

@@ -9,6 +9,7 @@
 #include "core/RegistroVentanas.h"
 #include "sale/wps/VentaWps.h"
 #include "support/DialogosGuion.h"
+#include "support/RatonListas.h"
 
 #include <QAbstractItemView>
 #include <QTest>
@@ -555,6 +556,59 @@ TEST_F(VentanaAdmin, CuadreDeCajaPorTaquilla)
     w->Combo_Grupo3->setEditText(QStringLiteral("NADIE"));
     w->Command17_Click();
     EXPECT_EQ(w->ListView3->topLevelItemCount(), 0);
+}
+
+// Lo que se elige con el ratón en las listas que se rellenan al entrar se queda, y hace lo
+// mismo que lo tecleado.
+TEST_F(VentanaAdmin, LoElegidoConElRatonSeQueda)
+{
+    const QString centro = kt::central().consultar(QStringLiteral("SELECT ch FROM centroshipicos WHERE id_ch = 1")).valor(0, 0).toString();
+    const QString grupo = kt::central().consultar(QStringLiteral("SELECT grupo FROM centroshipicos WHERE id_ch = 1")).valor(0, 0).toString();
+    wps(1, 1, 1, 0, 10, 0, 5);
+    w->show();
+    w->activateWindow();
+    QApplication::processEvents();
+    w->Label_Titulo_Click();  // descubre el monitor de ventas
+    QApplication::processEvents();
+
+    // Un clic que abre la lista del centro no cambia "TODOS"; otro clic elige.
+    ASSERT_EQ(w->Combo_grupo->currentText(), QStringLiteral("TODOS"));
+    ASSERT_TRUE(AbrirListaConRaton(*w->Combo_grupo));
+    EXPECT_EQ(w->Combo_grupo->currentText(), QStringLiteral("TODOS"));
+    QTest::keyClick(w->Combo_grupo->view(), Qt::Key_Escape);
+    EXPECT_EQ(w->Combo_grupo->currentText(), QStringLiteral("TODOS"));
+    ASSERT_TRUE(ElegirConRaton(*w->Combo_grupo, grupo));
+    EXPECT_EQ(w->Combo_grupo->currentText(), grupo);
+
+    ASSERT_TRUE(ElegirConRaton(*w->Combo_HipodromoP, QStringLiteral("GULFSTREAM PARK")));
+    EXPECT_EQ(w->Combo_HipodromoP->currentText(), QStringLiteral("GULFSTREAM PARK"));
+
+    // El centro del cuadre de caja, elegido con el ratón, se cuadra.
+    w->SSTab1->setCurrentIndex(3);
+    QApplication::processEvents();
+    ASSERT_TRUE(ElegirConRaton(*w->Combo_Grupo3, centro));
+    EXPECT_EQ(w->Combo_Grupo3->currentText(), centro);
+    w->Command17_Click();
+    EXPECT_TRUE(guion->mostrados.isEmpty()) << u8(guion->ultimo());
+    ASSERT_GT(w->ListView3->topLevelItemCount(), 0);
+    EXPECT_EQ(w->ListView3->topLevelItem(0)->text(0), QStringLiteral("taquilla"));
+
+    // El juego del monitor de boletos se abre al primer clic y se queda con lo elegido.
+    w->SSTab1->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto* juegos = w->findChild<QComboBox*>(QStringLiteral("Combo_Juegos"));
+    auto* centros = w->findChild<QComboBox*>(QStringLiteral("Combo_Grupo2"));
+    auto* taquillas = w->findChild<QComboBox*>(QStringLiteral("Combo8"));
+    ASSERT_TRUE(juegos && centros && taquillas);
+    ASSERT_TRUE(AbrirListaConRaton(*juegos)) << "la lista de juegos se abre al primer clic";
+    QTest::keyClick(juegos->view(), Qt::Key_Escape);
+    ASSERT_TRUE(ElegirConRaton(*juegos, QStringLiteral("EXACTA")));
+    EXPECT_EQ(juegos->currentText(), QStringLiteral("EXACTA"));
+    ASSERT_TRUE(ElegirConRaton(*centros, centro));
+    EXPECT_EQ(centros->currentText(), centro);
+    EXPECT_GT(taquillas->findText(QStringLiteral("taquilla")), -1) << "elegir el centro llena sus taquillas";
+    EXPECT_EQ(juegos->currentText(), QStringLiteral("EXACTA"));
+    EXPECT_TRUE(guion->mostrados.isEmpty()) << u8(guion->ultimo());
 }
 
 TEST_F(VentanaAdmin, AnulacionPorCodigo)

@@ -7,6 +7,7 @@
 #include "results/Frame_Procesar.h"
 #include "results/resultados_datos.h"
 #include "support/DialogosGuion.h"
+#include "support/RatonListas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -205,6 +206,19 @@ TEST_F(FrameProcesarTest, LaListaDeCentrosSeRehaceAlRecibirElFoco)
     centros->setFocus();
     ASSERT_EQ(centros->count(), 1);
     EXPECT_EQ(centros->itemText(0), QStringLiteral("TODOS"));
+}
+
+TEST_F(FrameProcesarTest, ElCentroElegidoConElRatonSeQueda)
+{
+    QComboBox* centros = combo("Combo_Hipicos");
+    ventana->resize(panel->geometry().bottomRight().x() + 1, panel->geometry().bottomRight().y() + 1);
+    QApplication::processEvents();
+    dato(1)->setFocus();
+    ASSERT_TRUE(ElegirConRaton(*centros, QStringLiteral("TODOS")));
+    EXPECT_EQ(centros->currentText(), QStringLiteral("TODOS"));
+    ASSERT_EQ(centros->count(), 3) << "cerrar la lista no la rellena";
+    ASSERT_TRUE(ElegirConRaton(*centros, centros->itemText(0)));
+    EXPECT_EQ(centros->currentText(), centros->itemText(0));
 }
 
 TEST_F(FrameProcesarTest, ProcesarDividendosRechazaEnSuOrdenSinEscribirNada)
