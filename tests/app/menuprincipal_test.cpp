@@ -6,6 +6,7 @@
 #include "core/Login.h"
 #include "core/Plataforma.h"
 #include "core/RegistroVentanas.h"
+#include "core/Reloj.h"
 #include "core/Sesion.h"
 #include "app/frmAbout.h"
 #include "reports/CrearBDLocal.h"
@@ -373,7 +374,12 @@ TEST_F(MenuPrincipalTest, ContratoConLasVentanas)
 TEST_F(MenuPrincipalTest, BarraDeEstadoYTimer)
 {
     GuionDeDialogos guion;
+    // La hora del PC en el formato de hora del idioma, no "01:21 AM".
+    FijarRelojPC([] { return QDateTime(QDate(2026, 12, 27), QTime(1, 21, 40)); });
     auto v = abrirComo(QStringLiteral("taquillabs"));
+    FijarRelojPC({});
+    EXPECT_EQ(panel(*v, 1), QString::fromUtf8("1:21 A.\u00a0M."));
+    EXPECT_EQ(panel(*v, 2), QStringLiteral("27/12/2026"));
     EXPECT_EQ(panel(*v, 3), QStringLiteral("KESTO LANE INT"));
     EXPECT_EQ(panel(*v, 4), QStringLiteral("taquillabs"));
     EXPECT_EQ(panel(*v, 5), QStringLiteral("TAQUILLA BS"));
