@@ -48,7 +48,7 @@ protected:
         Sesion& s = SesionActual();
         s.IdUsuario = 2;
         s.NivelActual = QStringLiteral("Administrador");
-        s.NombreCentro = QStringLiteral("CENTRO HIPICO PRINCIPAL");
+        s.NombreCentro = QStringLiteral("LAS MERCEDES");
         w = std::make_unique<Form_Admin_Win>();
     }
     void TearDown() override { w.reset(); }
@@ -440,8 +440,8 @@ TEST_F(VentanaAdmin, ApuestaMaximaPorCaballoYParaTodos)
 
     // Los cupos del centro se cargan en sus cajas (ocultas); un nombre sin fila no las toca.
     kt::central().ejecutar(QStringLiteral("UPDATE venta_cupo_ganadores SET cab1 = 7, cab5 = 2.5 "
-                                          "WHERE ch = 'CENTRO HIPICO PRINCIPAL'"));
-    w->Combo2->setEditText(QStringLiteral("CENTRO HIPICO PRINCIPAL"));
+                                          "WHERE ch = 'LAS MERCEDES'"));
+    w->Combo2->setEditText(QStringLiteral("LAS MERCEDES"));
     EXPECT_EQ(w->Text_maxventaII[0]->text(), QStringLiteral("7"));
     EXPECT_EQ(w->Text_maxventaII[4]->text(), QStringLiteral("2.5"));
     EXPECT_TRUE(w->Text_maxventaII[5]->text().isEmpty()) << "fila sin caballo";
@@ -537,7 +537,7 @@ TEST_F(VentanaAdmin, CuadreDeCajaPorTaquilla)
     kt::central().ejecutar(QStringLiteral("INSERT INTO ma_exoticas (id_ch, fecha, monto, estatus, cobrado, id_usuario, "
                                           "id_juego) VALUES (1, ?, 6, 0, 0, 4, 2)"), {kHoy});  // supervisor
     wps(1, 4, 2, 0, 10, 0, 6);        // otro centro
-    w->Combo_Grupo3->setEditText(QStringLiteral("CENTRO HIPICO PRINCIPAL"));
+    w->Combo_Grupo3->setEditText(QStringLiteral("LAS MERCEDES"));
     for (int vez = 0; vez < 2; ++vez) {
         w->Command17_Click();
         ASSERT_EQ(w->ListView3->topLevelItemCount(), 5);
@@ -638,7 +638,7 @@ TEST_F(VentanaAdmin, AnulacionPorCodigo)
               "EL BOLETO NO SE PUEDE ANULAR, LA CARRERA YA FUE PROCESADA");
     EXPECT_EQ(u8(anular(QStringLiteral("112215"), InstalacionActual().ClaveAnulacion)), "BOLETO ANULADO CON EXITO");
     const QString confirmacion = guion->mostrados.at(guion->mostrados.size() - 2).texto;
-    EXPECT_EQ(u8(confirmacion), ".\r\r\rBOLETO PERTENECE AL HIPICO : CENTRO HIPICO BOLIVARES\r\r\rPOR UN MONTO DE  11.5\r\r"
+    EXPECT_EQ(u8(confirmacion), ".\r\r\rBOLETO PERTENECE AL HIPICO : BOLIVAR\r\r\rPOR UN MONTO DE  11.5\r\r"
                                 "AL CABALLO: 4\r\rEN LA CARRERA N#: 3 \r\r.");
     const Resultado r = kt::central().consultar(QStringLiteral("SELECT * FROM bitacora"));
     ASSERT_EQ(r.filas(), 1);

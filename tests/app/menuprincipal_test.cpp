@@ -344,7 +344,7 @@ TEST_F(MenuPrincipalTest, ContratoConLasVentanas)
     GuionDeDialogos guion;
     auto v = abrirComo(QStringLiteral("admin"));
     EXPECT_EQ(VentanaPrincipal(), v.get());
-    EXPECT_EQ(v->windowTitle(), QStringLiteral("MENU PRINCIPAL -  CENTRO HIPICO PRINCIPAL  "));
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("MENU PRINCIPAL -  LAS MERCEDES  "));
     const QTimer* timer = v->findChild<QTimer*>(QStringLiteral("Timer_Activo"));
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->interval(), 60000);
@@ -360,7 +360,7 @@ TEST_F(MenuPrincipalTest, ContratoConLasVentanas)
     VentanaPrincipal()->RestaurarTitulo();
     EXPECT_TRUE(v->BarraVisible());
     EXPECT_TRUE(timer->isActive());
-    EXPECT_EQ(v->windowTitle(), QStringLiteral("MENU PRINCIPAL -  CENTRO HIPICO PRINCIPAL"));
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("MENU PRINCIPAL -  LAS MERCEDES"));
 
     // Closing "Control de Carreras", which restores nothing, leaves toolbar and timer off.
     v->mcc_Click();
@@ -382,9 +382,9 @@ TEST_F(MenuPrincipalTest, BarraDeEstadoYTimer)
     EXPECT_EQ(panel(*v, 2), QStringLiteral("27/12/2026"));
     EXPECT_EQ(panel(*v, 3), QStringLiteral("KESTO LANE INT"));
     EXPECT_EQ(panel(*v, 4), QStringLiteral("taquillabs"));
-    EXPECT_EQ(panel(*v, 5), QStringLiteral("TAQUILLA BS"));
+    EXPECT_EQ(panel(*v, 5), QStringLiteral("ROSA VARGAS"));
     EXPECT_EQ(panel(*v, 6), QStringLiteral("Taquilla"));
-    EXPECT_EQ(panel(*v, 7), QStringLiteral("CENTRO HIPICO BOLIVARES"));
+    EXPECT_EQ(panel(*v, 7), QStringLiteral("BOLIVAR"));
     // The centre's name is read whole: its panel is at least as wide as its text asks.
     const auto* centro = v->findChild<QLabel*>(QStringLiteral("StatusBar1(7)"));
     ASSERT_NE(centro, nullptr);
@@ -552,7 +552,7 @@ TEST_F(MenuPrincipalTest, UnPasoQueFallaNoSaltaLosSiguientes)
         EXPECT_EQ(accion(*v, "mnuReportes")->isVisible(), m2.reportes) << c.caso;
         EXPECT_EQ(accion(*v, "mnuAplicaciones")->isVisible(), m2.aplicaciones) << c.caso;
         EXPECT_EQ(accion(*v, "Toolbar1(1)")->isEnabled(), m2.botonVenta) << c.caso;
-        EXPECT_EQ(v->windowTitle(), QStringLiteral("MENU PRINCIPAL -  CENTRO HIPICO PRINCIPAL  ")) << c.caso;
+        EXPECT_EQ(v->windowTitle(), QStringLiteral("MENU PRINCIPAL -  LAS MERCEDES  ")) << c.caso;
         EXPECT_EQ(panel(*v, 4), QString::fromLatin1(c.login)) << c.caso;
     }
 }

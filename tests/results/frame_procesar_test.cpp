@@ -195,8 +195,8 @@ TEST_F(FrameProcesarTest, LaListaDeCentrosSeRehaceAlRecibirElFoco)
     centros->setFocus();
     EXPECT_EQ(centros->currentText(), QString());
     ASSERT_EQ(centros->count(), 3);
-    EXPECT_EQ(centros->itemText(0), QStringLiteral("CENTRO HIPICO BOLIVARES"));
-    EXPECT_EQ(centros->itemText(1), QStringLiteral("CENTRO HIPICO PRINCIPAL"));
+    EXPECT_EQ(centros->itemText(0), QStringLiteral("BOLIVAR"));
+    EXPECT_EQ(centros->itemText(1), QStringLiteral("LAS MERCEDES"));
     EXPECT_EQ(centros->itemText(2), QStringLiteral("TODOS"));
 
     // Otra ventana dejó la instantánea pasada su última fila.

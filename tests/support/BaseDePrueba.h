@@ -2,7 +2,10 @@
 
 #include "core/Conexiones.h"
 
+#include <QDate>
 #include <QString>
+
+#include <optional>
 
 #include <ostream>
 
@@ -27,8 +30,12 @@ Conexion nuevaConexion();
 Conexion conexionEnPuerto(int puerto);
 // Drops and re-creates the test database from the schema; reopens the central connection.
 void recrearBase();
-// Loads the demo data on top of the schema.
-void cargarDemo();
+// El día de negocio con que las pruebas cargan la demostración: los boletos, listados y
+// filas que esperan llevan esa fecha.
+inline const QDate kDiaDemo(2026, 12, 21);
+// Carga la demostración sobre el esquema con el día de negocio dado; sin día, con el del
+// servidor al cargarla, como la carga una instalación nueva.
+void cargarDemo(std::optional<QDate> dia = kDiaDemo);
 // The cipher key of the test installation.
 QString claveCifrado();
 
