@@ -9,6 +9,7 @@
 #include "core/Plataforma.h"
 #include "core/Reloj.h"
 #include "core/Sesion.h"
+#include "core/TraduccionQt.h"
 #include "reports/CrearBDLocal.h"
 
 #include <QAction>
@@ -297,7 +298,7 @@ void Form_MenuPrincipal::construirBarras()
 void Form_MenuPrincipal::actualizarReloj()
 {
     const QDateTime ahora = AhoraPC();
-    paneles_[0]->setText(ahora.time().toString(QStringLiteral("hh:mm AP")));
+    paneles_[0]->setText(TextoHoraReloj(ahora.time()));
     paneles_[1]->setText(ahora.date().toString(QStringLiteral("dd/MM/yyyy")));
 }
 

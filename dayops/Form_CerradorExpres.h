@@ -56,9 +56,6 @@ public slots:
     void Frame_Cerrador_Click();
     void Frame_Cerrador_DblClick();
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     void construir();
     bool barrer();

@@ -31,7 +31,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QDate kFechaNegocio(2026, 12, 21);
+const QDate kFechaNegocio = kt::kDiaDemo;
 const QDateTime kAhora(QDate(2026, 12, 21), QTime(14, 5, 9));
 
 const QString kMsgDesconocido = QStringLiteral("EL usuario ó la clave no es válida. Vuelva a intentarlo");
@@ -487,11 +487,11 @@ TEST_F(LoginTest, IngresoEscribeElRegistroYLaSesion)
     const Sesion& s = SesionActual();
     EXPECT_EQ(s.IdUsuario, 6);
     EXPECT_EQ(s.LoginUsuario, QStringLiteral("taquillabs"));
-    EXPECT_EQ(s.NombreUsuario, QStringLiteral("TAQUILLA BS"));
+    EXPECT_EQ(s.NombreUsuario, QStringLiteral("ROSA VARGAS"));
     EXPECT_EQ(s.NivelActual, QStringLiteral("Taquilla"));
     EXPECT_EQ(s.IdCentro, 2);
     EXPECT_EQ(s.IdGrupo, 1);
-    EXPECT_EQ(s.NombreCentro, QStringLiteral("CENTRO HIPICO BOLIVARES"));
+    EXPECT_EQ(s.NombreCentro, QStringLiteral("BOLIVAR"));
     EXPECT_EQ(s.MascaraUsuario, 0);
 
     // No hay servicio de dirección configurado: no se pregunta nada y no sale el mensaje "Ups!".
@@ -663,7 +663,7 @@ TEST_F(LoginTest, VerificarIngresoEnOrden)
     EXPECT_EQ(bien.resultado, ResultadoIngreso::Aceptado);
     ASSERT_TRUE(bien.cuenta);
     EXPECT_EQ(bien.cuenta->IdUsuario, 2);
-    EXPECT_EQ(bien.cuenta->nombreCentro, QStringLiteral("CENTRO HIPICO PRINCIPAL"));
+    EXPECT_EQ(bien.cuenta->nombreCentro, QStringLiteral("LAS MERCEDES"));
 
     // Un usuario cuyo centro no existe no se encuentra.
     kt::central().ejecutar(QStringLiteral("UPDATE usuarios SET id_ch = 99 WHERE usuario = 'socio'"));

@@ -7,6 +7,7 @@
 #include "core/AjustesImpresion.h"
 #include "core/Plataforma.h"
 #include "core/RegistroVentanas.h"
+#include "core/Reloj.h"
 #include "core/Sesion.h"
 #include "reports/CrearBDLocal.h"
 
@@ -343,7 +344,7 @@ TEST_F(MenuPrincipalTest, ContratoConLasVentanas)
     GuionDeDialogos guion;
     auto v = abrirComo(QStringLiteral("admin"));
     EXPECT_EQ(VentanaPrincipal(), v.get());
-    EXPECT_EQ(v->windowTitle(), QStringLiteral("MENU PRINCIPAL -  CENTRO HIPICO PRINCIPAL  "));
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("MENU PRINCIPAL -  LAS MERCEDES  "));
     const QTimer* timer = v->findChild<QTimer*>(QStringLiteral("Timer_Activo"));
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->interval(), 60000);
@@ -359,7 +360,7 @@ TEST_F(MenuPrincipalTest, ContratoConLasVentanas)
     VentanaPrincipal()->RestaurarTitulo();
     EXPECT_TRUE(v->BarraVisible());
     EXPECT_TRUE(timer->isActive());
-    EXPECT_EQ(v->windowTitle(), QStringLiteral("MENU PRINCIPAL -  CENTRO HIPICO PRINCIPAL"));
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("MENU PRINCIPAL -  LAS MERCEDES"));
 
     // Cerrar "Control de Carreras", que no restaura nada, deja apagados la barra de herramientas
     // y el reloj.
@@ -374,12 +375,17 @@ TEST_F(MenuPrincipalTest, ContratoConLasVentanas)
 TEST_F(MenuPrincipalTest, BarraDeEstadoYTimer)
 {
     GuionDeDialogos guion;
+    // La hora del PC en el formato de hora del idioma, no "01:21 AM".
+    FijarRelojPC([] { return QDateTime(QDate(2026, 12, 27), QTime(1, 21, 40)); });
     auto v = abrirComo(QStringLiteral("taquillabs"));
+    FijarRelojPC({});
+    EXPECT_EQ(panel(*v, 1), QString::fromUtf8("1:21 A.\u00a0M."));
+    EXPECT_EQ(panel(*v, 2), QStringLiteral("27/12/2026"));
     EXPECT_EQ(panel(*v, 3), QStringLiteral("KESTO LANE INT"));
     EXPECT_EQ(panel(*v, 4), QStringLiteral("taquillabs"));
-    EXPECT_EQ(panel(*v, 5), QStringLiteral("TAQUILLA BS"));
+    EXPECT_EQ(panel(*v, 5), QStringLiteral("ROSA VARGAS"));
     EXPECT_EQ(panel(*v, 6), QStringLiteral("Taquilla"));
-    EXPECT_EQ(panel(*v, 7), QStringLiteral("CENTRO HIPICO BOLIVARES"));
+    EXPECT_EQ(panel(*v, 7), QStringLiteral("BOLIVAR"));
     // El nombre del centro se lee entero: su panel es por lo menos tan ancho como pide su texto.
     const auto* centro = v->findChild<QLabel*>(QStringLiteral("StatusBar1(7)"));
     ASSERT_NE(centro, nullptr);
@@ -548,7 +554,7 @@ TEST_F(MenuPrincipalTest, UnPasoQueFallaNoSaltaLosSiguientes)
         EXPECT_EQ(accion(*v, "mnuReportes")->isVisible(), m2.reportes) << c.caso;
         EXPECT_EQ(accion(*v, "mnuAplicaciones")->isVisible(), m2.aplicaciones) << c.caso;
         EXPECT_EQ(accion(*v, "Toolbar1(1)")->isEnabled(), m2.botonVenta) << c.caso;
-        EXPECT_EQ(v->windowTitle(), QStringLiteral("MENU PRINCIPAL -  CENTRO HIPICO PRINCIPAL  ")) << c.caso;
+        EXPECT_EQ(v->windowTitle(), QStringLiteral("MENU PRINCIPAL -  LAS MERCEDES  ")) << c.caso;
         EXPECT_EQ(panel(*v, 4), QString::fromLatin1(c.login)) << c.caso;
     }
 }

@@ -6,6 +6,7 @@
 #include "core/widgets/EtiquetaClic.h"
 #include "subasta_datos.h"
 #include "support/DialogosModales.h"
+#include "support/RatonListas.h"
 #include "support/TeclasVentana.h"
 
 #include <QApplication>
@@ -58,6 +59,20 @@ protected:
 
     std::unique_ptr<Form_SubastaINT_2T> tablero;
 };
+
+// El hipódromo elegido con el ratón se queda y trae sus carreras de remate, como el tecleado.
+TEST_F(RemateTablero, ElHipodromoElegidoConElRatonSeQuedaYTraeSusCarreras)
+{
+    tablero->Image1_Click();  // el cuadro de abrir carrera, con el foco en el hipódromo
+    QApplication::processEvents();
+    ASSERT_TRUE(ElegirConRaton(*tablero->Combo_Hipodromo, QStringLiteral("GULFSTREAM PARK")));
+    EXPECT_EQ(tablero->Combo_Hipodromo->currentText(), QStringLiteral("GULFSTREAM PARK"));
+    EXPECT_GT(tablero->Combo_C_hip->findText(QStringLiteral("50")), -1);
+    ASSERT_TRUE(ElegirConRaton(*tablero->Combo_C_hip, QStringLiteral("50")));
+    tablero->Bton_AbriC_Click();
+    EXPECT_EQ(tablero->NumeroCarrera, 50);
+    EXPECT_EQ(tablero->Combo_Hipodromo->currentText(), QStringLiteral("GULFSTREAM PARK"));
+}
 
 TEST_F(RemateTablero, AbreLaCarreraYCreaSusFilas)
 {

@@ -669,7 +669,7 @@ TEST_F(Demo, ConfiguracionTieneUnaSolaFilaConLaFechaDeNegocio)
 {
     const Resultado r = leer("SELECT fecha, hora, version, dias, cab_max, topeboleto FROM configuracion");
     ASSERT_EQ(r.filas(), 1);
-    EXPECT_EQ(r.valor(0, u"fecha").toDate(), QDate(2026, 12, 21));
+    EXPECT_EQ(r.valor(0, u"fecha").toDate(), kt::kDiaDemo);
     EXPECT_EQ(r.valor(0, u"version").toLongLong(), 10154);  // sin oferta de actualización
     EXPECT_GT(r.valor(0, u"dias").toLongLong(), 0);
     EXPECT_GT(r.valor(0, u"cab_max").toLongLong(), 11);
@@ -792,6 +792,59 @@ TEST_F(Demo, CadaCentroTieneSuGrupoSuCupoYLosMaximosDeVenta)
     }
 }
 
+// Los nombres de la demostración no repiten el rótulo que las ventanas y los boletos les ponen
+// delante ("CENTRO HÍPICO ", "TAQUILLA ", "Taq.: ", "C.H. ").
+TEST_F(Demo, LosNombresNoRepitenSuRotulo)
+{
+    const struct {
+        const char* que;
+        const char* sql;
+    } casos[] = {
+        {"centro", "SELECT ch AS nombre FROM centroshipicos"},
+        {"taquilla", "SELECT nombre FROM usuarios WHERE nivel = 'Taquilla'"},
+    };
+    const QStringList rotulos = {QStringLiteral("CENTRO"), QStringLiteral("C.H."), QStringLiteral("HIPICO"),
+                                 QStringLiteral("HÍPICO"), QStringLiteral("TAQUILLA"), QStringLiteral("TAQ")};
+    for (const auto& c : casos) {
+        const Resultado r = leer(c.sql);
+        ASSERT_GE(r.filas(), 2) << c.que;
+        for (qsizetype i = 0; i < r.filas(); ++i) {
+            const QString nombre = r.valor(i, u"nombre").toString();
+            for (const QString& rotulo : rotulos)
+                EXPECT_FALSE(nombre.split(QLatin1Char(' ')).contains(rotulo, Qt::CaseInsensitive))
+                    << c.que << ": " << nombre.toStdString();
+        }
+    }
+}
+
+// Una instalación nueva carga la demostración sin día: el día de negocio, el programa de
+// carreras y los caballos son del día en que se carga, así que las ventanas que abren con la
+// fecha del día muestran sus carreras; los ingresos y las altas quedan en días anteriores.
+TEST(DemoDelDia, SinDiaLaDemostracionEsDelDiaEnQueSeCarga)
+{
+    kt::recrearBase();
+    kt::cargarDemo(std::nullopt);
+    Conexion& c = kt::central();
+    const QDate hoy = c.consultar(QStringLiteral("SELECT CURDATE()")).valor(0, 0).toDate();
+    ASSERT_TRUE(hoy.isValid());
+    ASSERT_NE(hoy, kt::kDiaDemo) << "la prueba no distingue el día de la carga del fijado";
+    const auto contar = [&](const char* sql) {
+        return c.consultar(QString::fromLatin1(sql), {hoy}).valor(0, 0).toLongLong();
+    };
+    EXPECT_EQ(c.consultar(QStringLiteral("SELECT fecha FROM configuracion")).valor(0, 0).toDate(), hoy);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM carreras WHERE fecha <> ?"), 0);
+    EXPECT_GE(contar("SELECT COUNT(DISTINCT id_hipodromo, carrera) FROM carreras WHERE fecha = ?"), 12);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM caballos WHERE fecha <> ?"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM usuarios WHERE fecha_ingreso <> ? - INTERVAL 1 DAY"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM centroshipicos WHERE fecha_ingreso >= ?"), 0);
+
+    // Con un día fijado antes de cargar, la demostración es de ese día.
+    kt::recrearBase();
+    kt::cargarDemo(QDate(2027, 3, 4));
+    EXPECT_EQ(c.consultar(QStringLiteral("SELECT fecha FROM configuracion")).valor(0, 0).toDate(), QDate(2027, 3, 4));
+    EXPECT_EQ(c.consultar(QStringLiteral("SELECT COUNT(*) FROM carreras WHERE fecha <> '2027-03-04'")).valor(0, 0).toLongLong(), 0);
+}
+
 TEST(GuionDemo, NingunaSentenciaSeCortaDentroDeUnLiteral)
 {
     // El script de demostración se parte en los ";" de fin de línea: cada parte debe ser una
@@ -801,7 +854,8 @@ TEST(GuionDemo, NingunaSentenciaSeCortaDentroDeUnLiteral)
     const QStringList sentencias = SentenciasDeGuion(QString::fromUtf8(f.readAll()));
     ASSERT_FALSE(sentencias.isEmpty());
     for (const QString& s : sentencias) {
-        EXPECT_TRUE(s.startsWith(QLatin1String("INSERT INTO")) || s.startsWith(QLatin1String("UPDATE")))
+        EXPECT_TRUE(s.startsWith(QLatin1String("INSERT INTO")) || s.startsWith(QLatin1String("UPDATE")) ||
+                    s.startsWith(QLatin1String("SET @dia_demo")))
             << s.left(60).toStdString();
         EXPECT_EQ(s.count(QLatin1Char('\'')) % 2, 0) << s.left(60).toStdString();
     }

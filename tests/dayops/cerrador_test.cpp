@@ -1,10 +1,12 @@
 #include "dia_datos.h"
 #include "support/DialogosGuion.h"
+#include "support/RatonListas.h"
 
 #include "dayops/CierreCarreras.h"
 #include "dayops/Form_CerradorExpres.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -268,3 +270,28 @@ TEST(MinutosCarrera, CortadosAMinutos)
 }
 
 }  // namespace
+
+TEST(CerradorRaton, LoElegidoConElRatonSeQueda)
+{
+    dia::prepararDia();
+    dia::crearCarrera(1, 1, QTime(14, 58, 0));
+    dia::crearCarrera(1, 2, QTime(14, 58, 30));
+    dia::crearCarrera(2, 1, QTime(15, 0, 0));
+    GuionDeDialogos guion;
+    Form_CerradorExpres v;
+    v.show();
+    v.activateWindow();
+    QApplication::processEvents();
+    auto* hip = v.findChild<QComboBox*>(QStringLiteral("Combo_Hip"));
+    auto* carrera = v.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    ASSERT_TRUE(ElegirConRaton(*hip, QStringLiteral("GULFSTREAM PARK")));
+    EXPECT_EQ(hip->currentText(), QStringLiteral("GULFSTREAM PARK"));
+    ASSERT_TRUE(ElegirConRaton(*carrera, QStringLiteral("2")));
+    EXPECT_EQ(carrera->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(hip->currentText(), QStringLiteral("GULFSTREAM PARK"));
+    // Lo elegido cierra esa carrera, como si se hubiera tecleado.
+    v.findChild<QPushButton*>(QStringLiteral("Command6"))->click();
+    EXPECT_EQ(guion->ultimo(), QStringLiteral("Carrera cerrada con éxito"));
+    EXPECT_FALSE(abierta(1, 2));
+    EXPECT_TRUE(abierta(1, 1));
+}

@@ -21,8 +21,8 @@
 
 namespace {
 
-const QString kPrincipal = QStringLiteral("CENTRO HIPICO PRINCIPAL");
-const QString kBolivares = QStringLiteral("CENTRO HIPICO BOLIVARES");
+const QString kPrincipal = QStringLiteral("LAS MERCEDES");
+const QString kBolivares = QStringLiteral("BOLIVAR");
 const QString kMensajeCentro = QStringLiteral("DEBE SELECCIONAR UN CH VALIDO");
 const QString kDuplicado = QStringLiteral("  Ya exíste en otro usuario con este grupo");
 const QString kAlmacenado = QStringLiteral("Los datos fueron almacenados satisfactoriamente");

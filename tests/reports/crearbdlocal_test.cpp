@@ -185,7 +185,7 @@ TEST_F(CrearBDLocalTest, FilaPosicionalDelCuadrePorTaquilla)
     Conexion local;
     local.abrir(ConstruirCadenaLocal(InstalacionActual()));
     const Ejecucion e = local.ejecutar(QStringLiteral("INSERT INTO rpt_resultadostaqs VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                                       {QStringLiteral("CENTRO HIPICO PRINCIPAL"), QStringLiteral("2026-12-21"), 150.5,
+                                       {QStringLiteral("LAS MERCEDES"), QStringLiteral("2026-12-21"), 150.5,
                                         100.0, 20.0, 30.5, QStringLiteral("taquilla"), 50.5, QStringLiteral("DOLARES")});
     EXPECT_EQ(e.nuevaClave, 1);
     const Resultado r = local.consultar(QStringLiteral("SELECT taquilla, saldo, tipomoneda FROM rpt_resultadostaqs"));

@@ -40,8 +40,8 @@ inline void cargar()
                               "(1, 'CENTRO UNO', 1, 40, 60, 0), (2, 'CENTRO DOS', 1, 50, 50, 8.5), "
                               "(3, 'CENTRO TRES', 2, 30, 70, 0)"));
     c.ejecutar(QStringLiteral("INSERT INTO usuarios (id_usuario, usuario, estatus, id_ch, nombre, nivel, mascara) VALUES "
-                              "(5, 'taquilla', 'Activo', 1, 'TAQUILLA 1', 'Taquilla', 1), "
-                              "(6, 'taqbs', 'Activo', 2, 'TAQUILLA BS', 'Taquilla', 0), "
+                              "(5, 'taquilla', 'Activo', 1, 'PEDRO LUGO', 'Taquilla', 1), "
+                              "(6, 'taqbs', 'Activo', 2, 'ROSA VARGAS', 'Taquilla', 0), "
                               "(7, 'taqdos', 'Activo', 2, 'TAQUILLA DOS', 'Taquilla', 1), "
                               "(8, 'sinventa', 'Activo', 2, 'SIN VENTA', 'Taquilla', 1), "
                               "(9, 'taqtres', 'Activo', 3, 'TAQUILLA 3', 'Taquilla', 1)"));

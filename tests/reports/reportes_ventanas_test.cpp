@@ -14,6 +14,7 @@
 #include "reports/visor/CatalogoReportes.h"
 #include "reports/visor/RPT_Diario_WIN.h"
 #include "support/DialogosGuion.h"
+#include "support/RatonListas.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -331,6 +332,40 @@ TEST_F(Reportes, DividendosConEmpateDobladosComoLosDelPrimero)
     v.Boton_procesar_Click();
     EXPECT_EQ(v.ListView3->topLevelItemCount(), 1);
     EXPECT_EQ(guion->ultimo(), kSinRegistros);
+}
+
+// El hipódromo y el centro elegidos con el ratón en su lista se quedan y se procesan como si
+// se hubieran tecleado.
+TEST_F(Reportes, LoElegidoConElRatonSeQueda)
+{
+    kt::central().ejecutar(QStringLiteral("INSERT INTO carreras (fecha, carrera, caballo, nu_caballo, id_hipodromo, "
+                                          "llegada1a, div_win1a) VALUES (?, 1, 'C', 1, 1, 1, 2.5)"),
+                           {kNegocio});
+    directa("ma_principal", kNegocio, 1, 5, 25, 0, 0);
+    // Elige en la caja con el ratón, procesa con un clic y devuelve la primera celda listada.
+    const auto elegirYProcesar = [&](auto& v, QComboBox& caja, const QString& texto) -> QString {
+        v.show();
+        v.activateWindow();
+        QApplication::processEvents();
+        v.DTPicker1->setDate(kNegocio);
+        if (!ElegirConRaton(caja, texto))
+            return QStringLiteral("(no se pudo elegir)");
+        EXPECT_EQ(caja.currentText(), texto);
+        ClicEnVentana(*v.Boton_procesar);
+        EXPECT_TRUE(guion->mostrados.isEmpty()) << guion->ultimo().toStdString();
+        return v.ListView3->topLevelItemCount() > 0 ? v.ListView3->topLevelItem(0)->text(0) : QString();
+    };
+    {
+        Form_Rpt_Dividendos v;
+        EXPECT_EQ(elegirYProcesar(v, *v.Combo_Hipodromo, QStringLiteral("GULFSTREAM PARK")), QStringLiteral("1"));
+    }
+    Form_RPT_CuadreTaqWIn v;
+    EXPECT_EQ(elegirYProcesar(v, *v.Combo_grupo, QStringLiteral("CENTRO UNO")), QStringLiteral("taquilla"));
+    // Volver a entrar en la caja la vacía y la rellena, como siempre.
+    ClicEnVentana(*v.DTPicker1);
+    ClicEnVentana(*v.Combo_grupo, v.Combo_grupo->rect().topLeft() + QPoint(4, 4));
+    EXPECT_EQ(v.Combo_grupo->currentText(), QString());
+    EXPECT_GT(v.Combo_grupo->count(), 0);
 }
 
 TEST_F(Reportes, CuadreDelDiaAlVisorYAPdf)

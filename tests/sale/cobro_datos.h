@@ -41,8 +41,8 @@ inline void prepararBase(QDate fecha = kHoy, int dias = 3, int funtdolar = 1, QT
     kt::central().ejecutar(
         QStringLiteral("INSERT INTO configuracion (id_configuracion, fecha, hora, dias, funtdolar) VALUES (1, ?, ?, ?, ?)"),
         {fecha, hora, dias, funtdolar});
-    kt::central().ejecutar(QStringLiteral("INSERT INTO centroshipicos (id_ch, ch) VALUES (1, 'CENTRO HIPICO PRINCIPAL'), "
-                                          "(2, 'CENTRO HIPICO BOLIVARES')"));
+    kt::central().ejecutar(QStringLiteral("INSERT INTO centroshipicos (id_ch, ch) VALUES (1, 'LAS MERCEDES'), "
+                                          "(2, 'BOLIVAR')"));
     kt::central().ejecutar(
         QStringLiteral("INSERT INTO hipodromos (id_hipodromo, hipodromo, estatus, id_clase) VALUES (1, 'GULFSTREAM PARK', 1, 1), "
                        "(2, 'AQUEDUCT', 1, 2)"));

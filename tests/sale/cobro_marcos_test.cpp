@@ -65,8 +65,8 @@ protected:
         Sesion& s = SesionActual();
         s.IdUsuario = kUsuario;
         s.IdCentro = kCentro;
-        s.NombreCentro = QStringLiteral("CENTRO HIPICO PRINCIPAL");
-        s.NombreUsuario = QStringLiteral("TAQUILLA 1");
+        s.NombreCentro = QStringLiteral("LAS MERCEDES");
+        s.NombreUsuario = QStringLiteral("PEDRO LUGO");
         s.MascaraUsuario = 1;
         ParametrosActuales().TicketCobro = QStringLiteral("1");
         AjustesImpresora() = {};
@@ -224,8 +224,8 @@ TEST_F(MarcosCobroTest, PagarImprimeElReciboEnCrudoYDejaElPanelListo)
     EXPECT_EQ(fila.valor(0, u"estatus").toInt(), 2);
     EXPECT_EQ(fila.valor(0, u"fecha_cobro").toString(), QStringLiteral("2026-12-21"));
     const QByteArray esperado =
-        lineas({QStringLiteral("            ----- RECIBO DE PAGO -----"), QString(), "CENTRO HIPICO PRINCIPAL",
-                "Juego: DIRECTA", "Taquilla: TAQUILLA 1", "F: 21-12-2026 H: 09:30:15", "H: GULFSTREAM PARK C: 3",
+        lineas({QStringLiteral("            ----- RECIBO DE PAGO -----"), QString(), "LAS MERCEDES",
+                "Juego: DIRECTA", "Taquilla: PEDRO LUGO", "F: 21-12-2026 H: 09:30:15", "H: GULFSTREAM PARK C: 3",
                 "BOLETO: " + v.numero, "Dividendos: G: 4.2 P: 3 S: 2.1", QString(37, QLatin1Char('-')),
                 "PREMIO : $1,234.50", QString(37, QLatin1Char('-')), QString(), QString(), QString()}) +
         corteFinal();

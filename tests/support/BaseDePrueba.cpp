@@ -90,7 +90,15 @@ void recrearBase()
     EjecutarGuion(ConexionCentral(), QStringLiteral(KESTO_SOURCE_DIR "/schema/ma_principal.sql"));
 }
 
-void cargarDemo() { EjecutarGuion(ConexionCentral(), QStringLiteral(KESTO_SOURCE_DIR "/schema/demo.sql")); }
+void cargarDemo(std::optional<QDate> dia)
+{
+    // El guion toma el día de @dia_demo si la sesión ya lo tiene; si no, el del servidor.
+    if (dia)
+        ConexionCentral().ejecutar(QStringLiteral("SET @dia_demo = ?"), {*dia});
+    else
+        ConexionCentral().ejecutar(QStringLiteral("SET @dia_demo = NULL"));
+    EjecutarGuion(ConexionCentral(), QStringLiteral(KESTO_SOURCE_DIR "/schema/demo.sql"));
+}
 
 void borrarBase()
 {

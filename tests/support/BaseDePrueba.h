@@ -2,7 +2,10 @@
 
 #include "core/Conexiones.h"
 
+#include <QDate>
 #include <QString>
+
+#include <optional>
 
 #include <ostream>
 
@@ -27,8 +30,12 @@ Conexion nuevaConexion();
 Conexion conexionEnPuerto(int puerto);
 // Borra la base de prueba y la vuelve a crear con el esquema; reabre la conexión central.
 void recrearBase();
-// Carga los datos de demostración sobre el esquema.
-void cargarDemo();
+// El día de negocio con que las pruebas cargan la demostración: los boletos, listados y
+// filas que esperan llevan esa fecha.
+inline const QDate kDiaDemo(2026, 12, 21);
+// Carga la demostración sobre el esquema con el día de negocio dado; sin día, con el del
+// servidor al cargarla, como la carga una instalación nueva.
+void cargarDemo(std::optional<QDate> dia = kDiaDemo);
 // La clave de cifrado de la instalación de prueba.
 QString claveCifrado();
 

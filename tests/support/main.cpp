@@ -1,3 +1,4 @@
+#include "core/TraduccionQt.h"
 #include "support/BaseDePrueba.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                      : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    PonerIdiomaEspanol(app);  // como el programa: las pruebas ven lo que ve el usuario
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(std::make_unique<EntornoDeBase>().release());
     return RUN_ALL_TESTS();
