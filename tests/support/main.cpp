@@ -1,5 +1,7 @@
 #include "support/BaseDePrueba.h"
 
+#include "core/LetrasPantalla.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -35,6 +37,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                      : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // Las ventanas se miden con la letra que pone el programa al arrancar.
+    PonerLetraPantalla();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(std::make_unique<EntornoDeBase>().release());
     return RUN_ALL_TESTS();
