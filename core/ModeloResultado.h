@@ -33,7 +33,7 @@ public:
     QVariant data(const QModelIndex& indice, int rol = Qt::DisplayRole) const override;
     QVariant headerData(int seccion, Qt::Orientation orientacion, int rol = Qt::DisplayRole) const override;
 
-    // Texto con que se muestra un valor de la base: fechas 'yyyy-MM-dd', horas
+    // Texto con que se muestra un valor de la base: fechas 'dd/MM/yyyy' (la de toda la pantalla), horas
     // 'HH:mm:ss', números con "." decimal y sin ceros finales.
     static QString textoDeValor(const QVariant& valor);
 

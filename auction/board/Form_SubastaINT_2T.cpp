@@ -26,6 +26,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
@@ -293,7 +294,8 @@ void Form_SubastaINT_2T::construir()
     FiltroTeclas::instalar(*Text_Pote, SoloNumerosComaGuion);
     Text_Pote->installEventFilter(this);
     Combo_Hipodromo->installEventFilter(this);
-    resize(1100, 760);
+    // Cabe en una pantalla de 1366 × 768 con la barra del escritorio y la de título.
+    resize(1100, 700);
 }
 
 void Form_SubastaINT_2T::construirMenus()
@@ -549,6 +551,13 @@ void Form_SubastaINT_2T::LimpiarTG()
     PonerFondo(*Label_Barner[0], Azul);
     PonerFondo(*Label_Barner[1], Verde);
     PonerFondo(*Label_carrera, Verde);
+    // Sobre el verde oscuro, letra blanca.
+    for (QWidget* l : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
+                       static_cast<QWidget*>(Label_Barner[1]), static_cast<QWidget*>(Label_carrera)}) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, Blanco);
+        l->setPalette(p);
+    }
 }
 
 void Form_SubastaINT_2T::CargarCarrera()

@@ -2,6 +2,7 @@
 
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
+#include "core/LetrasPantalla.h"
 #include "core/RegistroVentanas.h"
 #include "core/Sesion.h"
 #include "reports/datos/BoletosEliminados.h"
@@ -58,6 +59,11 @@ Form_BoletosEliminados::Form_BoletosEliminados() : VentanaReporte(QStringLiteral
                                      {QStringLiteral("HORA OP."), 1200},
                                      {QStringLiteral("CANT"), 600},
                                      {QStringLiteral("USUARIO"), 1440}});
+    // Los renglones de las dos listas van en Verdana de 6,75 puntos.
+    for (QTreeWidget* l : {ListView3, ListView1}) {
+        l->setFont(LetraVerdana(6.75));
+        ajustarColumnas(*l);
+    }
     // As the window opens the exotic list is the one in view, empty.
     ListView3->hide();
 
@@ -106,6 +112,7 @@ void Form_BoletosEliminados::Boton_procesar_Click()
         MostrarFallaReporte(e, visible);
         return;
     }
+    ajustarColumnas(visible);
     if (visible.topLevelItemCount() == 0)
         MostrarSinRegistros();
 }

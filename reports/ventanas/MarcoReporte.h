@@ -52,6 +52,9 @@ protected:
     QTreeWidget& lista(const char* nombre, std::initializer_list<ColumnaLista> columnas);
     // Adds a row with the texts, aligned as the list's columns.
     static void agregarFila(QTreeWidget& lista, const QStringList& textos);
+    // Ensancha cada columna que no alcance para su texto más largo (nunca la angosta): la lista
+    // conserva su ancho y se desplaza a lo ancho.
+    static void ajustarColumnas(QTreeWidget& lista);
 
     // The centres the session may see, as read the last time a centre box was filled (read
     // now if it never was).
