@@ -1,0 +1,401 @@
+// Cada ventana y cada panel del programa en una pantalla de 1366 × 768, con la letra que pone
+// el programa y los datos de demostración (más unos boletos, una anulación y una llegada):
+// que la ventana quepa, que ningún texto, encabezado ni contenido quede cortado y que ningún
+// control se encime con otro, salvo los paneles que la ventana pone a propósito encima.
+
+#include "app/Form_MenuPrincipal.h"
+#include "core/Conexiones.h"
+#include "core/LetrasPantalla.h"
+#include "core/Login.h"
+#include "core/RegistroVentanas.h"
+#include "core/Sesion.h"
+#include "reports/CrearBDLocal.h"
+#include "sale/payment/AnulacionBoleto.h"
+#include "sale/wps/VentaWps.h"
+#include "support/BaseDePrueba.h"
+#include "support/DialogosGuion.h"
+#include "support/RevisionPantalla.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace revision_pantalla;
+
+namespace {
+
+// Los paneles que las ventanas ponen encima de otros controles suyos, con lo que tapan.
+const std::vector<Encimado>& encimados()
+{
+    static const std::vector<Encimado> e = {
+        // Administración: el panel de resultados sobre el cuadro de caballos de "GENERAL", el
+        // de mensajes sobre el mismo cuadro, y los de bloqueo sobre las listas de venta.
+        {QStringLiteral("Frame_Procesar"), {QStringLiteral("*")}},
+        {QStringLiteral("Frame_Mensaje"), {QStringLiteral("*")}},
+        {QStringLiteral("Frame_Bloqueo"), {QStringLiteral("Listado"), QStringLiteral("List_total")}},
+        {QStringLiteral("Frame_bloqueo2"), {QStringLiteral("list_resume_diario")}},
+        // La franja "RETIRADO" de una fila tapa su nombre, su cupo y su botón de bloqueo.
+        {QStringLiteral("Text_ETI_RET(*)"),
+         {QStringLiteral("Label_caballos(*)"), QStringLiteral("Text_maxventa(*)"), QStringLiteral("Bton_Bloquear(*)")}},
+        // El panel de los picks sobre la parte baja del panel de resultados.
+        {QStringLiteral("Frame_Picks2"), {QStringLiteral("*")}},
+        // La búsqueda del remate sobre la hoja.
+        {QStringLiteral("Frame9"), {QStringLiteral("*")}},
+        // El monitor: tras buscar un solo juego la rejilla de arriba se alarga sobre la de abajo.
+        {QStringLiteral("DataGrid_Tickets"), {QStringLiteral("DataGrid_Tickets2")}},
+        // Venta: el símbolo de la moneda en el extremo izquierdo del letrero; cada marco de juego
+        // sobre el de ganador/place/show y el teclado; los marcos de cobro, cuadre, boletos y
+        // retirados sobre el marco de la ventana.
+        {QStringLiteral("Label_tipomoneda"), {QStringLiteral("Label_Barner")}},
+        {QStringLiteral("Frame_Exacta"), {QStringLiteral("Frame_wps"), QStringLiteral("Frame_bton_Numericos")}},
+        {QStringLiteral("Frame_Trifecta"), {QStringLiteral("Frame_wps"), QStringLiteral("Frame_bton_Numericos")}},
+        {QStringLiteral("Frame_Superfecta"), {QStringLiteral("Frame_wps"), QStringLiteral("Frame_bton_Numericos")}},
+        {QStringLiteral("Frame_Pick6"), {QStringLiteral("Frame_wps"), QStringLiteral("Frame_bton_Numericos")}},
+        {QStringLiteral("Frame_CobroBoleto"), {QStringLiteral("*")}},
+        {QStringLiteral("Frame_CuadreFinal"), {QStringLiteral("*")}},
+        {QStringLiteral("Frame_Boletos"), {QStringLiteral("*")}},
+        {QStringLiteral("Frame_Retirado"), {QStringLiteral("*")}},
+    };
+    return e;
+}
+
+// Unos boletos del día para que las listas muestren algo: dos ventas de ganador/place/show y
+// una anulación con su motivo. Los datos de la demostración no traen ninguno.
+void actividad(QDate fecha)
+{
+    Conexion& c = kt::central();
+    const auto vender = [&](qint64 usuario, qint64 centro, ModoMoneda moneda, qint64 hipodromo, qint64 caballo) {
+        SolicitudWps s;
+        s.idUsuario = usuario;
+        s.idCentro = centro;
+        s.moneda = moneda;
+        s.valorDolar = 45.5;
+        s.idHipodromo = hipodromo;
+        s.carrera = 1;
+        s.caballo = caballo;
+        s.win = 1250.5;
+        s.place = 10;
+        s.show = 10;
+        return VenderWps(c, s);
+    };
+    vender(5, 1, ModoMoneda::Dolar, 1, 7);
+    vender(6, 2, ModoMoneda::MonedaNacional, 2, 3);
+    const BoletoVendido anulado = vender(5, 1, ModoMoneda::Dolar, 1, 10);
+    SolicitudAnulacion a;
+    a.clave = anulado.numero;
+    a.nuBoleto = anulado.nuBoleto;
+    a.vendedor = 5;
+    a.centro = 1;
+    a.motivo = QStringLiteral("ERROR CLIENTE EN EL MONTO");
+    a.idOperador = 5;
+    ASSERT_EQ(AnularBoleto(c, a), RechazoAnulacion::Ninguno);
+    // La llegada de una carrera ya corrida, para los dividendos.
+    c.ejecutar(QStringLiteral("UPDATE carreras SET venta = 0, llegada1a = 4, div_win1a = 12.40, div_place1a = 5.20, "
+                              "div_show1a = 3.10, llegada2a = 2, div_place2a = 4.60, div_show2a = 2.80, llegada3a = 9, "
+                              "div_show3a = 3.30, div_exacta = 145.60 WHERE fecha = ? AND id_hipodromo = 1 AND carrera = 8"),
+               {fecha});
+}
+
+class Pantallas : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        guionCarga_ = std::make_unique<GuionDeDialogos>();
+        carpeta_ = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", carpeta_->path().toLocal8Bit());
+        kt::cargarDemo();
+        AbrirConfiguracion();
+        fecha_ = kt::central().consultar(QStringLiteral("SELECT fecha FROM configuracion")).valor(0, 0).toDate();
+        actividad(fecha_);
+        CrearBDLocal();
+        ConectarLocal();
+        const auto cuenta = BuscarCuenta(kt::central(), QStringLiteral("oculto"));
+        ASSERT_TRUE(cuenta);
+        SesionActual() = SesionDeCuenta(*cuenta);
+        menu_ = std::make_unique<Form_MenuPrincipal>();
+        menu_->MDIForm_Load();
+        menu_->Actualizar_Parametros();
+        guionCarga_.reset();
+    }
+    static void TearDownTestSuite()
+    {
+        menu_.reset();
+        ConexionLocal().cerrar();
+        carpeta_.reset();
+    }
+    void TearDown() override
+    {
+        for (const QString& f : revisor.fallas())
+            ADD_FAILURE() << f.toStdString();
+    }
+
+    // Muestra la ventana como la pone el programa; una ventana maximizada toma el área de la
+    // pantalla que dejan las barras.
+    static void mostrar(QWidget& w)
+    {
+        w.show();
+        QApplication::processEvents();
+        if (w.windowState() & Qt::WindowMaximized) {
+            w.setWindowState(Qt::WindowNoState);
+            w.setGeometry(0, 0, kPantalla.width(), kPantalla.height() - kBarras);
+        }
+        QApplication::processEvents();
+    }
+    void revisar(QWidget& w, const QString& donde)
+    {
+        QApplication::processEvents();
+        revisor.revisar(w, donde);
+        // KESTO_FOTOS=carpeta guarda cómo se ve cada paso, para mirarlo.
+        if (const QString carpeta = qEnvironmentVariable("KESTO_FOTOS"); !carpeta.isEmpty())
+            w.grab().save(QStringLiteral("%1/%2.png").arg(carpeta, QString(donde).replace(QLatin1Char('/'), QLatin1Char('-'))));
+    }
+    void revisarPanel(QWidget& w, const QString& donde)
+    {
+        QApplication::processEvents();
+        revisor.revisarPanel(w, donde);
+        if (const QString carpeta = qEnvironmentVariable("KESTO_FOTOS"); !carpeta.isEmpty())
+            w.window()->grab().save(
+                QStringLiteral("%1/%2.png").arg(carpeta, QString(donde).replace(QLatin1Char('/'), QLatin1Char('-'))));
+    }
+    static QWidget& ventana(const char* nombre)
+    {
+        QWidget* w = ObtenerVentana(QString::fromLatin1(nombre));
+        if (!w)
+            throw std::invalid_argument(nombre);
+        mostrar(*w);
+        return *w;
+    }
+    template <class T>
+    static T& hijo(QWidget& w, const QString& nombre)
+    {
+        T* h = w.findChild<T*>(nombre);
+        if (!h)
+            throw std::invalid_argument(nombre.toStdString());
+        return *h;
+    }
+    static void pulsar(QWidget& w, const QString& nombre)
+    {
+        hijo<QAbstractButton>(w, nombre).click();
+        QApplication::processEvents();
+    }
+    // Elige en la caja el renglón con ese texto como lo haría el ratón.
+    static void elegir(QComboBox& caja, const QString& texto)
+    {
+        const int i = caja.findText(texto);
+        ASSERT_GE(i, 0) << texto.toStdString();
+        caja.setCurrentIndex(i);
+        emit caja.activated(i);
+        QApplication::processEvents();
+    }
+    static void enfocar(QWidget& w)
+    {
+        QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(&w, &entra);
+    }
+    static QString centroPrincipal()
+    {
+        return kt::central().consultar(QStringLiteral("SELECT ch FROM centroshipicos WHERE id_ch = 1")).valor(0, 0).toString();
+    }
+
+    GuionDeDialogos guion;
+    Revisor revisor{encimados()};
+    static std::unique_ptr<GuionDeDialogos> guionCarga_;
+    static std::unique_ptr<QTemporaryDir> carpeta_;
+    static std::unique_ptr<Form_MenuPrincipal> menu_;
+    static QDate fecha_;
+};
+std::unique_ptr<GuionDeDialogos> Pantallas::guionCarga_;
+
+std::unique_ptr<QTemporaryDir> Pantallas::carpeta_;
+std::unique_ptr<Form_MenuPrincipal> Pantallas::menu_;
+QDate Pantallas::fecha_;
+
+TEST_F(Pantallas, LaPantallaYLaLetraSonLasDelPrograma)
+{
+    EXPECT_EQ(QGuiApplication::primaryScreen()->size(), kPantalla);
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), QString::fromLatin1(LetrasPantalla::kFamilia));
+    EXPECT_EQ(QApplication::font().pointSize(), LetrasPantalla::kPuntos);
+    EXPECT_EQ(QFontInfo(LetraTimes(12)).family(), QString::fromLatin1(LetrasPantalla::kFamiliaTimes));
+    EXPECT_EQ(QFontInfo(LetraVerdana(8)).family(), QString::fromLatin1(LetrasPantalla::kFamiliaVerdana));
+}
+
+TEST_F(Pantallas, VentanaPrincipalYVentanasSencillas)
+{
+    mostrar(*menu_);
+    revisar(*menu_, QStringLiteral("menú principal"));
+    for (const char* nombre : {"Form_ConfImpresion", "frmAbout", "Form_ConfiguracionGeneral", "Form_CerradorExpres",
+                               "RPT_Diario_WIN"}) {
+        QWidget& w = ventana(nombre);
+        revisar(w, QString::fromLatin1(nombre));
+        w.hide();
+    }
+}
+
+TEST_F(Pantallas, Administracion)
+{
+    QWidget& w = ventana("Form_Admin_Win");
+    auto& pestanas = hijo<QTabWidget>(w, QStringLiteral("SSTab1"));
+    // La carrera 1 de GULFSTREAM PARK, la de los boletos.
+    for (QWidget* h : w.findChildren<QWidget*>(QRegularExpression(QStringLiteral("^Labelhip\\(\\d+\\)$"))))
+        if (qobject_cast<QLabel*>(h) && qobject_cast<QLabel*>(h)->text() == QLatin1String("GULFSTREAM PARK")) {
+            QMouseEvent pulsa(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(h, &pulsa);
+            QMouseEvent suelta(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                               Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(h, &suelta);
+        }
+    hijo<QComboBox>(w, QStringLiteral("Combo_Carreras")).setEditText(QStringLiteral("1"));
+    for (int i = 0; i < pestanas.count(); ++i) {
+        pestanas.setCurrentIndex(i);
+        revisar(w, QStringLiteral("administración, pestaña ") + pestanas.tabText(i));
+    }
+
+    // Los paneles de "GENERAL".
+    pestanas.setCurrentIndex(0);
+    pulsar(w, QStringLiteral("Image4"));
+    revisarPanel(hijo<QWidget>(w, QStringLiteral("Frame_Mensaje")), QStringLiteral("administración, mensajes"));
+    pulsar(w, QStringLiteral("Image5"));
+    pulsar(w, QStringLiteral("Bton_Procesar"));
+    QWidget& resultados = hijo<QWidget>(w, QStringLiteral("Frame_Procesar"));
+    revisarPanel(resultados, QStringLiteral("administración, resultados"));
+    pulsar(resultados, QStringLiteral("Btn_Picks2"));
+    QWidget& picks = hijo<QWidget>(resultados, QStringLiteral("Frame_Picks2"));
+    revisarPanel(picks, QStringLiteral("administración, picks"));
+    auto& juego = hijo<QComboBox>(picks, QStringLiteral("Combo_Juego2"));
+    enfocar(juego);
+    hijo<QLineEdit>(resultados, QStringLiteral("Text_Datos(0)")).setText(QStringLiteral("6"));
+    for (const QString& j : {QStringLiteral("PICK2"), QStringLiteral("PICK3"), QStringLiteral("PICK4"),
+                             QStringLiteral("PICK5"), QStringLiteral("PICK6")}) {
+        if (juego.findText(j) < 0)
+            juego.addItem(j);
+        elegir(juego, j);
+        revisarPanel(picks, QStringLiteral("administración, picks, ") + j);
+    }
+    pulsar(picks, QStringLiteral("Btn_ConfPicks"));
+    revisarPanel(picks, QStringLiteral("administración, picks por carreras"));
+    pulsar(picks, QStringLiteral("Btn_SalirFramePIcks"));
+    pulsar(resultados, QStringLiteral("Btn_SalirProcesar"));
+
+    // El monitor de boletos, juego por juego.
+    pestanas.setCurrentIndex(1);
+    auto& juegos = hijo<QComboBox>(w, QStringLiteral("Combo_Juegos"));
+    enfocar(juegos);
+    for (int i = 0; i < juegos.count(); ++i) {
+        const QString j = juegos.itemText(i);
+        elegir(juegos, j);
+        pulsar(w, QStringLiteral("BtonBuscarBOletos"));
+        revisar(w, QStringLiteral("administración, boletos de ") + j);
+    }
+
+    // La búsqueda del remate.
+    pestanas.setCurrentIndex(2);
+    pulsar(w, QStringLiteral("Bton_BuscarRemate"));
+    revisarPanel(hijo<QWidget>(w, QStringLiteral("Frame9")), QStringLiteral("administración, búsqueda del remate"));
+    pulsar(w, QStringLiteral("Bton_MonitorRemate"));
+    revisarPanel(hijo<QWidget>(w, QStringLiteral("Frame9")), QStringLiteral("administración, carreras sin confirmar"));
+
+    // El cuadre de caja.
+    pestanas.setCurrentIndex(3);
+    auto& centros = hijo<QComboBox>(w, QStringLiteral("Combo_Grupo3"));
+    enfocar(centros);
+    centros.setEditText(QStringLiteral("TODOS"));
+    pulsar(w, QStringLiteral("Command17"));
+    revisar(w, QStringLiteral("administración, cuadre de caja"));
+    w.hide();
+}
+
+TEST_F(Pantallas, Venta)
+{
+    auto& w = ventana("Form_Venta");
+    revisar(w, QStringLiteral("venta"));
+    const auto juegos = w.findChildren<QAbstractButton*>(QRegularExpression(QStringLiteral("^Bton_Juegos\\(\\d\\)$")));
+    const auto hipodromos = w.findChildren<QAbstractButton*>(QRegularExpression(QStringLiteral("^Bton_Hipodromos\\(0\\)$")));
+    if (!hipodromos.isEmpty())
+        hipodromos.front()->click();
+    for (QAbstractButton* b : juegos) {
+        if (b->text().isEmpty())
+            continue;
+        b->click();
+        revisar(w, QStringLiteral("venta, ") + b->text());
+    }
+    for (const char* opcion : {"cobrar_menu_opciones", "tpt_menu_opciones", "ret_menu", "bbmenuanu"}) {
+        QAction* a = w.findChild<QAction*>(QString::fromLatin1(opcion));
+        ASSERT_NE(a, nullptr) << opcion;
+        a->trigger();
+        revisar(w, QStringLiteral("venta, ") + a->text());
+    }
+    w.hide();
+}
+
+TEST_F(Pantallas, Reportes)
+{
+    {
+        auto& w = ventana("Form_Rpt_Dividendos");
+        auto& h = hijo<QComboBox>(w, QStringLiteral("Combo_Hipodromo"));
+        hijo<QDateEdit>(w, QStringLiteral("DTPicker1")).setDate(fecha_);
+        enfocar(h);
+        elegir(h, QStringLiteral("GULFSTREAM PARK"));
+        pulsar(w, QStringLiteral("Boton_procesar"));
+        revisar(w, QStringLiteral("dividendos"));
+        w.hide();
+    }
+    for (const char* nombre : {"Form_RPT_CuadreTaqWIn", "Form_BoletosEliminados", "Form_RVC_WIN"}) {
+        auto& w = ventana(nombre);
+        for (QDateEdit* d : w.findChildren<QDateEdit*>())
+            d->setDate(fecha_);
+        auto& centro = hijo<QComboBox>(w, QStringLiteral("Combo_grupo"));
+        enfocar(centro);
+        if (centro.findText(centroPrincipal()) >= 0)
+            elegir(centro, centroPrincipal());
+        revisar(w, QString::fromLatin1(nombre));
+        if (QAbstractButton* b = w.findChild<QAbstractButton*>(QStringLiteral("Boton_procesar"))) {
+            b->click();
+            revisar(w, QString::fromLatin1(nombre) + QStringLiteral(", procesado"));
+        }
+        w.hide();
+    }
+}
+
+TEST_F(Pantallas, DatosMaestros)
+{
+    for (const char* nombre : {"Form_Hipicos", "Form_Usuarios", "Form_Hipodromos"}) {
+        auto& w = ventana(nombre);
+        revisar(w, QString::fromLatin1(nombre));
+        w.close();
+    }
+    auto& w = ventana("Form_Carreras");
+    auto& h = hijo<QComboBox>(w, QStringLiteral("Combo_Hipodromo"));
+    hijo<QDateEdit>(w, QStringLiteral("DTPicker1")).setDate(fecha_);
+    enfocar(h);
+    elegir(h, QStringLiteral("GULFSTREAM PARK"));
+    auto& carrera = hijo<QComboBox>(w, QStringLiteral("Combo_Carreras"));
+    carrera.setEditText(QStringLiteral("1"));
+    if (carrera.findText(QStringLiteral("1")) >= 0)
+        elegir(carrera, QStringLiteral("1"));
+    revisar(w, QStringLiteral("carreras"));
+    w.close();
+}
+
+TEST_F(Pantallas, Subasta)
+{
+    auto& w = ventana("Form_SubastaINT_2T");
+    revisar(w, QStringLiteral("subasta"));
+    w.hide();
+}
+
+}  // namespace
