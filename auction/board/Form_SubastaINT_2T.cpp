@@ -551,13 +551,12 @@ void Form_SubastaINT_2T::LimpiarTG()
     PonerFondo(*Label_Barner[0], Azul);
     PonerFondo(*Label_Barner[1], Verde);
     PonerFondo(*Label_carrera, Verde);
-    // Sobre el verde oscuro, letra blanca.
-    for (QWidget* l : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
-                       static_cast<QWidget*>(Label_Barner[1]), static_cast<QWidget*>(Label_carrera)}) {
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, Blanco);
-        l->setPalette(p);
-    }
+    // Sobre cada fondo de color, la letra que se lee: blanca sobre el verde oscuro y el azul.
+    for (QWidget* l : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
+                       static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6),
+                       static_cast<QWidget*>(Label_Barner[0]), static_cast<QWidget*>(Label_Barner[1]),
+                       static_cast<QWidget*>(Label_carrera)})
+        PonerLetraLegible(*l);
 }
 
 void Form_SubastaINT_2T::CargarCarrera()
