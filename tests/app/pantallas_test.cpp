@@ -4,7 +4,10 @@
 // control se encime con otro, salvo los paneles que la ventana pone a propósito encima.
 
 #include "app/Form_MenuPrincipal.h"
+#include "app/frmLogin.h"
+#include "core/AjustesImpresion.h"
 #include "core/Conexiones.h"
+#include "core/Instalacion.h"
 #include "core/LetrasPantalla.h"
 #include "core/Login.h"
 #include "core/RegistroVentanas.h"
@@ -25,12 +28,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -53,6 +60,12 @@ const std::vector<Encimado>& encimados()
          {QStringLiteral("Label_caballos(*)"), QStringLiteral("Text_maxventa(*)"), QStringLiteral("Bton_Bloquear(*)")}},
         // El panel de los picks sobre la parte baja del panel de resultados.
         {QStringLiteral("Frame_Picks2"), {QStringLiteral("*")}},
+        // Los límites de la clase sobre la ventana de hipódromos.
+        {QStringLiteral("FrameReglas"), {QStringLiteral("*")}},
+        // Tablero de remate: abrir una carrera y sus reportes, centrados sobre el tablero.
+        {QStringLiteral("Frame_OpenRace"), {QStringLiteral("*")}},
+        {QStringLiteral("Frame_ReporteCarrera"), {QStringLiteral("*")}},
+        {QStringLiteral("Frame_Diario"), {QStringLiteral("*")}},
         // La búsqueda del remate sobre la hoja.
         {QStringLiteral("Frame9"), {QStringLiteral("*")}},
         // El monitor: tras buscar un solo juego la rejilla de arriba se alarga sobre la de abajo.
@@ -171,6 +184,16 @@ protected:
             w.window()->grab().save(
                 QStringLiteral("%1/%2.png").arg(carpeta, QString(donde).replace(QLatin1Char('/'), QLatin1Char('-'))));
     }
+    // Cierra la ventana como el usuario; la que se borra al cerrarse queda borrada aunque su
+    // cierre pregunte y el guion diga que no.
+    static void cerrar(QWidget& w)
+    {
+        QPointer<QWidget> p(&w);
+        w.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (p && p->testAttribute(Qt::WA_DeleteOnClose))
+            delete p.data();
+    }
     static QWidget& ventana(const char* nombre)
     {
         QWidget* w = ObtenerVentana(QString::fromLatin1(nombre));
@@ -206,6 +229,38 @@ protected:
         QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
         QApplication::sendEvent(&w, &entra);
     }
+    // El clic del ratón en el centro del botón llega al botón: nada lo tapa.
+    static void clicDelRaton(QWidget& w, const QString& nombre)
+    {
+        auto& boton = hijo<QAbstractButton>(w, nombre);
+        QWidget* ventana = boton.window();
+        const QPoint centro = boton.mapTo(ventana, boton.rect().center());
+        ASSERT_EQ(ventana->childAt(centro), &boton) << nombre.toStdString() << " está tapado";
+        QTest::mouseClick(&boton, Qt::LeftButton, Qt::NoModifier, boton.rect().center());
+        QApplication::processEvents();
+    }
+    // Elige la primera fila de la rejilla de una ventana de datos maestros como un clic.
+    static void elegirPrimeraFila(QWidget& w, const char* manejador)
+    {
+        for (QTableView* r : w.findChildren<QTableView*>())
+            if (r->isVisible() && r->model() && r->model()->rowCount() > 0) {
+                r->setCurrentIndex(r->model()->index(0, 1));
+                break;
+            }
+        ASSERT_TRUE(QMetaObject::invokeMethod(&w, manejador)) << manejador;
+        QApplication::processEvents();
+    }
+    // Letra legible sobre su fondo: contraste de al menos 4,5 a 1.
+    static double contraste(const QWidget& w)
+    {
+        const auto luz = [](const QColor& c) {
+            const auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+        };
+        const double a = luz(w.palette().color(QPalette::Window));
+        const double b = luz(w.palette().color(QPalette::WindowText));
+        return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    }
     static QString centroPrincipal()
     {
         return kt::central().consultar(QStringLiteral("SELECT ch FROM centroshipicos WHERE id_ch = 1")).valor(0, 0).toString();
@@ -235,13 +290,21 @@ TEST_F(Pantallas, LaPantallaYLaLetraSonLasDelPrograma)
 
 TEST_F(Pantallas, VentanaPrincipalYVentanasSencillas)
 {
+    {
+        frmLogin login;
+        mostrar(login);
+        revisar(login, QStringLiteral("acceso"));
+    }
     mostrar(*menu_);
     revisar(*menu_, QStringLiteral("menú principal"));
+    // El puerto de impresión con el archivo de boletos de la carpeta de ajustes.
+    EscribirAjustesImpresion(ArchivoAjustesImpresion(),
+                             {CarpetaConfiguracion() + QStringLiteral("/boletos.txt"), 1, 0, 10, QString()});
     for (const char* nombre : {"Form_ConfImpresion", "frmAbout", "Form_ConfiguracionGeneral", "Form_CerradorExpres",
                                "RPT_Diario_WIN"}) {
         QWidget& w = ventana(nombre);
         revisar(w, QString::fromLatin1(nombre));
-        w.hide();
+        cerrar(w);
     }
 }
 
@@ -273,8 +336,10 @@ TEST_F(Pantallas, Administracion)
     pulsar(w, QStringLiteral("Bton_Procesar"));
     QWidget& resultados = hijo<QWidget>(w, QStringLiteral("Frame_Procesar"));
     revisarPanel(resultados, QStringLiteral("administración, resultados"));
-    pulsar(resultados, QStringLiteral("Btn_Picks2"));
+    clicDelRaton(resultados, QStringLiteral("Btn_Picks2"));
     QWidget& picks = hijo<QWidget>(resultados, QStringLiteral("Frame_Picks2"));
+    EXPECT_TRUE(picks.isVisible()) << "el clic en Piks abre el panel de los picks";
+    EXPECT_TRUE(resultados.rect().contains(picks.geometry())) << "el panel de los picks cabe en el de resultados";
     revisarPanel(picks, QStringLiteral("administración, picks"));
     auto& juego = hijo<QComboBox>(picks, QStringLiteral("Combo_Juego2"));
     enfocar(juego);
@@ -291,6 +356,17 @@ TEST_F(Pantallas, Administracion)
     pulsar(picks, QStringLiteral("Btn_SalirFramePIcks"));
     pulsar(resultados, QStringLiteral("Btn_SalirProcesar"));
 
+    // Las cubiertas de bloqueo de las listas de venta.
+    auto& bloqueo1 = hijo<QWidget>(w, QStringLiteral("Bton_Bloquear_Frame1(0)"));
+    auto& bloqueo2 = hijo<QWidget>(w, QStringLiteral("Bton_Bloquear_frame2"));
+    // Un clic (la etiqueta lo da tras esperar un posible doble clic).
+    ASSERT_TRUE(QMetaObject::invokeMethod(&bloqueo1, "clic"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&bloqueo2, "clic"));
+    EXPECT_TRUE(hijo<QWidget>(w, QStringLiteral("Frame_Bloqueo")).isVisible());
+    revisar(w, QStringLiteral("administración, listas bloqueadas"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&bloqueo1, "dobleClic"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&bloqueo2, "dobleClic"));
+
     // El monitor de boletos, juego por juego.
     pestanas.setCurrentIndex(1);
     auto& juegos = hijo<QComboBox>(w, QStringLiteral("Combo_Juegos"));
@@ -302,8 +378,31 @@ TEST_F(Pantallas, Administracion)
         revisar(w, QStringLiteral("administración, boletos de ") + j);
     }
 
-    // La búsqueda del remate.
+    // La hoja del remate: los títulos sobre sus columnas y cada total junto a su rótulo.
     pestanas.setCurrentIndex(2);
+    QApplication::processEvents();
+    for (int bloque = 0; bloque < 2; ++bloque) {
+        const int renglon = bloque == 0 ? 0 : 14;
+        const char* celdas[] = {"Text_Tabla1", "Text_Mesa1", "Text_Tabla2", "Text_Mesa2"};
+        const char* titulos[] = {"Tanda 1", "Mesa", "Tanda 2", "Mesa"};
+        for (int c = 0; c < 4; ++c) {
+            auto& celda = hijo<QWidget>(w, QStringLiteral("%1(%2)").arg(QLatin1String(celdas[c])).arg(renglon));
+            auto& titulo = hijo<QLabel>(w, QStringLiteral("Label_TituloHoja(%1)").arg(bloque * 4 + c));
+            EXPECT_EQ(titulo.text(), QLatin1String(titulos[c]));
+            const QRect r = titulo.geometry();
+            EXPECT_LT(r.bottom(), celda.geometry().top()) << titulos[c];
+            EXPECT_NEAR(r.center().x(), celda.geometry().center().x(), 2) << titulos[c];
+        }
+    }
+    for (const auto& [rotulo, caja] : {std::pair{"Label_Remate(0)", "text_total_t1"}, std::pair{"Label_Remate(1)", "text_total_t2"}}) {
+        const QRect r = hijo<QWidget>(w, QLatin1String(rotulo)).geometry();
+        const QRect c = hijo<QWidget>(w, QLatin1String(caja)).geometry();
+        EXPECT_LE(c.left() - r.right(), 10) << rotulo << " queda lejos de su caja";
+        EXPECT_GE(c.left(), r.right()) << rotulo;
+        EXPECT_NEAR(r.center().y(), c.center().y(), 2) << rotulo;
+    }
+
+    // La búsqueda del remate.
     pulsar(w, QStringLiteral("Bton_BuscarRemate"));
     revisarPanel(hijo<QWidget>(w, QStringLiteral("Frame9")), QStringLiteral("administración, búsqueda del remate"));
     pulsar(w, QStringLiteral("Bton_MonitorRemate"));
@@ -316,7 +415,7 @@ TEST_F(Pantallas, Administracion)
     centros.setEditText(QStringLiteral("TODOS"));
     pulsar(w, QStringLiteral("Command17"));
     revisar(w, QStringLiteral("administración, cuadre de caja"));
-    w.hide();
+    cerrar(w);
 }
 
 TEST_F(Pantallas, Venta)
@@ -339,7 +438,7 @@ TEST_F(Pantallas, Venta)
         a->trigger();
         revisar(w, QStringLiteral("venta, ") + a->text());
     }
-    w.hide();
+    cerrar(w);
 }
 
 TEST_F(Pantallas, Reportes)
@@ -352,7 +451,7 @@ TEST_F(Pantallas, Reportes)
         elegir(h, QStringLiteral("GULFSTREAM PARK"));
         pulsar(w, QStringLiteral("Boton_procesar"));
         revisar(w, QStringLiteral("dividendos"));
-        w.hide();
+        cerrar(w);
     }
     for (const char* nombre : {"Form_RPT_CuadreTaqWIn", "Form_BoletosEliminados", "Form_RVC_WIN"}) {
         auto& w = ventana(nombre);
@@ -367,16 +466,32 @@ TEST_F(Pantallas, Reportes)
             b->click();
             revisar(w, QString::fromLatin1(nombre) + QStringLiteral(", procesado"));
         }
-        w.hide();
+        cerrar(w);
     }
 }
 
 TEST_F(Pantallas, DatosMaestros)
 {
-    for (const char* nombre : {"Form_Hipicos", "Form_Usuarios", "Form_Hipodromos"}) {
+    for (const auto& [nombre, manejador] : {std::pair{"Form_Hipicos", "DataGrid1_Click"},
+                                            std::pair{"Form_Usuarios", "DataGrid_Usuarios_Click"},
+                                            std::pair{"Form_Hipodromos", "DataGrid1_Click"}}) {
         auto& w = ventana(nombre);
         revisar(w, QString::fromLatin1(nombre));
-        w.close();
+        elegirPrimeraFila(w, manejador);
+        revisar(w, QString::fromLatin1(nombre) + QStringLiteral(", primera fila"));
+        if (QLatin1String(nombre) == QLatin1String("Form_Hipodromos")) {
+            pulsar(w, QStringLiteral("Command1"));
+            revisarPanel(hijo<QWidget>(w, QStringLiteral("FrameReglas")), QStringLiteral("hipódromos, límites de la clase"));
+        }
+        if (QLatin1String(nombre) == QLatin1String("Form_Hipicos")) {
+            auto& grupo = hijo<QComboBox>(w, QStringLiteral("Combo1"));
+            enfocar(grupo);
+            if (grupo.count() > 0) {
+                elegir(grupo, grupo.itemText(0));
+                revisar(w, QStringLiteral("centros de un grupo"));
+            }
+        }
+        cerrar(w);
     }
     auto& w = ventana("Form_Carreras");
     auto& h = hijo<QComboBox>(w, QStringLiteral("Combo_Hipodromo"));
@@ -388,14 +503,35 @@ TEST_F(Pantallas, DatosMaestros)
     if (carrera.findText(QStringLiteral("1")) >= 0)
         elegir(carrera, QStringLiteral("1"));
     revisar(w, QStringLiteral("carreras"));
-    w.close();
+    cerrar(w);
 }
 
 TEST_F(Pantallas, Subasta)
 {
     auto& w = ventana("Form_SubastaINT_2T");
     revisar(w, QStringLiteral("subasta"));
-    w.hide();
+    // "Total" y "Pote" sobre su verde oscuro se leen, y los títulos de las columnas sobre los suyos.
+    for (const char* nombre : {"Label1(0)", "Label2", "Label3", "Label4", "Label5", "Label6", "Label_Barner(0)",
+                               "Label_Barner(1)", "Label_carrera"})
+        EXPECT_GE(contraste(hijo<QWidget>(w, QLatin1String(nombre))), 4.5) << nombre;
+    for (const char* accion : {"ac_menu", "reporte_menu", "rpt_dia"}) {
+        QAction* a = w.findChild<QAction*>(QLatin1String(accion));
+        ASSERT_NE(a, nullptr) << accion;
+        a->trigger();
+        revisar(w, QStringLiteral("subasta, ") + a->text());
+    }
+    cerrar(w);
+}
+
+TEST_F(Pantallas, CerradorExpres)
+{
+    auto& w = ventana("Form_CerradorExpres");
+    auto& h = hijo<QComboBox>(w, QStringLiteral("Combo_Hip"));
+    enfocar(h);
+    if (h.findText(QStringLiteral("GULFSTREAM PARK")) >= 0)
+        elegir(h, QStringLiteral("GULFSTREAM PARK"));
+    revisar(w, QStringLiteral("cerrador"));
+    cerrar(w);
 }
 
 }  // namespace
