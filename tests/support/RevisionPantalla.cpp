@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QFocusFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -67,6 +68,13 @@ int altoTexto(const QFontMetrics& fm, const QString& texto)
 }
 
 QString citado(const QString& texto) { return QLatin1Char('"') + texto + QLatin1Char('"'); }
+
+// Una fecha escrita como la guarda la base (2026-12-21): en pantalla van como 21/12/2026.
+bool tieneFechaIso(const QString& texto)
+{
+    static const QRegularExpression iso(QStringLiteral("\\b\\d{4}-\\d{2}-\\d{2}\\b"));
+    return iso.match(texto).hasMatch();
+}
 
 // Controles de Qt hechos de otros controles: se revisan como uno solo.
 bool esCompuesto(const QWidget& w)
@@ -233,6 +241,8 @@ void Revisor::revisarControl(QWidget& w)
         if (!l->pixmap().isNull() || l->text().isEmpty())
             return;
         const QString texto = l->buddy() ? sinAtajo(l->text()) : l->text();
+        if (tieneFechaIso(texto))
+            fallar(w, QStringLiteral("la fecha de %1 no va como dd/MM/yyyy").arg(citado(texto)));
         if (l->wordWrap() || l->textFormat() == Qt::RichText ||
             (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()))) {
             const int alto = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
@@ -315,6 +325,8 @@ void Revisor::revisarControl(QWidget& w)
         const int alto = e.height() - 2 * marco - tm.top() - tm.bottom() - 2;
         const QFontMetrics fe = e.fontMetrics();
         const QString texto = e.displayText();
+        if (tieneFechaIso(texto) && !qobject_cast<QAbstractSpinBox*>(e.parentWidget()))
+            fallar(quien, QStringLiteral("la fecha de %1 no va como dd/MM/yyyy").arg(citado(texto)));
         int pide = fe.horizontalAdvance(texto);
         QString que = citado(texto);
         // Una caja de pocas cifras (el caballo, la carrera) debe poder mostrar todas las que admite.
@@ -359,6 +371,8 @@ void Revisor::revisarControl(QWidget& w)
                           .arg(r.width() - 4));
         return;
     }
+    if (auto* d = qobject_cast<QDateTimeEdit*>(&w); d && !d->displayFormat().startsWith(QLatin1String("dd/MM/yyyy")))
+        fallar(w, QStringLiteral("la caja de fecha muestra %1, no dd/MM/yyyy").arg(citado(d->displayFormat())));
     if (auto* s = qobject_cast<QAbstractSpinBox*>(&w)) {
         if (auto* e = s->findChild<QLineEdit*>())
             revisarCampo(*e, false, w);
@@ -437,6 +451,8 @@ void Revisor::revisarControl(QWidget& w)
                 const QString texto = delegado ? delegado->displayText(valor, v->locale()) : valor.toString();
                 if (texto.isEmpty())
                     continue;
+                if (tieneFechaIso(texto))
+                    fallar(w, QStringLiteral("la fecha de la celda %1 no va como dd/MM/yyyy").arg(citado(texto)));
                 QFont letra = v->font();
                 if (const QVariant f = i.data(Qt::FontRole); f.isValid())
                     letra = qvariant_cast<QFont>(f);
