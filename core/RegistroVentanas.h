@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -12,6 +13,8 @@ using FabricaVentana = std::function<QWidget*()>;
 
 void RegistrarVentana(const QString& nombre, FabricaVentana fabrica);
 bool VentanaDisponible(const QString& nombre);
+// Los nombres de todas las ventanas registradas, en orden alfabético.
+QStringList VentanasRegistradas();
 // The window, made by its factory; nullptr when the name is not registered.
 QWidget* ObtenerVentana(const QString& nombre);
 

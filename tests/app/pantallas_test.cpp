@@ -288,7 +288,20 @@ TEST_F(Pantallas, LaPantallaYLaLetraSonLasDelPrograma)
     EXPECT_EQ(QFontInfo(LetraVerdana(8)).family(), QString::fromLatin1(LetrasPantalla::kFamiliaVerdana));
 }
 
-TEST_F(Pantallas, VentanaPrincipalYVentanasSencillas)
+// Toda ventana que se abre por su nombre, tal como abre: si una ventana nueva se registra, entra
+// aquí sin tocar la prueba. Las que tienen paneles o listas que llenar se revisan además abajo.
+TEST_F(Pantallas, CadaVentanaRegistradaAlAbrir)
+{
+    const QStringList nombres = VentanasRegistradas();
+    EXPECT_GE(nombres.size(), 16);
+    for (const QString& nombre : nombres) {
+        QWidget& w = ventana(nombre.toLatin1().constData());
+        revisar(w, nombre);
+        cerrar(w);
+    }
+}
+
+TEST_F(Pantallas, AccesoPrincipalEImpresion)
 {
     {
         frmLogin login;
@@ -300,12 +313,9 @@ TEST_F(Pantallas, VentanaPrincipalYVentanasSencillas)
     // El puerto de impresión con el archivo de boletos de la carpeta de ajustes.
     EscribirAjustesImpresion(ArchivoAjustesImpresion(),
                              {CarpetaConfiguracion() + QStringLiteral("/boletos.txt"), 1, 0, 10, QString()});
-    for (const char* nombre : {"Form_ConfImpresion", "frmAbout", "Form_ConfiguracionGeneral", "Form_CerradorExpres",
-                               "RPT_Diario_WIN"}) {
-        QWidget& w = ventana(nombre);
-        revisar(w, QString::fromLatin1(nombre));
-        cerrar(w);
-    }
+    QWidget& w = ventana("Form_ConfImpresion");
+    revisar(w, QStringLiteral("puerto de impresión"));
+    cerrar(w);
 }
 
 TEST_F(Pantallas, Administracion)
