@@ -30,6 +30,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -156,15 +158,21 @@ protected:
             ADD_FAILURE() << f.toStdString();
     }
 
-    // Muestra la ventana como la pone el programa; una ventana maximizada toma el área de la
-    // pantalla que dejan las barras.
+    // Muestra la ventana como la pone el programa; una ventana maximizada toma, con su marco,
+    // el área de la pantalla que dejan las barras.
     static void mostrar(QWidget& w)
     {
         w.show();
         QApplication::processEvents();
         if (w.windowState() & Qt::WindowMaximized) {
             w.setWindowState(Qt::WindowNoState);
-            w.setGeometry(0, 0, kPantalla.width(), kPantalla.height() - kBarras);
+            QApplication::processEvents();
+            const QRect marco = w.frameGeometry();
+            const QRect dentro = w.geometry();
+            const int izquierda = dentro.left() - marco.left();
+            const int arriba = dentro.top() - marco.top();
+            const int derecha = marco.right() - dentro.right();
+            w.setGeometry(izquierda, arriba, kPantalla.width() - izquierda - derecha, kPantalla.height() - kBarras);
         }
         QApplication::processEvents();
     }
@@ -343,8 +351,13 @@ TEST_F(Pantallas, Administracion)
     pulsar(w, QStringLiteral("Image4"));
     revisarPanel(hijo<QWidget>(w, QStringLiteral("Frame_Mensaje")), QStringLiteral("administración, mensajes"));
     pulsar(w, QStringLiteral("Image5"));
+    // El panel de resultados se abre sin agrandar la ventana y sin que haya que desplazarla.
+    const QSize tamano = w.size();
     pulsar(w, QStringLiteral("Bton_Procesar"));
     QWidget& resultados = hijo<QWidget>(w, QStringLiteral("Frame_Procesar"));
+    EXPECT_EQ(w.size(), tamano);
+    EXPECT_EQ(hijo<QScrollArea>(w, QStringLiteral("Desplazable_Principal")).verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(hijo<QScrollArea>(w, QStringLiteral("Desplazable_Principal")).horizontalScrollBar()->maximum(), 0);
     revisarPanel(resultados, QStringLiteral("administración, resultados"));
     clicDelRaton(resultados, QStringLiteral("Btn_Picks2"));
     QWidget& picks = hijo<QWidget>(resultados, QStringLiteral("Frame_Picks2"));

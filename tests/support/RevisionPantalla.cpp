@@ -139,6 +139,8 @@ void Revisor::revisar(QWidget& ventana, const QString& donde)
                             .arg(kPantalla.width())
                             .arg(kPantalla.height())
                             .arg(kBarras));
+    if (!QRect(QPoint(0, 0), kPantalla).contains(ventana.frameGeometry()))
+        fallar(ventana, QStringLiteral("la ventana queda fuera de la pantalla (%1,%2)").arg(ventana.x()).arg(ventana.y()));
     recorrer(ventana);
 }
 
