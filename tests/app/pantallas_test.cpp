@@ -6,6 +6,7 @@
 #include "app/Form_MenuPrincipal.h"
 #include "app/frmLogin.h"
 #include "core/AjustesImpresion.h"
+#include "core/Cifrado.h"
 #include "core/Conexiones.h"
 #include "core/Instalacion.h"
 #include "core/LetrasPantalla.h"
@@ -13,6 +14,8 @@
 #include "core/RegistroVentanas.h"
 #include "core/Sesion.h"
 #include "reports/CrearBDLocal.h"
+#include "sale/Form_Venta.h"
+#include "sale/FramesVenta.h"
 #include "sale/payment/AnulacionBoleto.h"
 #include "sale/wps/VentaWps.h"
 #include "support/BaseDePrueba.h"
@@ -32,6 +35,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -375,6 +379,7 @@ TEST_F(Pantallas, Administracion)
         revisarPanel(picks, QStringLiteral("administración, picks, ") + j);
     }
     pulsar(picks, QStringLiteral("Btn_ConfPicks"));
+    EXPECT_TRUE(hijo<QWidget>(picks, QStringLiteral("Frame_PC")).isVisible()) << "el listado abre las carreras del pick";
     revisarPanel(picks, QStringLiteral("administración, picks por carreras"));
     pulsar(picks, QStringLiteral("Btn_SalirFramePIcks"));
     pulsar(resultados, QStringLiteral("Btn_SalirProcesar"));
@@ -443,8 +448,43 @@ TEST_F(Pantallas, Administracion)
 
 TEST_F(Pantallas, Venta)
 {
-    auto& w = ventana("Form_Venta");
-    revisar(w, QStringLiteral("venta"));
+    // Un boleto ganador de esta taquilla con un premio de nueve cifras, para la respuesta del cobro.
+    const Sesion& sesion = SesionActual();
+    SolicitudWps s;
+    s.idUsuario = sesion.IdUsuario;
+    s.idCentro = sesion.IdCentro;
+    s.moneda = ModoMoneda::Dolar;
+    s.valorDolar = 45.5;
+    s.idHipodromo = 1;
+    s.carrera = 1;
+    s.caballo = 4;
+    s.win = 500;
+    s.place = 10;
+    s.show = 10;
+    const BoletoVendido ganador = VenderWps(kt::central(), s);
+    kt::central().ejecutar(QStringLiteral("UPDATE ma_principal SET estatus = 1, cobrado = 9876543.21, llave6 = ? "
+                                          "WHERE numero = ?"),
+                           {Encriptar(QStringLiteral("1") + fecha_.toString(QStringLiteral("yyyy-MM-dd")), kt::claveCifrado()),
+                            ganador.numero});
+    const QString ajeno = kt::central()
+                              .consultar(QStringLiteral("SELECT nu_boleto FROM ma_principal WHERE id_usuario = 5 AND id_ch = ?"),
+                                         {sesion.IdCentro})
+                              .valor(0, 0)
+                              .toString();
+    ASSERT_FALSE(ajeno.isEmpty());
+
+    auto* venta = qobject_cast<Form_Venta*>(&ventana("Form_Venta"));
+    ASSERT_NE(venta, nullptr);
+    Form_Venta& w = *venta;
+    // Cada marco de la ventana tiene que verse en algún paso.
+    QSet<QString> vistos;
+    const auto revisarVenta = [&](const QString& donde) {
+        revisar(w, donde);
+        for (const QString& f : FramesVentaConocidos())
+            if (QFrame* m = w.frame(f); m && m->isVisible())
+                vistos.insert(f);
+    };
+    revisarVenta(QStringLiteral("venta"));
     const auto juegos = w.findChildren<QAbstractButton*>(QRegularExpression(QStringLiteral("^Bton_Juegos\\(\\d\\)$")));
     const auto hipodromos = w.findChildren<QAbstractButton*>(QRegularExpression(QStringLiteral("^Bton_Hipodromos\\(0\\)$")));
     if (!hipodromos.isEmpty())
@@ -453,14 +493,44 @@ TEST_F(Pantallas, Venta)
         if (b->text().isEmpty())
             continue;
         b->click();
-        revisar(w, QStringLiteral("venta, ") + b->text());
+        revisarVenta(QStringLiteral("venta, ") + b->text());
     }
     for (const char* opcion : {"cobrar_menu_opciones", "tpt_menu_opciones", "ret_menu", "bbmenuanu"}) {
         QAction* a = w.findChild<QAction*>(QString::fromLatin1(opcion));
         ASSERT_NE(a, nullptr) << opcion;
         a->trigger();
-        revisar(w, QStringLiteral("venta, ") + a->text());
+        revisarVenta(QStringLiteral("venta, ") + a->text());
     }
+    // El cobro con cada clase de respuesta: un número que no existe, el boleto de otra taquilla
+    // del mismo centro (el mensaje más largo) y un ganador con su premio y su botón de pago.
+    w.findChild<QAction*>(QStringLiteral("cobrar_menu_opciones"))->trigger();
+    auto& cobro = hijo<QLineEdit>(w, QStringLiteral("Text_boletoCobro"));
+    const std::pair<QString, QString> respuestas[] = {
+        {QStringLiteral("999999999"), QStringLiteral("VERIFIQUE EL NUMERO DEL BOLETO")},
+        {ajeno, QStringLiteral("EL BOLETO NO PERTENECE A ESTA TAQUILLA")},
+        {ganador.nuBoleto, QStringLiteral("BOLETO GANADOR")},
+    };
+    for (const auto& [numero, respuesta] : respuestas) {
+        cobro.setText(numero);
+        QTest::keyClick(&cobro, Qt::Key_Return);
+        QApplication::processEvents();
+        auto& mensaje = hijo<QLabel>(w, QStringLiteral("Label_MCB"));
+        EXPECT_TRUE(mensaje.isVisible()) << numero.toStdString() << ": " << guion->ultimo().toStdString();
+        EXPECT_EQ(mensaje.text(), respuesta);
+        revisarVenta(QStringLiteral("venta, cobro, ") + respuesta);
+    }
+    EXPECT_TRUE(hijo<QWidget>(w, QStringLiteral("Label_PCB")).isVisible());
+    EXPECT_TRUE(hijo<QWidget>(w, QStringLiteral("Boton_Cobrar_Boleto2")).isVisible());
+    pulsar(w, QStringLiteral("Bto_SalirFCB"));
+    // Las ventas y los pagos de la taquilla: todas las directas, y las pagadas.
+    pulsar(w, QStringLiteral("Boton_Buscar"));
+    revisarVenta(QStringLiteral("venta, boletos"));
+    pulsar(w, QStringLiteral("Command10"));
+    revisarVenta(QStringLiteral("venta, boletos vendidos"));
+    pulsar(w, QStringLiteral("Command12"));
+    revisarVenta(QStringLiteral("venta, boletos pagados"));
+    for (const QString& f : FramesVentaConocidos())
+        EXPECT_TRUE(vistos.contains(f)) << "el marco " << f.toStdString() << " no se revisó";
     cerrar(w);
 }
 
