@@ -92,25 +92,28 @@ const std::vector<Encimado>& encimados()
     return e;
 }
 
+// Un boleto de ganador/place/show de la carrera 1.
+BoletoVendido vender(qint64 usuario, qint64 centro, ModoMoneda moneda, qint64 hipodromo, qint64 caballo)
+{
+    SolicitudWps s;
+    s.idUsuario = usuario;
+    s.idCentro = centro;
+    s.moneda = moneda;
+    s.valorDolar = 45.5;
+    s.idHipodromo = hipodromo;
+    s.carrera = 1;
+    s.caballo = caballo;
+    s.win = 1250.5;
+    s.place = 10;
+    s.show = 10;
+    return VenderWps(kt::central(), s);
+}
+
 // Unos boletos del día para que las listas muestren algo: dos ventas de ganador/place/show y
 // una anulación con su motivo. Los datos de la demostración no traen ninguno.
 void actividad(QDate fecha)
 {
     Conexion& c = kt::central();
-    const auto vender = [&](qint64 usuario, qint64 centro, ModoMoneda moneda, qint64 hipodromo, qint64 caballo) {
-        SolicitudWps s;
-        s.idUsuario = usuario;
-        s.idCentro = centro;
-        s.moneda = moneda;
-        s.valorDolar = 45.5;
-        s.idHipodromo = hipodromo;
-        s.carrera = 1;
-        s.caballo = caballo;
-        s.win = 1250.5;
-        s.place = 10;
-        s.show = 10;
-        return VenderWps(c, s);
-    };
     vender(5, 1, ModoMoneda::Dolar, 1, 7);
     vender(6, 2, ModoMoneda::MonedaNacional, 2, 3);
     const BoletoVendido anulado = vender(5, 1, ModoMoneda::Dolar, 1, 10);
@@ -450,18 +453,7 @@ TEST_F(Pantallas, Venta)
 {
     // Un boleto ganador de esta taquilla con un premio de nueve cifras, para la respuesta del cobro.
     const Sesion& sesion = SesionActual();
-    SolicitudWps s;
-    s.idUsuario = sesion.IdUsuario;
-    s.idCentro = sesion.IdCentro;
-    s.moneda = ModoMoneda::Dolar;
-    s.valorDolar = 45.5;
-    s.idHipodromo = 1;
-    s.carrera = 1;
-    s.caballo = 4;
-    s.win = 500;
-    s.place = 10;
-    s.show = 10;
-    const BoletoVendido ganador = VenderWps(kt::central(), s);
+    const BoletoVendido ganador = vender(sesion.IdUsuario, sesion.IdCentro, ModoMoneda::Dolar, 1, 4);
     kt::central().ejecutar(QStringLiteral("UPDATE ma_principal SET estatus = 1, cobrado = 9876543.21, llave6 = ? "
                                           "WHERE numero = ?"),
                            {Encriptar(QStringLiteral("1") + fecha_.toString(QStringLiteral("yyyy-MM-dd")), kt::claveCifrado()),
