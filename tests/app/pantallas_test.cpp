@@ -538,7 +538,10 @@ TEST_F(Pantallas, Reportes)
         revisar(w, QStringLiteral("dividendos"));
         cerrar(w);
     }
-    for (const char* nombre : {"Form_RPT_CuadreTaqWIn", "Form_BoletosEliminados", "Form_RVC_WIN"}) {
+    // Cada reporte con su botón de procesar; los que dan filas abren el visor con su impresión.
+    for (const auto& [nombre, procesar] : {std::pair{"Form_RPT_CuadreTaqWIn", "Boton_procesar"},
+                                           std::pair{"Form_BoletosEliminados", "Boton_procesar"},
+                                           std::pair{"Form_RVC_WIN", "Command3"}}) {
         auto& w = ventana(nombre);
         for (QDateEdit* d : w.findChildren<QDateEdit*>())
             d->setDate(fecha_);
@@ -546,10 +549,28 @@ TEST_F(Pantallas, Reportes)
         enfocar(centro);
         if (centro.findText(centroPrincipal()) >= 0)
             elegir(centro, centroPrincipal());
-        revisar(w, QString::fromLatin1(nombre));
-        if (QAbstractButton* b = w.findChild<QAbstractButton*>(QStringLiteral("Boton_procesar"))) {
-            b->click();
-            revisar(w, QString::fromLatin1(nombre) + QStringLiteral(", procesado"));
+        const QString donde = QString::fromLatin1(nombre);
+        revisar(w, donde);
+        pulsar(w, QLatin1String(procesar));
+        revisar(w, donde + QStringLiteral(", procesado"));
+        if (QAbstractButton* opcion = w.findChild<QAbstractButton*>(QStringLiteral("Option1(1)"))) {
+            opcion->click();
+            pulsar(w, QLatin1String(procesar));
+            revisar(w, donde + QStringLiteral(", exóticas"));
+        }
+        if (auto* imprimir = w.findChild<QAbstractButton*>(QStringLiteral("boton_Impresion"))) {
+            EXPECT_TRUE(imprimir->isVisible()) << nombre << " no dio filas: " << guion->ultimo().toStdString();
+            if (imprimir->isVisible()) {
+                imprimir->click();
+                QApplication::processEvents();
+                QWidget* visor = nullptr;
+                for (QWidget* t : QApplication::topLevelWidgets())
+                    if (t->objectName() == QLatin1String("RPT_Diario_WIN") && t->isVisible())
+                        visor = t;
+                ASSERT_NE(visor, nullptr) << nombre;
+                revisar(*visor, donde + QStringLiteral(", visor"));
+                cerrar(*visor);
+            }
         }
         cerrar(w);
     }
