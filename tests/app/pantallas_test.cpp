@@ -626,6 +626,20 @@ TEST_F(Pantallas, Subasta)
         a->trigger();
         revisar(w, QStringLiteral("subasta, ") + a->text());
     }
+    // Una carrera abierta en el tablero: sus caballos en las filas, sin el panel del reporte.
+    pulsar(w, QStringLiteral("Image3"));
+    EXPECT_FALSE(hijo<QWidget>(w, QStringLiteral("Frame_Diario")).isVisible());
+    w.findChild<QAction*>(QStringLiteral("ac_menu"))->trigger();
+    auto& hipodromo = hijo<QComboBox>(w, QStringLiteral("Combo_Hipodromo"));
+    enfocar(hipodromo);
+    ASSERT_GT(hipodromo.count(), 0) << "no hay hipódromos con remate";
+    elegir(hipodromo, hipodromo.itemText(0));
+    auto& carrera = hijo<QComboBox>(w, QStringLiteral("Combo_C_hip"));
+    ASSERT_GT(carrera.count(), 0) << "no hay carreras con remate";
+    elegir(carrera, carrera.itemText(0));
+    pulsar(w, QStringLiteral("Bton_AbriC"));
+    EXPECT_FALSE(hijo<QWidget>(w, QStringLiteral("Frame_OpenRace")).isVisible()) << guion->ultimo().toStdString();
+    revisar(w, QStringLiteral("subasta, carrera ") + carrera.currentText() + QStringLiteral(" de ") + hipodromo.currentText());
     cerrar(w);
 }
 
