@@ -180,8 +180,6 @@ QWidget* Form_Admin_Win::construirLateral()
     Listado = nombrado(new QListWidget(Frame3), QStringLiteral("Listado"));
     List_total = nombrado(new QListWidget(Frame3), QStringLiteral("List_total"));
     List_total->setMaximumHeight(48);
-    for (QListWidget* l : {Listado, List_total})
-        l->setFont(QFont(QStringLiteral("Monospace"), 8));
     capaVenta->addWidget(Listado, 4, 0, 1, 4);
     capaVenta->addWidget(List_total, 5, 0, 1, 4);
     Frame_Bloqueo = nombrado(new QFrame(Frame3), QStringLiteral("Frame_Bloqueo"));

@@ -348,6 +348,12 @@ TEST_F(Pantallas, Administracion)
             QApplication::sendEvent(h, &suelta);
         }
     hijo<QComboBox>(w, QStringLiteral("Combo_Carreras")).setEditText(QStringLiteral("1"));
+    // Las listas de venta de la carrera y el resumen del día, con los boletos vendidos.
+    auto& ventas = hijo<QComboBox>(w, QStringLiteral("Combo_HipodromoP"));
+    enfocar(ventas);
+    elegir(ventas, QStringLiteral("GULFSTREAM PARK"));
+    pulsar(w, QStringLiteral("Boton_Actualizar"));
+    pulsar(w, QStringLiteral("Bton_Ventas_Dia"));
     for (int i = 0; i < pestanas.count(); ++i) {
         pestanas.setCurrentIndex(i);
         revisar(w, QStringLiteral("administración, pestaña ") + pestanas.tabText(i));

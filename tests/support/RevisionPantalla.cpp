@@ -406,7 +406,6 @@ void Revisor::revisarControl(QWidget& w)
             return;
         auto* tabla = qobject_cast<QTableView*>(v);
         auto* arbol = qobject_cast<QTreeView*>(v);
-        auto* lista = qobject_cast<QListView*>(v);
         QHeaderView* cabecera = tabla ? tabla->horizontalHeader() : arbol ? arbol->header() : nullptr;
         const int columnas = modelo->columnCount();
         const auto oculta = [&](int c) {
@@ -432,8 +431,6 @@ void Revisor::revisarControl(QWidget& w)
                                   .arg(cabecera->sectionSize(c)));
             }
         }
-        if (lista && lista->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
-            return;  // una lista se desplaza a lo ancho: sus renglones no se cortan
         const int margen = 2 * (estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
         const int filas = std::min(modelo->rowCount(), 500);
         for (int c = 0; c < columnas; ++c) {
