@@ -605,16 +605,27 @@ TEST_F(Pantallas, DatosMaestros)
         }
         cerrar(w);
     }
+    // La carrera del día con el nombre de corredor más largo.
+    const Resultado largo = kt::central().consultar(
+        QStringLiteral("SELECT h.hipodromo, c.carrera, c.caballo FROM carreras c JOIN hipodromos h "
+                       "ON h.id_hipodromo = c.id_hipodromo WHERE c.fecha = ? ORDER BY CHAR_LENGTH(c.caballo) DESC LIMIT 1"),
+        {fecha_});
+    ASSERT_EQ(largo.filas(), 1);
+    const QString numero = largo.valor(0, 1).toString();
     auto& w = ventana("Form_Carreras");
     auto& h = hijo<QComboBox>(w, QStringLiteral("Combo_Hipodromo"));
     hijo<QDateEdit>(w, QStringLiteral("DTPicker1")).setDate(fecha_);
     enfocar(h);
-    elegir(h, QStringLiteral("GULFSTREAM PARK"));
+    elegir(h, largo.valor(0, 0).toString());
     auto& carrera = hijo<QComboBox>(w, QStringLiteral("Combo_Carreras"));
-    carrera.setEditText(QStringLiteral("1"));
-    if (carrera.findText(QStringLiteral("1")) >= 0)
-        elegir(carrera, QStringLiteral("1"));
-    revisar(w, QStringLiteral("carreras"));
+    carrera.setEditText(numero);
+    if (carrera.findText(numero) >= 0)
+        elegir(carrera, numero);
+    bool visto = false;
+    for (QLineEdit* nombre : w.findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^Label_caballos\\(\\d+\\)$"))))
+        visto = visto || (nombre->isVisible() && nombre->text() == largo.valor(0, 2).toString());
+    EXPECT_TRUE(visto) << largo.valor(0, 2).toString().toStdString() << " no está en la carrera " << numero.toStdString();
+    revisar(w, QStringLiteral("carreras, ") + largo.valor(0, 2).toString());
     cerrar(w);
 }
 
