@@ -2,13 +2,14 @@
 
 #include "core/Codigos.h"
 #include "core/Conexiones.h"
+#include "core/OperacionLarga.h"
 #include "core/RegistroVentanas.h"
 #include "core/Sesion.h"
+#include "core/widgets/Marcos.h"
 #include "reports/datos/BalanceTaquillas.h"
 #include "reports/datos/BaseReportes.h"
 #include "reports/ventanas/Form_RVC_WIN.h"
 #include "reports/ventanas/MensajesReporte.h"
-#include "sale/payment/AyudasMarcos.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -59,13 +60,15 @@ Form_RPT_CuadreTaqWIn::Form_RPT_CuadreTaqWIn() : VentanaReporte(QStringLiteral("
     g->addWidget(ListView3, 2, 0, 1, 4);
     ocultarCentroSiEsFijo(*Combo_grupo, *Label_H);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(marcos_cobro::px(10155), marcos_cobro::px(8400));
+    setFixedSize(marcos::px(10155), marcos::px(8400));
 }
 
 void Form_RPT_CuadreTaqWIn::Limpiar_ListView3() { ListView3->clear(); }
 
 void Form_RPT_CuadreTaqWIn::Boton_procesar_Click()
 {
+    if (OperacionLargaEnCurso())
+        return;
     Limpiar_ListView3();
     BalanceTaquillas balance;
     try {
@@ -75,8 +78,10 @@ void Form_RPT_CuadreTaqWIn::Boton_procesar_Click()
         }
         const std::optional<CentroReporte> centro =
             CentroElegido(centrosVisibles(), SesionActual(), Combo_grupo->currentText(), CajaVacia::CentroPropio);
+        const QDate fecha = DTPicker1->date();
         if (centro)
-            balance = CalcularBalanceTaquillas(ConexionCentral(), *centro, DTPicker1->date());
+            balance = EjecutarOperacionLarga(
+                this, windowTitle(), [&](Conexion& c) { return CalcularBalanceTaquillas(c, *centro, fecha); });
         GuardarBalanceTaquillas(BaseReportes(), balance);
     } catch (const ErrorBD& e) {
         boton_Impresion->hide();

@@ -1,13 +1,14 @@
 #include "reports/ventanas/Form_RVC_WIN.h"
 
 #include "core/Conexiones.h"
+#include "core/OperacionLarga.h"
 #include "core/RegistroVentanas.h"
 #include "core/Sesion.h"
+#include "core/widgets/Marcos.h"
 #include "reports/datos/BalanceCentros.h"
 #include "reports/datos/BaseReportes.h"
 #include "reports/ventanas/MensajesReporte.h"
 #include "reports/visor/CatalogoReportes.h"
-#include "sale/payment/AyudasMarcos.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -55,11 +56,13 @@ Form_RVC_WIN::Form_RVC_WIN() : VentanaReporte(QStringLiteral("Resumen de Ventas"
     g->addWidget(Command1, 3, 2);
     ocultarCentroSiEsFijo(*Combo_grupo, *Label1_2);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(marcos_cobro::px(7140), marcos_cobro::px(3990));
+    setFixedSize(marcos::px(7140), marcos::px(3990));
 }
 
 void Form_RVC_WIN::Command3_Click()
 {
+    if (OperacionLargaEnCurso())
+        return;
     HayDatos = 0;
     TipoReporte = 1;
     const QDate desde = DTPicker1->date();
@@ -71,7 +74,8 @@ void Form_RVC_WIN::Command3_Click()
         }
         const std::vector<CentroReporte> centros =
             CentrosElegidos(centrosVisibles(), SesionActual(), Combo_grupo->currentText());
-        const BalanceCentros balance = CalcularBalanceCentros(ConexionCentral(), centros, desde, hasta);
+        const BalanceCentros balance = EjecutarOperacionLarga(
+            this, windowTitle(), [&](Conexion& c) { return CalcularBalanceCentros(c, centros, desde, hasta); });
         GuardarBalanceCentros(BaseReportes(), balance, desde, hasta);
         HayDatos = balance.lineas.empty() ? 0 : 1;
     } catch (const ErrorBD& e) {

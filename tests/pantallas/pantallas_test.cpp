@@ -4,15 +4,17 @@
 // control se encime con otro, salvo los paneles que la ventana pone a propósito encima.
 
 #include "app/Form_MenuPrincipal.h"
+#include "app/Login.h"
 #include "app/frmLogin.h"
 #include "core/AjustesImpresion.h"
 #include "core/Cifrado.h"
 #include "core/Conexiones.h"
 #include "core/Instalacion.h"
 #include "core/LetrasPantalla.h"
-#include "core/Login.h"
+#include "core/OperacionLarga.h"
 #include "core/RegistroVentanas.h"
 #include "core/Sesion.h"
+#include "dayops/TablasDia.h"
 #include "reports/CrearBDLocal.h"
 #include "sale/Form_Venta.h"
 #include "sale/FramesVenta.h"
@@ -20,6 +22,7 @@
 #include "sale/wps/VentaWps.h"
 #include "support/BaseDePrueba.h"
 #include "support/DialogosGuion.h"
+#include "support/OperacionesLargas.h"
 #include "support/RevisionPantalla.h"
 
 #include <QAbstractButton>
@@ -32,6 +35,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -45,6 +49,7 @@
 
 #include <cmath>
 #include <functional>
+#include <future>
 #include <memory>
 
 using namespace revision_pantalla;
@@ -668,6 +673,35 @@ TEST_F(Pantallas, CerradorExpres)
     if (h.findText(QStringLiteral("GULFSTREAM PARK")) >= 0)
         elegir(h, QStringLiteral("GULFSTREAM PARK"));
     revisar(w, QStringLiteral("cerrador"));
+    cerrar(w);
+}
+
+// El diálogo de progreso de una operación larga, con el paso más largo del archivo del día:
+// sale sobre la ventana de la operación y su texto se ve entero.
+TEST_F(Pantallas, ProgresoDeUnaOperacionLarga)
+{
+    QString paso;
+    for (const ParDia& par : ParesDia())
+        if (QStringLiteral("Guardando %1").arg(par.titulo).size() > paso.size())
+            paso = QStringLiteral("Guardando %1").arg(par.titulo);
+    QWidget& w = ventana("Form_ConfiguracionGeneral");
+    std::promise<void> soltar;
+    const std::shared_future<void> soltada = soltar.get_future().share();
+    bool visto = false;
+    kt::Vigia vigia([&] {
+        QProgressDialog* d = kt::dialogoDeProgreso();
+        if (visto || !d)
+            return;
+        visto = true;
+        revisar(*d, QStringLiteral("progreso"));
+        soltar.set_value();
+    });
+    EjecutarOperacionLarga(&w, QStringLiteral("Guardar Venta"), [&](Conexion&, const Avance& avance) {
+        avance(kParesDia, kParesDia, paso);
+        // Espera a que la prueba haya revisado el diálogo (con un límite, para no colgarse).
+        soltada.wait_for(std::chrono::seconds(60));
+    });
+    EXPECT_TRUE(visto) << "el diálogo de progreso no salió";
     cerrar(w);
 }
 
