@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -12,6 +13,8 @@ using FabricaVentana = std::function<QWidget*()>;
 
 void RegistrarVentana(const QString& nombre, FabricaVentana fabrica);
 bool VentanaDisponible(const QString& nombre);
+// Los nombres de todas las ventanas registradas, en orden alfabético.
+QStringList VentanasRegistradas();
 // La ventana, hecha por su fábrica; nullptr cuando el nombre no está registrado.
 QWidget* ObtenerVentana(const QString& nombre);
 

@@ -5,6 +5,7 @@
 #include "core/Dialogos.h"
 #include "core/FechaNegocio.h"
 #include "core/Instalacion.h"
+#include "core/LetrasPantalla.h"
 #include "core/OperacionLarga.h"
 #include "core/RegistroVentanas.h"
 #include "dayops/ArchivoDia.h"
@@ -135,7 +136,9 @@ QWidget* Form_ConfiguracionGeneral::construirCampos()
 {
     auto* campos = new QWidget;
     auto* grid = new QGridLayout(campos);
-    const QString estiloTitulo = QStringLiteral("color: white; background: transparent; font-family: Verdana;");
+    // Los títulos van en Verdana (la letra que la reemplaza) del tamaño de la interfaz.
+    const QString estiloTitulo = QStringLiteral("color: white; background: transparent; font-family: \"%1\";")
+                                     .arg(QLatin1String(LetrasPantalla::kFamiliaVerdana));
     dtPicker1_ = new QDateEdit;
     dtPicker1_->setObjectName(QStringLiteral("DTPicker1"));
     dtPicker1_->setCalendarPopup(true);

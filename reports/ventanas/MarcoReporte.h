@@ -52,6 +52,9 @@ protected:
     QTreeWidget& lista(const char* nombre, std::initializer_list<ColumnaLista> columnas);
     // Añade una fila con los textos, alineados como las columnas de la lista.
     static void agregarFila(QTreeWidget& lista, const QStringList& textos);
+    // Ensancha cada columna que no alcance para su texto más largo (nunca la angosta): la lista
+    // conserva su ancho y se desplaza a lo ancho.
+    static void ajustarColumnas(QTreeWidget& lista);
 
     // Los centros que la sesión puede ver, tal como se leyeron la última vez que se llenó una caja
     // de centros (se leen ahora si nunca se llenó).
