@@ -6,8 +6,10 @@
 
 #include "core/Sesion.h"
 #include "support/BaseDePrueba.h"
+#include "support/Escenarios.h"
 
 #include <QDate>
+#include <QTime>
 
 namespace reportes {
 
@@ -15,7 +17,7 @@ inline const QDate kNegocio{2026, 12, 21};
 inline const QDate kAyer{2026, 12, 20};
 inline const QDate kAnteayer{2026, 12, 19};
 
-// Keys of history rows, unique within a test program.
+// Claves de las filas históricas, únicas dentro de un programa de pruebas.
 inline qint64 claveHistorica()
 {
     static qint64 siguiente = 1000;
@@ -24,63 +26,93 @@ inline qint64 claveHistorica()
 
 inline void vaciar()
 {
-    for (const char* tabla : {"configuracion", "centroshipicos", "usuarios", "hipodromos", "carreras", "ma_principal",
-                              "ma_exoticas", "map_ventaspasadas", "maex_ventaspasadas", "ventas_general", "bitacora",
-                              "bitacora_exoticas"})
-        kt::central().ejecutar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabla)));
+    esc::vaciar({"configuracion", "centroshipicos", "usuarios", "hipodromos", "carreras", "ma_principal", "ma_exoticas",
+                 "map_ventaspasadas", "maex_ventaspasadas", "ventas_general", "bitacora", "bitacora_exoticas"});
 }
 
 inline void cargar()
 {
     vaciar();
-    Conexion& c = kt::central();
-    c.ejecutar(QStringLiteral("INSERT INTO configuracion (id_configuracion, fecha, hora) VALUES (1, ?, '10:00:00')"),
-               {kNegocio});
-    c.ejecutar(QStringLiteral("INSERT INTO centroshipicos (id_ch, ch, id_grupo, por_ch, por_casa, valor_dolar) VALUES "
-                              "(1, 'CENTRO UNO', 1, 40, 60, 0), (2, 'CENTRO DOS', 1, 50, 50, 8.5), "
-                              "(3, 'CENTRO TRES', 2, 30, 70, 0)"));
-    c.ejecutar(QStringLiteral("INSERT INTO usuarios (id_usuario, usuario, estatus, id_ch, nombre, nivel, mascara) VALUES "
-                              "(5, 'taquilla', 'Activo', 1, 'TAQUILLA 1', 'Taquilla', 1), "
-                              "(6, 'taqbs', 'Activo', 2, 'TAQUILLA BS', 'Taquilla', 0), "
-                              "(7, 'taqdos', 'Activo', 2, 'TAQUILLA DOS', 'Taquilla', 1), "
-                              "(8, 'sinventa', 'Activo', 2, 'SIN VENTA', 'Taquilla', 1), "
-                              "(9, 'taqtres', 'Activo', 3, 'TAQUILLA 3', 'Taquilla', 1)"));
-    c.ejecutar(QStringLiteral("INSERT INTO hipodromos (id_hipodromo, hipodromo, estatus, id_clase) VALUES "
-                              "(1, 'GULFSTREAM PARK', 1, 1), (2, 'AQUEDUCT', 1, 2), (3, 'VIEJO', 0, 1)"));
+    esc::crearDia({kNegocio, QTime(10, 0), {}});
+    const auto centro = [](int grupo, double porCentro, double porCasa, double dolar) {
+        return esc::Columnas{{QStringLiteral("id_grupo"), grupo},
+                             {QStringLiteral("por_ch"), porCentro},
+                             {QStringLiteral("por_casa"), porCasa},
+                             {QStringLiteral("valor_dolar"), dolar}};
+    };
+    esc::crearCentros({{1, QStringLiteral("CENTRO UNO"), centro(1, 40, 60, 0)},
+                       {2, QStringLiteral("CENTRO DOS"), centro(1, 50, 50, 8.5)},
+                       {3, QStringLiteral("CENTRO TRES"), centro(2, 30, 70, 0)}});
+    esc::crearUsuarios({{.id = 5, .usuario = QStringLiteral("taquilla"), .centro = 1,
+                         .nombre = QStringLiteral("TAQUILLA 1"), .estatus = QStringLiteral("Activo"), .mascara = 1},
+                        {.id = 6, .usuario = QStringLiteral("taqbs"), .centro = 2,
+                         .nombre = QStringLiteral("TAQUILLA BS"), .estatus = QStringLiteral("Activo"), .mascara = 0},
+                        {.id = 7, .usuario = QStringLiteral("taqdos"), .centro = 2,
+                         .nombre = QStringLiteral("TAQUILLA DOS"), .estatus = QStringLiteral("Activo"), .mascara = 1},
+                        {.id = 8, .usuario = QStringLiteral("sinventa"), .centro = 2,
+                         .nombre = QStringLiteral("SIN VENTA"), .estatus = QStringLiteral("Activo"), .mascara = 1},
+                        {.id = 9, .usuario = QStringLiteral("taqtres"), .centro = 3,
+                         .nombre = QStringLiteral("TAQUILLA 3"), .estatus = QStringLiteral("Activo"), .mascara = 1}});
+    esc::crearHipodromos({{1, QStringLiteral("GULFSTREAM PARK"), 1, 1},
+                          {2, QStringLiteral("AQUEDUCT"), 1, 2},
+                          {3, QStringLiteral("VIEJO"), 0, 1}});
 }
 
-// A win/place/show ticket in the day's table or in its history twin.
+// Un boleto de ganador/place/show en la tabla del día o en su gemela histórica.
 inline void directa(const char* tabla, QDate fecha, qint64 centro, qint64 usuario, double monto, int estatus,
                     double cobrado)
 {
-    const QString columnas = QStringLiteral("carrera, caballo, win, place, showj, id_usuario, id_ch, hora, fecha, estatus, "
-                                            "nu_boleto, cobrado, id_hipodromo");
-    const bool historico = QLatin1String(tabla) == QLatin1String("map_ventaspasadas");
-    kt::central().ejecutar(QStringLiteral("INSERT INTO %1 (%2%3) VALUES (%4?, 1, ?, 0, 0, ?, ?, '10:00:00', ?, ?, '1', ?, 1)")
-                               .arg(QLatin1String(tabla), historico ? QStringLiteral("numero, ") : QString(), columnas,
-                                    historico ? QStringLiteral("%1, ").arg(claveHistorica()) : QString()),
-                           {3, monto, usuario, centro, fecha, estatus, cobrado});
+    esc::Directa d;
+    d.tabla = QLatin1String(tabla);
+    if (d.tabla == QLatin1String("map_ventaspasadas"))
+        d.clave = claveHistorica();
+    d.carrera = 3;
+    d.caballo = 1;
+    d.win = monto;
+    d.usuario = usuario;
+    d.centro = centro;
+    d.hora = QStringLiteral("10:00:00");
+    d.fecha = fecha;
+    d.estatus = estatus;
+    d.numero = QStringLiteral("1");
+    d.cobrado = cobrado;
+    d.hipodromo = 1;
+    esc::vender(d);
 }
 
-// An exotic or pick ticket in the day's table or in its history twin.
+// Un boleto exótico o pick en la tabla del día o en su gemela histórica.
 inline void exotica(const char* tabla, QDate fecha, qint64 centro, qint64 usuario, double monto, int estatus,
                     double cobrado)
 {
-    const bool historico = QLatin1String(tabla) == QLatin1String("maex_ventaspasadas");
-    kt::central().ejecutar(
-        QStringLiteral("INSERT INTO %1 (%2id_ch, fecha, jugada, monto, estatus, cobrado, id_hipodromo, carrera, nu_boleto, "
-                       "hora, cantidad, id_usuario, factor, id_juego) VALUES (%3?, ?, '1-2', ?, ?, ?, 1, 4, '2', "
-                       "'11:00:00', 1, ?, 1, 2)")
-            .arg(QLatin1String(tabla), historico ? QStringLiteral("id_exotica, ") : QString(),
-                 historico ? QStringLiteral("%1, ").arg(claveHistorica()) : QString()),
-        {centro, fecha, monto, estatus, cobrado, usuario});
+    esc::Exotica x;
+    x.tabla = QLatin1String(tabla);
+    if (x.tabla == QLatin1String("maex_ventaspasadas"))
+        x.clave = claveHistorica();
+    x.centro = centro;
+    x.fecha = fecha;
+    x.jugada = QStringLiteral("1-2");
+    x.monto = monto;
+    x.estatus = estatus;
+    x.cobrado = cobrado;
+    x.hipodromo = 1;
+    x.carrera = 4;
+    x.numero = QStringLiteral("2");
+    x.hora = QStringLiteral("11:00:00");
+    x.cantidad = 1;
+    x.usuario = usuario;
+    x.factor = 1;
+    x.juego = 2;
+    esc::vender(x);
 }
 
 inline void archivado(qint64 centro, QDate fecha, double venta, double cobrado, double porPagar)
 {
-    kt::central().ejecutar(QStringLiteral("INSERT INTO ventas_general (id_ch, fecha, venta, cobrado, saldo, monto_porpagar) "
-                                          "VALUES (?, ?, ?, ?, 999, ?)"),
-                           {centro, fecha, venta, cobrado, porPagar});
+    esc::insertar(QStringLiteral("ventas_general"), {{QStringLiteral("id_ch"), centro},
+                                                     {QStringLiteral("fecha"), fecha},
+                                                     {QStringLiteral("venta"), venta},
+                                                     {QStringLiteral("cobrado"), cobrado},
+                                                     {QStringLiteral("saldo"), 999},
+                                                     {QStringLiteral("monto_porpagar"), porPagar}});
 }
 
 inline void sesion(const char* nivel, qint64 centro = 1, qint64 grupo = 1)
