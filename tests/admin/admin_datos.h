@@ -68,20 +68,19 @@ inline void corredores(qint64 numero, std::initializer_list<qint64> caballos, qi
 inline qint64 wps(qint64 numeroCarrera, qint64 caballo, qint64 centro = 1, int estatus = 0, double win = 10,
                   double cobrado = 0, qint64 usuario = 5, const QString& boleto = QString())
 {
-    esc::Directa d;
-    d.carrera = numeroCarrera;
-    d.caballo = caballo;
-    d.win = win;
-    d.place = 1;
-    d.showj = 0.5;
-    d.usuario = usuario;
-    d.centro = centro;
-    d.hora = QStringLiteral("10:00:00");
-    d.fecha = kHoy;
-    d.estatus = estatus;
-    d.numero = boleto;
-    d.cobrado = cobrado;
-    d.hipodromo = kHipodromo;
+    const esc::Directa d{.carrera = numeroCarrera,
+                         .caballo = caballo,
+                         .win = win,
+                         .place = 1,
+                         .showj = 0.5,
+                         .usuario = usuario,
+                         .centro = centro,
+                         .hora = QStringLiteral("10:00:00"),
+                         .fecha = kHoy,
+                         .estatus = estatus,
+                         .numero = boleto,
+                         .cobrado = cobrado,
+                         .hipodromo = kHipodromo};
     return esc::vender(d).clave;
 }
 
@@ -89,28 +88,26 @@ inline qint64 wps(qint64 numeroCarrera, qint64 caballo, qint64 centro = 1, int e
 inline void exotico(qint64 numeroCarrera, int juego, const QString& boleto, const QList<QList<qint64>>& combinaciones,
                     qint64 centro = 1, int estatus = 0, double monto = 4)
 {
-    esc::Exotica x;
-    x.centro = centro;
-    x.fecha = kHoy;
-    x.jugada = QStringLiteral("J");
-    x.monto = monto;
-    x.estatus = estatus;
-    x.hipodromo = kHipodromo;
-    x.carrera = numeroCarrera;
-    x.numero = boleto;
-    x.cantidad = 1;
-    x.usuario = 5;
-    x.factor = 1;
-    x.juego = juego;
+    const esc::Exotica x{.centro = centro,
+                         .fecha = kHoy,
+                         .jugada = QStringLiteral("J"),
+                         .monto = monto,
+                         .estatus = estatus,
+                         .hipodromo = kHipodromo,
+                         .carrera = numeroCarrera,
+                         .numero = boleto,
+                         .cantidad = 1,
+                         .usuario = 5,
+                         .factor = 1,
+                         .juego = juego};
     esc::vender(x);
-    esc::Combinaciones filas;
-    filas.juego = juego;
-    filas.hipodromo = kHipodromo;
-    filas.carrera = numeroCarrera;
-    filas.fecha = kHoy;
-    filas.boleto = boleto;
-    filas.centro = centro;
-    filas.filas = combinaciones;
+    const esc::Combinaciones filas{.juego = juego,
+                                   .hipodromo = kHipodromo,
+                                   .carrera = numeroCarrera,
+                                   .fecha = kHoy,
+                                   .boleto = boleto,
+                                   .centro = centro,
+                                   .filas = combinaciones};
     esc::crearCombinaciones(filas);
 }
 

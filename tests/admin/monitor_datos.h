@@ -49,20 +49,19 @@ struct Directo {
 // Devuelve numero; nu_boleto es el que le da la venta ("1", mes y día, y numero).
 inline qint64 venderDirecto(const Directo& b, Conexion& c = kt::central())
 {
-    esc::Directa d;
-    d.carrera = b.carrera;
-    d.caballo = b.caballo;
-    d.win = b.win;
-    d.place = b.place;
-    d.showj = b.show;
-    d.usuario = b.taquilla;
-    d.centro = b.centro;
-    d.hora = QStringLiteral("10:00:00");
-    d.fecha = b.fecha;
-    d.estatus = b.estatus;
-    d.cobrado = b.cobrado;
-    d.hipodromo = 1;
-    d.numerar = true;
+    const esc::Directa d{.carrera = b.carrera,
+                         .caballo = b.caballo,
+                         .win = b.win,
+                         .place = b.place,
+                         .showj = b.show,
+                         .usuario = b.taquilla,
+                         .centro = b.centro,
+                         .hora = QStringLiteral("10:00:00"),
+                         .fecha = b.fecha,
+                         .estatus = b.estatus,
+                         .cobrado = b.cobrado,
+                         .hipodromo = 1,
+                         .numerar = true};
     return esc::vender(d, c).clave;
 }
 
@@ -80,21 +79,20 @@ struct Exotico {
 // Devuelve id_exotica; nu_boleto es el que le da la venta ("2", mes y día, e id_exotica).
 inline qint64 venderExotico(const Exotico& b, Conexion& c = kt::central())
 {
-    esc::Exotica x;
-    x.centro = b.centro;
-    x.fecha = b.fecha;
-    x.jugada = QStringLiteral("1-2");
-    x.monto = b.monto;
-    x.estatus = b.estatus;
-    x.cobrado = b.cobrado;
-    x.hipodromo = 1;
-    x.carrera = b.carrera;
-    x.hora = QStringLiteral("10:00:00");
-    x.cantidad = 1;
-    x.usuario = b.taquilla;
-    x.factor = 1;
-    x.juego = b.juego;
-    x.numerar = true;
+    const esc::Exotica x{.centro = b.centro,
+                         .fecha = b.fecha,
+                         .jugada = QStringLiteral("1-2"),
+                         .monto = b.monto,
+                         .estatus = b.estatus,
+                         .cobrado = b.cobrado,
+                         .hipodromo = 1,
+                         .carrera = b.carrera,
+                         .hora = QStringLiteral("10:00:00"),
+                         .cantidad = 1,
+                         .usuario = b.taquilla,
+                         .factor = 1,
+                         .juego = b.juego,
+                         .numerar = true};
     return esc::vender(x, c).clave;
 }
 

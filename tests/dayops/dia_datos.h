@@ -95,40 +95,38 @@ inline void cerrarTodo()
 inline qint64 venderWps(qint64 centro, double win, int estatus = 0, double cobrado = 0, QDate fecha = kHoy,
                         const QString& sello = QStringLiteral("S\x01\x02llo'\\"))
 {
-    esc::Directa d;
-    d.carrera = 1;
-    d.caballo = 2;
-    d.win = win;
-    d.usuario = 5;
-    d.centro = centro;
-    d.hora = QStringLiteral("10:00:00");
-    d.fecha = fecha;
-    d.estatus = estatus;
-    d.cobrado = cobrado;
-    d.hipodromo = 1;
     // Sellos con bytes de control, una comilla y una barra: el archivo los copia tal cual.
-    d.otras = {{QStringLiteral("llave"), sello}, {QStringLiteral("llave2"), QStringLiteral("segundo")}};
+    const esc::Directa d{.carrera = 1,
+                         .caballo = 2,
+                         .win = win,
+                         .usuario = 5,
+                         .centro = centro,
+                         .hora = QStringLiteral("10:00:00"),
+                         .fecha = fecha,
+                         .estatus = estatus,
+                         .cobrado = cobrado,
+                         .hipodromo = 1,
+                         .otras = {{QStringLiteral("llave"), sello}, {QStringLiteral("llave2"), QStringLiteral("segundo")}}};
     return esc::vender(d).clave;
 }
 
 // Un boleto exótico con sus sellos; devuelve su id_exotica.
 inline qint64 venderExotica(qint64 centro, double monto, int estatus = 0, double cobrado = 0, QDate fecha = kHoy)
 {
-    esc::Exotica x;
-    x.centro = centro;
-    x.fecha = fecha;
-    x.jugada = QStringLiteral("1-2");
-    x.monto = monto;
-    x.estatus = estatus;
-    x.cobrado = cobrado;
-    x.hipodromo = 1;
-    x.carrera = 2;
-    x.numero = QStringLiteral("21221");
-    x.hora = QStringLiteral("10:00:00");
-    x.cantidad = 1;
-    x.usuario = 5;
-    x.factor = 1;
-    x.juego = 2;
+    esc::Exotica x{.centro = centro,
+                   .fecha = fecha,
+                   .jugada = QStringLiteral("1-2"),
+                   .monto = monto,
+                   .estatus = estatus,
+                   .cobrado = cobrado,
+                   .hipodromo = 1,
+                   .carrera = 2,
+                   .numero = QStringLiteral("21221"),
+                   .hora = QStringLiteral("10:00:00"),
+                   .cantidad = 1,
+                   .usuario = 5,
+                   .factor = 1,
+                   .juego = 2};
     for (int k = 1; k <= 6; ++k)
         x.otras.append({QStringLiteral("llave%1").arg(k), QStringLiteral("L%1").arg(k)});
     return esc::vender(x).clave;

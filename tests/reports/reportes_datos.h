@@ -62,21 +62,20 @@ inline void cargar()
 inline void directa(const char* tabla, QDate fecha, qint64 centro, qint64 usuario, double monto, int estatus,
                     double cobrado)
 {
-    esc::Directa d;
-    d.tabla = QLatin1String(tabla);
-    if (d.tabla == QLatin1String("map_ventaspasadas"))
-        d.clave = claveHistorica();
-    d.carrera = 3;
-    d.caballo = 1;
-    d.win = monto;
-    d.usuario = usuario;
-    d.centro = centro;
-    d.hora = QStringLiteral("10:00:00");
-    d.fecha = fecha;
-    d.estatus = estatus;
-    d.numero = QStringLiteral("1");
-    d.cobrado = cobrado;
-    d.hipodromo = 1;
+    const bool historico = QLatin1String(tabla) == QLatin1String("map_ventaspasadas");
+    const esc::Directa d{.tabla = QLatin1String(tabla),
+                         .clave = historico ? claveHistorica() : 0,
+                         .carrera = 3,
+                         .caballo = 1,
+                         .win = monto,
+                         .usuario = usuario,
+                         .centro = centro,
+                         .hora = QStringLiteral("10:00:00"),
+                         .fecha = fecha,
+                         .estatus = estatus,
+                         .numero = QStringLiteral("1"),
+                         .cobrado = cobrado,
+                         .hipodromo = 1};
     esc::vender(d);
 }
 
@@ -84,24 +83,23 @@ inline void directa(const char* tabla, QDate fecha, qint64 centro, qint64 usuari
 inline void exotica(const char* tabla, QDate fecha, qint64 centro, qint64 usuario, double monto, int estatus,
                     double cobrado)
 {
-    esc::Exotica x;
-    x.tabla = QLatin1String(tabla);
-    if (x.tabla == QLatin1String("maex_ventaspasadas"))
-        x.clave = claveHistorica();
-    x.centro = centro;
-    x.fecha = fecha;
-    x.jugada = QStringLiteral("1-2");
-    x.monto = monto;
-    x.estatus = estatus;
-    x.cobrado = cobrado;
-    x.hipodromo = 1;
-    x.carrera = 4;
-    x.numero = QStringLiteral("2");
-    x.hora = QStringLiteral("11:00:00");
-    x.cantidad = 1;
-    x.usuario = usuario;
-    x.factor = 1;
-    x.juego = 2;
+    const bool historico = QLatin1String(tabla) == QLatin1String("maex_ventaspasadas");
+    const esc::Exotica x{.tabla = QLatin1String(tabla),
+                         .clave = historico ? claveHistorica() : 0,
+                         .centro = centro,
+                         .fecha = fecha,
+                         .jugada = QStringLiteral("1-2"),
+                         .monto = monto,
+                         .estatus = estatus,
+                         .cobrado = cobrado,
+                         .hipodromo = 1,
+                         .carrera = 4,
+                         .numero = QStringLiteral("2"),
+                         .hora = QStringLiteral("11:00:00"),
+                         .cantidad = 1,
+                         .usuario = usuario,
+                         .factor = 1,
+                         .juego = 2};
     esc::vender(x);
 }
 

@@ -88,36 +88,34 @@ struct Exotica {
 // La fila de la taquilla en el constructor de escenarios, en la tabla dada.
 inline esc::Directa filaDirecta(const Directa& d, const QString& tabla = QStringLiteral("ma_principal"))
 {
-    esc::Directa e;
-    e.tabla = tabla;
-    e.carrera = d.carrera;
-    e.caballo = d.caballo;
-    e.win = d.win;
-    e.place = d.place;
-    e.showj = d.showj;
-    e.usuario = d.usuario;
-    e.centro = d.centro;
-    e.hora = d.hora;
-    e.fecha = d.fecha;
-    e.hipodromo = d.hipodromo;
+    const esc::Directa e{.tabla = tabla,
+                         .carrera = d.carrera,
+                         .caballo = d.caballo,
+                         .win = d.win,
+                         .place = d.place,
+                         .showj = d.showj,
+                         .usuario = d.usuario,
+                         .centro = d.centro,
+                         .hora = d.hora,
+                         .fecha = d.fecha,
+                         .hipodromo = d.hipodromo};
     return e;
 }
 
 inline esc::Exotica filaExotica(const Exotica& x, const QString& tabla = QStringLiteral("ma_exoticas"))
 {
-    esc::Exotica e;
-    e.tabla = tabla;
-    e.centro = x.centro;
-    e.fecha = x.fecha;
-    e.jugada = x.jugada;
-    e.monto = x.monto;
-    e.hipodromo = x.hipodromo;
-    e.carrera = x.carrera;
-    e.hora = x.hora;
-    e.cantidad = x.cantidad;
-    e.usuario = x.usuario;
-    e.factor = x.factor;
-    e.juego = x.juego;
+    const esc::Exotica e{.tabla = tabla,
+                         .centro = x.centro,
+                         .fecha = x.fecha,
+                         .jugada = x.jugada,
+                         .monto = x.monto,
+                         .hipodromo = x.hipodromo,
+                         .carrera = x.carrera,
+                         .hora = x.hora,
+                         .cantidad = x.cantidad,
+                         .usuario = x.usuario,
+                         .factor = x.factor,
+                         .juego = x.juego};
     return e;
 }
 

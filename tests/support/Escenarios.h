@@ -58,7 +58,7 @@ qint64 insertarConClave(const QString& tabla, const Columnas& columnas, const QS
 // La fila de configuracion: fecha y hora de negocio y lo demás que la prueba fija.
 struct DiaNegocio {
     QDate fecha = {};
-    QTime hora;  // nula: la de la columna (al crear) o la que ya tiene (al cambiar)
+    QTime hora = {};  // nula: la de la columna (al crear) o la que ya tiene (al cambiar)
     Columnas otras = {};
 };
 
@@ -189,9 +189,9 @@ struct Combinaciones {
     QDate fecha = {};
     QString boleto = {};  // nu_boleto
     qint64 centro = 0;
-    QList<QList<qint64>> filas;
+    QList<QList<qint64>> filas = {};
     bool conRetirados = false;  // ret1.. de cada caballo según `retirados`
-    QList<qint64> retirados;
+    QList<qint64> retirados = {};
     Columnas otras = {};
 };
 void crearCombinaciones(const Combinaciones& x, Conexion& c = kt::central());
