@@ -15,7 +15,7 @@ TEST(TraduccionQt, LosBotonesDeUnaCajaDeEntradaDicenAceptarYCancelar)
 {
     ASSERT_TRUE(CargarTraduccionesQt(*QCoreApplication::instance()));
     QInputDialog caja;
-    caja.show();  // builds its buttons; never exec(): nothing blocks
+    caja.show();  // arma sus botones; nunca exec(): nada se traba
     const QDialogButtonBox* botones = caja.findChild<QDialogButtonBox*>();
     ASSERT_NE(botones, nullptr);
     EXPECT_EQ(botones->button(QDialogButtonBox::Ok)->text().remove(QLatin1Char('&')), QStringLiteral("Aceptar"));

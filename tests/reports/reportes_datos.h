@@ -17,7 +17,7 @@ inline const QDate kNegocio{2026, 12, 21};
 inline const QDate kAyer{2026, 12, 20};
 inline const QDate kAnteayer{2026, 12, 19};
 
-// Claves de las filas históricas, únicas dentro de un programa de pruebas.
+// Llaves de filas históricas, únicas dentro de un programa de prueba.
 inline qint64 claveHistorica()
 {
     static qint64 siguiente = 1000;
@@ -79,7 +79,7 @@ inline void directa(const char* tabla, QDate fecha, qint64 centro, qint64 usuari
     esc::vender(d);
 }
 
-// Un boleto exótico o pick en la tabla del día o en su gemela histórica.
+// Un boleto exótico o de pick en la tabla del día o en su gemela histórica.
 inline void exotica(const char* tabla, QDate fecha, qint64 centro, qint64 usuario, double monto, int estatus,
                     double cobrado)
 {

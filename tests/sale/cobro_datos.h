@@ -145,8 +145,8 @@ using esc::premiarDirecta;
 using esc::premiarExotica;
 
 // Un boleto ya archivado en un histórico, con el número dado (los números no llevan año).
-// La clave de trabajo que guarda una fila del histórico: cualquiera, con tal de que no la
-// compartan dos filas de una fecha.
+// La llave de trabajo que guarda una fila histórica: cualquiera, con tal de que dos filas de
+// una misma fecha no la compartan.
 inline qint64 claveDeTrabajo()
 {
     static qint64 siguiente = 0;
