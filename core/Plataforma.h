@@ -65,11 +65,7 @@ QString ObtenerIPPublica();
 // True for an absolute http or https address with a host.
 bool EsDireccionWeb(const QUrl& direccion);
 
-// Opens the address in the desktop's browser, only when it is an http or https address.
-// Returns false (and opens nothing) for any other address or when the desktop refuses.
-bool AbrirDireccion(const QString& direccion);
-// Replaces what actually opens an address (tests); an empty function restores the desktop.
-void FijarAbridorDirecciones(std::function<bool(const QUrl&)> abridor);
+// Abrir una dirección en el navegador del escritorio: core/AbrirEnlace.h (ventanas).
 
 // The name of this PC.
 QString NombreComputadora();

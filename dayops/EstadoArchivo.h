@@ -2,7 +2,6 @@
 
 #include "dayops/TablasDia.h"
 
-#include <QColor>
 #include <QDate>
 
 #include <array>
@@ -27,4 +26,4 @@ ColorIndicador ColorHistoria(qint64 historia, qint64 trabajo);
 // Day totals: green once the date has its rows.
 ColorIndicador ColorTotales(qint64 totales);
 
-QColor ColorDe(ColorIndicador color);
+// El color de fondo de cada indicador: dayops/ColoresArchivo.h (ventanas).

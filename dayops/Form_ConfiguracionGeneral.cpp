@@ -12,6 +12,7 @@
 #include "dayops/CandadoDia.h"
 #include "dayops/ConfirmacionDia.h"
 #include "dayops/CrearDia.h"
+#include "dayops/ColoresArchivo.h"
 #include "dayops/DatosAjustes.h"
 
 #include <QCheckBox>

@@ -7,6 +7,7 @@
 #include "reports/CrearBDLocal.h"
 #include "reports/datos/BaseReportes.h"
 #include "reports/visor/CatalogoReportes.h"
+#include "reports/visor/DocumentoReporte.h"
 #include "reports/visor/PlantillaReporte.h"
 
 #include <QApplication>
@@ -85,7 +86,7 @@ void RPT_Diario_WIN::Cargar()
             const Resultado filas = BaseReportes().consultar(QStringLiteral("SELECT * FROM ") +
                                                              IdentificadorSql(plantilla.tabla) +
                                                              QStringLiteral(" ORDER BY 1"));
-            documento_.setHtml(RenderizarReporte(plantilla, filas, parametro1_, parametro2_));
+            LlenarDocumentoReporte(documento_, plantilla, filas, parametro1_, parametro2_);
         } catch (const PlantillaFaltante&) {
             MsgBox(QStringLiteral("El archivo de reporte no se encuentra, restáurelo de los discos de instalación"),
                    Icono::Critico);
@@ -102,12 +103,7 @@ void RPT_Diario_WIN::pintar(QPrinter* impresora) { documento_.print(impresora); 
 
 bool RPT_Diario_WIN::ExportarPdf(const QString& ruta)
 {
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setPageOrientation(QPageLayout::Landscape);
-    pdf.setOutputFileName(ruta);
-    documento_.print(&pdf);
-    if (pdf.printerState() == QPrinter::Error) {
+    if (!GuardarReportePdf(documento_, ruta)) {
         MsgBox(QStringLiteral("No se pudo guardar el reporte en ") + ruta, Icono::Critico);
         return false;
     }

@@ -1,6 +1,17 @@
 #include "support/BaseDePrueba.h"
 
+// La aplicación de Qt de la clase de la prueba (tests/CMakeLists.txt): sin interfaz para la
+// lógica, con Qt Gui para la impresión y con Qt Widgets para las ventanas.
+#if defined(KESTO_PRUEBA_VENTANAS)
 #include <QApplication>
+using Aplicacion = QApplication;
+#elif defined(KESTO_PRUEBA_IMPRESION)
+#include <QGuiApplication>
+using Aplicacion = QGuiApplication;
+#else
+#include <QCoreApplication>
+using Aplicacion = QCoreApplication;
+#endif
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -34,7 +45,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                      : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    Aplicacion app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(std::make_unique<EntornoDeBase>().release());
     return RUN_ALL_TESTS();
