@@ -2,12 +2,14 @@
 
 #include "core/Dialogos.h"
 #include "core/RegistroVentanas.h"
+#include "core/Reloj.h"
 #include "core/db/Conexion.h"
 #include "core/db/ErrorBD.h"
 #include "reports/CrearBDLocal.h"
 #include "reports/datos/BaseReportes.h"
 #include "reports/visor/CatalogoReportes.h"
 #include "reports/visor/DocumentoReporte.h"
+#include "reports/visor/PaginasReporte.h"
 #include "reports/visor/PlantillaReporte.h"
 
 #include <QApplication>
@@ -86,7 +88,7 @@ void RPT_Diario_WIN::Cargar()
             const Resultado filas = BaseReportes().consultar(QStringLiteral("SELECT * FROM ") +
                                                              IdentificadorSql(plantilla.tabla) +
                                                              QStringLiteral(" ORDER BY 1"));
-            LlenarDocumentoReporte(documento_, plantilla, filas, parametro1_, parametro2_);
+            LlenarDocumentoReporte(documento_, plantilla, entrada->titulo, filas, parametro1_, parametro2_);
         } catch (const PlantillaFaltante&) {
             MsgBox(QStringLiteral("El archivo de reporte no se encuentra, restáurelo de los discos de instalación"),
                    Icono::Critico);
@@ -99,11 +101,11 @@ void RPT_Diario_WIN::Cargar()
     crViewer->updatePreview();
 }
 
-void RPT_Diario_WIN::pintar(QPrinter* impresora) { documento_.print(impresora); }
+void RPT_Diario_WIN::pintar(QPrinter* impresora) { ImprimirReporte(documento_, *impresora, AhoraPC()); }
 
 bool RPT_Diario_WIN::ExportarPdf(const QString& ruta)
 {
-    if (!GuardarReportePdf(documento_, ruta)) {
+    if (!GuardarReportePdf(documento_, ruta, AhoraPC())) {
         MsgBox(QStringLiteral("No se pudo guardar el reporte en ") + ruta, Icono::Critico);
         return false;
     }
@@ -114,7 +116,7 @@ void RPT_Diario_WIN::Btn_Imprimir_Click()
 {
     QPrintDialog dialogo(&impresora_, this);
     if (dialogo.exec() == QDialog::Accepted)
-        documento_.print(&impresora_);
+        ImprimirReporte(documento_, impresora_, AhoraPC());
 }
 
 void RPT_Diario_WIN::Btn_Pdf_Click()
