@@ -5,7 +5,7 @@ kesto_usa(tests/dia USA core sale admin results auction dayops reports)
 if(NOT TARGET kesto_dia)
   file(GLOB dia_fuentes CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/*.h)
   list(FILTER dia_fuentes EXCLUDE REGEX "_test\\.cpp$")
-  add_library(kesto_dia STATIC ${dia_fuentes})
+  add_library(kesto_dia OBJECT ${dia_fuentes})
   # Las cabeceras se nombran "dia/...", desde la carpeta de las pruebas.
   target_include_directories(kesto_dia PUBLIC ${CMAKE_SOURCE_DIR}/tests)
   target_compile_options(kesto_dia PRIVATE ${KESTO_WARNINGS})
