@@ -10,7 +10,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kesto Lane Int"));
-    CargarTraduccionesQt(app);
+    PonerIdiomaEspanol(app);
     try {
         InstalacionActual() = LeerInstalacion();
     } catch (const ErrorInstalacion& e) {

@@ -3,12 +3,12 @@
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/ListaEditable.h"
+#include "core/ListaRellenable.h"
 #include "core/RegistroVentanas.h"
 #include "dayops/CandadoDia.h"
 #include "dayops/CierreCarreras.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -169,19 +169,8 @@ void Form_CerradorExpres::construir()
     connect(abrir, &QPushButton::clicked, this, &Form_CerradorExpres::Command7_Click);
     connect(mas, &QPushButton::clicked, this, [this] { Btn_Minutes_Click(0); });
     connect(menos, &QPushButton::clicked, this, [this] { Btn_Minutes_Click(1); });
-    comboHip_->installEventFilter(this);
-    combo1_->installEventFilter(this);
-}
-
-bool Form_CerradorExpres::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (evento->type() == QEvent::FocusIn) {
-        if (objeto == comboHip_)
-            Combo_Hip_GotFocus();
-        else if (objeto == combo1_)
-            Combo1_GotFocus();
-    }
-    return QWidget::eventFilter(objeto, evento);
+    RellenarAlEntrar(*comboHip_, {[this] { Combo_Hip_GotFocus(); }, {}, TextoAlEntrar::Conservar});
+    RellenarAlEntrar(*combo1_, {[this] { Combo1_GotFocus(); }, {}, TextoAlEntrar::Conservar});
 }
 
 void Form_CerradorExpres::Form_Load() {}
@@ -246,7 +235,7 @@ void Form_CerradorExpres::refrescarMinutos(qint64 idHipodromo)
 
 void Form_CerradorExpres::Timer1_Timer()
 {
-    // A failing tick ends quietly; the next one starts over.
+    // Un ciclo que falla termina sin decir nada; el siguiente empieza de nuevo.
     try {
         barrer();
         const QString nombre = comboHip_->currentText();
@@ -299,11 +288,9 @@ void Form_CerradorExpres::Command4_Click()
 void Form_CerradorExpres::Combo_Hip_GotFocus()
 {
     try {
-        const QString texto = comboHip_->currentText();
         comboHip_->clear();
         comboHip_->addItems(HipodromosDelDia(ConexionCentral()));
         comboHip_->addItem(kTodos);
-        comboHip_->setEditText(texto);
         comboHip_->setStyleSheet(QStringLiteral("QComboBox { background-color: #ffffc0; }"));
     } catch (const std::exception&) {
     }
@@ -313,11 +300,9 @@ void Form_CerradorExpres::Combo1_GotFocus()
 {
     try {
         fecha_ = LeerFechaNegocio(ConexionCentral());
-        const QString texto = combo1_->currentText();
         combo1_->clear();
         combo1_->addItems(CarrerasAbiertasDe(ConexionCentral(), comboHip_->currentText()));
         combo1_->addItem(kTodas);
-        combo1_->setEditText(texto);
     } catch (const std::exception&) {
     }
 }
@@ -410,7 +395,7 @@ void Form_CerradorExpres::Frame_Cerrador_DblClick()
 
 namespace {
 
-// The shared instance that the main window's menu and the administration window open.
+// La instancia compartida que abren el menú de la ventana principal y la ventana de administración.
 QWidget* cerradorCompartido()
 {
     static QPointer<Form_CerradorExpres> ventana;

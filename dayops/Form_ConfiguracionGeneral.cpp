@@ -116,7 +116,7 @@ void Form_ConfiguracionGeneral::construir()
     connect(guardar, &QPushButton::clicked, this, &Form_ConfiguracionGeneral::Btn_GuardarGeneral_Click);
     connect(salir, &QPushButton::clicked, this, &Form_ConfiguracionGeneral::Btn_Salir_Click);
 
-    // Enter moves on to the next field, so the settings can be typed in one go.
+    // Enter pasa al campo siguiente, para que los ajustes se puedan escribir de una vez.
     QWidget* anterior = dtPicker1_;
     for (QLineEdit* t : textDatos_) {
         setTabOrder(anterior, t);
@@ -449,8 +449,8 @@ void Form_ConfiguracionGeneral::pintar(const EstadoArchivo& e)
 
 namespace {
 
-// One window at a time: while it is open the menu brings it forward; once closed, the
-// next opening builds and loads it anew.
+// Una ventana a la vez: mientras está abierta el menú la trae al frente; una vez cerrada, la
+// siguiente apertura la arma y la carga de nuevo.
 QWidget* ventanaConfiguracion()
 {
     static QPointer<Form_ConfiguracionGeneral> ventana;

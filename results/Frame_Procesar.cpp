@@ -3,6 +3,7 @@
 #include "core/Dialogos.h"
 #include "core/FiltrosTeclado.h"
 #include "core/ListaEditable.h"
+#include "core/ListaRellenable.h"
 #include "core/PanelesAdmin.h"
 #include "core/RegistroVentanas.h"
 
@@ -99,9 +100,7 @@ void Frame_Procesar::construir()
         FiltroTeclas::instalar(*e, SoloNumerosPuntoComa);
         e->installEventFilter(this);
     }
-    comboHipicos_->installEventFilter(this);
-    if (comboHipicos_->lineEdit())
-        comboHipicos_->lineEdit()->installEventFilter(this);
+    RellenarAlEntrar(*comboHipicos_, {[this] { Combo_Hipicos_GotFocus(); }, {}, TextoAlEntrar::Vaciar});
     for (std::size_t i = 1; i < textDatos_.size(); ++i)
         setTabOrder(textDatos_[i - 1], textDatos_[i]);
 }

@@ -35,11 +35,6 @@ int indiceDe(const std::array<QLineEdit*, N>& campos, const QObject* objeto)
 
 bool Frame_Procesar::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == comboHipicos_ || (comboHipicos_ && objeto == comboHipicos_->lineEdit())) {
-        if (evento->type() == QEvent::FocusIn)
-            Combo_Hipicos_GotFocus();
-        return QFrame::eventFilter(objeto, evento);
-    }
     const int datos = indiceDe(textDatos_, objeto);
     if (datos == 0 && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
         textDatos_[0]->setStyleSheet(evento->type() == QEvent::FocusIn ? QStringLiteral("background-color: #FFFF00;")
@@ -101,7 +96,6 @@ bool Frame_Procesar::Text_divExoticas_KeyPress(int indice, int tecla)
 void Frame_Procesar::Combo_Hipicos_GotFocus()
 {
     comboHipicos_->clear();
-    comboHipicos_->setEditText(QString());
     Resultado& centros = RsCentrosHipicos();
     // La instantánea es compartida: si otra ventana la dejó pasada su última fila, no se
     // agrega ningún centro.
@@ -111,6 +105,5 @@ void Frame_Procesar::Combo_Hipicos_GotFocus()
         centros.primero();
     }
     comboHipicos_->addItem(QStringLiteral("TODOS"));
-    comboHipicos_->setEditText(QString());
     comboHipicos_->setStyleSheet(QStringLiteral("background-color: #FFFF00;"));
 }

@@ -245,6 +245,8 @@ private:
     void llenarListaHipodromos(QComboBox& lista, bool ordenada, bool conTodos);
     void resaltarBotonSeleccionado();
     void sinCarreraActiva(bool refrescarBotones);
+    // Sin jugada en los campos: ni nombre de caballo, ni total, ni "RETIRADO" en pantalla.
+    void vaciarRotulosJugada();
     void mostrarNumerosCarrera();
     void mostrarMinutosAPost(QTime salida);
     // Busca el caballo de los campos 0 y 1; true si la entrada sigue al campo de win.

@@ -500,10 +500,7 @@ void Form_Venta::estadoDeDiseno()
         campo->clear();
         PonerFondo(*campo, i < 5 ? ColoresVenta::Blanco : ColoresVenta::AzulCampo);
     }
-    Label_caballo->clear();
-    Label_Retirado->hide();
-    Label_Monto->clear();
-    Label_Monto->hide();
+    vaciarRotulosJugada();
     Boton_procesar->setEnabled(true);
     for (std::size_t i = 0; i < 10; ++i)
         PonerFondo(*Bton_Juegos[i], i == 9 ? ColoresVenta::Amarillo : ColoresVenta::GrisBoton);

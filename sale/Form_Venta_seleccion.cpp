@@ -102,11 +102,9 @@ void Form_Venta::sinCarreraActiva(bool refrescarBotones)
 {
     for (int i = 0; i <= 8; ++i)
         escribirCampo(i, QString());
-    Label_Monto->clear();
-    Label_caballo->clear();
+    vaciarRotulosJugada();
     LimpiarCaballos();
     seleccionarCampo(0);
-    Label_Retirado->hide();
     LimpiarCasExactas();
     LimpiarCasTrifecta();
     LimpiarCasSuperfecta();
@@ -291,6 +289,7 @@ void Form_Venta::nv_menu_opciones_Click()
         escribirCampo(0, QString::number(RsConfiguracion().valor(0, u"carrera").toLongLong()));
         for (int i = 1; i <= 4; ++i)
             escribirCampo(i, QString());
+        vaciarRotulosJugada();
         seleccionarCampo(1);
     } catch (const ErrorBD&) {
         // Sin mensaje.

@@ -69,6 +69,8 @@ void Form_Venta::Command1_Click()
 {
     for (int i = 0; i <= 4; ++i)
         escribirCampo(i, QString());
+    // Con los campos vacíos no queda a la vista el caballo ni el total de la jugada anterior.
+    vaciarRotulosJugada();
 }
 
 void Form_Venta::Command4_Click() { Command1_Click(); }

@@ -116,9 +116,16 @@ void Form_Venta::LIMPIAR()
 {
     for (int i = 1; i <= 4; ++i)
         escribirCampo(i, QString());
-    Label_Monto->clear();
-    Label_caballo->clear();
+    vaciarRotulosJugada();
     seleccionarCampo(0);
+}
+
+void Form_Venta::vaciarRotulosJugada()
+{
+    // La barra del total se oculta: vacía seguiría en pantalla como una barra amarilla.
+    Label_Monto->clear();
+    Label_Monto->hide();
+    Label_caballo->clear();
     Label_Retirado->hide();
 }
 

@@ -3,6 +3,7 @@
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/ListaEditable.h"
+#include "core/ListaRellenable.h"
 #include "core/OperacionLarga.h"
 #include "core/PanelesAdmin.h"
 #include "core/db/ErrorBD.h"
@@ -12,7 +13,6 @@
 #include "core/widgets/ModeloResultado.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -178,8 +178,9 @@ Frame_BuscarBoletos::Frame_BuscarBoletos(ContextoAdmin& admin, QWidget* padre) :
     DataGrid_Tickets2 = &rejilla(*this, "DataGrid_Tickets2", kArribaRejilla2, kAltoRejilla2, *modelo2_);
     DataGrid_Tickets->raise();  // estirada, tapa a la de abajo
 
-    Combo_Juegos->installEventFilter(this);
-    Combo_Grupo2->installEventFilter(this);
+    RellenarAlEntrar(*Combo_Juegos,
+                     {[this] { Combo_Juegos_GotFocus(); }, [this] { Combo_Juegos_LostFocus(); }, TextoAlEntrar::Vaciar});
+    RellenarAlEntrar(*Combo_Grupo2, {[this] { Combo_Grupo2_GotFocus(); }, {}, TextoAlEntrar::Vaciar});
     connect(Combo_Grupo2, &QComboBox::activated, this, &Frame_BuscarBoletos::Combo_Grupo2_Click);
     connect(BtonBuscarBOletos, &QPushButton::clicked, this, &Frame_BuscarBoletos::BtonBuscarBOletos_Click);
     connect(BtonImprimirBoletos, &QPushButton::clicked, this, &Frame_BuscarBoletos::BtonImprimirBoletos_Click);
@@ -193,25 +194,6 @@ Frame_BuscarBoletos::Frame_BuscarBoletos(ContextoAdmin& admin, QWidget* padre) :
         connect(c->lineEdit(), &QLineEdit::returnPressed, this, &Frame_BuscarBoletos::BtonBuscarBOletos_Click);
 }
 
-bool Frame_BuscarBoletos::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut) {
-        // Abrir la lista o volver de un mensaje no es entrar en la caja: no se vuelve a llenar
-        // (se perdería lo elegido).
-        const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
-        const bool propia = razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason;
-        if (propia && evento->type() == QEvent::FocusIn) {
-            if (objeto == Combo_Juegos)
-                Combo_Juegos_GotFocus();
-            else if (objeto == Combo_Grupo2)
-                Combo_Grupo2_GotFocus();
-        } else if (propia && objeto == Combo_Juegos) {
-            Combo_Juegos_LostFocus();
-        }
-    }
-    return QFrame::eventFilter(objeto, evento);
-}
-
 void Frame_BuscarBoletos::Combo_Juegos_GotFocus()
 {
     Combo_Juegos->clear();
@@ -221,7 +203,6 @@ void Frame_BuscarBoletos::Combo_Juegos_GotFocus()
         avisarFalla(e);
     }
     Combo_Juegos->addItem(QString(kTodos));
-    Combo_Juegos->setEditText(QString());
     ColoresVenta::PonerFondo(*Combo_Juegos, ColoresVenta::AmarilloClaro);
 }
 

@@ -64,9 +64,6 @@ public slots:
     void MostrarBoletosTodos();
     void Ver_DatagridBoletos();
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     // Los filtros de las cajas, ya resueltos a claves; nullopt si alguno se rechazó (el
     // mensaje ya se mostró). El caballo sólo lo leen las listas que lo usan.

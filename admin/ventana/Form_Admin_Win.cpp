@@ -4,6 +4,7 @@
 #include "core/Centrado.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
+#include "core/ListaRellenable.h"
 #include "core/RegistroVentanas.h"
 #include "core/Sesion.h"
 #include "core/widgets/EtiquetaClic.h"
@@ -31,7 +32,18 @@ Form_Admin_Win::Form_Admin_Win(QWidget* padre) : QWidget(padre)
 {
     setObjectName(QStringLiteral("Form_Admin_Win"));
     construir();
+    instalarRellenos();
     Form_Load();
+}
+
+void Form_Admin_Win::instalarRellenos()
+{
+    const auto blanco = [](QComboBox* c) { return [c] { Colorear(*c, kBlanco); }; };
+    RellenarAlEntrar(*Combo_HipodromoP, {[this] { Combo_HipodromoP_GotFocus(); }, {}, TextoAlEntrar::Conservar});
+    RellenarAlEntrar(*Combo_grupo, {[this] { Combo_grupo_GotFocus(); }, blanco(Combo_grupo), TextoAlEntrar::Conservar});
+    RellenarAlEntrar(*Combo_Grupo3,
+                     {[this] { Combo_Grupo3_GotFocus(); }, blanco(Combo_Grupo3), TextoAlEntrar::Conservar});
+    RellenarAlEntrar(*Combo2, {[this] { Combo2_GotFocus(); }, blanco(Combo2), TextoAlEntrar::Conservar});
 }
 
 Form_Admin_Win::~Form_Admin_Win() = default;
@@ -205,7 +217,6 @@ void Form_Admin_Win::llenarCentros(QComboBox& combo, bool grupos)
 
 void Form_Admin_Win::Combo_HipodromoP_GotFocus()
 {
-    const QSignalBlocker sinSenal(Combo_HipodromoP);
     Combo_HipodromoP->clear();
     try {
         const QDate hoy = RsConfiguracion().valor(0, u"fecha").toDate();
@@ -234,11 +245,8 @@ void Form_Admin_Win::Combo_Grupo3_GotFocus()
 
 void Form_Admin_Win::Combo2_GotFocus()
 {
-    const QSignalBlocker sinCarga(Combo2);
-    const QString texto = Combo2->currentText();
     llenarCentros(*Combo2, false);
     Combo2->removeItem(Combo2->count() - 1);  // sin "TODOS": un cupo es de un centro
-    Combo2->setEditText(texto);
     Colorear(*Combo2, kAmarilloClaro);
 }
 
@@ -246,21 +254,10 @@ bool Form_Admin_Win::eventFilter(QObject* objeto, QEvent* evento)
 {
     const QEvent::Type tipo = evento->type();
     if (tipo == QEvent::FocusIn) {
-        if (objeto == Combo_HipodromoP)
-            Combo_HipodromoP_GotFocus();
-        else if (objeto == Combo_grupo)
-            Combo_grupo_GotFocus();
-        else if (objeto == Combo_Grupo3)
-            Combo_Grupo3_GotFocus();
-        else if (objeto == Combo2)
-            Combo2_GotFocus();
-        else
-            for (QLineEdit* caja : Text_maxventa)
-                if (objeto == caja)
-                    Colorear(*caja, kAmarilloClaro);
+        for (QLineEdit* caja : Text_maxventa)
+            if (objeto == caja)
+                Colorear(*caja, kAmarilloClaro);
     } else if (tipo == QEvent::FocusOut) {
-        if (objeto == Combo_grupo || objeto == Combo_Grupo3 || objeto == Combo2)
-            Colorear(*static_cast<QWidget*>(objeto), kBlanco);
         for (int k = 0; k < kFilas; ++k)
             if (objeto == Text_maxventa[k])
                 Text_maxventa_LostFocus(k);
@@ -286,7 +283,7 @@ void Form_Admin_Win::Bton_Procesar_Click()
                QStringLiteral("Administración de Carreras"));
         return;
     }
-    // The panel opens itself (focus, centre choice); a plain panel is just shown.
+    // El panel se abre a sí mismo (foco, elección de centro); un panel simple sólo se muestra.
     if (!QMetaObject::invokeMethod(Frame_Procesar, "Bton_Procesar_Click")) {
         Frame_Procesar->show();
         Frame_Procesar->raise();

@@ -106,6 +106,7 @@ protected:
 
 private:
     void construir();
+    void instalarRellenos();
     QWidget* construirLateral();
     QWidget* construirCarrera();
     QWidget* construirGeneral();

@@ -129,8 +129,6 @@ QWidget* Form_Admin_Win::construirLateral()
     Combo_grupo = nombrado(new QComboBox(Frame3), QStringLiteral("Combo_grupo"));
     PrepararListaEditable(*Combo_grupo);
     Combo_grupo->setEditText(QStringLiteral("TODOS"));
-    for (QComboBox* c : {Combo_HipodromoP, Combo_grupo})
-        c->installEventFilter(this);
     connect(Combo_HipodromoP, &QComboBox::activated, this, &Form_Admin_Win::Combo_HipodromoP_Click);
     capaVenta->addWidget(Combo_HipodromoP, 0, 1, 1, 3);
     capaVenta->addWidget(Combo_grupo, 1, 1, 1, 3);
@@ -266,7 +264,6 @@ QWidget* Form_Admin_Win::construirGeneral()
     capa->addWidget(Text_mv, 0, 4);
     Combo2 = nombrado(new QComboBox(general), QStringLiteral("Combo2"));
     PrepararListaEditable(*Combo2);
-    Combo2->installEventFilter(this);
     connect(Combo2, &QComboBox::editTextChanged, this, &Form_Admin_Win::Combo2_Change);
     capa->addWidget(Combo2, 0, 5);
 
@@ -323,7 +320,7 @@ QWidget* Form_Admin_Win::construirGeneral()
     Command8 = boton(QStringLiteral("Cerrador Expres"), "Command8", general);
     connect(Command8, &QPushButton::clicked, this, &Form_Admin_Win::Command8_Click);
     capa->addWidget(Command8, 12, 2, 1, 2);
-    // The results panel carries its own "Cerrador Expres" button when it is installed.
+    // El panel de resultados lleva su propio botón "Cerrador Expres" cuando está instalado.
     Command8->setVisible(!PanelAdminRegistrado(QLatin1String(PanelesAdmin::Resultados)));
 
     Frame_Procesar = CrearPanelAdmin(QLatin1String(PanelesAdmin::Resultados), *this, general);
@@ -409,7 +406,6 @@ QWidget* Form_Admin_Win::construirCuadre()
     Combo_Grupo3 = nombrado(new QComboBox(cuadre), QStringLiteral("Combo_Grupo3"));
     PrepararListaEditable(*Combo_Grupo3);
     Combo_Grupo3->setMinimumWidth(240);
-    Combo_Grupo3->installEventFilter(this);
     fila->addWidget(Combo_Grupo3);
     Command17 = boton(QStringLiteral("Procesar"), "Command17", cuadre);
     connect(Command17, &QPushButton::clicked, this, &Form_Admin_Win::Command17_Click);

@@ -13,6 +13,7 @@
 #include "core/FechaNegocio.h"
 #include "core/FiltrosTeclado.h"
 #include "core/ListaEditable.h"
+#include "core/ListaRellenable.h"
 #include "core/PanelesAdmin.h"
 #include "core/Sesion.h"
 #include "core/ValoresGuardables.h"
@@ -231,8 +232,9 @@ void Frame_Remate::construirBusqueda()
     DataGrid1->hide();
     g->addWidget(DataGrid1, fila, 0, 1, 4);
     Frame9->hide();
-    for (QComboBox* c : {Combo11, Combo_Hipodromo3})
-        c->installEventFilter(this);
+    RellenarAlEntrar(*Combo11, {[this] { Combo11_GotFocus(); }, [this] { Combo11_LostFocus(); }, TextoAlEntrar::Conservar});
+    RellenarAlEntrar(*Combo_Hipodromo3, {[this] { Combo_Hipodromo3_GotFocus(); },
+                                         [this] { Combo_Hipodromo3_LostFocus(); }, TextoAlEntrar::Conservar});
     connect(Combo_Hipodromo3, &QComboBox::activated, this, [this] { Combo_Hipodromo3_Click(); });
 }
 
@@ -247,7 +249,6 @@ void Frame_Remate::Bton_BuscarRemate_Click()
 
 void Frame_Remate::Combo11_GotFocus()
 {
-    const QString texto = Combo11->currentText();
     Combo11->clear();
     try {
         AbrirCentrosHipicos();
@@ -259,7 +260,6 @@ void Frame_Remate::Combo11_GotFocus()
         AvisarFalla(QStringLiteral("NO SE PUDIERON LEER LOS CENTROS HIPICOS"), e);
     }
     Combo11->addItem(QStringLiteral("TODOS"));
-    Combo11->setEditText(texto);
     PonerFondo(*Combo11, AmarilloCasa);
 }
 
@@ -267,7 +267,6 @@ void Frame_Remate::Combo11_LostFocus() { PonerFondo(*Combo11, Blanco); }
 
 void Frame_Remate::Combo_Hipodromo3_GotFocus()
 {
-    const QString texto = Combo_Hipodromo3->currentText();
     Combo_Hipodromo3->clear();
     try {
         for (const HipodromoTablero& h : HipodromosConCarreras(ConexionCentral(), DTPicker3->date()))
@@ -276,7 +275,6 @@ void Frame_Remate::Combo_Hipodromo3_GotFocus()
         AvisarFalla(QStringLiteral("NO SE PUDIERON LEER LOS HIPODROMOS"), e);
     }
     Combo_Hipodromo3->addItem(QStringLiteral("TODOS"));
-    Combo_Hipodromo3->setEditText(texto);
     PonerFondo(*Combo_Hipodromo3, AmarilloCasa);
 }
 
@@ -433,14 +431,6 @@ void Frame_Remate::Text_Pote_Change() { Calcular(); }
 
 bool Frame_Remate::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == Combo11 || objeto == Combo_Hipodromo3) {
-        const bool centros = objeto == Combo11;
-        if (evento->type() == QEvent::FocusIn)
-            centros ? Combo11_GotFocus() : Combo_Hipodromo3_GotFocus();
-        else if (evento->type() == QEvent::FocusOut)
-            centros ? Combo11_LostFocus() : Combo_Hipodromo3_LostFocus();
-        return false;
-    }
     const std::optional<CeldaTablero> cual = CeldaDeCampo(renglones, Text_Pote, objeto);
     if (!cual)
         return QFrame::eventFilter(objeto, evento);

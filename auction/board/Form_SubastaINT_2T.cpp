@@ -16,6 +16,7 @@
 #include "core/FiltrosTeclado.h"
 #include "core/Instalacion.h"
 #include "core/ListaEditable.h"
+#include "core/ListaRellenable.h"
 #include "core/RegistroVentanas.h"
 #include "core/Sesion.h"
 #include "core/widgets/CarrerasDeDiseno.h"
@@ -282,7 +283,8 @@ void Form_SubastaINT_2T::construir()
     connect(Text_Pote, &QLineEdit::textChanged, this, &Form_SubastaINT_2T::Text_Pote_Change);
     FiltroTeclas::instalar(*Text_Pote, SoloNumerosComaGuion);
     Text_Pote->installEventFilter(this);
-    Combo_Hipodromo->installEventFilter(this);
+    RellenarAlEntrar(*Combo_Hipodromo, {[this] { Combo_Hipodromo_GotFocus(); }, [this] { Combo_Hipodromo_LostFocus(); },
+                                        TextoAlEntrar::Conservar});
     resize(1100, 760);
 }
 
@@ -416,11 +418,9 @@ void Form_SubastaINT_2T::Combo_Hipodromo_GotFocus()
 {
     try {
         const QDate fecha = FechaNegocio(RsConfiguracion());
-        const QString texto = Combo_Hipodromo->currentText();
         Combo_Hipodromo->clear();
         for (const HipodromoTablero& h : HipodromosConCarreras(ConexionCentral(), fecha))
             Combo_Hipodromo->addItem(h.nombre, h.idHipodromo);
-        Combo_Hipodromo->setEditText(texto);
     } catch (const std::exception& e) {
         AvisarFalla(QStringLiteral("NO SE PUDIERON LEER LOS HIPODROMOS"), e);
     }

@@ -74,13 +74,6 @@ QList<RenglonTablero> Form_SubastaINT_2T::estadoNavegacion() const
 
 bool Form_SubastaINT_2T::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == Combo_Hipodromo) {
-        if (evento->type() == QEvent::FocusIn)
-            Combo_Hipodromo_GotFocus();
-        else if (evento->type() == QEvent::FocusOut)
-            Combo_Hipodromo_LostFocus();
-        return false;
-    }
     const std::optional<CeldaTablero> cual = CeldaDeCampo(renglones, Text_Pote, objeto);
     if (!cual)
         return QMainWindow::eventFilter(objeto, evento);

@@ -6,6 +6,7 @@
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/ListaEditable.h"
+#include "core/ListaRellenable.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -56,7 +57,8 @@ Frame_ReporteCarrera::Frame_ReporteCarrera(ContextoTableroRemate& tablero, QWidg
 
     Combo_Hipo2 = new QComboBox(this);
     Combo_Hipo2->setObjectName(QStringLiteral("Combo_Hipo2"));
-    Combo_Hipo2->installEventFilter(this);
+    RellenarAlEntrar(*Combo_Hipo2,
+                     {[this] { Combo_Hipo2_GotFocus(); }, [this] { Combo_Hipo2_LostFocus(); }, TextoAlEntrar::Conservar});
     ColocarTwips(*Combo_Hipo2, 2440, 900, 2800, 405);
     connect(Combo_Hipo2, &QComboBox::activated, this, &Frame_ReporteCarrera::Combo_Hipo2_Click);
 
@@ -95,17 +97,6 @@ Frame_ReporteCarrera::Frame_ReporteCarrera(ContextoTableroRemate& tablero, QWidg
     hide();
 }
 
-bool Frame_ReporteCarrera::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == Combo_Hipo2) {
-        if (evento->type() == QEvent::FocusIn)
-            Combo_Hipo2_GotFocus();
-        else if (evento->type() == QEvent::FocusOut)
-            Combo_Hipo2_LostFocus();
-    }
-    return QFrame::eventFilter(objeto, evento);
-}
-
 void Frame_ReporteCarrera::Combo_Hipo2_GotFocus()
 {
     try {
@@ -113,11 +104,9 @@ void Frame_ReporteCarrera::Combo_Hipo2_GotFocus()
             QStringLiteral("SELECT DISTINCT h.hipodromo, h.id_hipodromo FROM hipodromos h JOIN carreras c ON "
                            "c.id_hipodromo = h.id_hipodromo WHERE c.fecha = ? AND h.estatus = 1 ORDER BY h.hipodromo"),
             {FechaNegocioRemate()});
-        const QString elegido = Combo_Hipo2->currentText();
         Combo_Hipo2->clear();
         for (qsizetype i = 0; i < r.filas(); ++i)
             Combo_Hipo2->addItem(r.valor(i, u"hipodromo").toString());
-        Combo_Hipo2->setCurrentIndex(Combo_Hipo2->findText(elegido));
     } catch (const ErrorBD& e) {
         MsgBox(QStringLiteral("No se pudo leer la lista de hipódromos: %1").arg(e.mensaje()), Icono::Critico);
     }

@@ -25,9 +25,6 @@ public slots:
     void Combo_Hipo2_LostFocus();
     void Combo_Hipo2_Click();
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     ContextoTableroRemate& tablero_;
     QDateEdit* DTPicker1;

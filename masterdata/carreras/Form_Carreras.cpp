@@ -4,6 +4,7 @@
 #include "core/Dialogos.h"
 #include "core/FiltrosTeclado.h"
 #include "core/ListaEditable.h"
+#include "core/ListaRellenable.h"
 #include "core/RegistroVentanas.h"
 #include "core/Reloj.h"
 #include "core/Sesion.h"
@@ -310,12 +311,7 @@ void Form_Carreras::conectar()
                                                               Combo_Tiempo[0], Combo_Tiempo[1]})
         FiltroTeclas::instalar(*numerico, SoloNumeros);
 
-    EventosCampo::instalar(*Combo_Hipodromo, {[this](Qt::FocusReason razon) {
-                                                  if (razon != Qt::PopupFocusReason)
-                                                      Combo_Hipodromo_GotFocus();
-                                              },
-                                              {},
-                                              {}});
+    RellenarAlEntrar(*Combo_Hipodromo, {[this] { Combo_Hipodromo_GotFocus(); }, {}, TextoAlEntrar::Conservar});
     enterPasaA(*Combo_Hipodromo, *DTPicker1);
     enterPasaA(*DTPicker1, *Combo_Carreras);
     EventosCampo::instalar(*Combo_Carreras, {{}, {}, [this](const QKeyEvent& tecla) {

@@ -43,7 +43,6 @@ std::optional<IdCarrera> Form_Carreras::carreraRevisada() const
 
 void Form_Carreras::Combo_Hipodromo_GotFocus()
 {
-    const QString texto = Combo_Hipodromo->currentText();
     try {
         QStringList nombres = HipodromosActivos(ConexionCentral());
         nombres << QStringLiteral("TODOS");
@@ -53,8 +52,6 @@ void Form_Carreras::Combo_Hipodromo_GotFocus()
         // Un aviso aquí volvería a dar el foco a la lista y a pedirla otra vez.
         qWarning("Form_Carreras: lista de hipódromos: %s", qUtf8Printable(e.mensaje()));
     }
-    Combo_Hipodromo->setCurrentIndex(-1);
-    Combo_Hipodromo->setEditText(texto);
 }
 
 void Form_Carreras::Text_caballo_Change()

@@ -59,7 +59,7 @@ Form_BoletosEliminados::Form_BoletosEliminados() : VentanaReporte(QStringLiteral
                                      {QStringLiteral("HORA OP."), 1200},
                                      {QStringLiteral("CANT"), 600},
                                      {QStringLiteral("USUARIO"), 1440}});
-    // As the window opens the exotic list is the one in view, empty.
+    // Al abrirse la ventana, la lista a la vista es la de exóticos, vacía.
     ListView3->hide();
 
     auto* g = new QGridLayout(this);

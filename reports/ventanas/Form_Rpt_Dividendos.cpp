@@ -1,8 +1,8 @@
 #include "reports/ventanas/Form_Rpt_Dividendos.h"
 
 #include "core/Conexiones.h"
-#include "core/EventosCampo.h"
 #include "core/ListaEditable.h"
+#include "core/ListaRellenable.h"
 #include "core/OperacionLarga.h"
 #include "core/RegistroVentanas.h"
 #include "reports/datos/Dividendos.h"
@@ -43,10 +43,8 @@ Form_Rpt_Dividendos::Form_Rpt_Dividendos() : VentanaReporte(QStringLiteral("DIVI
     Combo_Hipodromo->setObjectName(QStringLiteral("Combo_Hipodromo"));
     PrepararListaEditable(*Combo_Hipodromo);
     Label_H = &etiqueta("Label_H", QStringLiteral("&HIPODROMO"), Combo_Hipodromo);
-    EventosCampo::Manejadores m;
-    m.alEntrar = [this](Qt::FocusReason) { llenarHipodromos(); };
-    m.alSalir = [this](Qt::FocusReason) { ColorCajaConFoco(*Combo_Hipodromo, false); };
-    EventosCampo::instalar(*Combo_Hipodromo, std::move(m));
+    RellenarAlEntrar(*Combo_Hipodromo, {[this] { llenarHipodromos(); },
+                                        [this] { ColorCajaConFoco(*Combo_Hipodromo, false); }, TextoAlEntrar::Vaciar});
     Boton_procesar = &boton("Boton_procesar", QStringLiteral("&Procesar "));
     connect(Boton_procesar, &QPushButton::clicked, this, &Form_Rpt_Dividendos::Boton_procesar_Click);
 
@@ -75,7 +73,6 @@ Form_Rpt_Dividendos::Form_Rpt_Dividendos() : VentanaReporte(QStringLiteral("DIVI
 void Form_Rpt_Dividendos::llenarHipodromos()
 {
     Combo_Hipodromo->clear();
-    Combo_Hipodromo->clearEditText();
     try {
         const Resultado r = ConexionCentral().consultar(
             QStringLiteral("SELECT h.hipodromo, h.id_hipodromo FROM hipodromos h WHERE h.estatus = 1 ORDER BY h.hipodromo"));
@@ -85,7 +82,6 @@ void Form_Rpt_Dividendos::llenarHipodromos()
         MostrarFallaReporte(e);
     }
     Combo_Hipodromo->addItem(QStringLiteral("TODOS"));
-    Combo_Hipodromo->setCurrentIndex(-1);
     ColorCajaConFoco(*Combo_Hipodromo, true);
 }
 

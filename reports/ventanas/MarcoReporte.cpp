@@ -1,8 +1,8 @@
 #include "reports/ventanas/MarcoReporte.h"
 
 #include "core/Conexiones.h"
-#include "core/EventosCampo.h"
 #include "core/ListaEditable.h"
+#include "core/ListaRellenable.h"
 #include "core/RegistroVentanas.h"
 #include "core/Reloj.h"
 #include "core/Sesion.h"
@@ -93,10 +93,10 @@ QComboBox& VentanaReporte::cajaCentros(const char* nombre, bool conTodos, bool b
     auto* caja = new QComboBox(this);
     caja->setObjectName(QLatin1String(nombre));
     PrepararListaEditable(*caja);
-    EventosCampo::Manejadores m;
-    m.alEntrar = [this, caja, conTodos](Qt::FocusReason) {
+    RellenoLista relleno;
+    relleno.texto = TextoAlEntrar::Vaciar;
+    relleno.alEntrar = [this, caja, conTodos] {
         caja->clear();
-        caja->clearEditText();
         try {
             centros_ = CentrosVisibles(ConexionCentral(), SesionActual());
             centrosLeidos_ = true;
@@ -107,12 +107,11 @@ QComboBox& VentanaReporte::cajaCentros(const char* nombre, bool conTodos, bool b
         }
         if (conTodos)
             caja->addItem(QStringLiteral("TODOS"));
-        caja->setCurrentIndex(-1);
         ColorCajaConFoco(*caja, true);
     };
     if (blancoAlSalir)
-        m.alSalir = [caja](Qt::FocusReason) { ColorCajaConFoco(*caja, false); };
-    EventosCampo::instalar(*caja, std::move(m));
+        relleno.alSalir = [caja] { ColorCajaConFoco(*caja, false); };
+    RellenarAlEntrar(*caja, std::move(relleno));
     return *caja;
 }
 
@@ -135,7 +134,7 @@ QTreeWidget& VentanaReporte::lista(const char* nombre, std::initializer_list<Col
     for (const ColumnaLista& c : columnas) {
         titulos << c.titulo;
         l->headerItem()->setTextAlignment(i, c.alineacion | Qt::AlignVCenter);
-        // At the given width in twips, never narrower than its heading.
+        // Al ancho dado en twips, nunca más angosta que su encabezado.
         l->setColumnWidth(i, std::max(px(c.anchoTwips), l->fontMetrics().horizontalAdvance(c.titulo) + 16));
         ++i;
     }

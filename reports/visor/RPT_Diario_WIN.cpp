@@ -1,5 +1,6 @@
 #include "reports/visor/RPT_Diario_WIN.h"
 
+#include "core/DialogoArchivo.h"
 #include "core/Dialogos.h"
 #include "core/RegistroVentanas.h"
 #include "core/Reloj.h"
@@ -13,7 +14,6 @@
 #include "reports/visor/PlantillaReporte.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -25,7 +25,7 @@
 
 namespace {
 
-// The hourglass for as long as the report loads.
+// El reloj de arena mientras el reporte carga.
 struct CursorEspera {
     CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~CursorEspera() { QApplication::restoreOverrideCursor(); }
@@ -121,8 +121,8 @@ void RPT_Diario_WIN::Btn_Imprimir_Click()
 
 void RPT_Diario_WIN::Btn_Pdf_Click()
 {
-    const QString ruta = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar a PDF"), windowTitle() + ".pdf",
-                                                      QStringLiteral("PDF (*.pdf)"));
+    const QString ruta =
+        PedirRutaParaGuardar(this, QStringLiteral("Exportar a PDF"), windowTitle() + ".pdf", QStringLiteral("PDF (*.pdf)"));
     if (!ruta.isEmpty())
         ExportarPdf(ruta);
 }

@@ -4,6 +4,7 @@
 #include "core/Dialogos.h"
 #include "core/FiltrosTeclado.h"
 #include "core/ListaEditable.h"
+#include "core/ListaRellenable.h"
 #include "core/PanelesAdmin.h"
 #include "core/widgets/ColoresVenta.h"
 #include "core/widgets/Marcos.h"
@@ -85,7 +86,7 @@ Frame_Picks2::Frame_Picks2(ContextoAdmin& admin, QWidget* padre) : QFrame(padre)
     PrepararListaEditable(*Combo_Juego2);
     colocar(*Combo_Juego2, 780, 100, 1560, 360);
     ColoresVenta::PonerFondo(*Combo_Juego2, ColoresVenta::Celeste);
-    Combo_Juego2->installEventFilter(this);
+    RellenarAlEntrar(*Combo_Juego2, {[this] { Combo_Juego2_GotFocus(); }, {}, TextoAlEntrar::Conservar});
     connect(Combo_Juego2, &QComboBox::activated, this, &Frame_Picks2::Combo_Juego2_Click);
 
     Btn_ConfPicks = &boton(*this, "Btn_ConfPicks", QStringLiteral("&Venta por carreras"),
@@ -320,12 +321,6 @@ void Frame_Picks2::Text_DatosP6_KeyPress(int Index, int& KeyAscii) { teclaCasill
 
 bool Frame_Picks2::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (evento->type() == QEvent::FocusIn && objeto == Combo_Juego2) {
-        // Sólo cuando el foco llega de fuera de la lista, no al cerrar su desplegable.
-        if (static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason)
-            Combo_Juego2_GotFocus();
-        return QFrame::eventFilter(objeto, evento);
-    }
     if (evento->type() != QEvent::KeyPress)
         return QFrame::eventFilter(objeto, evento);
     const QVariant patas = objeto->property(kPropiedadMarco);

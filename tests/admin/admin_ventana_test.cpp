@@ -9,6 +9,7 @@
 #include "core/widgets/EtiquetaClic.h"
 #include "sale/wps/VentaWps.h"
 #include "support/DialogosGuion.h"
+#include "support/RatonListas.h"
 
 #include <QAbstractItemView>
 #include <QTest>
@@ -47,7 +48,7 @@ protected:
         Sesion& s = SesionActual();
         s.IdUsuario = 2;
         s.NivelActual = QStringLiteral("Administrador");
-        s.NombreCentro = QStringLiteral("CENTRO HIPICO PRINCIPAL");
+        s.NombreCentro = QStringLiteral("LAS MERCEDES");
         w = std::make_unique<Form_Admin_Win>();
     }
     void TearDown() override { w.reset(); }
@@ -439,8 +440,8 @@ TEST_F(VentanaAdmin, ApuestaMaximaPorCaballoYParaTodos)
 
     // Los cupos del centro se cargan en sus cajas (ocultas); un nombre sin fila no las toca.
     kt::central().ejecutar(QStringLiteral("UPDATE venta_cupo_ganadores SET cab1 = 7, cab5 = 2.5 "
-                                          "WHERE ch = 'CENTRO HIPICO PRINCIPAL'"));
-    w->Combo2->setEditText(QStringLiteral("CENTRO HIPICO PRINCIPAL"));
+                                          "WHERE ch = 'LAS MERCEDES'"));
+    w->Combo2->setEditText(QStringLiteral("LAS MERCEDES"));
     EXPECT_EQ(w->Text_maxventaII[0]->text(), QStringLiteral("7"));
     EXPECT_EQ(w->Text_maxventaII[4]->text(), QStringLiteral("2.5"));
     EXPECT_TRUE(w->Text_maxventaII[5]->text().isEmpty()) << "fila sin caballo";
@@ -476,7 +477,7 @@ TEST_F(VentanaAdmin, UnMensajeQueLaBaseNoGuardaSeNiegaConSuLimite)
     EXPECT_EQ(w->Text_Mensaje->toPlainText().size(), 400);
     const struct {
         QString texto;
-        const char* mensaje;  // start of the refusal; nullptr: sent as typed
+        const char* mensaje;  // comienzo del rechazo; nullptr: se envía tal como se tecleó
     } casos[] = {
         {QStringLiteral("CARRERA 3 😀"),
          "El campo \"Mensaje General a las Taquillas y Gerentes\" no admite el carácter \"😀\""},
@@ -536,7 +537,7 @@ TEST_F(VentanaAdmin, CuadreDeCajaPorTaquilla)
     kt::central().ejecutar(QStringLiteral("INSERT INTO ma_exoticas (id_ch, fecha, monto, estatus, cobrado, id_usuario, "
                                           "id_juego) VALUES (1, ?, 6, 0, 0, 4, 2)"), {kHoy});  // supervisor
     wps(1, 4, 2, 0, 10, 0, 6);        // otro centro
-    w->Combo_Grupo3->setEditText(QStringLiteral("CENTRO HIPICO PRINCIPAL"));
+    w->Combo_Grupo3->setEditText(QStringLiteral("LAS MERCEDES"));
     for (int vez = 0; vez < 2; ++vez) {
         w->Command17_Click();
         ASSERT_EQ(w->ListView3->topLevelItemCount(), 5);
@@ -555,6 +556,59 @@ TEST_F(VentanaAdmin, CuadreDeCajaPorTaquilla)
     w->Combo_Grupo3->setEditText(QStringLiteral("NADIE"));
     w->Command17_Click();
     EXPECT_EQ(w->ListView3->topLevelItemCount(), 0);
+}
+
+// Lo que se elige con el ratón en las listas que se rellenan al entrar se queda, y hace lo
+// mismo que lo tecleado.
+TEST_F(VentanaAdmin, LoElegidoConElRatonSeQueda)
+{
+    const QString centro = kt::central().consultar(QStringLiteral("SELECT ch FROM centroshipicos WHERE id_ch = 1")).valor(0, 0).toString();
+    const QString grupo = kt::central().consultar(QStringLiteral("SELECT grupo FROM centroshipicos WHERE id_ch = 1")).valor(0, 0).toString();
+    wps(1, 1, 1, 0, 10, 0, 5);
+    w->show();
+    w->activateWindow();
+    QApplication::processEvents();
+    w->Label_Titulo_Click();  // descubre el monitor de ventas
+    QApplication::processEvents();
+
+    // Un clic que abre la lista del centro no cambia "TODOS"; otro clic elige.
+    ASSERT_EQ(w->Combo_grupo->currentText(), QStringLiteral("TODOS"));
+    ASSERT_TRUE(AbrirListaConRaton(*w->Combo_grupo));
+    EXPECT_EQ(w->Combo_grupo->currentText(), QStringLiteral("TODOS"));
+    QTest::keyClick(w->Combo_grupo->view(), Qt::Key_Escape);
+    EXPECT_EQ(w->Combo_grupo->currentText(), QStringLiteral("TODOS"));
+    ASSERT_TRUE(ElegirConRaton(*w->Combo_grupo, grupo));
+    EXPECT_EQ(w->Combo_grupo->currentText(), grupo);
+
+    ASSERT_TRUE(ElegirConRaton(*w->Combo_HipodromoP, QStringLiteral("GULFSTREAM PARK")));
+    EXPECT_EQ(w->Combo_HipodromoP->currentText(), QStringLiteral("GULFSTREAM PARK"));
+
+    // El centro del cuadre de caja, elegido con el ratón, se cuadra.
+    w->SSTab1->setCurrentIndex(3);
+    QApplication::processEvents();
+    ASSERT_TRUE(ElegirConRaton(*w->Combo_Grupo3, centro));
+    EXPECT_EQ(w->Combo_Grupo3->currentText(), centro);
+    w->Command17_Click();
+    EXPECT_TRUE(guion->mostrados.isEmpty()) << u8(guion->ultimo());
+    ASSERT_GT(w->ListView3->topLevelItemCount(), 0);
+    EXPECT_EQ(w->ListView3->topLevelItem(0)->text(0), QStringLiteral("taquilla"));
+
+    // El juego del monitor de boletos se abre al primer clic y se queda con lo elegido.
+    w->SSTab1->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto* juegos = w->findChild<QComboBox*>(QStringLiteral("Combo_Juegos"));
+    auto* centros = w->findChild<QComboBox*>(QStringLiteral("Combo_Grupo2"));
+    auto* taquillas = w->findChild<QComboBox*>(QStringLiteral("Combo8"));
+    ASSERT_TRUE(juegos && centros && taquillas);
+    ASSERT_TRUE(AbrirListaConRaton(*juegos)) << "la lista de juegos se abre al primer clic";
+    QTest::keyClick(juegos->view(), Qt::Key_Escape);
+    ASSERT_TRUE(ElegirConRaton(*juegos, QStringLiteral("EXACTA")));
+    EXPECT_EQ(juegos->currentText(), QStringLiteral("EXACTA"));
+    ASSERT_TRUE(ElegirConRaton(*centros, centro));
+    EXPECT_EQ(centros->currentText(), centro);
+    EXPECT_GT(taquillas->findText(QStringLiteral("taquilla")), -1) << "elegir el centro llena sus taquillas";
+    EXPECT_EQ(juegos->currentText(), QStringLiteral("EXACTA"));
+    EXPECT_TRUE(guion->mostrados.isEmpty()) << u8(guion->ultimo());
 }
 
 TEST_F(VentanaAdmin, AnulacionPorCodigo)
@@ -584,7 +638,7 @@ TEST_F(VentanaAdmin, AnulacionPorCodigo)
               "EL BOLETO NO SE PUEDE ANULAR, LA CARRERA YA FUE PROCESADA");
     EXPECT_EQ(u8(anular(QStringLiteral("112215"), InstalacionActual().ClaveAnulacion)), "BOLETO ANULADO CON EXITO");
     const QString confirmacion = guion->mostrados.at(guion->mostrados.size() - 2).texto;
-    EXPECT_EQ(u8(confirmacion), ".\r\r\rBOLETO PERTENECE AL HIPICO : CENTRO HIPICO BOLIVARES\r\r\rPOR UN MONTO DE  11.5\r\r"
+    EXPECT_EQ(u8(confirmacion), ".\r\r\rBOLETO PERTENECE AL HIPICO : BOLIVAR\r\r\rPOR UN MONTO DE  11.5\r\r"
                                 "AL CABALLO: 4\r\rEN LA CARRERA N#: 3 \r\r.");
     const Resultado r = kt::central().consultar(QStringLiteral("SELECT * FROM bitacora"));
     ASSERT_EQ(r.filas(), 1);
@@ -656,7 +710,7 @@ TEST_F(VentanaAdmin, AnularUnaExactaSeLlevaSusCombinaciones)
 
 TEST_F(VentanaAdmin, AuditoriaDeLaCarrera)
 {
-    // The race comes from the ticket search's race box, Combo6; "TODAS" names none.
+    // La carrera sale de la caja de carrera de la búsqueda de boletos, Combo6; "TODAS" no nombra ninguna.
     auto* combo = w->findChild<QComboBox*>(QStringLiteral("Combo6"));
     ASSERT_NE(combo, nullptr);
     combo->setCurrentText(QStringLiteral("TODAS"));

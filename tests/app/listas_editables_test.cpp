@@ -35,7 +35,7 @@ TEST(ListasEditables, NingunaCompletaNiAgregaLoTecleado)
     s.IdUsuario = 1;
     s.IdCentro = 1;
     s.NivelActual = QStringLiteral("Administrador Oculto");
-    s.NombreCentro = QStringLiteral("CENTRO HIPICO PRINCIPAL");
+    s.NombreCentro = QStringLiteral("LAS MERCEDES");
     InstalacionActual().ClaveCifrado = kt::claveCifrado();
     GuionDeDialogos guion;
 

@@ -14,7 +14,7 @@ QByteArray volante(const QString& comprador, const QString& suma, const QString&
 {
     QByteArray b;
     for (const QString& l : {QString(12, QLatin1Char(' ')) + QStringLiteral("JUGADO REMATE"),
-                             QStringLiteral("Ch.CENTRO HIPICO PRINCIPAL"), QStringLiteral("FECHA: 2026-12-21"),
+                             QStringLiteral("Ch.LAS MERCEDES"), QStringLiteral("FECHA: 2026-12-21"),
                              QStringLiteral("HORA: 14:05:09"), QStringLiteral("CARRERA: 1"),
                              QStringLiteral("  JUGADOR        MONTO        "),
                              comprador + QStringLiteral("      Debe      ") + suma, QString(),
@@ -85,7 +85,7 @@ TEST_F(BoletosRemate, PorLaImpresoraDeQtUnDocumentoPorComprador)
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     EXPECT_TRUE(archivo.readAll().startsWith("%PDF"));
 
-    const auto documentos = LineasBoletosCompradores({QStringLiteral("CENTRO HIPICO PRINCIPAL"), kFecha, QTime(14, 5, 9), 1},
+    const auto documentos = LineasBoletosCompradores({QStringLiteral("LAS MERCEDES"), kFecha, QTime(14, 5, 9), 1},
                                                      {{QStringLiteral("ANA"), 12.5, QStringLiteral("(1)A")}});
     ASSERT_EQ(documentos.size(), 1);
     QStringList textos;
@@ -93,7 +93,7 @@ TEST_F(BoletosRemate, PorLaImpresoraDeQtUnDocumentoPorComprador)
         if (p.tipo == PasoImpresora::Tipo::Texto && !p.texto.isEmpty())
             textos.append(p.texto);
     }
-    EXPECT_EQ(textos, (QStringList{QStringLiteral("   BOLETO REMATE"), QStringLiteral("Ch. CENTRO HIPICO PRINCIPAL"),
+    EXPECT_EQ(textos, (QStringList{QStringLiteral("   BOLETO REMATE"), QStringLiteral("Ch. LAS MERCEDES"),
                                    QStringLiteral("F.: 2026-12-21"), QStringLiteral("C.: 1"),
                                    QStringLiteral("HORA: 14:05:09"), QStringLiteral(" JUGADOR           MONTO  "),
                                    QStringLiteral("ANA      Debe      12.5"), QStringLiteral("  CABALLOS JUGADOS        "),

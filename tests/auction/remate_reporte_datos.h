@@ -1,7 +1,7 @@
 #pragma once
 
 // Carreras de remate de prueba sobre los datos de demostración (GULFSTREAM PARK = 1,
-// AQUEDUCT = 2, centro 1 "CENTRO HIPICO PRINCIPAL", fecha de negocio 2026-12-21).
+// AQUEDUCT = 2, centro 1 "LAS MERCEDES", fecha de negocio 2026-12-21).
 
 #include "auction/ContextoTableroRemate.h"
 #include "core/AjustesImpresion.h"
@@ -19,7 +19,7 @@
 
 namespace remate {
 
-inline const QDate kFecha(2026, 12, 21);
+inline const QDate kFecha = kt::kDiaDemo;
 
 struct Jugada {
     int nu;
@@ -83,7 +83,7 @@ protected:
         kt::central().ejecutar(QStringLiteral("UPDATE carreras SET venta_rm = 1"));
         AbrirConfiguracion();
         SesionActual().IdCentro = 1;
-        SesionActual().NombreCentro = QStringLiteral("CENTRO HIPICO PRINCIPAL");
+        SesionActual().NombreCentro = QStringLiteral("LAS MERCEDES");
         AjustesImpresora() = {};
         AjustesImpresora().DestinoImpresion = archivo();
         AjustesImpresora().ImprimirBoletos = 1;

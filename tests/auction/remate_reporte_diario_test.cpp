@@ -37,7 +37,7 @@ QStringList bloque(int carrera, const QStringList& valores)
 QStringList encabezado()
 {
     return {QString(12, QLatin1Char(' ')) + QStringLiteral("RPT REMATE FINAL"),
-            QStringLiteral("CENTRO HIPICO CENTRO HIPICO PRINCIPAL"), QStringLiteral("FECHA: 2026-12-21"),
+            QStringLiteral("CENTRO HIPICO LAS MERCEDES"), QStringLiteral("FECHA: 2026-12-21"),
             QStringLiteral("HORA: 14:05:09")};
 }
 
@@ -113,14 +113,14 @@ TEST_F(ResumenDiario, PorLaImpresoraDeQtConLaHoraDeNegocio)
 
     const LecturaResumenDiario l = LeerResumenDiario(kt::central(), kFecha, 1);
     const DocumentoRemate d = LineasResumenDiario(
-        {QStringLiteral("CENTRO HIPICO PRINCIPAL"), kFecha, QTime(9, 0, 0), QTime(14, 5, 9)}, l.hipodromos[1]);
+        {QStringLiteral("LAS MERCEDES"), kFecha, QTime(9, 0, 0), QTime(14, 5, 9)}, l.hipodromos[1]);
     QStringList textos;
     for (const PasoImpresora& p : d.impresora) {
         if (p.tipo == PasoImpresora::Tipo::Texto)
             textos.append(p.texto);
     }
     EXPECT_EQ(textos,
-              (QStringList{QStringLiteral("        RPT REMATE FINAL "), QStringLiteral("CENTRO HIPICO CENTRO HIPICO PRINCIPAL"),
+              (QStringList{QStringLiteral("        RPT REMATE FINAL "), QStringLiteral("CENTRO HIPICO LAS MERCEDES"),
                            QStringLiteral("FECHA: 2026-12-21"), QStringLiteral("HORA: 09:00:00"),
                            QStringLiteral("HIPODROMO: AQUEDUCT"), QStringLiteral("."), k31, QStringLiteral("Carrera1"), k31,
                            QStringLiteral("Venta: 100"), QStringLiteral("Porcentaje: 10"), QStringLiteral("Casa Jugado: 0"),

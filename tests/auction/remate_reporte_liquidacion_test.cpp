@@ -59,7 +59,7 @@ const QStringList kCaballos{
 
 QStringList encabezado(const QString& titulo)
 {
-    return {QString(12, QLatin1Char(' ')) + titulo, QStringLiteral("CENTRO HIPICO CENTRO HIPICO PRINCIPAL"),
+    return {QString(12, QLatin1Char(' ')) + titulo, QStringLiteral("CENTRO HIPICO LAS MERCEDES"),
             QStringLiteral("FECHA: 2026-12-21"), QStringLiteral("HORA: 14:05:09"), QStringLiteral("CARRERA: 1")};
 }
 
@@ -318,7 +318,7 @@ TEST_F(ReportesLiquidacion, PorLaImpresoraDeQtSaleUnPdfConLasLineasDelReporte)
 
     // Los textos de la impresora de Qt, en orden, sin los cambios de letra.
     const auto hecho = LiquidarRemate(kt::central(), {kFecha, 1, 1, 1}, false);
-    const DocumentoRemate d = LineasReporteCompleto({QStringLiteral("CENTRO HIPICO PRINCIPAL"), kFecha, QTime(14, 5, 9), 1},
+    const DocumentoRemate d = LineasReporteCompleto({QStringLiteral("LAS MERCEDES"), kFecha, QTime(14, 5, 9), 1},
                                                     hecho.filas, hecho.resultado.liquidacion);
     QStringList textos;
     int bloques = 0;
@@ -330,7 +330,7 @@ TEST_F(ReportesLiquidacion, PorLaImpresoraDeQtSaleUnPdfConLasLineasDelReporte)
     }
     EXPECT_EQ(bloques, 6);  // encabezado, tres caballos, deudores y resumen
     const QStringList esperado =
-        QStringList{QStringLiteral("  REPORTE REMATE"), QStringLiteral("CENTRO HIPICO CENTRO HIPICO PRINCIPAL"),
+        QStringList{QStringLiteral("  REPORTE REMATE"), QStringLiteral("CENTRO HIPICO LAS MERCEDES"),
                     QStringLiteral("FECHA: 2026-12-21"), QStringLiteral("HORA: 14:05:09"), QStringLiteral("CARRERA: 1")} +
         kCaballos +
         QStringList{QStringLiteral("."), QStringLiteral("."), QStringLiteral("."),

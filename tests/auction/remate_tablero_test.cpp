@@ -6,6 +6,7 @@
 #include "core/widgets/EtiquetaClic.h"
 #include "subasta_datos.h"
 #include "support/DialogosModales.h"
+#include "support/RatonListas.h"
 #include "support/TeclasVentana.h"
 
 #include <QApplication>
@@ -58,6 +59,20 @@ protected:
 
     std::unique_ptr<Form_SubastaINT_2T> tablero;
 };
+
+// El hipódromo elegido con el ratón se queda y trae sus carreras de remate, como el tecleado.
+TEST_F(RemateTablero, ElHipodromoElegidoConElRatonSeQuedaYTraeSusCarreras)
+{
+    tablero->Image1_Click();  // el cuadro de abrir carrera, con el foco en el hipódromo
+    QApplication::processEvents();
+    ASSERT_TRUE(ElegirConRaton(*tablero->Combo_Hipodromo, QStringLiteral("GULFSTREAM PARK")));
+    EXPECT_EQ(tablero->Combo_Hipodromo->currentText(), QStringLiteral("GULFSTREAM PARK"));
+    EXPECT_GT(tablero->Combo_C_hip->findText(QStringLiteral("50")), -1);
+    ASSERT_TRUE(ElegirConRaton(*tablero->Combo_C_hip, QStringLiteral("50")));
+    tablero->Bton_AbriC_Click();
+    EXPECT_EQ(tablero->NumeroCarrera, 50);
+    EXPECT_EQ(tablero->Combo_Hipodromo->currentText(), QStringLiteral("GULFSTREAM PARK"));
+}
 
 TEST_F(RemateTablero, AbreLaCarreraYCreaSusFilas)
 {
@@ -243,9 +258,9 @@ TEST_F(RemateTablero, TrasUnRechazoElTecladoSigueGuardando)
     EXPECT_EQ(modales->textos.size(), 1);
 }
 
-// A buyer or an amount the database would not store as typed gets one message naming the
-// cell and its limit, nothing is written and the row shows what is stored again, so that the
-// next focus change does not repeat the message.
+// Un comprador o un monto que la base no guardaría tal como se tecleó recibe un solo mensaje
+// que nombra la celda y su límite, no se escribe nada y la fila vuelve a mostrar lo guardado,
+// para que el siguiente cambio de foco no repita el mensaje.
 TEST_F(RemateTablero, CompradoresYMontosQueLaBaseNoGuardaSeNieganUnaVez)
 {
     kt::central().ejecutar(QStringLiteral("UPDATE centroshipicos SET no_aut_3t = 1 WHERE id_ch = 1"));
@@ -259,9 +274,9 @@ TEST_F(RemateTablero, CompradoresYMontosQueLaBaseNoGuardaSeNieganUnaVez)
 
     const struct {
         const char* caso;
-        bool comprador;  // Text_Mesa1 and its copy to round 2 by Enter; else Text_Tabla1
+        bool comprador;  // Text_Mesa1 y su copia a la tanda 2 con Intro; si no, Text_Tabla1
         QString texto;
-        const char* mensaje;  // start of the refusal; nullptr: stored as typed
+        const char* mensaje;  // comienzo del rechazo; nullptr: se guarda tal como se tecleó
     } casos[] = {
         {"emoji", true, QStringLiteral("pedro 😀"), "El campo \"Mesa de la Tanda 2\" no admite el carácter \"😀\""},
         {"griego", true, QStringLiteral("ΜΕΣΑ"), "El campo \"Mesa de la Tanda 2\" no admite el carácter \"μ\" (U+03BC)"},

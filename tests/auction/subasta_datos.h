@@ -17,7 +17,7 @@
 
 namespace subasta {
 
-inline const QDate kFecha(2026, 12, 21);
+inline const QDate kFecha = kt::kDiaDemo;
 
 // Crea en carreras los corredores de la carrera (nu_caballo y nombre), abierta para el remate.
 inline void crearCarrera(int carrera, const QList<int>& numeros, qint64 hipodromo = 1, const QStringList& nombres = {})
@@ -87,7 +87,7 @@ protected:
         AbrirConfiguracion();
         AbrirConfiguracionLectura();
         SesionActual().IdCentro = 1;
-        SesionActual().NombreCentro = QStringLiteral("CENTRO HIPICO PRINCIPAL");
+        SesionActual().NombreCentro = QStringLiteral("LAS MERCEDES");
         SesionActual().NivelActual = QStringLiteral("Subasta");
         ParametrosActuales().PorcentajeRemate = 10;
         InstalacionActual().ClaveCifrado = kt::claveCifrado();

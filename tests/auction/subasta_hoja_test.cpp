@@ -107,10 +107,10 @@ TEST_F(SubastaHoja, ListasYVistaCompleta)
     elegir(50, QStringLiteral("GULFSTREAM PARK"), QStringLiteral("TODOS"));
     panel->Command6_Click();
     EXPECT_EQ(guion_->ultimo(), QStringLiteral("DEBE SELECCIONAR UN HIPICO O COLOCAR LA PALABRA TODOS"));
-    elegir(50, QStringLiteral("TODOS"), QStringLiteral("CENTRO HIPICO PRINCIPAL"));
+    elegir(50, QStringLiteral("TODOS"), QStringLiteral("LAS MERCEDES"));
     panel->Command6_Click();
     EXPECT_EQ(guion_->ultimo(), QStringLiteral("DEBE SELECCIONAR UN HIPODROMO"));
-    elegir(50, QStringLiteral("GULFSTREAM PARK"), QStringLiteral("CENTRO HIPICO PRINCIPAL"));
+    elegir(50, QStringLiteral("GULFSTREAM PARK"), QStringLiteral("LAS MERCEDES"));
     panel->Command6_Click();
     EXPECT_EQ(panel->modeloRejilla->rowCount(), 3);
     EXPECT_EQ(panel->modeloRejilla->columnCount(), 26);
@@ -122,7 +122,7 @@ TEST_F(SubastaHoja, LaHojaCargaYGuardaLaCarreraElegida)
     kt::central().ejecutar(QStringLiteral("UPDATE carreras_remate SET tabla1 = 100, mesa1 = 'ana' WHERE carrera = 50"
                                           " AND id_ch = 1 AND nu_caballo = 1"));
     fijarVentaRemate(50, 0);  // cerrada: la hoja la corrige igual
-    elegir(50, QStringLiteral("GULFSTREAM PARK"), QStringLiteral("CENTRO HIPICO PRINCIPAL"));
+    elegir(50, QStringLiteral("GULFSTREAM PARK"), QStringLiteral("LAS MERCEDES"));
     panel->Command9_Click();
     EXPECT_FALSE(panel->Frame9->isVisible());
     ASSERT_TRUE(panel->carreraHoja.has_value());
@@ -183,7 +183,7 @@ TEST_F(SubastaHoja, LaHojaCargaYGuardaLaCarreraElegida)
 // o se rechaza con su mensaje: la pantalla y la fila no difieren nunca.
 TEST_F(SubastaHoja, TrasUnRechazoElTecladoSigueGuardando)
 {
-    elegir(50, QStringLiteral("GULFSTREAM PARK"), QStringLiteral("CENTRO HIPICO PRINCIPAL"));
+    elegir(50, QStringLiteral("GULFSTREAM PARK"), QStringLiteral("LAS MERCEDES"));
     panel->Command9_Click();
     kt::central().ejecutar(QStringLiteral("UPDATE carreras_remate SET tabla1 = 50 WHERE carrera = 50"
                                           " AND id_ch = 1 AND nu_caballo = 1"));
@@ -220,7 +220,7 @@ TEST_F(SubastaHoja, TrasUnRechazoElTecladoSigueGuardando)
 
 TEST_F(SubastaHoja, LoQueLaBaseNoGuardaTalCualSeNiegaConSuCasillaYLaHojaVuelveALoGuardado)
 {
-    elegir(50, QStringLiteral("GULFSTREAM PARK"), QStringLiteral("CENTRO HIPICO PRINCIPAL"));
+    elegir(50, QStringLiteral("GULFSTREAM PARK"), QStringLiteral("LAS MERCEDES"));
     panel->Command9_Click();
     ASSERT_TRUE(panel->carreraHoja.has_value());
     EXPECT_EQ(r(0).Text_Mesa1->maxLength(), 45);
@@ -228,7 +228,7 @@ TEST_F(SubastaHoja, LoQueLaBaseNoGuardaTalCualSeNiegaConSuCasillaYLaHojaVuelveAL
     const struct {
         ColumnaTablero columna;
         QString texto;
-        const char* mensaje;  // start of the refusal; nullptr: stored as typed
+        const char* mensaje;  // comienzo del rechazo; nullptr: se guarda tal como se tecleó
     } casos[] = {
         {ColumnaTablero::Mesa1, QStringLiteral("luis 😀"), "El campo \"Mesa de la Tanda 1\" no admite el carácter \"😀\""},
         {ColumnaTablero::Mesa2, QStringLiteral("Ωmega"), "El campo \"Mesa de la Tanda 2\" no admite el carácter \"Ω\""},

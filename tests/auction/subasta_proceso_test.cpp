@@ -113,7 +113,7 @@ TEST_F(SubastaProceso, RechazosNoEscribenNada)
     fijarVentaRemate(50, 0);
     r = ProcesarRemate(kt::central(), pedido(50, 1));
     EXPECT_EQ(r.estado, EstadoProcesoRemate::Rechazado);
-    EXPECT_TRUE(r.mensaje.contains(QStringLiteral("CENTRO HIPICO BOLIVARES"))) << r.mensaje.toStdString();
+    EXPECT_TRUE(r.mensaje.contains(QStringLiteral("BOLIVAR"))) << r.mensaje.toStdString();
     EXPECT_TRUE(r.mensaje.contains(QStringLiteral("CABALLO 2"))) << r.mensaje.toStdString();
     EXPECT_EQ(columna(QStringLiteral("win"), 50, 1), (QVariantList{0LL, 0LL}));
     EXPECT_EQ(columna(QStringLiteral("monto_casa2"), 50, 1), (QVariantList{9.0, 9.0}));
@@ -163,7 +163,7 @@ TEST_F(SubastaProceso, ElBotonDelPanelDeResultados)
     EXPECT_EQ(guion_->ultimo(), QStringLiteral("DEBE SELECCIONAR UN HIPICO O COLOCAR LA PALABRA TODOS"));
     EXPECT_EQ(columna(QStringLiteral("win"), 50, 1), (QVariantList{0LL, 0LL}));
 
-    centros->setEditText(QStringLiteral("CENTRO HIPICO PRINCIPAL"));
+    centros->setEditText(QStringLiteral("LAS MERCEDES"));
     datos[1]->setText(QStringLiteral("1"));
     datos[5]->setText(QStringLiteral("2"));
     boton->click();

@@ -157,10 +157,10 @@ TEST_F(CentrosTest, AlAbrirMuestraLaListaYElEstadoInicial)
         EXPECT_EQ(m->headerData(c, Qt::Horizontal).toString(), QString::fromUtf8(encabezados[c])) << c;
     EXPECT_TRUE(rejilla(v)->isColumnHidden(0));
     EXPECT_GE(rejilla(v)->columnWidth(1), 2500 / 15);
-    // " F.INGRESO " and its dates are read whole at the grid's font.
+    // " F.INGRESO " y sus fechas se leen enteros con la letra de la rejilla.
     EXPECT_GE(rejilla(v)->columnWidth(4), rejilla(v)->horizontalHeader()->sectionSizeHint(4));
     EXPECT_GE(rejilla(v)->columnWidth(4), 1000 / 15);
-    EXPECT_EQ(m->data(m->index(0, 1)).toString(), QStringLiteral("CENTRO HIPICO BOLIVARES")) << "por nombre";
+    EXPECT_EQ(m->data(m->index(0, 1)).toString(), QStringLiteral("BOLIVAR")) << "por nombre";
     EXPECT_EQ(v.navegacion().filas().filas(), 2);
 
     // El menú "Acciones" sigue el estado de los botones.
@@ -290,17 +290,17 @@ TEST_F(CentrosTest, LosMontosQueNoSonNumerosSeNieganConSuCampoYNoSeGuardaNada)
     EXPECT_EQ(centroPorId(1).valor(0, u"apuesta_maxwin").toDouble(), 500.0);
 }
 
-// What the database would not store as typed is refused naming the box and its limit,
-// before anything is written or even looked up: an emoji, a text longer than its column
-// (the e-mail box takes 255 characters, its column 100), an amount that would read back as
-// another number. The Windows-1252 signs and a text of exactly the column's width are kept.
+// Lo que la base no guardaría tal como se tecleó se rechaza nombrando la caja y su límite,
+// antes de escribir o siquiera buscar nada: un emoji, un texto más largo que su columna (la
+// caja del correo toma 255 caracteres, su columna 100), un monto que se leería de vuelta como
+// otro número. Los signos de Windows-1252 y un texto del ancho justo de la columna se conservan.
 TEST_F(CentrosTest, LoQueLaBaseNoGuardaTalCualSeNiegaConSuCampoYSuLimite)
 {
     const QString cien(100, QLatin1Char('A'));
     const struct {
         std::size_t caja;
         QString texto;
-        const char* mensaje;  // start of the refusal; nullptr: stored as typed
+        const char* mensaje;  // comienzo del rechazo; nullptr: se guarda tal como se tecleó
     } casos[] = {
         {1, QStringLiteral("JUAN 😀"), "El campo \"Contacto\" no admite el carácter \"😀\" (U+1F600)"},
         {0, QStringLiteral("CENTRO 😀"), "El campo \"Centro Hípico\" no admite el carácter \"😀\""},
@@ -397,9 +397,9 @@ TEST_F(CentrosTest, UnNombreRepetidoOVacioNoSeGuarda)
         QString mensaje;
         bool marca;
     } casos[] = {
-        {"CENTRO HIPICO PRINCIPAL", kExiste, false},
-        {"  CENTRO HIPICO PRINCIPAL ", kExiste, false},
-        {"centro hipico principal", kExiste, false},
+        {"LAS MERCEDES", kExiste, false},
+        {"  LAS MERCEDES ", kExiste, false},
+        {"las mercedes", kExiste, false},
         {"", kRequeridos, true},
         {"    ", kRequeridos, false},
     };
@@ -452,7 +452,7 @@ TEST_F(CentrosTest, MuestraElCentroElegidoYLoModificaPorSuClave)
     GuionDeDialogos guion;
     elegir(v, 2);
     ASSERT_EQ(v.IdCentro(), 2);
-    EXPECT_EQ(caja(v, 0)->text(), QStringLiteral("CENTRO HIPICO BOLIVARES"));
+    EXPECT_EQ(caja(v, 0)->text(), QStringLiteral("BOLIVAR"));
     EXPECT_TRUE(caja(v, 0)->isReadOnly()) << "el nombre se cambia con su botón";
     EXPECT_EQ(caja(v, 3)->text(), QStringLiteral("KESTO LANE OCCIDENTE C.A.")) << "se muestra entero";
     EXPECT_EQ(caja(v, 19)->text(), QStringLiteral("45.5"));
@@ -476,7 +476,7 @@ TEST_F(CentrosTest, MuestraElCentroElegidoYLoModificaPorSuClave)
     EXPECT_EQ(r.valor(0, u"contacto").toString(), QStringLiteral("OTRA PERSONA"));
     EXPECT_EQ(r.valor(0, u"valor_dolar").toDouble(), 46.25);
     EXPECT_EQ(r.valor(0, u"apuesta_maxwin").toDouble(), 350.0);
-    EXPECT_EQ(r.valor(0, u"ch").toString(), QStringLiteral("CENTRO HIPICO BOLIVARES"));
+    EXPECT_EQ(r.valor(0, u"ch").toString(), QStringLiteral("BOLIVAR"));
     EXPECT_EQ(r.valor(0, u"name_empresa").toString(), QStringLiteral("KESTO LANE OCCIDENTE C.A.")) << "sin recortar";
     EXPECT_EQ(r.valor(0, u"ticket_cobro").toLongLong(), 1);
     EXPECT_EQ(centroPorId(1).valor(0, u"contacto").toString(), QStringLiteral("MARIA PEREZ")) << "el otro no cambia";
@@ -500,7 +500,7 @@ TEST_F(CentrosTest, ModificarSinCentroOConElCentroBorradoNoInformaExito)
     GuionDeDialogos guion;
     v.Nuevo();
     llenar(v);
-    caja(v, 0)->setText(QStringLiteral("CENTRO HIPICO PRINCIPAL"));
+    caja(v, 0)->setText(QStringLiteral("LAS MERCEDES"));
     v.Modificar();
     EXPECT_EQ(guion->textos(), QStringList{kNinguno}) << "el nombre tecleado no elige el centro";
     EXPECT_EQ(centroPorId(1).valor(0, u"contacto").toString(), QStringLiteral("MARIA PEREZ"));
@@ -525,15 +525,15 @@ TEST_F(CentrosTest, CambiarNombreLoMantieneUnicoYLlevaSusCupos)
         QStringList mensajes;
         const char* nombreFinal;
     } casos[] = {
-        {"No", false, std::nullopt, {pregunta}, "CENTRO HIPICO BOLIVARES"},
+        {"No", false, std::nullopt, {pregunta}, "BOLIVAR"},
         {"cancelado", true, std::nullopt, {pregunta, QStringLiteral("ingrese el nuevo nombre")},
-         "CENTRO HIPICO BOLIVARES"},
+         "BOLIVAR"},
         {"vacío", true, QStringLiteral("   "), {pregunta, QStringLiteral("ingrese el nuevo nombre"), kNombreVacio},
-         "CENTRO HIPICO BOLIVARES"},
-        {"ocupado", true, QStringLiteral(" centro hipico principal "),
-         {pregunta, QStringLiteral("ingrese el nuevo nombre"), kExiste}, "CENTRO HIPICO BOLIVARES"},
-        {"igual", true, QStringLiteral("centro hipico bolivares"),
-         {pregunta, QStringLiteral("ingrese el nuevo nombre"), kSinCambios}, "CENTRO HIPICO BOLIVARES"},
+         "BOLIVAR"},
+        {"ocupado", true, QStringLiteral(" las mercedes "),
+         {pregunta, QStringLiteral("ingrese el nuevo nombre"), kExiste}, "BOLIVAR"},
+        {"igual", true, QStringLiteral("bolivar"),
+         {pregunta, QStringLiteral("ingrese el nuevo nombre"), kSinCambios}, "BOLIVAR"},
         {"nuevo", true, QStringLiteral("  centro del lago "),
          {pregunta, QStringLiteral("ingrese el nuevo nombre"), kCambios}, "CENTRO DEL LAGO"},
     };
@@ -545,7 +545,7 @@ TEST_F(CentrosTest, CambiarNombreLoMantieneUnicoYLlevaSusCupos)
         EXPECT_EQ(guion->textos(), c.mensajes) << c.caso;
         EXPECT_EQ(centroPorId(2).valor(0, u"ch").toString(), QString::fromLatin1(c.nombreFinal)) << c.caso;
     }
-    EXPECT_EQ(centroPorId(1).valor(0, u"ch").toString(), QStringLiteral("CENTRO HIPICO PRINCIPAL"));
+    EXPECT_EQ(centroPorId(1).valor(0, u"ch").toString(), QStringLiteral("LAS MERCEDES"));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM venta_cupo_ganadores WHERE ch = 'CENTRO DEL LAGO'")), 1)
         << "la fila de cupos sigue al centro";
     EXPECT_EQ(caja(v, 0)->text(), QStringLiteral("CENTRO DEL LAGO"));
@@ -560,13 +560,13 @@ TEST_F(CentrosTest, ElNombreNuevoQueLaBaseNoGuardaSeNiegaEnLaCajaDeSuAncho)
     const QString pregunta = QStringLiteral("¿Desea cambiar el nombre de este negocio?");
     const struct {
         QString respuesta;
-        const char* mensaje;  // nullptr: renamed
+        const char* mensaje;  // nullptr: se renombra
         const char* nombreFinal;
     } casos[] = {
-        {QStringLiteral("centro 😀"), "El campo \"Centro Hípico\" no admite el carácter \"😀\"", "CENTRO HIPICO BOLIVARES"},
+        {QStringLiteral("centro 😀"), "El campo \"Centro Hípico\" no admite el carácter \"😀\"", "BOLIVAR"},
         // La mayúscula de "µ" es griega: se revisa el nombre tal como se guardaría.
         {QStringLiteral("centro µ"), "El campo \"Centro Hípico\" no admite el carácter \"Μ\" (U+039C)",
-         "CENTRO HIPICO BOLIVARES"},
+         "BOLIVAR"},
         {QStringLiteral("centro ñandú €"), nullptr, "CENTRO ÑANDÚ €"},
     };
     for (const auto& c : casos) {
@@ -605,7 +605,7 @@ TEST_F(CentrosTest, EliminaElCentroConSusUsuariosTrasConfirmar)
     EXPECT_TRUE(centroPorId(2).vacio());
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM usuarios WHERE id_ch = 2")), 0);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM usuarios WHERE id_ch = 1")), 7) << "los de otro centro quedan";
-    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM venta_cupo_ganadores WHERE ch = 'CENTRO HIPICO BOLIVARES'")),
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM venta_cupo_ganadores WHERE ch = 'BOLIVAR'")),
               0);
     EXPECT_FALSE(caja(v, 10)->isEnabled());
     EXPECT_FALSE(v.habilitado(4));
@@ -701,7 +701,7 @@ TEST_F(CentrosTest, LaBusquedaYLaTeclaEnterMuestranElCentro)
     const struct {
         const char* texto;
         int filas;
-    } casos[] = {{"BOLIV", 1}, {"MARIA", 1}, {"0261", 1}, {"%", 0}, {"", 2}, {"HIPICO", 2}};
+    } casos[] = {{"BOLIV", 1}, {"MARIA", 1}, {"0261", 1}, {"%", 0}, {"", 2}, {"L", 2}};
     for (const auto& c : casos) {
         buscar->setText(QString::fromLatin1(c.texto));
         EXPECT_EQ(m->rowCount(), c.filas) << c.texto;
@@ -714,18 +714,18 @@ TEST_F(CentrosTest, LaBusquedaYLaTeclaEnterMuestranElCentro)
     EXPECT_EQ(v.IdCentro(), 2) << "el clic muestra el centro de la fila, no el de la clave del grupo";
     v.LIMPIAR();
     v.Text_Grupo_KeyPress(Qt::Key_Return);
-    EXPECT_EQ(caja(v, 0)->text(), QStringLiteral("CENTRO HIPICO BOLIVARES"));
+    EXPECT_EQ(caja(v, 0)->text(), QStringLiteral("BOLIVAR"));
 }
 
 TEST_F(CentrosTest, NavegaPorLosCentrosEnOrdenDeNombre)
 {
     Form_Hipicos v;
     v.boton_first_Click();
-    EXPECT_EQ(caja(v, 0)->text(), QStringLiteral("CENTRO HIPICO BOLIVARES"));
+    EXPECT_EQ(caja(v, 0)->text(), QStringLiteral("BOLIVAR"));
     EXPECT_TRUE(caja(v, 0)->isEnabled());
     EXPECT_TRUE(v.habilitado(4));
     v.boton_next_Click();
-    EXPECT_EQ(caja(v, 0)->text(), QStringLiteral("CENTRO HIPICO PRINCIPAL"));
+    EXPECT_EQ(caja(v, 0)->text(), QStringLiteral("LAS MERCEDES"));
     EXPECT_EQ(caja(v, 19)->text(), QStringLiteral("1"));
     v.boton_next_Click();
     EXPECT_EQ(v.IdCentro(), 1) << "pasado el final se queda en el último";

@@ -109,7 +109,7 @@ TEST_F(GruposTest, UnNombreQueLaBaseNoGuardaSeNiegaConSuLimiteYNoSeCreaNada)
 {
     const struct {
         QString respuesta;
-        const char* mensaje;  // start of the refusal; nullptr: created
+        const char* mensaje;  // comienzo del rechazo; nullptr: se crea
         const char* guardado;
     } casos[] = {
         {QStringLiteral("grupo 😀"), "El campo \"Grupo\" no admite el carácter \"😀\"", nullptr},
@@ -218,7 +218,7 @@ TEST_F(GruposTest, ElFiltroListaLosGruposConTodosAlFinalYLosCentrosDelGrupo)
     ASSERT_EQ(m->columnCount(), 9);
     EXPECT_EQ(m->headerData(4, Qt::Horizontal).toString(), QStringLiteral(" INICIALES "));
     EXPECT_EQ(m->data(m->index(0, 4)).toString(), QStringLiteral("1"));
-    EXPECT_EQ(m->data(m->index(0, 1)).toString(), QStringLiteral("CENTRO HIPICO BOLIVARES"));
+    EXPECT_EQ(m->data(m->index(0, 1)).toString(), QStringLiteral("BOLIVAR"));
     // El clic en la columna oculta del grupo muestra el centro de la fila.
     auto* tabla = v.findChild<QTableView*>(QStringLiteral("DataGrid1"));
     tabla->setCurrentIndex(m->index(1, 0));

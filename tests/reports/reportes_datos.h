@@ -15,7 +15,7 @@ inline const QDate kNegocio{2026, 12, 21};
 inline const QDate kAyer{2026, 12, 20};
 inline const QDate kAnteayer{2026, 12, 19};
 
-// Keys of history rows, unique within a test program.
+// Llaves de filas históricas, únicas dentro de un programa de prueba.
 inline qint64 claveHistorica()
 {
     static qint64 siguiente = 1000;
@@ -40,8 +40,8 @@ inline void cargar()
                               "(1, 'CENTRO UNO', 1, 40, 60, 0), (2, 'CENTRO DOS', 1, 50, 50, 8.5), "
                               "(3, 'CENTRO TRES', 2, 30, 70, 0)"));
     c.ejecutar(QStringLiteral("INSERT INTO usuarios (id_usuario, usuario, estatus, id_ch, nombre, nivel, mascara) VALUES "
-                              "(5, 'taquilla', 'Activo', 1, 'TAQUILLA 1', 'Taquilla', 1), "
-                              "(6, 'taqbs', 'Activo', 2, 'TAQUILLA BS', 'Taquilla', 0), "
+                              "(5, 'taquilla', 'Activo', 1, 'PEDRO LUGO', 'Taquilla', 1), "
+                              "(6, 'taqbs', 'Activo', 2, 'ROSA VARGAS', 'Taquilla', 0), "
                               "(7, 'taqdos', 'Activo', 2, 'TAQUILLA DOS', 'Taquilla', 1), "
                               "(8, 'sinventa', 'Activo', 2, 'SIN VENTA', 'Taquilla', 1), "
                               "(9, 'taqtres', 'Activo', 3, 'TAQUILLA 3', 'Taquilla', 1)"));
@@ -49,7 +49,7 @@ inline void cargar()
                               "(1, 'GULFSTREAM PARK', 1, 1), (2, 'AQUEDUCT', 1, 2), (3, 'VIEJO', 0, 1)"));
 }
 
-// A win/place/show ticket in the day's table or in its history twin.
+// Un boleto de ganador/place/show en la tabla del día o en su gemela histórica.
 inline void directa(const char* tabla, QDate fecha, qint64 centro, qint64 usuario, double monto, int estatus,
                     double cobrado)
 {
@@ -62,7 +62,7 @@ inline void directa(const char* tabla, QDate fecha, qint64 centro, qint64 usuari
                            {3, monto, usuario, centro, fecha, estatus, cobrado});
 }
 
-// An exotic or pick ticket in the day's table or in its history twin.
+// Un boleto exótico o de pick en la tabla del día o en su gemela histórica.
 inline void exotica(const char* tabla, QDate fecha, qint64 centro, qint64 usuario, double monto, int estatus,
                     double cobrado)
 {

@@ -1,5 +1,5 @@
-// The report viewer and the four report windows, offscreen, on a test database and its
-// local report database.
+// El visor de reportes y las cuatro ventanas de reporte, fuera de pantalla, sobre una base
+// de prueba y su base local de reportes.
 
 #include "core/Codigos.h"
 #include "core/RegistroVentanas.h"
@@ -14,6 +14,7 @@
 #include "reports/visor/CatalogoReportes.h"
 #include "reports/visor/RPT_Diario_WIN.h"
 #include "support/DialogosGuion.h"
+#include "support/RatonListas.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -88,7 +89,7 @@ void procesarTodos(Form_RVC_WIN& v, QDate desde, QDate hasta)
     v.Command3_Click();
 }
 
-// What the windows ask of the main window when they close.
+// Lo que las ventanas le piden a la ventana principal al cerrarse.
 struct Principal : ServiciosPrincipal {
     int barras = 0, titulos = 0;
     void MostrarBarra(bool) override { ++barras; }
@@ -113,7 +114,7 @@ TEST(NumerosReporte, CadaNumeroConSuTituloYSuPlantilla)
     struct Caso {
         int numero;
         const char* titulo;
-        const char* ruta;  // under Reportes
+        const char* ruta;  // bajo Reportes
     };
     const Caso casos[] = {{1, "REPORTE VENTAS", "diario.rpt"},
                           {2, "REPORTE RESULTADOS TAQUILLA", "rpt_xtaq.rpt"},
@@ -162,12 +163,12 @@ TEST_F(Reportes, ElVisorCargaDeNuevoEnCadaPedidoYAvisaSiFaltaLaPlantilla)
     EXPECT_EQ(visor->windowTitle(), QStringLiteral("REPORTE VENTAS"));
     EXPECT_TRUE(visor->Documento().toPlainText().contains(QStringLiteral("CENTRO PRIMERO")));
 
-    // The same report asked for again shows the new figures.
+    // El mismo reporte pedido otra vez muestra las cifras nuevas.
     BaseReportes().ejecutar(QStringLiteral("UPDATE rpt_diario SET ch = 'CENTRO SEGUNDO'"));
     ASSERT_EQ(ObtenerVentana(QStringLiteral("RPT_Diario_WIN")), visor);
     EXPECT_TRUE(visor->Documento().toPlainText().contains(QStringLiteral("CENTRO SEGUNDO")));
 
-    NumeroReporte() = 3;  // its template is not shipped
+    NumeroReporte() = 3;  // su plantilla no se entrega
     ObtenerVentana(QStringLiteral("RPT_Diario_WIN"));
     EXPECT_EQ(guion->ultimo(),
               QStringLiteral("El archivo de reporte no se encuentra, restáurelo de los discos de instalación"));
@@ -188,7 +189,7 @@ TEST_F(Reportes, LaCajaDeCentrosSegunElNivel)
         const char* nivel;
         qint64 centro, grupo;
         bool visible;
-        QStringList centros;  // what the box offers in Form_BoletosEliminados
+        QStringList centros;  // lo que ofrece la caja en Form_BoletosEliminados
     };
     const Caso casos[] = {
         {"Administrador", 1, 1, true, {"CENTRO UNO", "CENTRO DOS", "CENTRO TRES"}},
@@ -221,10 +222,10 @@ TEST_F(Reportes, BoletosEliminadosDeAmbosTiposPorCentroYFecha)
         "id_usuariointo, id_hipodromo, hora_operacion) VALUES (?, 3, 5, 2.5, 0, ?, ?, ?, ?, ?, 'ERROR', 1, ?, '12:00:00')");
     c.ejecutar(directa, {2, 5, 1, QStringLiteral("10:30:00"), kNegocio, QStringLiteral("1122101"), 1});
     c.ejecutar(directa, {4, 5, 1, QStringLiteral("09:15:00"), kNegocio, QStringLiteral("1122102"), 2});
-    c.ejecutar(directa, {0, 5, 1, QStringLiteral("09:00:00"), kNegocio, QStringLiteral("1122103"), 1});   // race 0
-    c.ejecutar(directa, {2, 5, 2, QStringLiteral("09:00:00"), kNegocio, QStringLiteral("1122104"), 1});   // other centre
-    c.ejecutar(directa, {2, 5, 1, QStringLiteral("09:00:00"), kAyer, QStringLiteral("1122005"), 1});      // other date
-    c.ejecutar(directa, {2, 404, 1, QStringLiteral("09:00:00"), kNegocio, QStringLiteral("1122106"), 1}); // no such user
+    c.ejecutar(directa, {0, 5, 1, QStringLiteral("09:00:00"), kNegocio, QStringLiteral("1122103"), 1});   // carrera 0
+    c.ejecutar(directa, {2, 5, 2, QStringLiteral("09:00:00"), kNegocio, QStringLiteral("1122104"), 1});   // otro centro
+    c.ejecutar(directa, {2, 5, 1, QStringLiteral("09:00:00"), kAyer, QStringLiteral("1122005"), 1});      // otra fecha
+    c.ejecutar(directa, {2, 404, 1, QStringLiteral("09:00:00"), kNegocio, QStringLiteral("1122106"), 1}); // no existe ese usuario
     c.ejecutar(QStringLiteral("INSERT INTO bitacora_exoticas (id_ch, fecha, jugada, monto, id_hipodromo, carrera, "
                               "nu_boleto, hora, cantidad, id_usuario, factor, id_usuariointo, motivo, hora_operacion) "
                               "VALUES (1, ?, '1-2/3', 6, 1, 5, '2122101', '11:00:00', 3, 5, 1, 1, 'ANULADO', '12:30:00')"),
@@ -249,7 +250,7 @@ TEST_F(Reportes, BoletosEliminadosDeAmbosTiposPorCentroYFecha)
                                                    "2122101", "ANULADO", "12:30:00", "3", "1"}));
     EXPECT_TRUE(guion->mostrados.isEmpty());
 
-    // An empty box names no centre; a centre the user may not see neither.
+    // Una caja vacía no nombra ningún centro; un centro que el usuario no puede ver, tampoco.
     for (const char* caja : {"", "CENTRO INEXISTENTE"}) {
         v.Combo_grupo->setEditText(QString::fromUtf8(caja));
         v.Boton_procesar_Click();
@@ -314,16 +315,16 @@ TEST_F(Reportes, DividendosConEmpateDobladosComoLosDelPrimero)
     v.DTPicker1->setDate(kNegocio);
     v.Combo_Hipodromo->setEditText(QStringLiteral("GULFSTREAM PARK"));
     v.Boton_procesar_Click();
-    ASSERT_EQ(v.ListView3->topLevelItemCount(), 2);  // race 1, then the closing row
+    ASSERT_EQ(v.ListView3->topLevelItemCount(), 2);  // carrera 1, y luego la fila de cierre
     const QStringList r = fila(*v.ListView3, 0);
     EXPECT_EQ(r[0], QStringLiteral("1"));
     EXPECT_EQ(r[1], QStringLiteral("4"));
-    EXPECT_EQ(r[2], QStringLiteral("4.2"));   // win, per two units
+    EXPECT_EQ(r[2], QStringLiteral("4.2"));   // ganador, por dos unidades
     EXPECT_EQ(r[3], QStringLiteral("3"));     // place
     EXPECT_EQ(r[10], QStringLiteral("20"));   // Exacta
-    EXPECT_EQ(r[11], QStringLiteral("35.5")); // Trifecta as stored
-    EXPECT_EQ(r[24], QStringLiteral("7"));    // dead-heat horse
-    EXPECT_EQ(r[25], QStringLiteral("6.5"));  // its win dividend, doubled too
+    EXPECT_EQ(r[11], QStringLiteral("35.5")); // Trifecta tal como está guardada
+    EXPECT_EQ(r[24], QStringLiteral("7"));    // caballo en empate
+    EXPECT_EQ(r[25], QStringLiteral("6.5"));  // su dividendo a ganador, también doblado
     EXPECT_EQ(v.ListView3->topLevelItem(1)->data(0, Qt::UserRole).toString(), QStringLiteral("Space"));
     EXPECT_TRUE(guion->mostrados.isEmpty());
 
@@ -331,6 +332,40 @@ TEST_F(Reportes, DividendosConEmpateDobladosComoLosDelPrimero)
     v.Boton_procesar_Click();
     EXPECT_EQ(v.ListView3->topLevelItemCount(), 1);
     EXPECT_EQ(guion->ultimo(), kSinRegistros);
+}
+
+// El hipódromo y el centro elegidos con el ratón en su lista se quedan y se procesan como si
+// se hubieran tecleado.
+TEST_F(Reportes, LoElegidoConElRatonSeQueda)
+{
+    kt::central().ejecutar(QStringLiteral("INSERT INTO carreras (fecha, carrera, caballo, nu_caballo, id_hipodromo, "
+                                          "llegada1a, div_win1a) VALUES (?, 1, 'C', 1, 1, 1, 2.5)"),
+                           {kNegocio});
+    directa("ma_principal", kNegocio, 1, 5, 25, 0, 0);
+    // Elige en la caja con el ratón, procesa con un clic y devuelve la primera celda listada.
+    const auto elegirYProcesar = [&](auto& v, QComboBox& caja, const QString& texto) -> QString {
+        v.show();
+        v.activateWindow();
+        QApplication::processEvents();
+        v.DTPicker1->setDate(kNegocio);
+        if (!ElegirConRaton(caja, texto))
+            return QStringLiteral("(no se pudo elegir)");
+        EXPECT_EQ(caja.currentText(), texto);
+        ClicEnVentana(*v.Boton_procesar);
+        EXPECT_TRUE(guion->mostrados.isEmpty()) << guion->ultimo().toStdString();
+        return v.ListView3->topLevelItemCount() > 0 ? v.ListView3->topLevelItem(0)->text(0) : QString();
+    };
+    {
+        Form_Rpt_Dividendos v;
+        EXPECT_EQ(elegirYProcesar(v, *v.Combo_Hipodromo, QStringLiteral("GULFSTREAM PARK")), QStringLiteral("1"));
+    }
+    Form_RPT_CuadreTaqWIn v;
+    EXPECT_EQ(elegirYProcesar(v, *v.Combo_grupo, QStringLiteral("CENTRO UNO")), QStringLiteral("taquilla"));
+    // Volver a entrar en la caja la vacía y la rellena, como siempre.
+    ClicEnVentana(*v.DTPicker1);
+    ClicEnVentana(*v.Combo_grupo, v.Combo_grupo->rect().topLeft() + QPoint(4, 4));
+    EXPECT_EQ(v.Combo_grupo->currentText(), QString());
+    EXPECT_GT(v.Combo_grupo->count(), 0);
 }
 
 TEST_F(Reportes, CuadreDelDiaAlVisorYAPdf)
@@ -351,12 +386,12 @@ TEST_F(Reportes, CuadreDelDiaAlVisorYAPdf)
     ASSERT_EQ(filas.filas(), 2);
     EXPECT_TRUE(leido.contains(QStringLiteral("CENTRO UNO"))) << leido.toStdString();
     EXPECT_TRUE(leido.contains(QStringLiteral("CENTRO TRES")));
-    EXPECT_TRUE(leido.contains(QStringLiteral("1,234.50")));  // sold
-    EXPECT_TRUE(leido.contains(QStringLiteral("1,134.50")));  // balance
-    EXPECT_TRUE(leido.contains(QStringLiteral("1,224.50")));  // total balance
+    EXPECT_TRUE(leido.contains(QStringLiteral("1,234.50")));  // vendido
+    EXPECT_TRUE(leido.contains(QStringLiteral("1,134.50")));  // saldo
+    EXPECT_TRUE(leido.contains(QStringLiteral("1,224.50")));  // saldo total
     delete visor;
 
-    // Nothing in the range: the message, and no print button.
+    // Nada en el rango: el mensaje, y ningún botón de imprimir.
     v.DTPicker1->setDate(kNegocio.addDays(5));
     v.DTPicker2->setDate(kNegocio.addDays(6));
     v.Command3_Click();
@@ -365,8 +400,9 @@ TEST_F(Reportes, CuadreDelDiaAlVisorYAPdf)
     EXPECT_EQ(guion->ultimo(), kSinRegistros);
 }
 
-// A centre whose name is longer than the report table's column (its own column holds 100,
-// the report 45) is named in the message, and the run leaves the report table as it was.
+// Un centro cuyo nombre es más largo que la columna de la tabla de reporte (su propia columna
+// admite 100, la del reporte 45) se nombra en el mensaje, y la corrida deja la tabla de
+// reporte como estaba.
 TEST_F(Reportes, UnCentroQueElReporteNoGuardaSeNombraYNadaCambia)
 {
     archivado(3, kAyer, 90, 0, 0);
@@ -397,7 +433,7 @@ TEST_F(Reportes, CuadrePorTaquillaConSuTotalYSuReporte)
     {
         Form_RPT_CuadreTaqWIn v;
         v.DTPicker1->setDate(kNegocio);
-        v.Boton_procesar_Click();  // the box is hidden: the own centre
+        v.Boton_procesar_Click();  // la caja está oculta: el centro propio
         ASSERT_EQ(v.ListView3->topLevelItemCount(), 5);
         EXPECT_EQ(fila(*v.ListView3, 0), (QStringList{"taqbs", "60", "30", "0", "30", "30"}));
         EXPECT_EQ(fila(*v.ListView3, 1), (QStringList{"taqdos", "10", "0", "4", "6", "10"}));
@@ -411,12 +447,12 @@ TEST_F(Reportes, CuadrePorTaquillaConSuTotalYSuReporte)
         EXPECT_EQ(visor->windowTitle(), QStringLiteral("REPORTE RESULTADOS TAQUILLA"));
         const QString leido = hojasPdf(*visor).join(QLatin1Char('\f'));
         ASSERT_FALSE(leido.isEmpty());
-        EXPECT_TRUE(leido.contains(QStringLiteral("510.00"))) << leido.toStdString();  // 60 × 8.5, in Bs
+        EXPECT_TRUE(leido.contains(QStringLiteral("510.00"))) << leido.toStdString();  // 60 × 8.5, en Bs
         EXPECT_TRUE(leido.contains(QStringLiteral("En Bs")));
         EXPECT_TRUE(leido.contains(QStringLiteral("En Dolares")));
         delete visor;
         v.close();
-        EXPECT_EQ(principal.barras, 0);  // a "Gerente" closing changes nothing on the main window
+        EXPECT_EQ(principal.barras, 0);  // el cierre de un "Gerente" no cambia nada en la ventana principal
     }
     sesion("Administrador");
     {

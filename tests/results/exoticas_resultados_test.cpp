@@ -186,7 +186,7 @@ TEST_F(ExoticasTest, ReprocesarLimpiaSuAlcanceYDejaLosPagados)
     const Vendido parcialOtroCentro = venderExotica(JuegoResultado::Exacta, box({1, 3, 4}, 2), 2, kBolivares, {4});
     const Vendido trifecta = venderExotica(JuegoResultado::Trifecta, {{5, 2, 3, 0}});
     procesar(JuegoResultado::Trifecta);
-    procesar(JuegoResultado::Exacta, {}, QStringLiteral("CENTRO HIPICO PRINCIPAL"));
+    procesar(JuegoResultado::Exacta, {}, QStringLiteral("LAS MERCEDES"));
     // Procesando un centro, los boletos del otro no se tocan: ni premios ni devoluciones.
     EXPECT_EQ(estadoExotica(viejoOtroCentro).estatus, 0);
     EXPECT_EQ(estadoExotica(parcialOtroCentro).estatus, 0);
@@ -197,7 +197,7 @@ TEST_F(ExoticasTest, ReprocesarLimpiaSuAlcanceYDejaLosPagados)
     // El resultado se corrige, primero en un centro y luego en todos.
     Resultado_ corregido;
     corregido.lugares = {"2", "5", "3", "1"};
-    const ResultadoProcesoExotico uno = procesar(JuegoResultado::Exacta, corregido, QStringLiteral("CENTRO HIPICO PRINCIPAL"));
+    const ResultadoProcesoExotico uno = procesar(JuegoResultado::Exacta, corregido, QStringLiteral("LAS MERCEDES"));
     EXPECT_EQ(uno.pagadosIntactos, 1);
     EXPECT_EQ(estadoExotica(viejo).estatus, 0);
     EXPECT_EQ(estadoExotica(nuevo).estatus, 1);

@@ -8,6 +8,7 @@
 #include "results/Frame_Procesar.h"
 #include "results/resultados_datos.h"
 #include "support/DialogosGuion.h"
+#include "support/RatonListas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -195,8 +196,8 @@ TEST_F(FrameProcesarTest, LaListaDeCentrosSeRehaceAlRecibirElFoco)
     centros->setFocus();
     EXPECT_EQ(centros->currentText(), QString());
     ASSERT_EQ(centros->count(), 3);
-    EXPECT_EQ(centros->itemText(0), QStringLiteral("CENTRO HIPICO BOLIVARES"));
-    EXPECT_EQ(centros->itemText(1), QStringLiteral("CENTRO HIPICO PRINCIPAL"));
+    EXPECT_EQ(centros->itemText(0), QStringLiteral("BOLIVAR"));
+    EXPECT_EQ(centros->itemText(1), QStringLiteral("LAS MERCEDES"));
     EXPECT_EQ(centros->itemText(2), QStringLiteral("TODOS"));
 
     // Otra ventana dejó la instantánea pasada su última fila.
@@ -206,6 +207,19 @@ TEST_F(FrameProcesarTest, LaListaDeCentrosSeRehaceAlRecibirElFoco)
     centros->setFocus();
     ASSERT_EQ(centros->count(), 1);
     EXPECT_EQ(centros->itemText(0), QStringLiteral("TODOS"));
+}
+
+TEST_F(FrameProcesarTest, ElCentroElegidoConElRatonSeQueda)
+{
+    QComboBox* centros = combo("Combo_Hipicos");
+    ventana->resize(panel->geometry().bottomRight().x() + 1, panel->geometry().bottomRight().y() + 1);
+    QApplication::processEvents();
+    dato(1)->setFocus();
+    ASSERT_TRUE(ElegirConRaton(*centros, QStringLiteral("TODOS")));
+    EXPECT_EQ(centros->currentText(), QStringLiteral("TODOS"));
+    ASSERT_EQ(centros->count(), 3) << "cerrar la lista no la rellena";
+    ASSERT_TRUE(ElegirConRaton(*centros, centros->itemText(0)));
+    EXPECT_EQ(centros->currentText(), centros->itemText(0));
 }
 
 TEST_F(FrameProcesarTest, ProcesarDividendosRechazaEnSuOrdenSinEscribirNada)

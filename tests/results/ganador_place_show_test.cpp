@@ -171,13 +171,13 @@ TEST_F(GanadorPlaceShowTest, UnCentroSoloReiniciaYMarcaEseCentroYSusFilasDeSubas
     auto corregida = kLlegada;
     corregida[1] = QStringLiteral("4");
     corregida[21] = QStringLiteral("8");
-    const EstadoCarrera soloBolivares = estadoCarrera(kHipodromo, QStringLiteral("CENTRO HIPICO BOLIVARES"));
+    const EstadoCarrera soloBolivares = estadoCarrera(kHipodromo, QStringLiteral("BOLIVAR"));
     ASSERT_TRUE(soloBolivares.centro.has_value());
     procesar(soloBolivares, llegada(corregida));
 
     EXPECT_EQ(estadoDirecta(principal5).estatus, 1);
     EXPECT_NEAR(estadoDirecta(principal5).cobrado, 30, 1e-9);
-    // Ya no gana: BOLIVARES le devuelve el 10 % de su apuesta en el mismo proceso.
+    // Ya no gana: BOLIVAR le devuelve el 10 % de su apuesta en el mismo proceso.
     EXPECT_EQ(estadoDirecta(bolivares5).estatus, 1);
     EXPECT_NEAR(estadoDirecta(bolivares5).cobrado, 1, 1e-9);
     EXPECT_EQ(estadoDirecta(bolivares4).estatus, 1);
@@ -198,8 +198,8 @@ TEST_F(GanadorPlaceShowTest, LasDevolucionesAlcanzanSoloLosPerdedoresDeLosCentro
     kt::central().ejecutar(QStringLiteral("UPDATE ma_principal SET estatus = 4, cobrado = 6 WHERE numero = ?"),
                            {retirado.clave});
 
-    // Procesar sólo el centro principal no devuelve nada a BOLIVARES, cuyos boletos siguen sin liquidar.
-    const EstadoCarrera principal = estadoCarrera(kHipodromo, QStringLiteral("CENTRO HIPICO PRINCIPAL"));
+    // Procesar sólo el centro principal no devuelve nada a BOLIVAR, cuyos boletos siguen sin liquidar.
+    const EstadoCarrera principal = estadoCarrera(kHipodromo, QStringLiteral("LAS MERCEDES"));
     EXPECT_EQ(procesar(principal).devueltos, 0);
     const SellosCarrera sellos = SellosGanadorPlaceShow(principal.carrera, 2.8, kt::claveCifrado());
     EXPECT_EQ(estadoDirecta(perdedor).estatus, 0);

@@ -18,8 +18,8 @@ using pick_datos::kFecha;
 
 inline constexpr qint64 kHipodromo = 1;
 inline constexpr qint64 kAdministrador = 2;
-inline const QString kPrincipal = QStringLiteral("CENTRO HIPICO PRINCIPAL");   // id_ch 1
-inline const QString kBolivares = QStringLiteral("CENTRO HIPICO BOLIVARES");   // id_ch 2
+inline const QString kPrincipal = QStringLiteral("LAS MERCEDES");   // id_ch 1
+inline const QString kBolivares = QStringLiteral("BOLIVAR");   // id_ch 2
 
 inline void preparar()
 {

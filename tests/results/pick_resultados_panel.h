@@ -51,7 +51,7 @@ struct Panel {
         centros = new QComboBox(resultados.get());
         centros->setObjectName(QStringLiteral("Combo_Hipicos"));
         centros->setEditable(true);
-        centros->addItems({QStringLiteral("CENTRO HIPICO PRINCIPAL"), QStringLiteral("CENTRO HIPICO BOLIVARES"),
+        centros->addItems({QStringLiteral("LAS MERCEDES"), QStringLiteral("BOLIVAR"),
                            QStringLiteral("TODOS")});
         centros->setCurrentText(QStringLiteral("TODOS"));
         picks = qobject_cast<Frame_Picks2*>(

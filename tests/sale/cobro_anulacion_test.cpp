@@ -48,11 +48,11 @@ TEST_F(AnulacionTest, UnBoletoDirectoPasaEnteroABitacora)
     const ConsultaAnulacion c = BuscarBoletoAnulable(kt::central(), v.numero, kUsuario, kCentro);
     ASSERT_EQ(c.rechazo, RechazoAnulacion::Ninguno);
     ASSERT_TRUE(c.boleto);
-    EXPECT_EQ(u8(c.boleto->centro), "CENTRO HIPICO PRINCIPAL");
+    EXPECT_EQ(u8(c.boleto->centro), "LAS MERCEDES");
     EXPECT_DOUBLE_EQ(c.boleto->monto, 3.75);
     EXPECT_EQ(u8(c.boleto->caballo), "5");
     EXPECT_EQ(u8(TextoConfirmacionAnulacion(*c.boleto)),
-              ".\r\r\rBOLETO PERTENECE AL HIPICO : CENTRO HIPICO PRINCIPAL\r\r\rPOR UN MONTO DE  3.75\r\r"
+              ".\r\r\rBOLETO PERTENECE AL HIPICO : LAS MERCEDES\r\r\rPOR UN MONTO DE  3.75\r\r"
               "AL CABALLO: 5\r\rEN LA CARRERA N#: 3 \r\r.");
 
     ASSERT_EQ(AnularBoleto(kt::central(), *c.boleto, QStringLiteral("SE EQUIVOCÓ DE CABALLO"), kUsuario, kCentro),

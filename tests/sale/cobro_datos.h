@@ -41,8 +41,8 @@ inline void prepararBase(QDate fecha = kHoy, int dias = 3, int funtdolar = 1, QT
     kt::central().ejecutar(
         QStringLiteral("INSERT INTO configuracion (id_configuracion, fecha, hora, dias, funtdolar) VALUES (1, ?, ?, ?, ?)"),
         {fecha, hora, dias, funtdolar});
-    kt::central().ejecutar(QStringLiteral("INSERT INTO centroshipicos (id_ch, ch) VALUES (1, 'CENTRO HIPICO PRINCIPAL'), "
-                                          "(2, 'CENTRO HIPICO BOLIVARES')"));
+    kt::central().ejecutar(QStringLiteral("INSERT INTO centroshipicos (id_ch, ch) VALUES (1, 'LAS MERCEDES'), "
+                                          "(2, 'BOLIVAR')"));
     kt::central().ejecutar(
         QStringLiteral("INSERT INTO hipodromos (id_hipodromo, hipodromo, estatus, id_clase) VALUES (1, 'GULFSTREAM PARK', 1, 1), "
                        "(2, 'AQUEDUCT', 1, 2)"));
@@ -162,7 +162,8 @@ inline void premiarExotica(const Vendido& v, double premio, int estatus = 1)
 }
 
 // Un boleto ya archivado en un histórico, con el número dado (los números no llevan año).
-// The working key a history row keeps: any, as long as no two rows of a date share it.
+// La llave de trabajo que guarda una fila histórica: cualquiera, con tal de que dos filas de
+// una misma fecha no la compartan.
 inline qint64 claveDeTrabajo()
 {
     static qint64 siguiente = 0;

@@ -120,9 +120,9 @@ TEST(DividendosReciboTest, LaLineaDelDividendoPorJuego)
 Recibo reciboDePrueba()
 {
     Recibo r;
-    r.nombreCentro = QStringLiteral("CENTRO HIPICO PRINCIPAL");
+    r.nombreCentro = QStringLiteral("LAS MERCEDES");
     r.juego = QStringLiteral("DIRECTA");
-    r.nombreUsuario = QStringLiteral("TAQUILLA 1");
+    r.nombreUsuario = QStringLiteral("PEDRO LUGO");
     r.fecha = QDate(2026, 12, 21);
     r.hora = QTime(9, 5, 7);
     r.hipodromo = QStringLiteral("GULFSTREAM PARK");
@@ -136,8 +136,8 @@ Recibo reciboDePrueba()
 TEST(ReciboTest, LosBytesEnCrudo)
 {
     const QByteArray esperado =
-        crudo({QStringLiteral("            ----- RECIBO DE PAGO -----"), QString(), "CENTRO HIPICO PRINCIPAL",
-               "Juego: DIRECTA", "Taquilla: TAQUILLA 1", "F: 21-12-2026 H: 09:05:07", "H: GULFSTREAM PARK C: 3",
+        crudo({QStringLiteral("            ----- RECIBO DE PAGO -----"), QString(), "LAS MERCEDES",
+               "Juego: DIRECTA", "Taquilla: PEDRO LUGO", "F: 21-12-2026 H: 09:05:07", "H: GULFSTREAM PARK C: 3",
                "BOLETO: 1122157", "Dividendos: G: 4.2 P: 3 S: 2.1", QString(37, QLatin1Char('-')), "PREMIO : $1,234.50",
                QString(37, QLatin1Char('-')), QString(), QString(), QString()}) +
         QByteArray("\x1b" "d\x01\r\n\x1bm\r\n");
@@ -153,8 +153,8 @@ TEST(ReciboTest, LosBytesEnCrudo)
 TEST(ReciboTest, LosTextosDeLaImpresora)
 {
     EXPECT_EQ(textos(LineasRecibo(reciboDePrueba())),
-              QStringList({"----- RECIBO DE PAGO -----", "CENTRO HIPICO PRINCIPAL", ".", "Juego: DIRECTA", ".",
-                           "Taquilla: TAQUILLA 1", "F: 21-12-2026 H: 09:05:07", "H: GULFSTREAM PARK C: 3",
+              QStringList({"----- RECIBO DE PAGO -----", "LAS MERCEDES", ".", "Juego: DIRECTA", ".",
+                           "Taquilla: PEDRO LUGO", "F: 21-12-2026 H: 09:05:07", "H: GULFSTREAM PARK C: 3",
                            "BOLETO: 1122157", "Dividendos: G: 4.2 P: 3 S: 2.1", QString(37, QLatin1Char('-')),
                            "PREMIO : $1,234.50", QString(37, QLatin1Char('-')), ".", "."}));
 }
@@ -212,8 +212,8 @@ TEST(ReciboTest, ElPremioVaConLetraDe12)
 ResumenVentas resumenDePrueba()
 {
     ResumenVentas r;
-    r.nombreCentro = QStringLiteral("CENTRO HIPICO PRINCIPAL");
-    r.nombreUsuario = QStringLiteral("TAQUILLA 1");
+    r.nombreCentro = QStringLiteral("LAS MERCEDES");
+    r.nombreUsuario = QStringLiteral("PEDRO LUGO");
     r.fecha = QDate(2026, 12, 19);
     r.hora = QTime(18, 0, 1);
     r.fechaPC = QDate(2026, 12, 21);
@@ -228,7 +228,7 @@ TEST(ResumenVentasTest, EnCrudoConElPulsoDeLaGaveta)
     const QString guiones(39, QLatin1Char('-'));
     const QByteArray esperado =
         crudo({"              QUIREL HIPISMO ", QString(), "             RESUMEN DE VENTAS", QString(), QString(),
-               "CENTRO HIPICO PRINCIPAL", "TAQUILLA TAQUILLA 1", "FECHA: 19-12-2026", "HORA: 18:00:01",
+               "LAS MERCEDES", "TAQUILLA PEDRO LUGO", "FECHA: 19-12-2026", "HORA: 18:00:01",
                "H.: GULFSTREAM PARK C.: todas", "VENTA : $39.00", "PREMIOS PAGADOS : $23.00", "POR PAGAR : $63.00",
                "SALDO : -$47.00", guiones, "MONTO EN CAJA : $16.00", guiones, "BOLETOS VENDIDOS : 8",
                "BOLETOS PAGADOS  : 3", "BOLETOS POR PAGAR: 3", "BOLETOS ANULADOS : 5", QString()}) +
@@ -243,8 +243,8 @@ TEST(ResumenVentasTest, PorLaImpresoraYLaLineaDelHipodromo)
     r.carrera = QStringLiteral("05");
     const QString g38(38, QLatin1Char('-'));
     EXPECT_EQ(textos(LineasResumenVentas(r)),
-              QStringList({"    QUIREL HIPISMO ", "  RESUMEN DE VENTAS", ".", "CENTRO HIPICO PRINCIPAL", ".",
-                           "Taq:: TAQUILLA 1", "Fecha: 19-12-2026", "Hora: 18:00:01 FI.:21-12-2026",
+              QStringList({"    QUIREL HIPISMO ", "  RESUMEN DE VENTAS", ".", "LAS MERCEDES", ".",
+                           "Taq:: PEDRO LUGO", "Fecha: 19-12-2026", "Hora: 18:00:01 FI.:21-12-2026",
                            "H.: GULFSTREAM PARK C.: 05", g38, "Venta : $39.00", "Pagado : $23.00",
                            "Por Pagar : $63.00", "Saldo : -$47.00", g38, "Monto Caja : $16.00",
                            QString(39, QLatin1Char('-')), "Boletos Vendidos : 8", "Boletos Pagados  : 3",
@@ -261,20 +261,20 @@ TEST(ResumenVentasTest, PorLaImpresoraYLaLineaDelHipodromo)
 TEST(ResumenRetiradosTest, LasCarrerasConSusCaballos)
 {
     ResumenRetirados r;
-    r.nombreCentro = QStringLiteral("CENTRO HIPICO PRINCIPAL");
-    r.nombreUsuario = QStringLiteral("TAQUILLA 1");
+    r.nombreCentro = QStringLiteral("LAS MERCEDES");
+    r.nombreUsuario = QStringLiteral("PEDRO LUGO");
     r.fecha = QDate(2026, 12, 21);
     r.hora = QTime(9, 30, 0);
     r.hipodromo = QStringLiteral("GULFSTREAM PARK");
     r.carreras = {{5, {3, 7}}, {8, {1}}};
     const QString g38(38, QLatin1Char('-'));
     EXPECT_EQ(textos(LineasResumenRetirados(r)),
-              QStringList({"QUIREL HIPISMO ", "RESUMEN DE RETIRADOS", ".", "CENTRO HIPICO PRINCIPAL", ".",
-                           "Taq:: TAQUILLA 1", "Fecha: 2026-12-21Hora: 09:30:00", "H.: GULFSTREAM PARK", g38,
+              QStringList({"QUIREL HIPISMO ", "RESUMEN DE RETIRADOS", ".", "LAS MERCEDES", ".",
+                           "Taq:: PEDRO LUGO", "Fecha: 2026-12-21Hora: 09:30:00", "H.: GULFSTREAM PARK", g38,
                            "C(5) : 3,7", "C(8) : 1", g38}));
     EXPECT_EQ(textosConTamano(LineasResumenRetirados(r)),
-              QStringList({"14|QUIREL HIPISMO ", "0|RESUMEN DE RETIRADOS", "0|.", "0|CENTRO HIPICO PRINCIPAL", "0|.",
-                           "0|Taq:: TAQUILLA 1", "0|Fecha: 2026-12-21Hora: 09:30:00", "10|H.: GULFSTREAM PARK",
+              QStringList({"14|QUIREL HIPISMO ", "0|RESUMEN DE RETIRADOS", "0|.", "0|LAS MERCEDES", "0|.",
+                           "0|Taq:: PEDRO LUGO", "0|Fecha: 2026-12-21Hora: 09:30:00", "10|H.: GULFSTREAM PARK",
                            "0|" + g38, "0|C(5) : 3,7", "0|C(8) : 1", "0|" + g38}));
     for (const PasoImpresora& p : LineasResumenVentas(resumenDePrueba()).impresora)
         EXPECT_NE(p.tipo, PasoImpresora::Tipo::TamanoLetra);  // el de ventas va todo con la letra de los ajustes

@@ -16,7 +16,7 @@
 
 namespace demo_datos {
 
-inline const QDate kFecha(2026, 12, 21);
+inline const QDate kFecha = kt::kDiaDemo;
 
 // Carga la demostración la primera vez que se llama en el programa y vacía las tablas dadas.
 inline void cargarYVaciar(std::span<const char* const> tablas)
@@ -41,7 +41,7 @@ inline void sesion(bool dolar = true)
     Sesion& s = SesionActual();
     taquilleros::poner(s, dolar);
     s.IdGrupo = 1;
-    s.NombreCentro = dolar ? QStringLiteral("CENTRO HIPICO PRINCIPAL") : QStringLiteral("CENTRO HIPICO BOLIVARES");
+    s.NombreCentro = dolar ? QStringLiteral("LAS MERCEDES") : QStringLiteral("BOLIVAR");
     ParametrosCentro& p = ParametrosActuales();
     p.NombreEmpresa = dolar ? QStringLiteral("KESTO LANE PRINCIPAL C.A.") : QStringLiteral("KESTO LANE OCCIDENTE C.A.");
     p.RifEmpresa = dolar ? QStringLiteral("J-40123456-7") : QStringLiteral("J-40123457-5");

@@ -44,8 +44,8 @@ DatosImpresoExotico exacta()
     d.rifEmpresa = QStringLiteral("J-40123456-7");
     d.direccionEmpresa = QStringLiteral("AV. PRINCIPAL, LOCAL 1");
     d.telefonoEmpresa = QStringLiteral("0212-555-0110");
-    d.nombreCentro = QStringLiteral("CENTRO HIPICO PRINCIPAL");
-    d.nombreUsuario = QStringLiteral("TAQUILLA 1");
+    d.nombreCentro = QStringLiteral("LAS MERCEDES");
+    d.nombreUsuario = QStringLiteral("PEDRO LUGO");
     return d;
 }
 
@@ -61,8 +61,8 @@ QByteArray crudoExacta()
     b += kGuiones + E;
     b += E + " KESTO LANE INT" + E + " J-40123456-7" + E;
     b += E;
-    b += "CH:CENTRO HIPICO PRINCIPAL" + E;
-    b += "TAQ: TAQUILLA 1" + E;
+    b += "CH:LAS MERCEDES" + E;
+    b += "TAQ: PEDRO LUGO" + E;
     b += "F: 21-12-2026H: 09:00:00" + E;
     b += "H: GULFSTREAM PARK C: 2 F: $0.5" + E;
     b += "EX: + 2+ 6-> Comb." + E;
@@ -102,8 +102,8 @@ TEST(ImpresoExotico, LineasDeLaImpresoraConElCodigoEntreLosPuntos)
         QString(37, QLatin1Char('-')),
         QStringLiteral(" KESTO LANE INT"),
         QStringLiteral(" J-40123456-7"),
-        QStringLiteral("Ch. CENTRO HIPICO PRINCIPAL"),
-        QStringLiteral("Taq.: TAQUILLA 1"),
+        QStringLiteral("Ch. LAS MERCEDES"),
+        QStringLiteral("Taq.: PEDRO LUGO"),
         QStringLiteral("F: 21-12-2026 H: 09:00:00"),
         QStringLiteral("H: GULFSTREAM PARK C: 2 F: $0.5"),
         QStringLiteral("EX.: + 2+ 6-> Comb."),
@@ -186,11 +186,11 @@ TEST(ImpresoExotico, CabecerasYMonedas)
 
     d.impresionDatos = 0;
     l = LineasBoletoExotico(d);
-    EXPECT_EQ(textosImpresora(l)[3], QStringLiteral("Ch. CENTRO HIPICO PRINCIPAL"));
+    EXPECT_EQ(textosImpresora(l)[3], QStringLiteral("Ch. LAS MERCEDES"));
     // Sin cabecera, en crudo: los guiones, una sola línea vacía y el centro.
     EXPECT_EQ(l.crudo[2], (LineaCruda{QString(37, QLatin1Char('-')), true}));
     EXPECT_EQ(l.crudo[3], (LineaCruda{QString(), true}));
-    EXPECT_EQ(l.crudo[4].texto, QStringLiteral("CH:CENTRO HIPICO PRINCIPAL"));
+    EXPECT_EQ(l.crudo[4].texto, QStringLiteral("CH:LAS MERCEDES"));
 
     // Moneda nacional: el monto guardado en dólares por el valor del dólar.
     d.juego = CodigoJuego::Superfecta;

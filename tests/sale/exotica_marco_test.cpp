@@ -339,8 +339,8 @@ TEST_F(MarcoExotico, VentaDeLaExactaGuardaImprimeYDejaElMarcoListo)
     d.impresionDatos = 1;
     d.empresa = QStringLiteral("KESTO LANE INT");
     d.rif = QStringLiteral("J-40123456-7");
-    d.nombreCentro = QStringLiteral("CENTRO HIPICO PRINCIPAL");
-    d.nombreUsuario = QStringLiteral("TAQUILLA 1");
+    d.nombreCentro = QStringLiteral("LAS MERCEDES");
+    d.nombreUsuario = QStringLiteral("PEDRO LUGO");
     EXPECT_EQ(impreso(), BytesCrudos(LineasBoletoExotico(d).crudo));
 
     // El marco queda limpio, con cantidad 1 y el primer factor, aunque se usaba el segundo.

@@ -334,8 +334,8 @@ QByteArray crudoPickDos(const char* costo)
     b += linea(" KESTO LANE INT");
     b += linea(" J-40123456-7");
     b += e;
-    b += linea("CH:CENTRO HIPICO PRINCIPAL");
-    b += linea("TAQ: TAQUILLA 1");
+    b += linea("CH:LAS MERCEDES");
+    b += linea("TAQ: PEDRO LUGO");
     b += linea("F: 21-12-2026H: 15:04:05");  // la hora del equipo, no la de negocio
     b += linea("H: GULFSTREAM PARK C: 1 F: $1");
     b += linea("P2: 4 / 7");
@@ -424,7 +424,7 @@ TEST_F(MarcoPick, EnMonedaNacionalGuardaDolaresEImprimeBolivares)
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     const QByteArray bytes = archivo.readAll();
     EXPECT_TRUE(bytes.contains("Costo: Bs 91.00\x1b\x19\r\n")) << bytes.toStdString();
-    EXPECT_TRUE(bytes.contains("CH:CENTRO HIPICO BOLIVARES")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("CH:BOLIVAR")) << bytes.toStdString();
 }
 
 TEST_F(MarcoPick, PorLaImpresoraDeQtElCodigoDeBarrasEsElNumeroDelBoleto)

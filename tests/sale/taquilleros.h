@@ -11,7 +11,7 @@ inline void poner(Sesion& s, bool dolar)
 {
     s.IdUsuario = dolar ? 5 : 6;
     s.LoginUsuario = dolar ? QStringLiteral("taquilla") : QStringLiteral("taquillabs");
-    s.NombreUsuario = dolar ? QStringLiteral("TAQUILLA 1") : QStringLiteral("TAQUILLA BS");
+    s.NombreUsuario = dolar ? QStringLiteral("PEDRO LUGO") : QStringLiteral("ROSA VARGAS");
     s.NivelActual = QStringLiteral("Taquilla");
     s.IdCentro = dolar ? 1 : 2;
     s.MascaraUsuario = dolar ? 1 : 0;

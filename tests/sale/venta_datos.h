@@ -41,8 +41,8 @@ inline void cargar(Conexion& c = ConexionCentral())
         "(2, 'CENTRO DOS', 40, 'EMPRESA DOS C.A.', 'J-2', 'AV. DOS', '0212-2', 0, 0, 0)"));
     c.ejecutar(QStringLiteral(
         "INSERT INTO usuarios (usuario, estatus, id_ch, nombre, nivel, id_usuario, mascara) VALUES "
-        "('taquilla', 'Activo', 1, 'TAQUILLA 1', 'Taquilla', 5, 1), "
-        "('taquillabs', 'Activo', 2, 'TAQUILLA BS', 'Taquilla', 6, 0)"));
+        "('taquilla', 'Activo', 1, 'PEDRO LUGO', 'Taquilla', 5, 1), "
+        "('taquillabs', 'Activo', 2, 'ROSA VARGAS', 'Taquilla', 6, 0)"));
     c.ejecutar(QStringLiteral("INSERT INTO hipodromos (id_hipodromo, hipodromo, estatus, id_clase) VALUES "
                               "(1, 'GULFSTREAM PARK', 1, 1), (2, 'AQUEDUCT', 1, 2), "
                               "(3, 'HIPODROMO INACTIVO', 0, 1), (4, 'SANTA ANITA', 1, 1)"));

@@ -38,7 +38,7 @@ DatosBoletoWps boletoDeEjemplo()
     d.direccionEmpresa = QStringLiteral("AV. UNO");
     d.telefonoEmpresa = QStringLiteral("0212-1");
     d.nombreCentro = QStringLiteral("CENTRO UNO");
-    d.nombreUsuario = QStringLiteral("TAQUILLA 1");
+    d.nombreUsuario = QStringLiteral("PEDRO LUGO");
     return d;
 }
 
@@ -89,7 +89,7 @@ TEST(BoletoWps, LineasDeLaImpresoraEnSuOrden)
     const LineasBoleto l = LineasBoletoWps(boletoDeEjemplo());
     EXPECT_EQ(textosImpresora(l),
               (QStringList{QStringLiteral("   QUIREL HIPISMO"), QStringLiteral(" KESTO LANE"), QStringLiteral(" J-40123456-7"),
-                           QStringLiteral("Ch. CENTRO UNO"), QStringLiteral("Taq.: TAQUILLA 1"),
+                           QStringLiteral("Ch. CENTRO UNO"), QStringLiteral("Taq.: PEDRO LUGO"),
                            QStringLiteral("F: 20-12-2026 H: 13:47:30"), QStringLiteral("H: GULFSTREAM PARK C: 2"),
                            QStringLiteral("Monto Win: 10"), QStringLiteral("Monto Show: 2.5"),
                            QStringLiteral("CAB.: (7) PEÑA DORADA"), QStringLiteral("Boleto: 112201"),
@@ -142,7 +142,7 @@ TEST(BoletoWps, BytesEnCrudoUnoPorUno)
     const QByteArray E("\x1b\x19\r\n", 4);
     const QByteArray crlf("\r\n", 2);
     const QByteArray esperado = QByteArray("    QUIREL HIPISMO") + E + E + " KESTO LANE" + E + " J-40123456-7" + E + E +
-                                "CH:CENTRO UNO" + E + "TAQ: TAQUILLA 1" + E + "F: 20-12-2026H: 13:47:30" + E +
+                                "CH:CENTRO UNO" + E + "TAQ: PEDRO LUGO" + E + "F: 20-12-2026H: 13:47:30" + E +
                                 "Boleto: 112201" + E + "H: GULFSTREAM PARK C: 2" + E + "Cab.: (7) PE\xd1" "A DORADA" + E +
                                 "Monto Win: 10 " + crlf + E + "Monto Show: 2.5 " + crlf + E + "Costo: $12.50" + E + E +
                                 "Boleto caduca a los 30 d\xed" "as" + E + E + "Autorizado por Apuestas Vantor" + crlf +

@@ -13,6 +13,8 @@
 #include "sale/venta_datos.h"
 #include "support/BaseDePrueba.h"
 #include "support/DialogosGuion.h"
+#include "support/TeclasVentana.h"
+#include "support/RatonListas.h"
 
 #include <gtest/gtest.h>
 
@@ -587,6 +589,76 @@ TEST_F(VentanaVenta, UnaVentaSoloConTecladoSalePorLaImpresora)
     EXPECT_TRUE(bytes.contains("Cab.: (7) CABALLO 7\x1b\x19\r\n"));
     EXPECT_TRUE(bytes.contains("Monto Place: 2.5 \r\n"));
     EXPECT_TRUE(bytes.endsWith("\x1b" "d" "\x01" "\r\n" "\x1b" "m" "\r\n"));
+}
+
+// Tras la venta la ventana queda limpia: sin el nombre del caballo vendido ni la barra del
+// total, también cuando se pasa con Enter o con el ratón por los campos vacíos de la jugada
+// siguiente; "Limpiar" y "Nueva Jugada" tampoco dejan a la vista la jugada anterior.
+TEST_F(VentanaVenta, TrasLaVentaNoQuedaNiElCaballoNiElTotal)
+{
+    QTemporaryDir dir;
+    AjustesImpresora().DestinoImpresion = dir.filePath(QStringLiteral("boletos.txt"));
+    AjustesImpresora().ImprimirBoletos = 1;
+    const auto limpia = [&](const char* cuando) {
+        EXPECT_EQ(v().Label_caballo->text(), QString()) << cuando;
+        EXPECT_TRUE(v().Label_Monto->isHidden()) << cuando << ": " << v().Label_Monto->text().toStdString();
+        EXPECT_TRUE(v().Label_Retirado->isHidden()) << cuando;
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_TRUE(campo(i).text().isEmpty()) << cuando << " " << i;
+    };
+    // Una jugada tecleada como la teclea el taquillero, hasta el botón Procesar.
+    const auto teclearJugada = [&] {
+        ClicEnVentana(campo(1));
+        TeclearEnVentana(v(), QStringLiteral("7"));
+        PulsarEnVentana(v(), Qt::Key_Return);
+        TeclearEnVentana(v(), QStringLiteral("10"));
+        PulsarEnVentana(v(), Qt::Key_Return);
+        PulsarEnVentana(v(), Qt::Key_Return);
+        PulsarEnVentana(v(), Qt::Key_Return);
+        ASSERT_EQ(v().Label_caballo->text(), QStringLiteral("CABALLO 7"));
+        ASSERT_EQ(v().Label_Monto->text(), QStringLiteral("$10.00"));
+        ASSERT_FALSE(v().Label_Monto->isHidden());
+        ASSERT_EQ(foco(), v().Boton_procesar);
+    };
+    elegirGulfstream();
+    QApplication::processEvents();
+
+    teclearJugada();
+    PulsarEnVentana(v(), Qt::Key_Return);  // vende
+    ASSERT_EQ(boletos(), 1);
+    EXPECT_TRUE(guion->mostrados.isEmpty()) << guion->ultimo().toStdString();
+    limpia("tras la venta con Enter");
+    EXPECT_EQ(campo(0).text(), QStringLiteral("2")) << "la carrera se queda";
+
+    // Pasar por los montos vacíos no trae de vuelta un "$0.00".
+    for (int i = 2; i <= 4; ++i) {
+        ClicEnVentana(campo(i));
+        PulsarEnVentana(v(), Qt::Key_Return);
+        limpia("Enter en un monto vacío");
+    }
+
+    teclearJugada();
+    ClicEnVentana(*v().Boton_procesar);  // vende con el ratón
+    ASSERT_EQ(boletos(), 2);
+    limpia("tras la venta con el ratón");
+
+    // Limpiar y Nueva Jugada vacían también el caballo y el total de la jugada tecleada.
+    for (QPushButton* boton : {v().Command1, v().Command4}) {
+        teclearJugada();
+        ClicEnVentana(*boton);
+        limpia(boton->objectName().toUtf8().constData());
+        EXPECT_TRUE(campo(0).text().isEmpty());
+        elegirGulfstream();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(boletos(), 2);
+
+    // Un monto tecleado sí tiene su total.
+    ClicEnVentana(campo(3));
+    TeclearEnVentana(v(), QStringLiteral("3"));
+    PulsarEnVentana(v(), Qt::Key_Return);
+    EXPECT_FALSE(v().Label_Monto->isHidden());
+    EXPECT_EQ(v().Label_Monto->text(), QStringLiteral("$3.00"));
 }
 
 TEST_F(VentanaVenta, UnaFallaDeImpresionAvisaQueElBoletoQuedoGuardado)

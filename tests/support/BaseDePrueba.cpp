@@ -45,8 +45,8 @@ Conexion conexionServidor()
 
 QString nombreBase()
 {
-    // ctest runs every test case as its own process, many at once: the name carries the
-    // process id so that no two processes share a database.
+    // ctest corre cada caso de prueba en su propio proceso, muchos a la vez: el nombre lleva
+    // el id del proceso para que dos procesos nunca compartan una base.
     QString n = QFileInfo(QCoreApplication::applicationFilePath()).baseName();
     n.replace(QLatin1Char('-'), QLatin1Char('_'));
     return (QStringLiteral("kt_") + n).left(36) + QLatin1Char('_') + QString::number(QCoreApplication::applicationPid());
@@ -90,7 +90,15 @@ void recrearBase()
     EjecutarGuion(ConexionCentral(), QStringLiteral(KESTO_SOURCE_DIR "/schema/ma_principal.sql"));
 }
 
-void cargarDemo() { EjecutarGuion(ConexionCentral(), QStringLiteral(KESTO_SOURCE_DIR "/schema/demo.sql")); }
+void cargarDemo(std::optional<QDate> dia)
+{
+    // El guion toma el día de @dia_demo si la sesión ya lo tiene; si no, el del servidor.
+    if (dia)
+        ConexionCentral().ejecutar(QStringLiteral("SET @dia_demo = ?"), {*dia});
+    else
+        ConexionCentral().ejecutar(QStringLiteral("SET @dia_demo = NULL"));
+    EjecutarGuion(ConexionCentral(), QStringLiteral(KESTO_SOURCE_DIR "/schema/demo.sql"));
+}
 
 void borrarBase()
 {

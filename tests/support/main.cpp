@@ -1,3 +1,4 @@
+#include "core/TraduccionQt.h"
 #include "support/BaseDePrueba.h"
 
 // La aplicación de Qt de la clase de la prueba (tests/CMakeLists.txt): sin interfaz para la
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                      : qgetenv("QT_QPA_PLATFORM"));
     Aplicacion app(argc, argv);
+    PonerIdiomaEspanol(app);  // como el programa: las pruebas ven lo que ve el usuario
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(std::make_unique<EntornoDeBase>().release());
     return RUN_ALL_TESTS();
