@@ -6,6 +6,8 @@
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/Impresion.h"
+#include "core/ImpresoraPredeterminada.h"
+#include "core/AbrirEnlace.h"
 #include "core/Plataforma.h"
 #include "core/Reloj.h"
 #include "core/Sesion.h"

@@ -11,9 +11,10 @@
 #include "reports/datos/BaseReportes.h"
 #include "reports/datos/ConsultasReporte.h"
 #include "reports/visor/CatalogoReportes.h"
+#include "reports/visor/DocumentoReporte.h"
 #include "reports/visor/PlantillaReporte.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -93,7 +94,7 @@ int renderizar(int numero)
     const PlantillaReporte p = LeerPlantilla(RutaPlantilla(entrada));
     const Resultado filas = BaseReportes().consultar(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(p.tabla));
     QTextDocument documento;
-    documento.setHtml(RenderizarReporte(p, entrada.titulo, filas, QString(), 0));
+    LlenarDocumentoReporte(documento, p, entrada.titulo, filas, QString(), 0);
     return documento.pageCount();
 }
 
@@ -103,7 +104,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     try {
         Conexion c = bench::CrearBase(kBase, {"central.sql", "ma_principal.sql"});
         llenar(c);

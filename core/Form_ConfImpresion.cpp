@@ -4,6 +4,7 @@
 #include "core/Centrado.h"
 #include "core/Dialogos.h"
 #include "core/Impresion.h"
+#include "core/ImpresoraPredeterminada.h"
 #include "core/ListaEditable.h"
 #include "core/RegistroVentanas.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PasosImpresora.h"
+
 #include <QList>
 #include <QString>
 
@@ -11,18 +13,6 @@ class QPrinter;
 // La hoja de la impresora de Qt en que se pintan boletos, recibos, reportes y volantes: una
 // llamada a ImprimirTexto por línea, de arriba abajo, con la letra "MS Sans Serif" del tamaño
 // de los ajustes de impresión, y el Code 128 del número donde lo lleva un boleto.
-
-// Un paso del camino de la impresora de Qt: una llamada a ImprimirTexto, el código de
-// barras del número del boleto o un cambio del tamaño de la letra (puntos; 0 vuelve al
-// tamaño de los ajustes) para los textos que siguen.
-struct PasoImpresora {
-    enum class Tipo { Texto, CodigoBarras, TamanoLetra };
-    Tipo tipo = Tipo::Texto;
-    QString texto;
-    int puntos = 0;
-
-    bool operator==(const PasoImpresora&) const = default;
-};
 
 // Medidas de la hoja de la impresora de Qt, en twips (1440 por pulgada).
 namespace HojaBoleto {

@@ -1,6 +1,5 @@
 #include "core/Impresion.h"
 
-#include "core/Dialogos.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -124,11 +123,10 @@ QString& rutaPdf()
     return ruta;
 }
 
-bool fallarEstablecer(int numero, const QString& descripcion)
+std::optional<QString> fallarEstablecer(int numero, const QString& descripcion)
 {
-    MsgBox(QStringLiteral("error: ") + QString::number(numero) + u'\r' + QStringLiteral("Description: ") +
-           descripcion);
-    return false;
+    return QStringLiteral("error: ") + QString::number(numero) + u'\r' + QStringLiteral("Description: ") +
+           descripcion;
 }
 
 }  // namespace
@@ -206,7 +204,7 @@ QString Impresora()
 
 QStringList ImpresorasInstaladas() { return QPrinterInfo::availablePrinterNames(); }
 
-bool EstablecerImpresora(const QString& nombre)
+std::optional<QString> FijarImpresoraPredeterminada(const QString& nombre)
 {
     if (nombre.trimmed().isEmpty())
         return fallarEstablecer(IPP_STATUS_ERROR_NOT_FOUND, QStringLiteral("No se indicó el nombre de la impresora."));
@@ -226,7 +224,7 @@ bool EstablecerImpresora(const QString& nombre)
         return fallarEstablecer(static_cast<int>(cupsLastError()),
                                 QStringLiteral("No se pudo guardar la impresora predeterminada: %1.")
                                     .arg(ultimoErrorCups()));
-    return true;
+    return std::nullopt;
 }
 
 QString NombreEquipo() { return QSysInfo::machineHostName().left(31); }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 class QPrinter;
@@ -59,11 +60,11 @@ QString Impresora();
 QStringList ImpresorasInstaladas();
 
 // Hace de la impresora nombrada la predeterminada del usuario (la línea "Default" de su
-// lpoptions, por CUPS) y devuelve true. Si no puede (nombre vacío, impresora que no está
-// instalada, CUPS no responde), muestra "error: " + número + CR + "Description: " + motivo,
-// sin título propio, y devuelve false. El número es el estado IPP del fallo (1030 para
-// una impresora que no existe).
-bool EstablecerImpresora(const QString& nombre);
+// lpoptions, por CUPS) y devuelve nullopt. Si no puede (nombre vacío, impresora que no está
+// instalada, CUPS no responde), devuelve el mensaje "error: " + número + CR +
+// "Description: " + motivo, con el estado IPP del fallo (1030 para una impresora que no
+// existe). Las ventanas lo muestran con EstablecerImpresora (core/ImpresoraPredeterminada.h).
+std::optional<QString> FijarImpresoraPredeterminada(const QString& nombre);
 
 // El nombre de este equipo, de a lo sumo 31 caracteres.
 QString NombreEquipo();

@@ -3,7 +3,6 @@
 #include "core/Instalacion.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkInterface>
@@ -27,12 +26,6 @@ bool esDigito(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // Un servicio de dirección pública responde con pocos bytes; algo mucho más largo no es uno.
 constexpr qint64 kMaximoRespuesta = 4096;
-
-std::function<bool(const QUrl&)>& abridor()
-{
-    static std::function<bool(const QUrl&)> a;
-    return a;
-}
 
 std::function<void()>& terminador()
 {
@@ -177,16 +170,6 @@ bool EsDireccionWeb(const QUrl& direccion)
     const QString esquema = direccion.scheme().toLower();
     return esquema == u"http" || esquema == u"https";
 }
-
-bool AbrirDireccion(const QString& direccion)
-{
-    const QUrl url(direccion.trimmed(), QUrl::StrictMode);
-    if (!EsDireccionWeb(url))
-        return false;
-    return abridor() ? abridor()(url) : QDesktopServices::openUrl(url);
-}
-
-void FijarAbridorDirecciones(std::function<bool(const QUrl&)> a) { abridor() = std::move(a); }
 
 QString NombreComputadora() { return QSysInfo::machineHostName(); }
 

@@ -69,12 +69,7 @@ QString ObtenerIPPublica();
 // true para una dirección http o https absoluta con servidor.
 bool EsDireccionWeb(const QUrl& direccion);
 
-// Abre la dirección en el navegador del escritorio, sólo si es una dirección http o https.
-// Devuelve false (y no abre nada) para cualquier otra dirección o cuando el escritorio se niega.
-bool AbrirDireccion(const QString& direccion);
-// Reemplaza lo que de verdad abre una dirección (pruebas); una función vacía devuelve el
-// escritorio.
-void FijarAbridorDirecciones(std::function<bool(const QUrl&)> abridor);
+// Abrir una dirección en el navegador del escritorio: core/AbrirEnlace.h (ventanas).
 
 // El nombre de esta PC.
 QString NombreComputadora();

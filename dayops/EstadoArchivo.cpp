@@ -35,16 +35,3 @@ ColorIndicador ColorHistoria(qint64 historia, qint64 trabajo)
 }
 
 ColorIndicador ColorTotales(qint64 totales) { return totales > 0 ? ColorIndicador::Verde : ColorIndicador::Rojo; }
-
-QColor ColorDe(ColorIndicador color)
-{
-    switch (color) {
-    case ColorIndicador::Verde:
-        return QColor(0, 255, 0);
-    case ColorIndicador::Naranja:
-        return QColor(255, 128, 0);
-    case ColorIndicador::Rojo:
-        break;
-    }
-    return QColor(255, 0, 0);
-}

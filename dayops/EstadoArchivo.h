@@ -2,7 +2,6 @@
 
 #include "dayops/TablasDia.h"
 
-#include <QColor>
 #include <QDate>
 
 #include <array>
@@ -28,4 +27,4 @@ ColorIndicador ColorHistoria(qint64 historia, qint64 trabajo);
 // Totales del día: verde una vez que la fecha tiene sus filas.
 ColorIndicador ColorTotales(qint64 totales);
 
-QColor ColorDe(ColorIndicador color);
+// El color de fondo de cada indicador: dayops/ColoresArchivo.h (ventanas).

@@ -13,6 +13,7 @@
 #include "dayops/CandadoDia.h"
 #include "dayops/ConfirmacionDia.h"
 #include "dayops/CrearDia.h"
+#include "dayops/ColoresArchivo.h"
 #include "dayops/DatosAjustes.h"
 
 #include <QCheckBox>

@@ -9,6 +9,7 @@
 #include "core/Sesion.h"
 #include "sale/AvisosVenta.h"
 #include "sale/ImpresionBoleto.h"
+#include "sale/ImprimirGuardado.h"
 #include "sale/wps/BoletoWps.h"
 #include "sale/wps/VentaWps.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/HojaImpresion.h"
+#include "core/PasosImpresora.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,7 @@
 #include "auction/reports/ImprimirRemate.h"
 
 #include "core/AjustesImpresion.h"
+#include "core/HojaImpresion.h"
 #include "core/Impresion.h"
 
 void ImprimirRemate(const QList<DocumentoRemate>& documentos)

@@ -9,6 +9,7 @@
 #include "reports/CrearBDLocal.h"
 #include "reports/datos/BaseReportes.h"
 #include "reports/visor/CatalogoReportes.h"
+#include "reports/visor/DocumentoReporte.h"
 #include "reports/visor/PaginasReporte.h"
 #include "reports/visor/PlantillaReporte.h"
 
@@ -87,7 +88,7 @@ void RPT_Diario_WIN::Cargar()
             const Resultado filas = BaseReportes().consultar(QStringLiteral("SELECT * FROM ") +
                                                              IdentificadorSql(plantilla.tabla) +
                                                              QStringLiteral(" ORDER BY 1"));
-            documento_.setHtml(RenderizarReporte(plantilla, entrada->titulo, filas, parametro1_, parametro2_));
+            LlenarDocumentoReporte(documento_, plantilla, entrada->titulo, filas, parametro1_, parametro2_);
         } catch (const PlantillaFaltante&) {
             MsgBox(QStringLiteral("El archivo de reporte no se encuentra, restáurelo de los discos de instalación"),
                    Icono::Critico);
@@ -104,11 +105,7 @@ void RPT_Diario_WIN::pintar(QPrinter* impresora) { ImprimirReporte(documento_, *
 
 bool RPT_Diario_WIN::ExportarPdf(const QString& ruta)
 {
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setPageOrientation(QPageLayout::Landscape);
-    pdf.setOutputFileName(ruta);
-    if (ImprimirReporte(documento_, pdf, AhoraPC()) == 0 || pdf.printerState() == QPrinter::Error) {
+    if (!GuardarReportePdf(documento_, ruta, AhoraPC())) {
         MsgBox(QStringLiteral("No se pudo guardar el reporte en ") + ruta, Icono::Critico);
         return false;
     }

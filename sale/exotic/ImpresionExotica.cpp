@@ -4,6 +4,7 @@
 #include "core/Impresion.h"
 #include "core/Sesion.h"
 #include "sale/Form_Venta.h"
+#include "sale/ImprimirGuardado.h"
 
 void AnotarBoletoEnVentana(Form_Venta& venta, double monto, const BoletoExoticoGuardado& boleto)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sale/ImpresionBoleto.h"
+#include "sale/LineasBoleto.h"
 
 #include <QDate>
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "core/Codigos.h"
 #include "sale/CabeceraBoleto.h"
-#include "sale/ImpresionBoleto.h"
+#include "sale/LineasBoleto.h"
 #include "sale/wps/ReglasWps.h"
 
 #include <QDate>

@@ -5,6 +5,7 @@
 #include "app/Login.h"
 #include "app/frmLogin.h"
 #include "core/Cifrado.h"
+#include "core/AbrirEnlace.h"
 #include "core/Plataforma.h"
 #include "core/Reloj.h"
 #include "core/Sesion.h"

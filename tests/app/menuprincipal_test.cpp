@@ -5,6 +5,7 @@
 #include "app/Login.h"
 #include "app/frmAbout.h"
 #include "core/AjustesImpresion.h"
+#include "core/AbrirEnlace.h"
 #include "core/Plataforma.h"
 #include "core/RegistroVentanas.h"
 #include "core/Reloj.h"

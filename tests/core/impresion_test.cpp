@@ -1,4 +1,5 @@
 #include "core/Impresion.h"
+#include "core/ImpresoraPredeterminada.h"
 
 #include "core/Instalacion.h"
 #include "core/Windows1252.h"

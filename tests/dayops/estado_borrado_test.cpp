@@ -4,6 +4,7 @@
 #include "core/Sesion.h"
 #include "dayops/ArchivoDia.h"
 #include "dayops/BorrarArchivo.h"
+#include "dayops/ColoresArchivo.h"
 #include "dayops/EstadoArchivo.h"
 #include "dayops/Form_ConfiguracionGeneral.h"
 

@@ -3,6 +3,7 @@
 // rehechos con las claves de la venta.
 
 #include "core/Cifrado.h"
+#include "core/HojaImpresion.h"
 #include "sale/payment/ReciboCobro.h"
 #include "sale/payment/ResumenTaquilla.h"
 #include "sale/payment/SellosCobro.h"

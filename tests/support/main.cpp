@@ -1,9 +1,20 @@
 #include "core/TraduccionQt.h"
 #include "support/BaseDePrueba.h"
 
+// La aplicación de Qt de la clase de la prueba (tests/CMakeLists.txt): sin interfaz para la
+// lógica, con Qt Gui para la impresión y con Qt Widgets para las ventanas.
+#if defined(KESTO_PRUEBA_VENTANAS)
 #include "core/LetrasPantalla.h"
 
 #include <QApplication>
+using Aplicacion = QApplication;
+#elif defined(KESTO_PRUEBA_IMPRESION)
+#include <QGuiApplication>
+using Aplicacion = QGuiApplication;
+#else
+#include <QCoreApplication>
+using Aplicacion = QCoreApplication;
+#endif
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -37,10 +48,12 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                      : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    Aplicacion app(argc, argv);
     PonerIdiomaEspanol(app);  // como el programa: las pruebas ven lo que ve el usuario
+#if defined(KESTO_PRUEBA_VENTANAS)
     // Las ventanas se miden con la letra que pone el programa al arrancar.
     PonerLetraPantalla();
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(std::make_unique<EntornoDeBase>().release());
     return RUN_ALL_TESTS();
