@@ -7,6 +7,66 @@
 #include <sqlext.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+// Las fechas y horas viajan como texto "yyyy-MM-dd" y "HH:mm:ss". Armarlas y leerlas a mano
+// cuesta una fracción de lo que cuestan los formatos de Qt, que analizan el patrón en cada
+// llamada; lo que no tiene exactamente esa forma pasa por Qt, que da lo de siempre.
+QByteArray textoFecha(const QDate& d)
+{
+    if (!d.isValid() || d.year() < 1 || d.year() > 9999)
+        return d.toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
+    char t[16];
+    std::snprintf(t, sizeof t, "%04d-%02d-%02d", d.year(), d.month(), d.day());
+    return QByteArray(t, 10);
+}
+
+QByteArray textoHora(const QTime& h)
+{
+    if (!h.isValid())
+        return h.toString(QStringLiteral("HH:mm:ss")).toUtf8();
+    char t[16];
+    std::snprintf(t, sizeof t, "%02d:%02d:%02d", h.hour(), h.minute(), h.second());
+    return QByteArray(t, 8);
+}
+
+// Las cifras de `texto` desde `desde`, `largo` de ellas; -1 si alguna no es cifra.
+int cifras(const QByteArray& texto, qsizetype desde, qsizetype largo)
+{
+    int n = 0;
+    for (qsizetype i = desde; i < desde + largo; ++i) {
+        const char c = texto.at(i);
+        if (c < '0' || c > '9')
+            return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+std::optional<QDate> fechaExacta(const QByteArray& b)
+{
+    if (b.size() != 10 || b.at(4) != '-' || b.at(7) != '-')
+        return std::nullopt;
+    const int y = cifras(b, 0, 4), m = cifras(b, 5, 2), d = cifras(b, 8, 2);
+    if (y < 0 || m < 0 || d < 0)
+        return std::nullopt;
+    return QDate(y, m, d);
+}
+
+std::optional<QTime> horaExacta(const QByteArray& b)
+{
+    if (b.size() != 8 || b.at(2) != ':' || b.at(5) != ':')
+        return std::nullopt;
+    const int h = cifras(b, 0, 2), m = cifras(b, 3, 2), s = cifras(b, 6, 2);
+    if (h < 0 || m < 0 || s < 0)
+        return std::nullopt;
+    return QTime(h, m, s);
+}
+
+}  // namespace
 
 void EnlazarParametros(const ManejadorOdbc& stmt, const QVariantList& valores, std::vector<Parametro>& buffers)
 {
@@ -51,9 +111,9 @@ void EnlazarParametros(const ManejadorOdbc& stmt, const QVariantList& valores, s
                 break;
             default: {
                 if (v.typeId() == QMetaType::QDate)
-                    p.datos = v.toDate().toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
+                    p.datos = textoFecha(v.toDate());
                 else if (v.typeId() == QMetaType::QTime)
-                    p.datos = v.toTime().toString(QStringLiteral("HH:mm:ss")).toUtf8();
+                    p.datos = textoHora(v.toTime());
                 else if (v.typeId() == QMetaType::QDateTime)
                     p.datos = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
                 else
@@ -152,8 +212,12 @@ QVariant leerValor(const ManejadorOdbc& stmt, SQLUSMALLINT columna, Clase clase)
     case Clase::Binario:
         return QVariant(bytes);
     case Clase::Fecha:
+        if (const std::optional<QDate> d = fechaExacta(bytes))
+            return QVariant(*d);
         return QVariant(QDate::fromString(QString::fromLatin1(bytes), QStringLiteral("yyyy-MM-dd")));
     case Clase::Hora:
+        if (const std::optional<QTime> h = horaExacta(bytes))
+            return QVariant(*h);
         return QVariant(QTime::fromString(QString::fromLatin1(bytes.left(8)), QStringLiteral("HH:mm:ss")));
     case Clase::FechaHora:
         return QVariant(QDateTime::fromString(QString::fromLatin1(bytes.left(19)),
