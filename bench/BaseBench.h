@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace bench {
 
@@ -115,6 +116,58 @@ inline Mejores MejoresAlternados(int rondas, const std::function<void()>& vaciar
         }
     }
     return m;
+}
+
+// Los tiempos de dos caminos medidos en rondas alternadas, ronda a ronda.
+struct Alternados {
+    std::vector<double> primero;
+    std::vector<double> segundo;
+
+    static double mediana(std::vector<double> v)
+    {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0 : v[v.size() / 2];
+    }
+    double medianaPrimero() const { return mediana(primero); }
+    double medianaSegundo() const { return mediana(segundo); }
+    // La mediana de las razones primero ÷ segundo de cada ronda: los dos tiempos de una ronda
+    // se midieron uno junto al otro, con la misma carga de la máquina.
+    double medianaRazon() const
+    {
+        std::vector<double> r;
+        for (std::size_t i = 0; i < primero.size() && i < segundo.size(); ++i)
+            r.push_back(primero[i] / segundo[i]);
+        return mediana(r);
+    }
+};
+
+// Como MejoresAlternados, pero guarda cada ronda.
+inline Alternados RondasAlternadas(int rondas, const std::function<void()>& vaciar,
+                                   const std::function<void()>& primero, const std::function<void()>& segundo)
+{
+    Alternados a;
+    for (int r = 0; r < rondas; ++r) {
+        double p = 0;
+        double q = 0;
+        const auto unPrimero = [&] {
+            vaciar();
+            p = Segundos(primero);
+        };
+        const auto unSegundo = [&] {
+            vaciar();
+            q = Segundos(segundo);
+        };
+        if (r % 2 == 0) {
+            unPrimero();
+            unSegundo();
+        } else {
+            unSegundo();
+            unPrimero();
+        }
+        a.primero.push_back(p);
+        a.segundo.push_back(q);
+    }
+    return a;
 }
 
 }  // namespace bench
