@@ -93,31 +93,6 @@ struct Mejores {
     double segundo = 1e300;
 };
 
-// Los dos caminos se turnan el primer lugar de cada ronda, cada uno tras vaciar().
-inline Mejores MejoresAlternados(int rondas, const std::function<void()>& vaciar,
-                                 const std::function<void()>& primero, const std::function<void()>& segundo)
-{
-    Mejores m;
-    const auto unPrimero = [&] {
-        vaciar();
-        m.primero = std::min(m.primero, Segundos(primero));
-    };
-    const auto unSegundo = [&] {
-        vaciar();
-        m.segundo = std::min(m.segundo, Segundos(segundo));
-    };
-    for (int r = 0; r < rondas; ++r) {
-        if (r % 2 == 0) {
-            unPrimero();
-            unSegundo();
-        } else {
-            unSegundo();
-            unPrimero();
-        }
-    }
-    return m;
-}
-
 // Los tiempos de dos caminos medidos en rondas alternadas, ronda a ronda.
 struct Alternados {
     std::vector<double> primero;
@@ -141,7 +116,8 @@ struct Alternados {
     }
 };
 
-// Como MejoresAlternados, pero guarda cada ronda.
+// Los dos caminos se turnan el primer lugar de cada ronda, cada uno tras vaciar(): el tiempo de
+// cada ronda.
 inline Alternados RondasAlternadas(int rondas, const std::function<void()>& vaciar,
                                    const std::function<void()>& primero, const std::function<void()>& segundo)
 {
@@ -168,6 +144,20 @@ inline Alternados RondasAlternadas(int rondas, const std::function<void()>& vaci
         a.segundo.push_back(q);
     }
     return a;
+}
+
+// Los dos caminos se turnan el primer lugar de cada ronda, cada uno tras vaciar(); de cada uno,
+// su mejor ronda.
+inline Mejores MejoresAlternados(int rondas, const std::function<void()>& vaciar,
+                                 const std::function<void()>& primero, const std::function<void()>& segundo)
+{
+    const Alternados a = RondasAlternadas(rondas, vaciar, primero, segundo);
+    Mejores m;
+    for (const double t : a.primero)
+        m.primero = std::min(m.primero, t);
+    for (const double t : a.segundo)
+        m.segundo = std::min(m.segundo, t);
+    return m;
 }
 
 }  // namespace bench

@@ -100,6 +100,15 @@ double cpuPropia()
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+// La carga media de la máquina en el último minuto, de /proc/loadavg (otros procesos incluidos).
+QString cargaMaquina()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    return QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 0);
+}
+
 qint64 esperasDeBloqueo(Conexion& c)
 {
     return c.consultar(QStringLiteral("SHOW GLOBAL STATUS LIKE 'Innodb_row_lock_waits'")).valor(0, 1).toLongLong();
@@ -183,11 +192,17 @@ int main(int argc, char** argv)
         if (razon < 1 && cpuPlana && esperasPlanas)
             std::printf("venta_carga: the server's CPU per ticket and the row-lock waits stay flat from 20 to 50 "
                         "booths while tickets/s fall: the limit is the machine's %ld cores, shared by the booths "
-                        "and the server (%.1f busy at 20 booths, %.1f at 50)\n",
-                        sysconf(_SC_NPROCESSORS_ONLN), veinte.nucleosOcupados(), cincuenta.nucleosOcupados());
+                        "and the server (%.1f busy at 20 booths, %.1f at 50; the machine's load average %s)\n",
+                        sysconf(_SC_NPROCESSORS_ONLN), veinte.nucleosOcupados(), cincuenta.nucleosOcupados(),
+                        qPrintable(cargaMaquina()));
+        else if (razon < 1 && esperasPlanas)
+            std::printf("venta_carga: from 20 to 50 booths the server's CPU per ticket grows (%.0f to %.0f us) with "
+                        "no more row-lock waits: contention inside the server (its latches and lock queues, every "
+                        "sale on the same race and the same last pages of the day table), not waits on rows; the "
+                        "machine's load average was %s\n",
+                        veinte.cpuServidorPorBoletoUs(), cincuenta.cpuServidorPorBoletoUs(), qPrintable(cargaMaquina()));
         else if (razon < 1)
-            std::printf("venta_carga: the server's CPU per ticket or the row-lock waits grow from 20 to 50 booths: "
-                        "contention\n");
+            std::printf("venta_carga: the row-lock waits grow from 20 to 50 booths: contention on rows\n");
         std::printf("venta_carga ratio %.2f\n", razon);
         bench::BorrarBase(kBase);
     } catch (const ErrorBD& e) {
