@@ -33,8 +33,8 @@ bool esFijaDeLaCapa(const QString& sql)
 }
 
 // Qué sentencias van por su preparada (sePrepara mira sólo las que no están ya en la caché):
-// las que llevan parámetros y las fijas de la capa, salvo un INSERT ... RETURNING: MariaDB 10.11 no sobrevive a volver a ejecutar una preparada con
-// RETURNING después de que su tabla se vació con TRUNCATE (corrompe su memoria y cae, o se
+// las que llevan parámetros y las fijas de la capa, salvo un INSERT ... RETURNING: MariaDB
+// 10.11 no sobrevive a volver a ejecutar una preparada con RETURNING después de que su tabla se vació con TRUNCATE (corrompe su memoria y cae, o se
 // queda girando en "closing tables"), y una tabla así puede vaciarla cualquier sesión.
 bool candidataAPreparar(const QString& sql, const QVariantList& parametros)
 {
