@@ -81,7 +81,9 @@ ResultadoPar archivarPar(Conexion& conexion, const ParDia& par, QDate fecha)
 
 }  // namespace
 
-ResultadoArchivo ArchivarDia(Conexion& conexion, QDate fecha)
+QString PasoTotalesArchivo() { return QStringLiteral("Totales por centro hípico"); }
+
+ResultadoArchivo ArchivarDia(Conexion& conexion, QDate fecha, const Avance& avance)
 {
     try {
         return ReintentarTransaccion([&] {
@@ -92,8 +94,11 @@ ResultadoArchivo ArchivarDia(Conexion& conexion, QDate fecha)
                 r.rechazo = RechazoCarrerasAbiertas(fecha);
                 return r;
             }
-            for (const ParDia& par : ParesDia())
+            for (const ParDia& par : ParesDia()) {
+                ContarPaso(avance, par.fila + 1, kParesDia, QStringLiteral("Guardando %1").arg(par.titulo));
                 r.pares.append(archivarPar(conexion, par, fecha));
+            }
+            ContarPaso(avance, 0, 0, PasoTotalesArchivo());
             r.totales = EscribirTotalesCentros(conexion, fecha);
             t.confirmar();
             return r;
@@ -101,7 +106,8 @@ ResultadoArchivo ArchivarDia(Conexion& conexion, QDate fecha)
     } catch (const ErrorBD& e) {
         // La transacción se deshizo: ni la historia ni los totales cambiaron.
         ResultadoArchivo r;
-        r.fallo = e.mensaje();
+        // Una conexión perdida se dice en castellano, no con el texto del controlador.
+        r.fallo = e.conexionPerdida() ? e.mensajeUsuario() : e.mensaje();
         return r;
     }
 }

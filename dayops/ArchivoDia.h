@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Avance.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -19,7 +21,7 @@ struct ResultadoArchivo {
     QString rechazo;              // why nothing was done (a race still open)
     QList<ResultadoPar> pares;    // the pairs done, in order
     qint64 totales = 0;           // day-totals rows written or recomputed
-    QString fallo;                // the failure that stopped the run, if any
+    QString fallo;                // the failure that stopped the run, if any (a lost connection says so)
     bool completo() const { return rechazo.isEmpty() && fallo.isEmpty(); }
 };
 
@@ -29,8 +31,13 @@ struct ResultadoArchivo {
 // en el servidor las filas de trabajo de la fecha que su historia no tiene y pone al día las
 // que ya están (estatus, premio, fecha de cobro, sellos, retiros...; un boleto de la
 // historia ya pagado queda como está); luego los totales del día por centro. Una falla deja
-// la historia y los totales como estaban.
-ResultadoArchivo ArchivarDia(Conexion& conexion, QDate fecha);
+// la historia y los totales como estaban. `avance` oye cada par antes de guardarlo ("1 de
+// 10"...) y luego los totales, dentro de la misma transacción (de nuevo desde el primero si se
+// repite).
+ResultadoArchivo ArchivarDia(Conexion& conexion, QDate fecha, const Avance& avance = {});
+
+// El paso de los totales del día, tal como lo cuenta el avance del archivo.
+QString PasoTotalesArchivo();
 
 // A race of the date is open: the archive waits until the races are closed.
 QString RechazoCarrerasAbiertas(QDate fecha);

@@ -3,7 +3,9 @@
 #include "core/Centrado.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
+#include "core/FechaNegocio.h"
 #include "core/Instalacion.h"
+#include "core/OperacionLarga.h"
 #include "core/RegistroVentanas.h"
 #include "dayops/ArchivoDia.h"
 #include "dayops/BorrarArchivo.h"
@@ -30,6 +32,7 @@ namespace {
 const QString kTituloConfiguracion = QStringLiteral("Configuración del Sistema");
 const QString kTituloAdministracion = QStringLiteral("ADMINISTRACION DEL SISTEMA");
 const QString kTituloArchivo = QStringLiteral("Administración del Sistema");
+const QString kGuardarVenta = QStringLiteral("Guardar Venta");
 const QColor kNaranjaOscuro(192, 64, 0);
 const QColor kGrisClaro(224, 224, 224);
 
@@ -59,10 +62,14 @@ void pintarIndicador(QFrame* f, ColorIndicador color, qint64 cantidad)
     f->setToolTip(QString::number(cantidad));
 }
 
+// El rótulo de una fila del panel del día: su par de tablas, o los totales.
+QString tituloDeFila(int fila) { return fila < kParesDia ? QString(ParDeFila(fila).titulo) : QString(kTituloTotales); }
+
 QString textoError(const std::exception& e)
 {
+    // Una conexión perdida se dice en castellano, no con el texto del controlador.
     if (const auto* bd = dynamic_cast<const ErrorBD*>(&e))
-        return bd->mensaje();
+        return bd->conexionPerdida() ? bd->mensajeUsuario() : bd->mensaje();
     return QString::fromUtf8(e.what());
 }
 
@@ -187,7 +194,7 @@ QWidget* Form_ConfiguracionGeneral::construirPanelDia()
 
     auto* filas = new QGridLayout;
     for (int i = 0; i <= kParesDia; ++i) {
-        const QString titulo = i < kParesDia ? QString(ParDeFila(i).titulo) : QString(kTituloTotales);
+        const QString titulo = tituloDeFila(i);
         if (i < kParesDia) {
             frameJuegos_[static_cast<std::size_t>(i)] = indicador(nombreIndice("Frame_Juegos", i));
             filas->addWidget(frameJuegos_[static_cast<std::size_t>(i)], i, 0);
@@ -289,13 +296,14 @@ QDate Form_ConfiguracionGeneral::fechaActual()
 
 void Form_ConfiguracionGeneral::Command1_Click()
 {
-    if (!AccesoAdministrador())
+    if (OperacionLargaEnCurso() || !AccesoAdministrador())
         return;
     if (!ConfirmarConClave(QStringLiteral(" ¿Esta usted seguro de querer crear el día?"),
                            InstalacionActual().ClaveCrearDia, QStringLiteral("sistema/clave_crear_dia")))
         return;
     try {
-        const ResultadoCrearDia r = CrearDia(ConexionCentral());
+        const ResultadoCrearDia r =
+            EjecutarOperacionLarga(this, QStringLiteral("Nuevo Día"), [](Conexion& c) { return CrearDia(c); });
         if (!r.creado) {
             MsgBox(r.motivo, Icono::Critico, kTituloAdministracion);
             return;
@@ -310,13 +318,21 @@ void Form_ConfiguracionGeneral::Command1_Click()
 
 void Form_ConfiguracionGeneral::Command2_Click()
 {
-    if (!AccesoAdministrador())
+    if (OperacionLargaEnCurso() || !AccesoAdministrador())
         return;
     QDate fecha;
     try {
-        fecha = fechaActual();
-        pintar(ContarEstadoArchivo(ConexionCentral(), fecha));
-        if (HayCarrerasAbiertas(ConexionCentral(), fecha)) {
+        // La revisión cuenta las tablas del día: en un día grande también tarda.
+        EstadoArchivo estado;
+        bool abiertas = false;
+        EjecutarOperacionLarga(this, kGuardarVenta, [&](Conexion& c) {
+            fecha = LeerFechaNegocio(c);
+            estado = ContarEstadoArchivo(c, fecha);
+            abiertas = HayCarrerasAbiertas(c, fecha);
+        });
+        fechaInstantanea_ = fecha;
+        pintar(estado);
+        if (abiertas) {
             MsgBox(RechazoCarrerasAbiertas(fecha), Icono::Critico, kTituloArchivo);
             return;
         }
@@ -330,7 +346,14 @@ void Form_ConfiguracionGeneral::Command2_Click()
     if (!ConfirmarConClave(pregunta, InstalacionActual().ClaveGuardarVentas,
                            QStringLiteral("sistema/clave_guardar_ventas")))
         return;
-    const ResultadoArchivo r = ArchivarDia(ConexionCentral(), fecha);
+    ResultadoArchivo r;
+    try {
+        r = EjecutarOperacionLarga(this, kGuardarVenta, [fecha](Conexion& c, const Avance& avance) {
+            return ArchivarDia(c, fecha, avance);
+        });
+    } catch (const ErrorBD& e) {
+        r.fallo = e.mensajeUsuario();  // la conexión de la operación no se abrió: nada empezó
+    }
     const QString informe = InformeArchivo(r);
     if (!r.rechazo.isEmpty()) {
         MsgBox(r.rechazo, Icono::Critico, kTituloArchivo);
@@ -361,7 +384,7 @@ void Form_ConfiguracionGeneral::Btn_Borrar_Click(int indice)
 
 void Form_ConfiguracionGeneral::borrar(int fila)
 {
-    if (!AccesoAdministrador())
+    if (OperacionLargaEnCurso() || !AccesoAdministrador())
         return;
     QDate fecha;
     try {
@@ -375,8 +398,11 @@ void Form_ConfiguracionGeneral::borrar(int fila)
                            InstalacionActual().ClaveBorrarVentas, QStringLiteral("sistema/clave_borrar_ventas")))
         return;
     try {
-        const ResultadoBorrado r = fila < 0 ? BorrarVentasGuardadas(ConexionCentral(), fecha)
-                                            : BorrarArchivo(ConexionCentral(), fila, fecha);
+        const QString nombre = fila < 0 ? QStringLiteral("Borrar las ventas guardadas")
+                                        : QStringLiteral("Borrar lo guardado de %1").arg(tituloDeFila(fila));
+        const ResultadoBorrado r = EjecutarOperacionLarga(this, nombre, [fila, fecha](Conexion& c) {
+            return fila < 0 ? BorrarVentasGuardadas(c, fecha) : BorrarArchivo(c, fila, fecha);
+        });
         if (!r.borrado) {
             MsgBox(r.motivo, Icono::Critico, kTituloAdministracion);
             return;
@@ -398,8 +424,12 @@ void Form_ConfiguracionGeneral::borrar(int fila)
 
 void Form_ConfiguracionGeneral::VerficarVentas()
 {
+    if (OperacionLargaEnCurso())
+        return;
     try {
-        pintar(ContarEstadoArchivo(ConexionCentral(), fechaInstantanea_));
+        const QDate fecha = fechaInstantanea_;
+        pintar(EjecutarOperacionLarga(this, QStringLiteral("Revisar lo guardado del día"),
+                                      [fecha](Conexion& c) { return ContarEstadoArchivo(c, fecha); }));
     } catch (const std::exception& e) {
         MsgBox(QStringLiteral("No se pudo revisar lo guardado del día: ") + textoError(e), Icono::Critico,
                kTituloArchivo);

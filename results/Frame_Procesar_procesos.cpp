@@ -5,6 +5,7 @@
 #include "core/Cifrado.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
+#include "core/OperacionLarga.h"
 #include "core/PanelesAdmin.h"
 #include "results/EntradaExotica.h"
 #include "results/LimpiezaCarrera.h"
@@ -44,15 +45,19 @@ bool conAvisos(Trabajo&& trabajo)
 }
 
 // Lee el estado de la carrera y revisa que los caballos tecleados corran en ella (el proceso
-// lo vuelve a exigir en su transacción); si ya se procesó, pregunta. false: no seguir.
-bool prepararCarrera(EstadoCarrera& estado, qint64 hipodromo, int carrera, const QString& centro,
-                     JuegoResultado juego, const QList<CaballoTecleado>& caballos)
+// lo vuelve a exigir en su transacción); si ya se procesó, pregunta. false: no seguir. La
+// lectura es parte de la operación `nombre`: espera por las filas de la carrera si otra
+// estación las tiene tomadas.
+bool prepararCarrera(QWidget* ventana, const QString& nombre, EstadoCarrera& estado, qint64 hipodromo, int carrera,
+                     const QString& centro, JuegoResultado juego, const QList<CaballoTecleado>& caballos)
 {
     std::optional<QString> caballoRechazado;
     if (!conAvisos([&] {
-            estado = LeerEstadoCarrera(ConexionCentral(), hipodromo, carrera, centro, juego);
-            if (!estado.rechazada())
-                caballoRechazado = RevisarCaballosLlegada(ConexionCentral(), estado.carrera.fecha, hipodromo, caballos);
+            EjecutarOperacionLarga(ventana, nombre, [&](Conexion& c) {
+                estado = LeerEstadoCarrera(c, hipodromo, carrera, centro, juego);
+                if (!estado.rechazada())
+                    caballoRechazado = RevisarCaballosLlegada(c, estado.carrera.fecha, hipodromo, caballos);
+            });
         }))
         return false;
     if (estado.rechazada()) {
@@ -79,6 +84,8 @@ QString conPagados(const QString& mensaje, qint64 pagados)
 
 void Frame_Procesar::Boton_procesar_Click()
 {
+    if (OperacionLargaEnCurso())
+        return;
     const std::array<QString, 22> datos = campos();
     const int carrera = NumeroDeCampo(datos[0]);
     if (carrera == 0)
@@ -95,13 +102,18 @@ void Frame_Procesar::Boton_procesar_Click()
     if (!(llegada.winGanador > 0))
         return rechazar(QStringLiteral("DEBE COLOCAR UN DIVIDENDO MAYOR A CERO"));
 
+    const QString nombre = QStringLiteral("Procesar la carrera %1: ganador, place y show").arg(carrera);
     EstadoCarrera estado;
-    if (!prepararCarrera(estado, hipodromo, carrera, comboHipicos_->currentText(), JuegoResultado::GanadorPlaceShow,
-                         CaballosDeLlegada(llegada)))
+    if (!prepararCarrera(this, nombre, estado, hipodromo, carrera, comboHipicos_->currentText(),
+                         JuegoResultado::GanadorPlaceShow, CaballosDeLlegada(llegada)))
         return;
     if (llegada.ganador == 0) {
         if (llegada.ganadorRemate > 0 &&
-            !conAvisos([&] { GuardarGanadorRemate(ConexionCentral(), estado.carrera, llegada.ganadorRemate); }))
+            !conAvisos([&] {
+                EjecutarOperacionLarga(this, nombre, [&](Conexion& c) {
+                    GuardarGanadorRemate(c, estado.carrera, llegada.ganadorRemate);
+                });
+            }))
             return;
         return rechazar(QStringLiteral("DEBE COLOCAR UN Nº CABALLO VALIDO"));
     }
@@ -111,7 +123,8 @@ void Frame_Procesar::Boton_procesar_Click()
     SellosCarrera sellos;
     if (!conAvisos([&] {
             sellos = SellosGanadorPlaceShow(estado.carrera, llegada.winGanador, clave);
-            proceso = ProcesarGanadorPlaceShow(ConexionCentral(), estado, llegada, clave);
+            proceso = EjecutarOperacionLarga(
+                this, nombre, [&](Conexion& c) { return ProcesarGanadorPlaceShow(c, estado, llegada, clave); });
         }))
         return;
     textoriginaldiv = sellos.textoDividendo;
@@ -147,8 +160,11 @@ void Frame_Procesar::Btn_Superfecta_Click()
 
 void Frame_Procesar::procesarExotica(int indice)
 {
+    if (OperacionLargaEnCurso())
+        return;
     static constexpr std::array<JuegoResultado, 3> juegos = {JuegoResultado::Exacta, JuegoResultado::Trifecta,
                                                               JuegoResultado::Superfecta};
+    static constexpr std::array<const char*, 3> nombres = {"Exacta", "Trifecta", "Superfecta"};
     const auto i = static_cast<std::size_t>(indice);
     const JuegoResultado juego = juegos.at(i);
     const qint64 hipodromo = admin_.IdHipodromo();
@@ -158,13 +174,18 @@ void Frame_Procesar::procesarExotica(int indice)
         return rechazar(lectura.error);
     const LlegadaExotica& llegada = lectura.llegada;
 
+    const QString nombre =
+        QStringLiteral("Procesar la %1 de la carrera %2").arg(QLatin1String(nombres.at(i))).arg(llegada.carrera);
     EstadoCarrera estado;
-    if (!prepararCarrera(estado, hipodromo, llegada.carrera, comboHipicos_->currentText(), juego,
+    if (!prepararCarrera(this, nombre, estado, hipodromo, llegada.carrera, comboHipicos_->currentText(), juego,
                          CaballosDeLlegadaExotica(llegada)))
         return;
     const QString clave = InstalacionActual().ClaveCifrado;
     ResultadoProcesoExotico proceso;
-    if (!conAvisos([&] { proceso = ProcesarExotica(ConexionCentral(), estado, llegada, clave); }))
+    if (!conAvisos([&] {
+            proceso = EjecutarOperacionLarga(
+                this, nombre, [&](Conexion& c) { return ProcesarExotica(c, estado, llegada, clave); });
+        }))
         return;
     textoriginaldiv = TextoSelloDividendo(llegada.dividendo);
     divfinalencript = Encriptar(textoriginaldiv, clave);
@@ -175,6 +196,8 @@ void Frame_Procesar::procesarExotica(int indice)
 
 void Frame_Procesar::BtnLimpiar_Click()
 {
+    if (OperacionLargaEnCurso())
+        return;
     const int carrera = NumeroDeCampo(textDatos_[0]->text());
     if (carrera == 0)
         return rechazar(QStringLiteral("DEBE COLOCAR UN NUMERO DE CARRERA"));
@@ -182,7 +205,10 @@ void Frame_Procesar::BtnLimpiar_Click()
     if (hipodromo == 0)
         return rechazar(QStringLiteral("DEBE SELECCIONAR UN HIPODROMO"));
     ResultadoLimpieza r;
-    if (!conAvisos([&] { r = LimpiarCarrera(ConexionCentral(), hipodromo, carrera); }))
+    if (!conAvisos([&] {
+            r = EjecutarOperacionLarga(this, QStringLiteral("Limpiar la carrera %1").arg(carrera),
+                                       [&](Conexion& c) { return LimpiarCarrera(c, hipodromo, carrera); });
+        }))
         return;
     admin_.RecargarCarrera();
     MsgBox(conPagados(QStringLiteral("SE HA LIMPIADO LA CARRERA  CON EXITO\n%1 boleto(s) limpiado(s).").arg(r.limpiados),

@@ -4,6 +4,7 @@
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/ListaEditable.h"
+#include "core/OperacionLarga.h"
 #include "core/PanelesAdmin.h"
 #include "core/db/ErrorBD.h"
 #include "sale/Form_Venta_Controles.h"
@@ -28,6 +29,7 @@ const RegistroPanelAdmin registro(QString::fromLatin1(PanelesAdmin::Boletos),
                                   });
 
 const QString kTituloVerificar = QStringLiteral("Verifique y pruebe nuevamente");
+const QString kNombreBusqueda = QStringLiteral("Buscar boletos");
 
 // Disposición en twips, como la ventana de administración.
 constexpr int kAnchoMarco = 7335;
@@ -247,6 +249,8 @@ void Frame_BuscarBoletos::Combo_Grupo2_Click()
 
 void Frame_BuscarBoletos::BtonBuscarBOletos_Click()
 {
+    if (OperacionLargaEnCurso())
+        return;
     const JuegoMonitor juego = JuegoDeTexto(Combo_Juegos->currentText());
     ponerAlto(*DataGrid_Tickets, kAltoRejillaSola);
     try {
@@ -317,6 +321,8 @@ void Frame_BuscarBoletos::Ver_DatagridBoletos() { ponerAnchos(*DataGrid_Tickets,
 
 void Frame_BuscarBoletos::MostrarBoletosTodos()
 {
+    if (OperacionLargaEnCurso())
+        return;
     const std::optional<Filtros> f = leerFiltros(true);
     if (!f || !estatusAdmitido(f->estatus, false))
         return;
@@ -330,7 +336,9 @@ void Frame_BuscarBoletos::MostrarBoletosTodos()
     ConsultaBoletos exoticas = directas;
     exoticas.tabla = TablaBoletos::Exoticas;
     exoticas.caballo.reset();
-    const QList<BusquedaBoletos> b = BuscarBoletos(ConexionCentral(), {directas, exoticas}, kFilasPorPagina);
+    const QList<BusquedaBoletos> b = EjecutarOperacionLarga(this, kNombreBusqueda, [&](Conexion& c) {
+        return BuscarBoletos(c, {directas, exoticas}, kFilasPorPagina);
+    });
     mostrarLista(*DataGrid_Tickets, *modelo_, directas, b.at(0).primera, ColumnasGanadorPlaceShow());
     mostrarLista(*DataGrid_Tickets2, *modelo2_, exoticas, b.at(1).primera, {});
     // Sin totales propios: las cajas no deben quedar con los de la búsqueda anterior.
@@ -339,6 +347,8 @@ void Frame_BuscarBoletos::MostrarBoletosTodos()
 
 void Frame_BuscarBoletos::mostrarUnJuego(TablaBoletos tabla, std::optional<CodigoJuego> juego, bool esListaPick)
 {
+    if (OperacionLargaEnCurso())
+        return;
     const std::optional<Filtros> f = leerFiltros(tabla == TablaBoletos::GanadorPlaceShow);
     if (!f || !estatusAdmitido(f->estatus, esListaPick && juego))
         return;
@@ -356,7 +366,8 @@ void Frame_BuscarBoletos::mostrarUnJuego(TablaBoletos tabla, std::optional<Codig
     if (esListaPick && !juego)
         b.primera.filas = Resultado(ColumnasListadas(c), {});  // ningún pick se llama así
     else
-        b = BuscarBoletos(ConexionCentral(), c, kFilasPorPagina);
+        b = EjecutarOperacionLarga(this, kNombreBusqueda,
+                                   [&c](Conexion& conexion) { return BuscarBoletos(conexion, c, kFilasPorPagina); });
     mostrarLista(*DataGrid_Tickets, *modelo_, c, std::move(b.primera), columnas);
     mostrarTotales(b.totales.montos);
     aplicarResultado(b.totales.filas);

@@ -74,4 +74,12 @@ QString TextoConfirmarDevolverRetiro(qint64 caballo, qint64 carrera)
         .arg(carrera);
 }
 
+QString NombreOperacionRetiro(qint64 caballo, qint64 carrera, bool retirar)
+{
+    return (retirar ? QStringLiteral("Retirar el caballo Nº %1 de la carrera %2")
+                    : QStringLiteral("Quitar el retiro del caballo Nº %1 de la carrera %2"))
+        .arg(caballo)
+        .arg(carrera);
+}
+
 }  // namespace admin

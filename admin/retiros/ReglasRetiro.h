@@ -48,4 +48,7 @@ EfectoRetiro EfectoDeRetiro(qint64 corredoresDespues, const MinimosExoticos& min
 QString TextoConfirmarRetiro(qint64 caballo, qint64 carrera, qint64 corredoresDespues, const MinimosExoticos& minimos);
 QString TextoConfirmarDevolverRetiro(qint64 caballo, qint64 carrera);
 
+// El nombre de la operación mientras corre: el retiro del caballo, o quitárselo.
+QString NombreOperacionRetiro(qint64 caballo, qint64 carrera, bool retirar);
+
 }  // namespace admin

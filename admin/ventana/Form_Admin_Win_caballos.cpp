@@ -6,6 +6,7 @@
 #include "admin/ventana/Form_Admin_Win.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
+#include "core/OperacionLarga.h"
 #include "core/ValoresGuardables.h"
 
 #include <QCheckBox>
@@ -23,6 +24,8 @@ const QString kTituloRetiro = QStringLiteral("Retiro de Caballos");
 
 void Form_Admin_Win::Label_numero_Click(int fila)
 {
+    if (OperacionLargaEnCurso())
+        return;
     if (fila < 0 || fila >= kFilas || numeros_[fila] == 0 || !puedeEscribir())
         return;  // una fila sin caballo no hace nada
     const CarreraAdmin carrera = carreraElegida();
@@ -37,9 +40,11 @@ void Form_Admin_Win::Label_numero_Click(int fila)
                        kTituloRetiro))
             return;
         EdicionRetiro = 1;
-        const admin::ResultadoRetiro r = admin::RetirarCaballo(ConexionCentral(), carrera, caballo,
-                                                               Check_RetRemate->isChecked(),
-                                                               InstalacionActual().ClaveCifrado);
+        const bool retirarRemate = Check_RetRemate->isChecked();
+        const QString clave = InstalacionActual().ClaveCifrado;
+        const admin::ResultadoRetiro r = EjecutarOperacionLarga(
+            this, admin::NombreOperacionRetiro(caballo, carrera.carrera, true),
+            [&](Conexion& c) { return admin::RetirarCaballo(c, carrera, caballo, retirarRemate, clave); });
         EdicionRetiro = 0;
         if (!r.encontrado)
             MsgBox(QStringLiteral("EL CABALLO Nº %1 YA NO ESTÁ EN LA CARRERA; NO SE RETIRÓ").arg(caballo),
@@ -53,6 +58,8 @@ void Form_Admin_Win::Label_numero_Click(int fila)
 
 void Form_Admin_Win::Label_numero_DblClick(int fila)
 {
+    if (OperacionLargaEnCurso())
+        return;
     if (fila < 0 || fila >= kFilas || numeros_[fila] == 0 || !puedeEscribir())
         return;
     const CarreraAdmin carrera = carreraElegida();
@@ -66,7 +73,9 @@ void Form_Admin_Win::Label_numero_DblClick(int fila)
         if (!Preguntar(admin::TextoConfirmarDevolverRetiro(caballo, carrera.carrera), kTituloRetiro))
             return;
         EdicionRetiro = 1;
-        const admin::ResultadoRetiro r = admin::DevolverRetiro(ConexionCentral(), carrera, caballo);
+        const admin::ResultadoRetiro r = EjecutarOperacionLarga(
+            this, admin::NombreOperacionRetiro(caballo, carrera.carrera, false),
+            [&](Conexion& c) { return admin::DevolverRetiro(c, carrera, caballo); });
         EdicionRetiro = 0;
         if (!r.encontrado)
             MsgBox(QStringLiteral("EL CABALLO Nº %1 YA NO ESTÁ EN LA CARRERA").arg(caballo), Icono::Exclamacion,

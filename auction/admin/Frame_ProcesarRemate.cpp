@@ -7,6 +7,7 @@
 #include "core/Dialogos.h"
 #include "core/ImagenAyuda.h"
 #include "core/Login.h"
+#include "core/OperacionLarga.h"
 #include "core/PanelesAdmin.h"
 #include "core/db/ErrorBD.h"
 
@@ -59,6 +60,8 @@ void Frame_ProcesarRemate::Image1_Click() { MostrarAyuda(kAyuda); }
 
 void Frame_ProcesarRemate::Btn_ProcesarRemate_Click()
 {
+    if (OperacionLargaEnCurso())
+        return;
     QWidget* ventana = window();
     auto dato = [ventana](int i) { return ventana->findChild<QLineEdit*>(QStringLiteral("Text_Datos(%1)").arg(i)); };
     QLineEdit* carrera = dato(0);
@@ -96,7 +99,9 @@ void Frame_ProcesarRemate::Btn_ProcesarRemate_Click()
             }
             pedido.idCentro = *id;
         }
-        const ResultadoProcesoRemate resultado = ProcesarRemate(ConexionCentral(), pedido);
+        const ResultadoProcesoRemate resultado =
+            EjecutarOperacionLarga(this, QStringLiteral("Procesar el remate de la carrera %1").arg(pedido.carrera),
+                                   [&pedido](Conexion& c) { return ProcesarRemate(c, pedido); });
         if (!resultado.procesado()) {
             MsgBox(resultado.mensaje, Icono::Critico, QStringLiteral("ADMINISTRACION DEL SISTEMA"));
             return;

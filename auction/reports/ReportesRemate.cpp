@@ -11,6 +11,7 @@
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/Impresion.h"
+#include "core/OperacionLarga.h"
 #include "core/Reloj.h"
 #include "core/Sesion.h"
 
@@ -57,7 +58,8 @@ void imprimirLiquidacion(const ClaveCarreraRemate& clave, ContextoTableroRemate&
     }
     LiquidacionGuardada hecho;
     try {
-        hecho = LiquidarRemate(ConexionCentral(), clave);
+        hecho = EjecutarOperacionLarga(nullptr, QStringLiteral("Liquidar el remate de la carrera %1").arg(clave.carrera),
+                                       [&clave](Conexion& c) { return LiquidarRemate(c, clave); });
     } catch (const ErrorBD& e) {
         falloBase(e, QStringLiteral("LA LIQUIDACION NO SE GUARDO Y NO SE IMPRIMIO NADA."));
         return;
@@ -93,6 +95,8 @@ void imprimirLiquidacion(const ClaveCarreraRemate& clave, ContextoTableroRemate&
 void imprimirLiquidacionElegida(const CarreraElegidaRemate& elegida, ContextoTableroRemate& tablero,
                                 const Maquetador& maquetar)
 {
+    if (OperacionLargaEnCurso())
+        return;
     if (!ImpresionRemateActiva()) {
         MsgBox(MensajeImpresionDesactivada(true), Icono::Informacion, kTituloInformacion);
         return;
@@ -130,6 +134,8 @@ void ImprimirReporteResumido(const CarreraElegidaRemate& elegida, ContextoTabler
 
 void ImprimirReporteTablero(ContextoTableroRemate& tablero)
 {
+    if (OperacionLargaEnCurso())
+        return;
     if (!ImpresionRemateActiva()) {
         MsgBox(MensajeImpresionDesactivada(true), Icono::Informacion, kTituloInformacion);
         return;
@@ -181,6 +187,8 @@ void ImprimirBoletosRemate(const CarreraElegidaRemate& elegida)
 
 void ImprimirResumenDiarioRemate(const QDate& fecha)
 {
+    if (OperacionLargaEnCurso())
+        return;
     if (!ImpresionRemateActiva()) {
         MsgBox(MensajeImpresionDesactivada(false), Icono::Informacion, kTituloInformacion);
         return;
@@ -190,7 +198,9 @@ void ImprimirResumenDiarioRemate(const QDate& fecha)
     try {
         AbrirConfiguracion();
         e.horaNegocio = RsConfiguracion().valor(0, u"hora").toTime();
-        lectura = LeerResumenDiario(ConexionCentral(), fecha, SesionActual().IdCentro);
+        const qint64 centro = SesionActual().IdCentro;
+        lectura = EjecutarOperacionLarga(nullptr, QStringLiteral("RPT REMATE FINAL"),
+                                         [&](Conexion& c) { return LeerResumenDiario(c, fecha, centro); });
     } catch (const ErrorBD& ex) {
         falloBase(ex, QStringLiteral("NO SE IMPRIMIO EL REPORTE."));
         return;

@@ -4,6 +4,7 @@
 
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
+#include "core/OperacionLarga.h"
 #include "core/ValoresGuardables.h"
 #include "core/db/ErrorBD.h"
 #include "admin/retiros/RetiroCaballo.h"
@@ -116,6 +117,8 @@ bool Form_Carreras::Label_caballos_KeyPress(int indice, int tecla)
 // vendidos en la carrera se confirma antes.
 void Form_Carreras::cambiarRetiro(int indice, bool retirado)
 {
+    if (OperacionLargaEnCurso())
+        return;
     const std::optional<qint64> numero = numeroDeFila(indice);
     if (numero && puedeModificar()) {
         try {
@@ -131,10 +134,13 @@ void Form_Carreras::cambiarRetiro(int indice, bool retirado)
                     retirado ? admin::TextoConfirmarRetiro(*numero, c.carrera, p.corredoresDespues, p.minimos)
                              : admin::TextoConfirmarDevolverRetiro(*numero, c.carrera);
                 if (!conBoletos || Preguntar(pregunta, kTituloCarreras)) {
-                    const admin::ResultadoRetiro r =
-                        retirado ? admin::RetirarCaballo(ConexionCentral(), c, *numero, true,
-                                                         InstalacionActual().ClaveCifrado)
-                                 : admin::DevolverRetiro(ConexionCentral(), c, *numero);
+                    const qint64 caballo = *numero;
+                    const QString clave = InstalacionActual().ClaveCifrado;
+                    const QString nombre = admin::NombreOperacionRetiro(caballo, c.carrera, retirado);
+                    const admin::ResultadoRetiro r = EjecutarOperacionLarga(this, nombre, [&](Conexion& con) {
+                        return retirado ? admin::RetirarCaballo(con, c, caballo, true, clave)
+                                        : admin::DevolverRetiro(con, c, caballo);
+                    });
                     if (!r.encontrado)
                         MsgBox(yaNoEsta(*numero), Icono::Exclamacion, kTituloCarreras);
                 }

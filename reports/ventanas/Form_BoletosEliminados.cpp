@@ -2,6 +2,7 @@
 
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
+#include "core/OperacionLarga.h"
 #include "core/RegistroVentanas.h"
 #include "core/Sesion.h"
 #include "reports/datos/BoletosEliminados.h"
@@ -82,6 +83,8 @@ void Form_BoletosEliminados::Limpiar_ListView1() { ListView1->clear(); }
 
 void Form_BoletosEliminados::Boton_procesar_Click()
 {
+    if (OperacionLargaEnCurso())
+        return;
     const bool directa = Option1[0]->isChecked();
     QTreeWidget& visible = directa ? *ListView3 : *ListView1;
     ListView3->setVisible(directa);
@@ -93,8 +96,11 @@ void Form_BoletosEliminados::Boton_procesar_Click()
         const std::optional<CentroReporte> centro =
             CentroElegido(centrosVisibles(), SesionActual(), Combo_grupo->currentText(), CajaVacia::NingunCentro);
         if (centro) {
-            const Resultado r = BuscarBoletosEliminados(
-                ConexionCentral(), directa ? TipoEliminados::Directa : TipoEliminados::Exoticas, centro->id, DTPicker1->date());
+            const TipoEliminados tipo = directa ? TipoEliminados::Directa : TipoEliminados::Exoticas;
+            const QDate fecha = DTPicker1->date();
+            const Resultado r = EjecutarOperacionLarga(this, windowTitle(), [&](Conexion& c) {
+                return BuscarBoletosEliminados(c, tipo, centro->id, fecha);
+            });
             for (qsizetype i = 0; i < r.filas(); ++i) {
                 QStringList textos;
                 for (int c = 0; c < r.columnas(); ++c)

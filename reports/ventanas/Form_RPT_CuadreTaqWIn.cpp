@@ -2,6 +2,7 @@
 
 #include "core/Codigos.h"
 #include "core/Conexiones.h"
+#include "core/OperacionLarga.h"
 #include "core/RegistroVentanas.h"
 #include "core/Sesion.h"
 #include "reports/datos/BalanceTaquillas.h"
@@ -66,6 +67,8 @@ void Form_RPT_CuadreTaqWIn::Limpiar_ListView3() { ListView3->clear(); }
 
 void Form_RPT_CuadreTaqWIn::Boton_procesar_Click()
 {
+    if (OperacionLargaEnCurso())
+        return;
     Limpiar_ListView3();
     BalanceTaquillas balance;
     try {
@@ -75,8 +78,10 @@ void Form_RPT_CuadreTaqWIn::Boton_procesar_Click()
         }
         const std::optional<CentroReporte> centro =
             CentroElegido(centrosVisibles(), SesionActual(), Combo_grupo->currentText(), CajaVacia::CentroPropio);
+        const QDate fecha = DTPicker1->date();
         if (centro)
-            balance = CalcularBalanceTaquillas(ConexionCentral(), *centro, DTPicker1->date());
+            balance = EjecutarOperacionLarga(
+                this, windowTitle(), [&](Conexion& c) { return CalcularBalanceTaquillas(c, *centro, fecha); });
         GuardarBalanceTaquillas(BaseReportes(), balance);
     } catch (const ErrorBD& e) {
         boton_Impresion->hide();

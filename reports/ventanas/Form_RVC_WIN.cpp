@@ -1,6 +1,7 @@
 #include "reports/ventanas/Form_RVC_WIN.h"
 
 #include "core/Conexiones.h"
+#include "core/OperacionLarga.h"
 #include "core/RegistroVentanas.h"
 #include "core/Sesion.h"
 #include "reports/datos/BalanceCentros.h"
@@ -60,6 +61,8 @@ Form_RVC_WIN::Form_RVC_WIN() : VentanaReporte(QStringLiteral("Resumen de Ventas"
 
 void Form_RVC_WIN::Command3_Click()
 {
+    if (OperacionLargaEnCurso())
+        return;
     HayDatos = 0;
     TipoReporte = 1;
     const QDate desde = DTPicker1->date();
@@ -71,7 +74,8 @@ void Form_RVC_WIN::Command3_Click()
         }
         const std::vector<CentroReporte> centros =
             CentrosElegidos(centrosVisibles(), SesionActual(), Combo_grupo->currentText());
-        const BalanceCentros balance = CalcularBalanceCentros(ConexionCentral(), centros, desde, hasta);
+        const BalanceCentros balance = EjecutarOperacionLarga(
+            this, windowTitle(), [&](Conexion& c) { return CalcularBalanceCentros(c, centros, desde, hasta); });
         GuardarBalanceCentros(BaseReportes(), balance, desde, hasta);
         HayDatos = balance.lineas.empty() ? 0 : 1;
     } catch (const ErrorBD& e) {

@@ -3,6 +3,7 @@
 #include "core/Conexiones.h"
 #include "core/EventosCampo.h"
 #include "core/ListaEditable.h"
+#include "core/OperacionLarga.h"
 #include "core/RegistroVentanas.h"
 #include "reports/datos/Dividendos.h"
 #include "reports/ventanas/MensajesReporte.h"
@@ -92,6 +93,8 @@ void Form_Rpt_Dividendos::Limpiar_ListView3() { ListView3->clear(); }
 
 void Form_Rpt_Dividendos::Boton_procesar_Click()
 {
+    if (OperacionLargaEnCurso())
+        return;
     Limpiar_ListView3();
     bool listado = false;
     try {
@@ -99,7 +102,10 @@ void Form_Rpt_Dividendos::Boton_procesar_Click()
             QStringLiteral("SELECT id_hipodromo FROM hipodromos WHERE hipodromo = ? ORDER BY id_hipodromo LIMIT 1"),
             {Combo_Hipodromo->currentText()});
         if (!h.vacio()) {
-            const Resultado r = DividendosDelDia(ConexionCentral(), h.valor(0, 0).toLongLong(), DTPicker1->date());
+            const qint64 hipodromo = h.valor(0, 0).toLongLong();
+            const QDate fecha = DTPicker1->date();
+            const Resultado r = EjecutarOperacionLarga(
+                this, windowTitle(), [&](Conexion& c) { return DividendosDelDia(c, hipodromo, fecha); });
             for (qsizetype i = 0; i < r.filas(); ++i) {
                 agregarFila(*ListView3, TextosDividendos(r, i));
                 listado = true;

@@ -5,6 +5,7 @@
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/Instalacion.h"
+#include "core/OperacionLarga.h"
 #include "core/PanelesAdmin.h"
 #include "core/Sesion.h"
 #include "results/picks/LimpiezaPick.h"
@@ -33,6 +34,8 @@ void fallaBD(const ErrorBD& e, const QString& queNoSeHizo)
 
 void Frame_Picks2::procesar(const MarcoPick& m)
 {
+    if (OperacionLargaEnCurso())
+        return;
     const Entrada& e = entrada(m);
     EntradaPick tecleado;
     tecleado.primera = NumeroDeCasilla(e.casillas[m.casillaPrimera()]->text());
@@ -61,7 +64,9 @@ void Frame_Picks2::procesar(const MarcoPick& m)
     s.idUsuario = SesionActual().IdUsuario;
     s.claveSello = InstalacionActual().ClaveCifrado;
     try {
-        const ProcesoPickHecho hecho = ProcesarPick(ConexionCentral(), s);
+        const ProcesoPickHecho hecho =
+            EjecutarOperacionLarga(this, QStringLiteral("Procesar el %1").arg(m.juego.nombre),
+                                   [&s](Conexion& c) { return ProcesarPick(c, s); });
         MsgBox(MensajeProcesadoPick(m.juego) + NotaPagadosIntactos(hecho.pagadosIntactos), Icono::Informacion,
                TituloConfirmacionPick());
     } catch (const PickNoProcesado& rechazo) {
@@ -73,6 +78,8 @@ void Frame_Picks2::procesar(const MarcoPick& m)
 
 void Frame_Picks2::limpiar(const MarcoPick& m)
 {
+    if (OperacionLargaEnCurso())
+        return;
     const Entrada& e = entrada(m);
     const TramoPick tramo{m.juego, admin_.IdHipodromo(), NumeroDeCasilla(e.casillas[m.casillaPrimera()]->text()),
                           NumeroDeCasilla(e.casillas[m.casillaUltima()]->text())};
@@ -85,7 +92,9 @@ void Frame_Picks2::limpiar(const MarcoPick& m)
         return;
     }
     try {
-        const LimpiezaPickHecha hecho = LimpiarPick(ConexionCentral(), tramo);
+        const LimpiezaPickHecha hecho =
+            EjecutarOperacionLarga(this, QStringLiteral("Limpiar el %1").arg(m.juego.nombre),
+                                   [&tramo](Conexion& c) { return LimpiarPick(c, tramo); });
         MsgBox(QString(m.limpiado) + NotaPagadosIntactos(hecho.pagadosIntactos), Icono::Informacion, TituloConfirmacionPick());
     } catch (const PickNoProcesado& rechazo) {
         rechazar(rechazo.mensaje());
