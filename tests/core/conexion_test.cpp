@@ -74,6 +74,69 @@ TEST_F(ConexionTest, NumerosFechasYNulos)
     EXPECT_EQ(r.valor(0, u"dia").toDate(), QDate(2026, 12, 5));
 }
 
+// Un resultado de columnas de ancho conocido llega por columnas enlazadas; uno con una columna
+// muy ancha (o de ancho desconocido), celda a celda. Los dos caminos dan los mismos valores:
+// muchas filas, nulos en cada columna, textos llenos hasta su ancho con letras de dos bytes en
+// UTF-8, horas, fechas con hora, la columna de un NULL escrito, y la misma preparada leída otra
+// vez después (los enlaces no le quedan puestos).
+TEST_F(ConexionTest, UnResultadoLargoLlegaIgualEnlazadoYCeldaACelda)
+{
+    kt::central().ejecutar(QStringLiteral(
+        "INSERT INTO prueba_texto (texto, monto, cuenta, dia) "
+        "SELECT IF(MOD(seq, 7) = 0, NULL, CONCAT(REPEAT(CHAR(241 USING latin1), 599), CHAR(65 + MOD(seq, 26)))), "
+        "IF(MOD(seq, 5) = 0, NULL, seq / 8), IF(MOD(seq, 3) = 0, NULL, seq * 1000000007), "
+        "IF(MOD(seq, 4) = 0, NULL, DATE '2026-01-01' + INTERVAL seq DAY) FROM seq_1_to_150"));
+    const QString columnas = QStringLiteral(
+        "id, texto, monto, cuenta, dia, SEC_TO_TIME(id * 61) AS hora, "
+        "TIMESTAMP(dia, '10:20:30') AS momento, NULL AS nada, %1 AS ancha");
+    const struct {
+        const char* caso;
+        QString ancha;
+    } casos[] = {
+        {"enlazado", QStringLiteral("CAST(id AS CHAR(20))")},
+        {"celda a celda", QStringLiteral("CAST(texto AS CHAR(20000))")},
+    };
+    std::vector<Resultado> leidos;
+    for (const auto& c : casos) {
+        const QString sql = QStringLiteral("SELECT ") + columnas.arg(c.ancha) +
+                            QStringLiteral(" FROM prueba_texto WHERE id > ? ORDER BY id");
+        const Resultado r = kt::central().consultar(sql, {0});
+        ASSERT_EQ(r.filas(), 150) << c.caso;
+        for (qsizetype i = 0; i < r.filas(); ++i) {
+            const qint64 n = i + 1;
+            const QVariant texto = r.valor(i, u"texto");
+            if (n % 7 == 0) {
+                EXPECT_TRUE(texto.isNull()) << c.caso << " " << n;
+            } else {
+                EXPECT_EQ(texto.toString(), QString(599, QChar(0xF1)) + QChar(char16_t(65 + n % 26))) << c.caso;
+            }
+            EXPECT_EQ(r.valor(i, u"monto").isNull(), n % 5 == 0) << c.caso;
+            if (n % 5 != 0) {
+                EXPECT_DOUBLE_EQ(r.valor(i, u"monto").toDouble(), double(n) / 8) << c.caso;
+            }
+            EXPECT_EQ(r.valor(i, u"cuenta").isNull(), n % 3 == 0) << c.caso;
+            if (n % 3 != 0) {
+                EXPECT_EQ(r.valor(i, u"cuenta").toLongLong(), n * 1000000007) << c.caso;
+            }
+            const QDate dia = QDate(2026, 1, 1).addDays(n);
+            EXPECT_EQ(r.valor(i, u"dia").toDate(), n % 4 == 0 ? QDate() : dia) << c.caso;
+            EXPECT_EQ(r.valor(i, u"hora").toTime(), QTime(0, 0).addSecs(int(n) * 61)) << c.caso;
+            EXPECT_EQ(r.valor(i, u"momento").toDateTime(),
+                      n % 4 == 0 ? QDateTime() : QDateTime(dia, QTime(10, 20, 30)))
+                << c.caso;
+            EXPECT_TRUE(r.valor(i, u"nada").isNull()) << c.caso;
+        }
+        // La misma preparada otra vez, con otro valor: la lee entera.
+        EXPECT_EQ(kt::central().consultar(sql, {140}).filas(), 10) << c.caso;
+        EXPECT_EQ(kt::central().consultar(sql, {0}).valor(149, u"id").toLongLong(), r.valor(149, u"id").toLongLong())
+            << c.caso;
+        leidos.push_back(r);
+    }
+    for (qsizetype i = 0; i < leidos[0].filas(); ++i)
+        for (const char16_t* col : {u"id", u"texto", u"monto", u"cuenta", u"dia", u"hora", u"momento", u"nada"})
+            EXPECT_EQ(leidos[0].valor(i, QStringView(col)), leidos[1].valor(i, QStringView(col))) << i;
+}
+
 TEST_F(ConexionTest, FilasAfectadasYClavesNuevas)
 {
     const Ejecucion a = kt::central().ejecutar(QStringLiteral("INSERT INTO prueba_texto (cuenta) VALUES (1)"));
