@@ -1,11 +1,11 @@
 #include "app/Form_MenuPrincipal.h"
 
+#include "app/Login.h"
 #include "core/AjustesImpresion.h"
 #include "core/Codigos.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/Impresion.h"
-#include "core/Login.h"
 #include "core/Plataforma.h"
 #include "core/Reloj.h"
 #include "core/Sesion.h"

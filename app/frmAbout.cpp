@@ -1,7 +1,7 @@
 #include "app/frmAbout.h"
 
+#include "app/Login.h"
 #include "core/Centrado.h"
-#include "core/Login.h"
 #include "core/RegistroVentanas.h"
 
 #include <QLabel>

@@ -2,6 +2,7 @@
 
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
+#include "core/FechaNegocio.h"
 #include "app/Form_MenuPrincipal.h"
 #include "core/Instalacion.h"
 #include "core/Plataforma.h"

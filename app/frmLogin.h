@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Login.h"
+#include "app/Login.h"
 
 #include <QWidget>
 

@@ -89,10 +89,11 @@ void llenar(Conexion& c)
 // The report's template over its table, into a document.
 int renderizar(int numero)
 {
-    const PlantillaReporte p = LeerPlantilla(RutaPlantilla(*BuscarReporte(numero)));
+    const EntradaReporte entrada = *BuscarReporte(numero);
+    const PlantillaReporte p = LeerPlantilla(RutaPlantilla(entrada));
     const Resultado filas = BaseReportes().consultar(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(p.tabla));
     QTextDocument documento;
-    documento.setHtml(RenderizarReporte(p, filas, QString(), 0));
+    documento.setHtml(RenderizarReporte(p, entrada.titulo, filas, QString(), 0));
     return documento.pageCount();
 }
 

@@ -10,16 +10,12 @@
 
 std::optional<EstatusBoleto> estatusBoletoDesdeEntero(int valor)
 {
-    if (valor < aEntero(EstatusBoleto::SinPremio) || valor > aEntero(EstatusBoleto::Anulado))
-        return std::nullopt;
-    return static_cast<EstatusBoleto>(valor);
+    return enumeracionDesdeEntero(valor, EstatusBoleto::SinPremio, EstatusBoleto::Anulado);
 }
 
 std::optional<CodigoJuego> codigoJuegoDesdeEntero(int valor)
 {
-    if (valor < aEntero(CodigoJuego::Exacta) || valor > aEntero(CodigoJuego::Pick6))
-        return std::nullopt;
-    return static_cast<CodigoJuego>(valor);
+    return enumeracionDesdeEntero(valor, CodigoJuego::Exacta, CodigoJuego::Pick6);
 }
 
 QLatin1StringView tablaDetalleJuego(CodigoJuego juego)
@@ -39,21 +35,19 @@ QLatin1StringView tablaDetalleJuego(CodigoJuego juego)
 
 std::optional<ModoApuesta> modoApuestaDesdeEntero(int valor)
 {
-    if (valor < aEntero(ModoApuesta::GanadorPlaceShow) || valor > aEntero(ModoApuesta::Pick6))
-        return std::nullopt;
-    return static_cast<ModoApuesta>(valor);
+    return enumeracionDesdeEntero(valor, ModoApuesta::GanadorPlaceShow, ModoApuesta::Pick6);
 }
 
 std::optional<CodigoJuego> codigoJuegoDeModo(ModoApuesta modo)
 {
     if (modo == ModoApuesta::GanadorPlaceShow)
         return std::nullopt;
-    return codigoJuegoDesdeEntero(aEntero(modo) + 1);
+    return codigoJuegoDesdeEntero(aEntero(modo) + kCodigoMenosModo);
 }
 
 ModoApuesta modoDeCodigoJuego(CodigoJuego juego)
 {
-    return static_cast<ModoApuesta>(aEntero(juego) - 1);
+    return static_cast<ModoApuesta>(aEntero(juego) - kCodigoMenosModo);
 }
 
 QString NumeroBoleto(TipoBoleto tipo, QDate fechaNegocio, qint64 numero)
@@ -342,6 +336,24 @@ QString FormatoMonto(double valor, const char* patron)
 QString FormatoDolar(double valor)
 {
     return FormatoMonto(valor, "$#,##0.00");
+}
+
+QString TextoMonedaTaquilla(double monto, ModoMoneda moneda)
+{
+    if (moneda == ModoMoneda::Dolar)
+        return FormatoDolar(monto);
+    return QStringLiteral("Bs ") + FormatoMonto(monto, "#,##0.00");
+}
+
+qint64 CentavosDeMonto(double valor)
+{
+    QString cifras = TextoDecimal(valor, 2);
+    cifras.remove(QLatin1Char('.'));
+    bool bien = false;
+    const qint64 centavos = cifras.toLongLong(&bien);
+    if (!bien)
+        throw std::invalid_argument("El monto no cabe en centavos de 64 bits");
+    return centavos;
 }
 
 std::optional<double> LeerMonto(QStringView texto, MontoVacio vacio)

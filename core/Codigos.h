@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <array>
 #include <optional>
 #include <type_traits>
 
@@ -18,6 +17,17 @@ template <typename Enumeracion>
 constexpr int aEntero(Enumeracion valor)
 {
     return static_cast<int>(valor);
+}
+
+// El valor de la enumeración cuyo número es `valor`, si está entre el primero y el último
+// (los números de la enumeración son seguidos).
+template <typename Enumeracion>
+    requires std::is_enum_v<Enumeracion>
+constexpr std::optional<Enumeracion> enumeracionDesdeEntero(int valor, Enumeracion primero, Enumeracion ultimo)
+{
+    if (valor < aEntero(primero) || valor > aEntero(ultimo))
+        return std::nullopt;
+    return static_cast<Enumeracion>(valor);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -46,24 +56,10 @@ constexpr bool esPorPagar(EstatusBoleto estatus)
            estatus == EstatusBoleto::DevolucionPorPagar;
 }
 
-struct OpcionEstatus {
-    QLatin1StringView texto;
-    EstatusBoleto estatus;
-};
-
-// Filtro de estatus del monitor de boletos, en el orden en que se ofrece.
 // El número de caballo más alto que muestran las rejillas de la venta (casillas de los
 // exóticos y de los picks, números de la ventana): un corredor inscrito con un número mayor
 // no se podría vender.
 inline constexpr int kNumeroCaballoMaximo = 22;
-
-inline constexpr std::array<OpcionEstatus, 5> kOpcionesFiltroEstatus = {{
-    {QLatin1StringView("PAGADOS"), EstatusBoleto::PremioPagado},
-    {QLatin1StringView("POR PAGAR"), EstatusBoleto::PremioPorPagar},
-    {QLatin1StringView("RET. PAGADOS"), EstatusBoleto::DevolucionPagada},
-    {QLatin1StringView("RET. POR PAGAR"), EstatusBoleto::DevolucionPorPagar},
-    {QLatin1StringView("NO GANADORES"), EstatusBoleto::SinPremio},
-}};
 
 // ---------------------------------------------------------------------------------------
 // Juego de un boleto exótico o pick: columna `id_juego`. Los boletos de
@@ -97,22 +93,26 @@ constexpr int carrerasDelPick(CodigoJuego juego)
     return esPick(juego) ? aEntero(juego) - 3 : 0;
 }
 
-// Modo de apuesta de la ventana de venta (no se guarda).
+// El código guardado de cada juego es su modo de apuesta + 1; ganador/place/show no tiene
+// código.
+inline constexpr int kCodigoMenosModo = 1;
+
+// Modo de apuesta de la ventana de venta (no se guarda): ganador/place/show y los juegos con
+// código, numerados desde el de éstos.
 enum class ModoApuesta {
     GanadorPlaceShow = 0,
-    Exacta = 1,
-    Trifecta = 2,
-    Superfecta = 3,
-    Pick2 = 4,
-    Pick3 = 5,
-    Pick4 = 6,
-    Pick5 = 7,
-    Pick6 = 8,
+    Exacta = aEntero(CodigoJuego::Exacta) - kCodigoMenosModo,
+    Trifecta = aEntero(CodigoJuego::Trifecta) - kCodigoMenosModo,
+    Superfecta = aEntero(CodigoJuego::Superfecta) - kCodigoMenosModo,
+    Pick2 = aEntero(CodigoJuego::Pick2) - kCodigoMenosModo,
+    Pick3 = aEntero(CodigoJuego::Pick3) - kCodigoMenosModo,
+    Pick4 = aEntero(CodigoJuego::Pick4) - kCodigoMenosModo,
+    Pick5 = aEntero(CodigoJuego::Pick5) - kCodigoMenosModo,
+    Pick6 = aEntero(CodigoJuego::Pick6) - kCodigoMenosModo,
 };
 
 std::optional<ModoApuesta> modoApuestaDesdeEntero(int valor);
 
-// El código guardado de cada juego es el modo + 1; ganador/place/show no tiene código.
 std::optional<CodigoJuego> codigoJuegoDeModo(ModoApuesta modo);
 ModoApuesta modoDeCodigoJuego(CodigoJuego juego);
 
@@ -192,6 +192,15 @@ QString FormatoMonto(double valor, const char* patron = "#,##0.00");
 
 // "$#,##0.00": 1234.5 -> "$1,234.50".
 QString FormatoDolar(double valor);
+
+// Un monto en una moneda: "$#,##0.00" en dólares, "Bs " y "#,##0.00" en moneda nacional
+// ("." decimal, "," de miles, en cualquier equipo): "Bs 1,234.50", "Bs -0.50".
+QString TextoMonedaTaquilla(double monto, ModoMoneda moneda);
+
+// El monto en centavos, redondeado como lo escriben FormatoMonto y TextoDecimal con dos
+// decimales: 2.675 -> 268, -0.005 -> -1. Lanza std::invalid_argument para infinitos, NaN o
+// montos cuyos centavos no caben en 64 bits.
+qint64 CentavosDeMonto(double valor);
 
 // Qué devuelve LeerMonto para un texto vacío (o sólo de blancos).
 enum class MontoVacio {

@@ -10,3 +10,11 @@ QDate LeerFechaNegocio(Conexion& conexion)
         throw ErrorBD(QStringLiteral("La tabla configuracion no tiene su fila de configuración."));
     return r.valor(0, 0).toDate();
 }
+
+QDate FechaNegocio(const Resultado& configuracion)
+{
+    const QDate fecha = configuracion.valor(0, u"fecha").toDate();
+    if (!fecha.isValid())
+        throw ErrorBD(QStringLiteral("La fecha de trabajo de la configuración no es válida."));
+    return fecha;
+}

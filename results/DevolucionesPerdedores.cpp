@@ -31,6 +31,7 @@ qint64 DevolverPerdedores(Conexion& conexion, const EstadoCarrera& estado, const
 {
     if (!conexion.enTransaccion())
         throw std::logic_error("Las devoluciones van dentro de la transacción del procesamiento");
+    // La cuenta de DevolucionPerdedor.
     const QString devuelto = QStringLiteral("GREATEST(0, %1 * c.por_dev / 100)").arg(kApuesta);
 
     QVariantList pLog;

@@ -21,12 +21,6 @@ class Frame_Procesar : public QFrame {
 public:
     Frame_Procesar(ContextoAdmin& admin, QWidget* padre = nullptr);
 
-    // Los sellos del último procesamiento de ganador/place/show o de exóticos.
-    QString textoriginaldiv;
-    QString divfinalencript;
-    QString textoriginaldiv3;
-    QString divfinalencript3;
-
 public slots:
     // Lo que hace el botón "Premiar" del panel de carreras: muestra el panel, pone el foco en
     // el ganador y el centro en "TODOS".

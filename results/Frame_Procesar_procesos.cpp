@@ -2,7 +2,6 @@
 
 #include "results/Frame_Procesar.h"
 
-#include "core/Cifrado.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/OperacionLarga.h"
@@ -120,17 +119,11 @@ void Frame_Procesar::Boton_procesar_Click()
 
     const QString clave = InstalacionActual().ClaveCifrado;
     ResultadoProcesoWps proceso;
-    SellosCarrera sellos;
     if (!conAvisos([&] {
-            sellos = SellosGanadorPlaceShow(estado.carrera, llegada.winGanador, clave);
             proceso = EjecutarOperacionLarga(
                 this, nombre, [&](Conexion& c) { return ProcesarGanadorPlaceShow(c, estado, llegada, clave); });
         }))
         return;
-    textoriginaldiv = sellos.textoDividendo;
-    divfinalencript = sellos.dividendo;
-    textoriginaldiv3 = sellos.textoCarrera;
-    divfinalencript3 = sellos.carrera;
     admin_.RecargarCarrera();
     // Premios y devoluciones ya están confirmados juntos; los dos avisos lo cuentan.
     MsgBox(conPagados(QStringLiteral("CARRERA PROCESADA CON EXITO"), proceso.pagadosIntactos), Icono::Informacion,
@@ -187,8 +180,6 @@ void Frame_Procesar::procesarExotica(int indice)
                 this, nombre, [&](Conexion& c) { return ProcesarExotica(c, estado, llegada, clave); });
         }))
         return;
-    textoriginaldiv = TextoSelloDividendo(llegada.dividendo);
-    divfinalencript = Encriptar(textoriginaldiv, clave);
     admin_.RecargarCarrera();
     MsgBox(conPagados(MensajeExoticaProcesada(juego), proceso.pagadosIntactos), Icono::Informacion,
            QStringLiteral("CONFIRMACION DE LA EXACTA"));

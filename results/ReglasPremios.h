@@ -6,7 +6,10 @@
 #include <optional>
 
 // Aritmética de los premios de una carrera, sin base de datos ni ventanas. Las sentencias
-// de procesamiento hacen estas mismas cuentas en el servidor, fila por fila.
+// de procesamiento hacen estas mismas cuentas en el servidor, para todos los boletos a la
+// vez; cada regla de premio es el oráculo de su sentencia: las pruebas pasan cada caso de la
+// tabla de la regla también por la sentencia y exigen los mismos centavos, y la simulación
+// del día las usa para saber qué debe cobrar cada boleto.
 
 // Un dividendo de ganador/place/show se teclea para una apuesta de 2 unidades y se guarda
 // por unidad: la mitad cuando es mayor que 0.

@@ -143,6 +143,7 @@ public:
         return filas.join(QStringLiteral(" UNION ALL "));
     }
 
+    // La cuenta de PremioExotico, para todos los boletos ganadores del alcance.
     void premiar(const QString& sellos, const QVariantList& pSellos, const QString& selloDividendo, double tope)
     {
         QVariantList p;
@@ -167,6 +168,7 @@ public:
             p);
     }
 
+    // La de DevolucionExotica y DevolucionCompleta, para los boletos sin premio del alcance.
     void devolverRetirados(const QString& sellos, const QVariantList& pSellos, const QString& selloDividendo)
     {
         // La Exacta deja su devolución parcial como devolución por pagar con sólo llave6; la

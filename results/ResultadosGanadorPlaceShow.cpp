@@ -16,7 +16,7 @@ QString filtroCentro(const EstadoCarrera& estado, const QString& alias, QVariant
     return QStringLiteral(" AND %1.id_ch = ?").arg(alias);
 }
 
-// Columna del incentivo del centro para la clase del hipódromo: nombres fijos.
+// Columna del incentivo del centro para la clase del hipódromo (IncentivoDeClase): nombres fijos.
 QString columnaIncentivo(int clase)
 {
     switch (clase) {
@@ -31,7 +31,7 @@ QString columnaIncentivo(int clase)
     }
 }
 
-// Una parte del premio bajada a su límite cuando el límite es mayor que 0.
+// Una parte del premio bajada a su límite cuando el límite es mayor que 0 (AplicarTope).
 QString conLimite(const QString& parte, const QString& limite)
 {
     return QStringLiteral("CASE WHEN %2 > 0 AND %1 > %2 THEN %2 ELSE %1 END").arg(parte, limite);
@@ -90,6 +90,7 @@ void escribirRemate(Conexion& conexion, const EstadoCarrera& estado, const Llega
                       p);
 }
 
+// El premio de PremioGanadorPlaceShow para todos los boletos de un grupo de llegada.
 qint64 marcarGrupo(Conexion& conexion, const EstadoCarrera& estado, const GrupoLlegada& g, const SellosCarrera& s)
 {
     const LimitesClase& l = estado.reglas.limites;

@@ -12,10 +12,10 @@ class Conexion;
 // "." decimal; llave6, la carrera seguida de la fecha de negocio, tal como lo verifica el
 // cobro de la taquilla.
 struct SellosCarrera {
-    QString textoDividendo;  // textoriginaldiv
-    QString dividendo;       // divfinalencript
-    QString textoCarrera;    // textoriginaldiv3
-    QString carrera;         // divfinalencript3
+    QString textoDividendo;
+    QString dividendo;     // cifrado
+    QString textoCarrera;
+    QString carrera;       // cifrado
 };
 
 // Lanza ErrorCifrado si un texto no se puede sellar con la clave.

@@ -217,7 +217,7 @@ void Form_Venta::LimpiarCAbBTn()
 {
     for (QPushButton* b : Bton_Hipodromos)
         PonerFondo(*b, ColoresVenta::Celeste);
-    for (EtiquetaVenta* l : Label_numero)
+    for (EtiquetaClic* l : Label_numero)
         l->hide();
     botonResaltado_ = -1;
 }

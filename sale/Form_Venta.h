@@ -1,6 +1,7 @@
 #pragma once
 
-#include "sale/Form_Venta_Controles.h"
+#include "core/widgets/ColoresVenta.h"
+#include "core/widgets/EtiquetaClic.h"
 #include "sale/wps/ConsultasVenta.h"
 
 #include <QDate>
@@ -76,7 +77,7 @@ public:
     QFrame* Frame1 = nullptr;
     std::array<QPushButton*, 20> Bton_Hipodromos{};
     QFrame* Frame_Caballos = nullptr;
-    std::array<EtiquetaVenta*, 15> Label_numero{};
+    std::array<EtiquetaClic*, 15> Label_numero{};
     QLabel* Label_mp = nullptr;
     std::array<QLabel*, 22> Label_nu{};
     std::array<QLabel*, 22> Label_caballo_mostrar{};
@@ -105,7 +106,7 @@ public:
     // 9 "WPS", 0 Exacta, 1 Trifecta, 2 Superfecta, 3 a 7 Pick 2 a Pick 6, 8 sin leyenda.
     std::array<QPushButton*, 10> Bton_Juegos{};
     // (0, 1) Exacta, (2, 3) Trifecta, (4, 5) Superfecta, (6, 7) Pick.
-    std::array<EtiquetaVenta*, 8> Label_Factor{};
+    std::array<EtiquetaClic*, 8> Label_Factor{};
     QLabel* Label_Pick = nullptr;
     std::array<QWidget*, 6> Label_CAB{};
     std::array<QWidget*, 6> bt_EliminarPS{};

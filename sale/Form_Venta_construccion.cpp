@@ -143,7 +143,7 @@ void Form_Venta::construirCaballos()
     rotulo(*Frame_Caballos, QStringLiteral("Label3(3)"), QStringLiteral("Nº "), 660, 330, 420, 240);
     rotulo(*Frame_Caballos, QStringLiteral("Label3(4)"), QStringLiteral("Caballo"), 1110, 330, 2200, 240);
     for (int i = 0; i < 15; ++i) {
-        auto* l = new EtiquetaVenta(Frame_Caballos);
+        auto* l = new EtiquetaClic(QString(), Frame_Caballos, EtiquetaClic::DobleClic::OtroClic);
         l->setObjectName(nombreIndice("Label_numero", i));
         colocar(*l, 60, 330 + i * 330, 540, 300);
         l->setAlignment(Qt::AlignCenter);
@@ -314,7 +314,8 @@ void Form_Venta::construirJuegos()
         Bton_Juegos[k] = b;
     }
     for (int i = 0; i < 8; ++i) {
-        auto* l = new EtiquetaVenta;  // su padre es el marco de su juego
+        // Su padre es el marco de su juego.
+        auto* l = new EtiquetaClic(QString(), nullptr, EtiquetaClic::DobleClic::OtroClic);
         l->setObjectName(nombreIndice("Label_Factor", i));
         l->setAlignment(Qt::AlignCenter);
         l->setFont(letra(12));
@@ -393,7 +394,7 @@ void Form_Venta::prepararMarcoJuego(QFrame& marco, std::initializer_list<int> ca
         x += 780;
     }
     for (int i = primerFactor; i < primerFactor + 2; ++i) {
-        EtiquetaVenta* l = Label_Factor[static_cast<std::size_t>(i)];
+        EtiquetaClic* l = Label_Factor[static_cast<std::size_t>(i)];
         l->setParent(&marco);
         colocar(*l, 7400 + (i - primerFactor) * 1100, 60, 1000, 480);
         l->show();
@@ -453,7 +454,7 @@ void Form_Venta::conectar()
         connect(Bton_Hipodromos[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { Bton_Hipodromos_Click(i); });
     for (int i = 0; i < 15; ++i)
-        connect(Label_numero[static_cast<std::size_t>(i)], &EtiquetaVenta::pulsada, this,
+        connect(Label_numero[static_cast<std::size_t>(i)], &EtiquetaClic::clic, this,
                 [this, i] { Label_numero_Click(i); });
     for (int i = 0; i < 10; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -462,7 +463,7 @@ void Form_Venta::conectar()
         connect(Text_datos_V1[k], &QLineEdit::textChanged, this, [this, i] { Text_datos_V1_Change(i); });
     }
     for (int i = 0; i < 8; ++i)
-        connect(Label_Factor[static_cast<std::size_t>(i)], &EtiquetaVenta::pulsada, this,
+        connect(Label_Factor[static_cast<std::size_t>(i)], &EtiquetaClic::clic, this,
                 [this, i] { Label_Factor_Click(i); });
 }
 
@@ -480,7 +481,7 @@ void Form_Venta::estadoDeDiseno()
     botonResaltado_ = -1;
     hipodromosBotones_.clear();
     for (int i = 0; i < 15; ++i) {
-        EtiquetaVenta* l = Label_numero[static_cast<std::size_t>(i)];
+        EtiquetaClic* l = Label_numero[static_cast<std::size_t>(i)];
         l->setText(QString::number(i + 1));
         l->hide();
     }

@@ -124,7 +124,7 @@ void Form_Venta::mostrarNumerosCarrera()
 {
     const QList<CarreraDelDia> todas = CarrerasDelHipodromo(ConexionCentral(), fechaNegocio(), IdHipodromo);
     for (qsizetype i = 0; i < todas.size() && i < qsizetype(Label_numero.size()); ++i) {
-        EtiquetaVenta* l = Label_numero[static_cast<std::size_t>(i)];
+        EtiquetaClic* l = Label_numero[static_cast<std::size_t>(i)];
         l->setText(QString::number(todas[i].carrera));
         PonerColorTexto(*l, todas[i].venta != 1 ? ColoresVenta::Rojo : ColoresVenta::Blanco);
         PonerFondo(*l, ColoresVenta::AzulMarco);
@@ -303,11 +303,11 @@ void Form_Venta::Label_Factor_Click(int Index)
 {
     if (Index < 0 || Index > 7)
         return;
-    EtiquetaVenta* elegida = Label_Factor[static_cast<std::size_t>(Index)];
+    EtiquetaClic* elegida = Label_Factor[static_cast<std::size_t>(Index)];
     const std::optional<double> valor = LeerMonto(elegida->text(), MontoVacio::Rechazar);
     if (!valor)
         return;  // una etiqueta sin número no cambia el factor
-    for (EtiquetaVenta* l : Label_Factor)
+    for (EtiquetaClic* l : Label_Factor)
         PonerFondo(*l, ColoresVenta::Gris);
     FactorPrecio = *valor;
     PonerFondo(*elegida, ColoresVenta::Amarillo);

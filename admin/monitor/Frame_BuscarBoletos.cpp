@@ -1,14 +1,15 @@
 #include "admin/monitor/Frame_BuscarBoletos.h"
 
-#include "admin/monitor/ModeloBoletos.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/ListaEditable.h"
 #include "core/OperacionLarga.h"
 #include "core/PanelesAdmin.h"
 #include "core/db/ErrorBD.h"
-#include "sale/Form_Venta_Controles.h"
-#include "sale/payment/AyudasMarcos.h"
+#include "core/widgets/ColoresVenta.h"
+#include "core/widgets/CarrerasDeDiseno.h"
+#include "core/widgets/Marcos.h"
+#include "core/widgets/ModeloResultado.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -18,7 +19,7 @@
 #include <QPushButton>
 #include <QTableView>
 
-using namespace marcos_cobro;
+using namespace marcos;
 using namespace monitor;
 
 namespace {
@@ -50,16 +51,7 @@ QComboBox& caja(QWidget& padre, const char* nombre, int x, int y, int ancho)
     return *c;
 }
 
-QStringList carrerasDeLista()
-{
-    QStringList l{QString(kTodas)};
-    for (int i = 1; i <= 16; ++i)
-        l.append(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
-    l.append(QStringLiteral("00"));
-    for (int i = 201; i <= 216; ++i)
-        l.append(QString::number(i));
-    return l;
-}
+QStringList carrerasDeLista() { return QStringList{QString(kTodas)} + CarrerasDeDiseno(); }
 
 QStringList estatusDeLista()
 {
@@ -88,7 +80,7 @@ void llenarConOpciones(QComboBox& c, const QList<OpcionMonitor>& opciones)
     c.setEditText(QString());
 }
 
-QTableView& rejilla(QWidget& padre, const char* nombre, int arriba, int alto, ModeloBoletos& modelo)
+QTableView& rejilla(QWidget& padre, const char* nombre, int arriba, int alto, ModeloResultado& modelo)
 {
     auto* r = new QTableView(&padre);  // lo borra su padre
     r->setObjectName(QLatin1String(nombre));
@@ -108,6 +100,25 @@ void ponerAnchos(QTableView& r, std::span<const ColumnaMonitor> columnas)
 }
 
 void ponerAlto(QTableView& r, int altoTwips) { r.resize(r.width(), px(altoTwips)); }
+
+QList<ColumnaRejilla> columnasRejilla(std::span<const ColumnaMonitor> columnas)
+{
+    QList<ColumnaRejilla> r;
+    for (const ColumnaMonitor& c : columnas)
+        r.append({QString::fromLatin1(c.columna), QString::fromUtf8(c.encabezado), c.anchoTwips, c.alineacion});
+    return r;
+}
+
+// El boleto de una fila de la lista: su tabla, su clave y su número.
+std::optional<BoletoElegido> boletoDeFila(const Resultado& filas, TablaBoletos tabla, int fila)
+{
+    const int clave = filas.indiceColumna(ColumnaClave(tabla));
+    const int numero = filas.indiceColumna(u"nu_boleto");
+    if (fila < 0 || fila >= filas.filas() || clave < 0 || numero < 0)
+        return std::nullopt;
+    return BoletoElegido{NombreTabla(tabla), filas.valor(fila, clave).toLongLong(),
+                         filas.valor(fila, numero).toString()};
+}
 
 }  // namespace
 
@@ -159,9 +170,9 @@ Frame_BuscarBoletos::Frame_BuscarBoletos(ContextoAdmin& admin, QWidget* padre) :
     for (std::size_t i = 0; i < leyendas.size(); ++i)
         rotulo(*this, QLatin1String(leyendas[i]), 120 + static_cast<int>(i) * 1800, 2280, 1750, 255);
 
-    modelo_ = new ModeloBoletos(this);   // lo borra el marco
-    modelo2_ = new ModeloBoletos(this);
-    for (ModeloBoletos* m : {modelo_, modelo2_})
+    modelo_ = new ModeloResultado(this);  // lo borra el marco
+    modelo2_ = new ModeloResultado(this);
+    for (ModeloResultado* m : {modelo_, modelo2_})
         m->fijarAvisoFalla([this](const ErrorBD& e) { avisarFalla(e); });
     DataGrid_Tickets = &rejilla(*this, "DataGrid_Tickets", kArribaRejilla, kAltoRejillaDoble, *modelo_);
     DataGrid_Tickets2 = &rejilla(*this, "DataGrid_Tickets2", kArribaRejilla2, kAltoRejilla2, *modelo2_);
@@ -286,12 +297,13 @@ void Frame_BuscarBoletos::DataGrid_Tickets_Click() { elegirBoleto(*DataGrid_Tick
 
 void Frame_BuscarBoletos::DataGrid_Tickets2_Click() { elegirBoleto(*DataGrid_Tickets2, *modelo2_); }
 
-void Frame_BuscarBoletos::elegirBoleto(const QTableView& r, const ModeloBoletos& modelo)
+void Frame_BuscarBoletos::elegirBoleto(const QTableView& r, const ModeloResultado& modelo)
 {
     const QModelIndex actual = r.currentIndex();
     if (!actual.isValid())
         return;
-    if (const std::optional<BoletoElegido> b = modelo.boleto(actual.row()))
+    const TablaBoletos tabla = &modelo == modelo_ ? tabla_ : tabla2_;
+    if (const std::optional<BoletoElegido> b = boletoDeFila(modelo.filas(), tabla, actual.row()))
         admin_.ElegirBoleto(*b);
 }
 
@@ -373,12 +385,21 @@ void Frame_BuscarBoletos::mostrarUnJuego(TablaBoletos tabla, std::optional<Codig
     aplicarResultado(b.totales.filas);
 }
 
-void Frame_BuscarBoletos::mostrarLista(QTableView& r, ModeloBoletos& modelo, const ConsultaBoletos& consulta,
+void Frame_BuscarBoletos::mostrarLista(QTableView& r, ModeloResultado& modelo, const ConsultaBoletos& consulta,
                                        PaginaBoletos primera, std::span<const ColumnaMonitor> columnas)
 {
-    modelo.fijar(consulta.tabla, std::move(primera), columnas, [consulta](qint64 despuesDe) {
-        return PaginaSiguiente(ConexionCentral(), consulta, despuesDe, kFilasPorPagina);
-    });
+    (&modelo == modelo_ ? tabla_ : tabla2_) = consulta.tabla;
+    // Cada página sigue a la última fila leída: las claves bajan.
+    ModeloResultado::Paginador siguiente;
+    if (primera.hayMas) {
+        siguiente = [consulta, ultima = primera.ultimaClave]() mutable {
+            PaginaBoletos p = PaginaSiguiente(ConexionCentral(), consulta, ultima, kFilasPorPagina);
+            if (!p.filas.vacio())
+                ultima = p.ultimaClave;
+            return ModeloResultado::Pagina{std::move(p.filas), p.hayMas};
+        };
+    }
+    modelo.fijar(std::move(primera.filas), columnasRejilla(columnas), std::move(siguiente));
     ponerAnchos(r, columnas);
     r.scrollToTop();
 }

@@ -11,14 +11,11 @@
 
 class ContextoAdmin;
 class ErrorBD;
+class ModeloResultado;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTableView;
-
-namespace monitor {
-class ModeloBoletos;
-}
 
 // La búsqueda de boletos de la pestaña "B0LETOS" de la ventana de administración: el juego,
 // los filtros de centro, taquilla, carrera, tipo de boleto y caballo, las rejillas y los
@@ -86,16 +83,19 @@ private:
     bool estatusAdmitido(const monitor::EstatusMonitor& estatus, bool esListaPick);
 
     void mostrarUnJuego(monitor::TablaBoletos tabla, std::optional<CodigoJuego> juego, bool esListaPick);
-    void mostrarLista(QTableView& rejilla, monitor::ModeloBoletos& modelo, const monitor::ConsultaBoletos& consulta,
+    void mostrarLista(QTableView& rejilla, ModeloResultado& modelo, const monitor::ConsultaBoletos& consulta,
                       monitor::PaginaBoletos primera, std::span<const monitor::ColumnaMonitor> columnas);
     void mostrarTotales(const monitor::TotalesMonitor& totales);
     void aplicarResultado(qint64 filas);
-    void elegirBoleto(const QTableView& rejilla, const monitor::ModeloBoletos& modelo);
+    void elegirBoleto(const QTableView& rejilla, const ModeloResultado& modelo);
     void avisarFalla(const ErrorBD& error);
 
     ContextoAdmin& admin_;
-    monitor::ModeloBoletos* modelo_ = nullptr;
-    monitor::ModeloBoletos* modelo2_ = nullptr;
+    ModeloResultado* modelo_ = nullptr;
+    ModeloResultado* modelo2_ = nullptr;
+    // La tabla de los boletos que lista cada rejilla.
+    monitor::TablaBoletos tabla_ = monitor::TablaBoletos::GanadorPlaceShow;
+    monitor::TablaBoletos tabla2_ = monitor::TablaBoletos::GanadorPlaceShow;
     QString fechaDia_;
     // El centro cuyas taquillas tiene Combo8.
     std::optional<qint64> centroDeTaquillas_;

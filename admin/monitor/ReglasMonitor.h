@@ -46,6 +46,21 @@ inline constexpr QLatin1StringView kPegados("PEGADOS");
 // Un filtro cuyo texto es vacío o su palabra "todos" no filtra.
 bool SinFiltro(QStringView texto, QLatin1StringView palabraTodos);
 
+// Las palabras del filtro de estatus, en el orden en que se ofrecen, con el estatus que elige
+// cada una.
+struct OpcionEstatus {
+    QLatin1StringView texto;
+    EstatusBoleto estatus;
+};
+
+inline constexpr std::array<OpcionEstatus, 5> kOpcionesFiltroEstatus = {{
+    {QLatin1StringView("PAGADOS"), EstatusBoleto::PremioPagado},
+    {QLatin1StringView("POR PAGAR"), EstatusBoleto::PremioPorPagar},
+    {QLatin1StringView("RET. PAGADOS"), EstatusBoleto::DevolucionPagada},
+    {QLatin1StringView("RET. POR PAGAR"), EstatusBoleto::DevolucionPorPagar},
+    {QLatin1StringView("NO GANADORES"), EstatusBoleto::SinPremio},
+}};
+
 // El estatus elegido en Combo7.
 struct EstatusMonitor {
     enum class Clase {

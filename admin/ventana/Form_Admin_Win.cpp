@@ -1,12 +1,12 @@
 #include "admin/ventana/Form_Admin_Win.h"
 
 #include "admin/ventana/ColoresAdmin.h"
-#include "admin/ventana/EtiquetaClic.h"
 #include "core/Centrado.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/RegistroVentanas.h"
 #include "core/Sesion.h"
+#include "core/widgets/EtiquetaClic.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -2,12 +2,12 @@
 
 #include "admin/retiros/RetiroCaballo.h"
 #include "admin/ventana/ColoresAdmin.h"
-#include "admin/ventana/EtiquetaClic.h"
 #include "admin/ventana/Form_Admin_Win.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/OperacionLarga.h"
 #include "core/ValoresGuardables.h"
+#include "core/widgets/EtiquetaClic.h"
 
 #include <QCheckBox>
 #include <QComboBox>

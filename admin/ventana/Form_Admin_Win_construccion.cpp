@@ -2,12 +2,13 @@
 
 #include "admin/resumen/ConsultasResumen.h"
 #include "admin/ventana/ColoresAdmin.h"
-#include "admin/ventana/EtiquetaClic.h"
 #include "admin/ventana/Form_Admin_Win.h"
 #include "core/FiltrosTeclado.h"
 #include "core/ImagenAyuda.h"
-#include "core/ListaEditable.h"
 #include "core/LargoCaja.h"
+#include "core/ListaEditable.h"
+#include "core/widgets/CarrerasDeDiseno.h"
+#include "core/widgets/EtiquetaClic.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,6 +44,18 @@ QPushButton* boton(const QString& texto, const char* nombre, QWidget* padre)
 {
     return nombrado(new QPushButton(texto, padre), QLatin1String(nombre));
 }
+
+// Una etiqueta que se pulsa, con la mano por cursor.
+EtiquetaClic* etiquetaClic(const QString& texto, QWidget* padre,
+                           EtiquetaClic::DobleClic dobleClic = EtiquetaClic::DobleClic::Aparte)
+{
+    auto* e = new EtiquetaClic(texto, padre, dobleClic);  // la borra su padre
+    e->setCursor(Qt::PointingHandCursor);
+    return e;
+}
+
+// El clic de los bloqueos y de los números de renglón espera a ver si es un doble clic.
+constexpr auto kSeparado = EtiquetaClic::DobleClic::Separado;
 
 QFrame* caja(const QString& nombre, QWidget* padre, int ancho, int alto)
 {
@@ -91,11 +104,11 @@ QWidget* Form_Admin_Win::construirLateral()
 
     Frame_Hipodromo = nombrado(new QFrame(lateral), QStringLiteral("Frame_Hipodromo"));
     auto* capaHip = new QVBoxLayout(Frame_Hipodromo);
-    Label_Titulo = nombrado(new EtiquetaClic(QStringLiteral("HIP."), Frame_Hipodromo), QStringLiteral("Label_Titulo"));
+    Label_Titulo = nombrado(etiquetaClic(QStringLiteral("HIP."), Frame_Hipodromo), QStringLiteral("Label_Titulo"));
     connect(Label_Titulo, &EtiquetaClic::clic, this, &Form_Admin_Win::Label_Titulo_Click);
     capaHip->addWidget(Label_Titulo);
     for (int i = 0; i < kHipodromos; ++i) {
-        Labelhip[i] = nombrado(new EtiquetaClic(QString(), Frame_Hipodromo), indexado("Labelhip", i));
+        Labelhip[i] = nombrado(etiquetaClic(QString(), Frame_Hipodromo), indexado("Labelhip", i));
         Labelhip[i]->setMinimumHeight(26);
         ColorBoton(*Labelhip[i]);
         connect(Labelhip[i], &EtiquetaClic::clic, this, [this, i] { Labelhip_Click(i); });
@@ -107,7 +120,7 @@ QWidget* Form_Admin_Win::construirLateral()
     auto* capaVenta = new QGridLayout(Frame3);
     const char* titulos[] = {"HIPODROMO", "C.H."};
     for (int i = 0; i < 2; ++i) {
-        Label15[i] = nombrado(new EtiquetaClic(QLatin1String(titulos[i]), Frame3), indexado("Label15", i));
+        Label15[i] = nombrado(etiquetaClic(QLatin1String(titulos[i]), Frame3), indexado("Label15", i));
         connect(Label15[i], &EtiquetaClic::clic, this, [this, i] { Label15_Click(i); });
         capaVenta->addWidget(Label15[i], i, 0);
     }
@@ -124,7 +137,7 @@ QWidget* Form_Admin_Win::construirLateral()
 
     const char* pools[] = {"G", "P", "S"};
     for (int k = 0; k < 3; ++k) {
-        Label_bTN[k] = nombrado(new EtiquetaClic(QLatin1String(pools[k]), Frame3), indexado("Label_bTN", k));
+        Label_bTN[k] = nombrado(etiquetaClic(QLatin1String(pools[k]), Frame3), indexado("Label_bTN", k));
         Label_bTN[k]->setAlignment(Qt::AlignCenter);
         connect(Label_bTN[k], &EtiquetaClic::clic, this, [this, k] { Label_bTN_Click(k); });
         capaVenta->addWidget(Label_bTN[k], 2, k);
@@ -133,11 +146,12 @@ QWidget* Form_Admin_Win::construirLateral()
     connect(Boton_Actualizar, &QPushButton::clicked, this, &Form_Admin_Win::VerVenta);
     capaVenta->addWidget(Boton_Actualizar, 2, 3);
 
-    Bton_Bloquear_Frame1 = nombrado(new EtiquetaClic(QStringLiteral("Bloq."), Frame3, true), indexado("Bton_Bloquear_Frame1", 0));
+    Bton_Bloquear_Frame1 =
+        nombrado(etiquetaClic(QStringLiteral("Bloq."), Frame3, kSeparado), indexado("Bton_Bloquear_Frame1", 0));
     connect(Bton_Bloquear_Frame1, &EtiquetaClic::clic, this, &Form_Admin_Win::Bton_Bloquear_Frame1_Click);
     connect(Bton_Bloquear_Frame1, &EtiquetaClic::dobleClic, this, &Form_Admin_Win::Bton_Bloquear_Frame1_DblClick);
-    Frame5 = nombrado(new EtiquetaClic(QString(), Frame3, true), QStringLiteral("Frame5"));
-    Frame6 = nombrado(new EtiquetaClic(QString(), Frame3, true), QStringLiteral("Frame6"));
+    Frame5 = nombrado(etiquetaClic(QString(), Frame3, kSeparado), QStringLiteral("Frame5"));
+    Frame6 = nombrado(etiquetaClic(QString(), Frame3, kSeparado), QStringLiteral("Frame6"));
     for (EtiquetaClic* f : {Frame5, Frame6}) {
         f->setFixedSize(16, 16);
         Colorear(*f, kVerde);
@@ -163,7 +177,8 @@ QWidget* Form_Admin_Win::construirLateral()
     Frame_Bloqueo->hide();
     capaVenta->addWidget(Frame_Bloqueo, 4, 0, 2, 4);
 
-    Bton_Bloquear_frame2 = nombrado(new EtiquetaClic(QStringLiteral("Bloq."), Frame3, true), QStringLiteral("Bton_Bloquear_frame2"));
+    Bton_Bloquear_frame2 =
+        nombrado(etiquetaClic(QStringLiteral("Bloq."), Frame3, kSeparado), QStringLiteral("Bton_Bloquear_frame2"));
     connect(Bton_Bloquear_frame2, &EtiquetaClic::clic, this, &Form_Admin_Win::Bton_Bloquear_frame2_Click);
     connect(Bton_Bloquear_frame2, &EtiquetaClic::dobleClic, this, &Form_Admin_Win::Bton_Bloquear_frame2_DblClick);
     Bton_Ventas_Dia = boton(QStringLiteral("PREVIA"), "Bton_Ventas_Dia", Frame3);
@@ -222,13 +237,7 @@ QWidget* Form_Admin_Win::construirCarrera()
     capaVer->addWidget(new QLabel(QStringLiteral("CARRERA"), visualizar));
     Combo_Carreras = nombrado(new QComboBox(visualizar), QStringLiteral("Combo_Carreras"));
     PrepararListaEditable(*Combo_Carreras);
-    QStringList carreras;
-    for (int i = 1; i <= 16; ++i)
-        carreras << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-    carreras << QStringLiteral("00");
-    for (int i = 201; i <= 216; ++i)
-        carreras << QString::number(i);
-    Combo_Carreras->addItems(carreras);
+    Combo_Carreras->addItems(CarrerasDeDiseno());
     Combo_Carreras->setEditText(QString());
     capaVer->addWidget(Combo_Carreras);
     capaVer->addWidget(new QLabel(QStringLiteral("FECHA"), visualizar));
@@ -268,7 +277,7 @@ QWidget* Form_Admin_Win::construirGeneral()
     Text_Cupo2 = nombrado(new QLineEdit(Frame_OpcionTFCupo), QStringLiteral("Text_Cupo2"));
     for (int k = 0; k < kFilas; ++k) {
         const int fila = k + 1;
-        Label_numero[k] = nombrado(new EtiquetaClic(QString::number(fila), general, true),
+        Label_numero[k] = nombrado(etiquetaClic(QString::number(fila), general, kSeparado),
                                    indexado("Label_numero", elementoNumero(k)));
         Label_numero[k]->setAlignment(Qt::AlignCenter);
         Label_numero[k]->setFixedWidth(32);
@@ -284,7 +293,8 @@ QWidget* Form_Admin_Win::construirGeneral()
         Text_maxventa[k]->setFixedWidth(80);
         FiltroTeclas::instalar(*Text_maxventa[k], SoloNumeros);
         Text_maxventa[k]->installEventFilter(this);
-        Bton_Bloquear[k] = nombrado(new EtiquetaClic(QStringLiteral("Bloq."), general, true), indexado("Bton_Bloquear", k));
+        Bton_Bloquear[k] =
+            nombrado(etiquetaClic(QStringLiteral("Bloq."), general, kSeparado), indexado("Bton_Bloquear", k));
         Bton_Bloquear[k]->setToolTip(QStringLiteral("Clic: bloquear. Doble clic: desbloquear."));
         connect(Bton_Bloquear[k], &EtiquetaClic::clic, this, [this, k] { Bton_Bloquear_Click(k); });
         connect(Bton_Bloquear[k], &EtiquetaClic::dobleClic, this, [this, k] { Bton_Bloquear_DblClick(k); });

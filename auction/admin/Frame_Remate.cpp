@@ -10,12 +10,13 @@
 #include "core/Codigos.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
+#include "core/FechaNegocio.h"
 #include "core/FiltrosTeclado.h"
 #include "core/ListaEditable.h"
-#include "core/Login.h"
 #include "core/PanelesAdmin.h"
 #include "core/Sesion.h"
 #include "core/ValoresGuardables.h"
+#include "core/widgets/CarrerasDeDiseno.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,17 +57,6 @@ QLineEdit* nuevaCelda(QWidget* padre, const QString& nombre, const QColor& fondo
     c->setMinimumWidth(70);
     PonerFondo(*c, fondo);
     return c;
-}
-
-QStringList carrerasDeDiseno()
-{
-    QStringList lista;
-    for (int i = 1; i <= 16; ++i)
-        lista << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-    lista << QStringLiteral("00");
-    for (int i = 201; i <= 216; ++i)
-        lista << QString::number(i);
-    return lista;
 }
 
 // El texto de una celda de monto de la hoja (sólo cifras): el entero, o el valor con sus
@@ -204,7 +194,7 @@ void Frame_Remate::construirBusqueda()
     Combo10 = new QComboBox(Frame9);
     Combo10->setObjectName(QStringLiteral("Combo10"));
     PrepararListaEditable(*Combo10);
-    Combo10->addItems(carrerasDeDiseno());
+    Combo10->addItems(CarrerasDeDiseno());
     Combo10->setCurrentIndex(-1);
     int fila = 0;
     for (const auto& [texto, control] : {std::pair{QStringLiteral("FECHA"), static_cast<QWidget*>(DTPicker3)},

@@ -1,8 +1,8 @@
 #include "auction/board/DatosTablero.h"
 
 #include "auction/board/ReglasTablero.h"
+#include "core/ClaveCuenta.h"
 #include "core/Codigos.h"
-#include "core/Login.h"
 #include "core/ReintentarTransaccion.h"
 #include "core/db/Conexion.h"
 
@@ -360,9 +360,7 @@ ClaveGerente VerificarClaveGerente(Conexion& conexion, qint64 idCentro, const QS
     if (r.vacio())
         return ClaveGerente::SinGerente;
     for (qsizetype i = 0; i < r.filas(); ++i) {
-        CuentaIngreso cuenta;
-        cuenta.usuario = r.valor(i, u"usuario").toString();
-        cuenta.clave = r.valor(i, u"clave").toString();
+        const CuentaGuardada cuenta{r.valor(i, u"usuario").toString(), r.valor(i, u"clave").toString()};
         if (ClaveCoincide(cuenta, cuenta.usuario, claveTecleada, claveCifrado))
             return ClaveGerente::Correcta;
     }

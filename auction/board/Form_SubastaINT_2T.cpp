@@ -4,21 +4,22 @@
 #include "auction/board/Form_SubastaINT_2T.h"
 
 #include "auction/ContextoTableroRemate.h"
-#include "auction/reports/ReportesTablero.h"
 #include "auction/board/AvisosTablero.h"
 #include "auction/board/ColoresTablero.h"
-#include "auction/board/EtiquetaNumero.h"
 #include "auction/board/ReglasTablero.h"
+#include "auction/reports/ReportesTablero.h"
 #include "core/Centrado.h"
 #include "core/Codigos.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
+#include "core/FechaNegocio.h"
 #include "core/FiltrosTeclado.h"
 #include "core/Instalacion.h"
 #include "core/ListaEditable.h"
-#include "core/Login.h"
 #include "core/RegistroVentanas.h"
 #include "core/Sesion.h"
+#include "core/widgets/CarrerasDeDiseno.h"
+#include "core/widgets/EtiquetaClic.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -56,17 +57,6 @@ const RegistroVentana registro(QStringLiteral("Form_SubastaINT_2T"), []() -> QWi
 
 // Fila de la rejilla de los totales: por debajo de cualquier cantidad de caballos.
 constexpr int kFilaTotales = 1000;
-
-QStringList carrerasDeDiseno()
-{
-    QStringList lista;
-    for (int i = 1; i <= 16; ++i)
-        lista << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-    lista << QStringLiteral("00");
-    for (int i = 201; i <= 216; ++i)
-        lista << QString::number(i);
-    return lista;
-}
 
 QString nombreArreglo(const char* nombre, int indice)
 {
@@ -207,7 +197,7 @@ void Form_SubastaINT_2T::construir()
     text_total_t2->setObjectName(QStringLiteral("text_total_t2"));
     Text_TotalTabla = new QLineEdit(Frame_Principal);
     Text_TotalTabla->setObjectName(QStringLiteral("Text_TotalTabla"));
-    Label2 = new EtiquetaNumero(QStringLiteral("Pote"), Frame_Principal);
+    Label2 = new EtiquetaClic(QStringLiteral("Pote"), Frame_Principal);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setToolTip(QStringLiteral("Clic: monto final"));
     Text_Pote = new QLineEdit(Frame_Principal);
@@ -246,7 +236,7 @@ void Form_SubastaINT_2T::construir()
     Combo_C_hip = new QComboBox(Frame_OpenRace);
     Combo_C_hip->setObjectName(QStringLiteral("Combo_C_hip"));
     PrepararListaEditable(*Combo_C_hip);
-    Combo_C_hip->addItems(carrerasDeDiseno());
+    Combo_C_hip->addItems(CarrerasDeDiseno());
     Combo_C_hip->setCurrentIndex(-1);
     panel->addWidget(Combo_C_hip, 2, 1, 1, 2);
     Bton_AbriC = new QPushButton(QStringLiteral("Abrir"), Frame_OpenRace);
@@ -286,7 +276,7 @@ void Form_SubastaINT_2T::construir()
     connect(Bton_AbriC, &QPushButton::clicked, this, &Form_SubastaINT_2T::Bton_AbriC_Click);
     connect(Combo_Hipodromo, &QComboBox::activated, this, [this] { Combo_Hipodromo_Click(); });
     connect(Timer2, &QTimer::timeout, this, &Form_SubastaINT_2T::Timer2_Timer);
-    connect(Label2, &EtiquetaNumero::clic, this, &Form_SubastaINT_2T::Label2_Click);
+    connect(Label2, &EtiquetaClic::clic, this, &Form_SubastaINT_2T::Label2_Click);
     connect(text_total_t1, &QLineEdit::textChanged, this, &Form_SubastaINT_2T::Calcular);
     connect(text_total_t2, &QLineEdit::textChanged, this, &Form_SubastaINT_2T::Calcular);
     connect(Text_Pote, &QLineEdit::textChanged, this, &Form_SubastaINT_2T::Text_Pote_Change);
@@ -324,7 +314,7 @@ void Form_SubastaINT_2T::agregarRenglon()
     const int i = static_cast<int>(renglones.size());
     const int fila = i + 1;
     Renglon r;
-    r.Label_numero = new EtiquetaNumero(QString::number(i + 1), Frame_Principal);
+    r.Label_numero = new EtiquetaClic(QString::number(i + 1), Frame_Principal);
     r.Label_numero->setObjectName(nombreArreglo("Label_numero", i));
     r.Label_numero->setAlignment(Qt::AlignCenter);
     r.Label_numero->setMinimumWidth(28);
@@ -370,8 +360,8 @@ void Form_SubastaINT_2T::agregarRenglon()
     connect(r.Text_Mesa2, &QLineEdit::textChanged, this, [this, i] { Text_Mesa2_Change(i); });
     connect(r.Text_Invalidado, &QLineEdit::textChanged, this, [this, i] { Text_Invalidado_Change(i); });
     connect(r.Text_retirado, &QLineEdit::textChanged, this, [this, i] { Text_retirado_Change(i); });
-    connect(r.Label_numero, &EtiquetaNumero::clic, this, [this, i] { Label_numero_Click(i); });
-    connect(r.Label_numero, &EtiquetaNumero::dobleClic, this, [this, i] { Label_numero_DblClick(i); });
+    connect(r.Label_numero, &EtiquetaClic::clic, this, [this, i] { Label_numero_Click(i); });
+    connect(r.Label_numero, &EtiquetaClic::dobleClic, this, [this, i] { Label_numero_DblClick(i); });
     const bool cerrada = CarreraCerrada == 1;
     for (QLineEdit* c : {r.Text_Tabla1, r.Text_Mesa1, r.Text_Tabla2, r.Text_Mesa2})
         c->setReadOnly(cerrada);

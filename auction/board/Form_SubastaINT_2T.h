@@ -11,7 +11,7 @@
 #include <vector>
 
 class ContextoTableroRemate;
-class EtiquetaNumero;
+class EtiquetaClic;
 class QAction;
 class QComboBox;
 class QFrame;
@@ -51,7 +51,7 @@ public:
 
     // --- Un renglón del tablero ----------------------------------------------------------
     struct Renglon {
-        EtiquetaNumero* Label_numero = nullptr;
+        EtiquetaClic* Label_numero = nullptr;
         QLabel* Label_caballos = nullptr;
         QLineEdit* Text_ETI_RET = nullptr;
         QLineEdit* Text_Tabla1 = nullptr;
@@ -80,7 +80,7 @@ public:
     QLineEdit* text_total_t1 = nullptr;
     QLineEdit* text_total_t2 = nullptr;
     QLineEdit* Text_TotalTabla = nullptr;
-    EtiquetaNumero* Label2 = nullptr;
+    EtiquetaClic* Label2 = nullptr;
     QLineEdit* Text_Pote = nullptr;
     QLabel* Label_Hipodromo = nullptr;
     QToolButton* Btn_Left = nullptr;

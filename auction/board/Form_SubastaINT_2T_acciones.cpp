@@ -8,8 +8,8 @@
 #include "core/Codigos.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
+#include "core/FechaNegocio.h"
 #include "core/Instalacion.h"
-#include "core/Login.h"
 #include "core/Sesion.h"
 #include "core/ValoresGuardables.h"
 

@@ -3,13 +3,13 @@
 #include "auction/board/AvisosTablero.h"
 #include "auction/board/CeldasTablero.h"
 #include "auction/board/ColoresTablero.h"
-#include "auction/board/EtiquetaNumero.h"
 #include "auction/board/Form_SubastaINT_2T.h"
 #include "auction/board/ReglasTablero.h"
 #include "core/Codigos.h"
 #include "core/Conexiones.h"
 #include "core/Sesion.h"
 #include "core/ValoresGuardables.h"
+#include "core/widgets/EtiquetaClic.h"
 
 #include <QComboBox>
 #include <QEvent>

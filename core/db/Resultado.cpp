@@ -39,6 +39,12 @@ const Resultado::Fila& Resultado::fila(qsizetype f) const
     return filas_[f];
 }
 
+void Resultado::agregarFilas(const Resultado& otras)
+{
+    exigirAbierto();
+    filas_.append(otras.filas_);
+}
+
 const QVariant& Resultado::valor(qsizetype f, int columna) const
 {
     const Fila& datos = fila(f);

@@ -29,6 +29,10 @@ public:
     const QVariant& valor(qsizetype fila, QStringView columna) const;
     const Fila& fila(qsizetype fila) const;
 
+    // Añade al final las filas de otro resultado, que trae las mismas columnas (la página
+    // siguiente de una misma consulta).
+    void agregarFilas(const Resultado& otras);
+
     // Read position.
     bool eof() const { return posicion_ >= filas_.size(); }
     void primero() { posicion_ = 0; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ModeloResultado.h"
+#include "core/widgets/ModeloResultado.h"
 
 // Modelo de sólo lectura de las rejillas de la ventana de carreras: un ModeloResultado
 // de columnas fijas (las tiene ya antes de la primera consulta), cuyos encabezados se

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ModeloResultado.h"
+#include "core/widgets/ModeloResultado.h"
 
 #include <QList>
 #include <QString>

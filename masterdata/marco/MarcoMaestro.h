@@ -44,7 +44,7 @@
 // nada, aunque se llame directamente.
 
 #include "core/db/Resultado.h"
-#include "core/ModeloResultado.h"
+#include "core/widgets/ModeloResultado.h"
 #include "masterdata/marco/NavegacionRegistros.h"
 
 #include <QList>

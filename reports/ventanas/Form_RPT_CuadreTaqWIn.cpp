@@ -5,11 +5,11 @@
 #include "core/OperacionLarga.h"
 #include "core/RegistroVentanas.h"
 #include "core/Sesion.h"
+#include "core/widgets/Marcos.h"
 #include "reports/datos/BalanceTaquillas.h"
 #include "reports/datos/BaseReportes.h"
 #include "reports/ventanas/Form_RVC_WIN.h"
 #include "reports/ventanas/MensajesReporte.h"
-#include "sale/payment/AyudasMarcos.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -60,7 +60,7 @@ Form_RPT_CuadreTaqWIn::Form_RPT_CuadreTaqWIn() : VentanaReporte(QStringLiteral("
     g->addWidget(ListView3, 2, 0, 1, 4);
     ocultarCentroSiEsFijo(*Combo_grupo, *Label_H);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(marcos_cobro::px(10155), marcos_cobro::px(8400));
+    setFixedSize(marcos::px(10155), marcos::px(8400));
 }
 
 void Form_RPT_CuadreTaqWIn::Limpiar_ListView3() { ListView3->clear(); }

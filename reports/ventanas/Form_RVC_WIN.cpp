@@ -4,11 +4,11 @@
 #include "core/OperacionLarga.h"
 #include "core/RegistroVentanas.h"
 #include "core/Sesion.h"
+#include "core/widgets/Marcos.h"
 #include "reports/datos/BalanceCentros.h"
 #include "reports/datos/BaseReportes.h"
 #include "reports/ventanas/MensajesReporte.h"
 #include "reports/visor/CatalogoReportes.h"
-#include "sale/payment/AyudasMarcos.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -56,7 +56,7 @@ Form_RVC_WIN::Form_RVC_WIN() : VentanaReporte(QStringLiteral("Resumen de Ventas"
     g->addWidget(Command1, 3, 2);
     ocultarCentroSiEsFijo(*Combo_grupo, *Label1_2);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(marcos_cobro::px(7140), marcos_cobro::px(3990));
+    setFixedSize(marcos::px(7140), marcos::px(3990));
 }
 
 void Form_RVC_WIN::Command3_Click()

@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "sale/payment/AyudasMarcos.h"
+#include "core/widgets/Marcos.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ Form_Rpt_Dividendos::Form_Rpt_Dividendos() : VentanaReporte(QStringLiteral("DIVI
     ListView3->setHeaderLabels(kTitulos);
     for (int c = 0; c < kTitulos.size(); ++c) {
         ListView3->headerItem()->setTextAlignment(c, (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-        ListView3->setColumnWidth(c, std::max(marcos_cobro::px(1000),
+        ListView3->setColumnWidth(c, std::max(marcos::px(1000),
                                               ListView3->fontMetrics().horizontalAdvance(kTitulos[c]) + 16));
     }
 

@@ -6,8 +6,8 @@
 #include "core/RegistroVentanas.h"
 #include "core/Reloj.h"
 #include "core/Sesion.h"
+#include "core/widgets/Marcos.h"
 #include "reports/ventanas/MensajesReporte.h"
-#include "sale/payment/AyudasMarcos.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-using marcos_cobro::px;
+using marcos::px;
 
 void ColorCajaConFoco(QWidget& caja, bool conFoco)
 {
@@ -103,7 +103,7 @@ QComboBox& VentanaReporte::cajaCentros(const char* nombre, bool conTodos, bool b
             for (const CentroReporte& c : centros_)
                 caja->addItem(c.ch);
         } catch (const ErrorBD& e) {
-            marcos_cobro::MostrarFallaBD(e, QStringLiteral("No se pudo leer la lista de centros hípicos"));
+            marcos::MostrarFallaBD(e, QStringLiteral("No se pudo leer la lista de centros hípicos"));
         }
         if (conTodos)
             caja->addItem(QStringLiteral("TODOS"));

@@ -1,7 +1,7 @@
 #include "reports/ventanas/MensajesReporte.h"
 
 #include "core/Dialogos.h"
-#include "sale/payment/AyudasMarcos.h"
+#include "core/widgets/Marcos.h"
 
 #include <QString>
 #include <QTreeWidget>
@@ -19,7 +19,7 @@ void MostrarCentroDeOtroGrupo(const QString& centro)
 
 void MostrarFallaReporte(const ErrorBD& error)
 {
-    marcos_cobro::MostrarFallaBD(error, QStringLiteral("No se pudo hacer el reporte"));
+    marcos::MostrarFallaBD(error, QStringLiteral("No se pudo hacer el reporte"));
 }
 
 void MostrarFallaReporte(const ErrorBD& error, QTreeWidget& lista)

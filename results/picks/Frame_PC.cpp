@@ -3,21 +3,19 @@
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/PanelesAdmin.h"
-#include "results/picks/Frame_Picks2.h"
+#include "core/widgets/ColoresVenta.h"
+#include "core/widgets/Marcos.h"
 #include "results/picks/MarcosPick.h"
 #include "results/picks/ResultadoPick.h"
 #include "results/picks/VentaTramoPick.h"
-#include "sale/Form_Venta_Controles.h"
-#include "sale/payment/AyudasMarcos.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStringList>
 
-using namespace marcos_cobro;
+using namespace marcos;
 
 namespace {
 
@@ -39,7 +37,7 @@ QString listaCarreras(const QList<qint64>& carreras)
 
 }  // namespace
 
-Frame_PC::Frame_PC(ContextoAdmin& admin, Frame_Picks2& panel) : QFrame(&panel), admin_(admin), panel_(panel)
+Frame_PC::Frame_PC(ContextoAdmin& admin, QWidget* padre) : QFrame(padre), admin_(admin)
 {
     setObjectName(QStringLiteral("Frame_PC"));
     setFrameShape(QFrame::Box);
@@ -104,9 +102,8 @@ void Frame_PC::PonerEstadosGris()
         ColoresVenta::PonerFondo(*f.estado, kGris);
 }
 
-void Frame_PC::Listar()
+void Frame_PC::Listar(const QString& texto)
 {
-    const QString texto = panel_.Combo_Juego2->currentText();
     if (texto.isEmpty()) {
         MsgBox(QStringLiteral("DEBE SELECCIONAR UN JUEGO"), Icono::Critico, TituloValidacionPick());
         return;
@@ -120,7 +117,7 @@ void Frame_PC::Listar()
     show();
     raise();
     colocar(*this, 120, 720, 6370, 4850);
-    panel_.OcultarMarcos();
+    emit aLaVista();
     // Una lista que no se pudo hacer no deja a la vista (ni para "Abrir" y "Cerrar") la anterior.
     const auto sinLista = [this] {
         listado_.reset();

@@ -10,20 +10,20 @@
 #include <optional>
 
 class ContextoAdmin;
-class Frame_Picks2;
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class QWidget;
 
-// La venta de un pick en muchas carreras a la vez, dentro del panel de picks: la lista de
-// las carreras del hipódromo en la fecha de la ventana con su marca de venta del juego
-// elegido, una casilla por carrera y los botones "Abrir" y "Cerrar".
+// La venta de un pick en muchas carreras a la vez, dentro del panel de picks (que lo tiene y
+// le dice qué juego está elegido): la lista de las carreras del hipódromo en la fecha de la
+// ventana con su marca de venta del juego, una casilla por carrera y los botones "Abrir" y
+// "Cerrar".
 class Frame_PC : public QFrame {
     Q_OBJECT
 
 public:
-    Frame_PC(ContextoAdmin& admin, Frame_Picks2& panel);
+    Frame_PC(ContextoAdmin& admin, QWidget* padre);
 
     // Una fila de la lista: LabelCarreras(k), Frame_Gan(k) y Check_Pks(k).
     struct Fila {
@@ -37,10 +37,15 @@ public:
     QPushButton* Command3 = nullptr;  // "Cerrar"
     int EstadoVenta = 0;
 
-    // La lista (el clic de Btn_ConfPicks del panel).
-    void Listar();
+    // La lista del juego elegido en el panel, con su nombre tal como está en su caja (el clic
+    // de Btn_ConfPicks del panel).
+    void Listar(const QString& juego);
     // Pinta de gris las cajas de estado (al elegir un juego).
     void PonerEstadosGris();
+
+signals:
+    // La lista queda a la vista, en el lugar de los marcos de entrada del panel.
+    void aLaVista();
 
 public slots:
     void Command5_Click();
@@ -59,7 +64,6 @@ private:
     void cambiar(bool abrir);
 
     ContextoAdmin& admin_;
-    Frame_Picks2& panel_;
     QWidget* contenido_ = nullptr;
     QList<QLabel*> titulos_;  // "Carrera" sobre cada columna de filas
     std::optional<Listado> listado_;

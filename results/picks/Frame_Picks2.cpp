@@ -5,10 +5,10 @@
 #include "core/FiltrosTeclado.h"
 #include "core/ListaEditable.h"
 #include "core/PanelesAdmin.h"
+#include "core/widgets/ColoresVenta.h"
+#include "core/widgets/Marcos.h"
 #include "results/picks/Frame_PC.h"
 #include "results/picks/ResultadoPick.h"
-#include "sale/Form_Venta_Controles.h"
-#include "sale/payment/AyudasMarcos.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -17,7 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace marcos_cobro;
+using namespace marcos;
 
 namespace {
 
@@ -102,7 +102,8 @@ Frame_Picks2::Frame_Picks2(ContextoAdmin& admin, QWidget* padre) : QFrame(padre)
     for (const MarcoPick& m : MarcosPick())
         construirEntrada(m);
 
-    Frame_PC_ = new Frame_PC(admin_, *this);  // lo borra el panel
+    Frame_PC_ = new Frame_PC(admin_, this);  // lo borra el panel
+    connect(Frame_PC_, &Frame_PC::aLaVista, this, &Frame_Picks2::OcultarMarcos);
 
     setTabOrder(Combo_Juego2, Btn_ConfPicks);
     hide();
@@ -284,7 +285,7 @@ void Frame_Picks2::Btn_PremiarPks_Click()
 
 void Frame_Picks2::Btn_ConfPicks_Click()
 {
-    Frame_PC_->Listar();
+    Frame_PC_->Listar(Combo_Juego2->currentText());
 }
 
 void Frame_Picks2::teclaCasilla(const MarcoPick& m, int indice, int& KeyAscii)

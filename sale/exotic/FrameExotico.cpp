@@ -436,11 +436,11 @@ void FrameExotico::reiniciarTrasVenta(double factor)
     // El primer factor del juego, como número (el de configuracion), y su etiqueta en uso.
     venta_.FactorPrecio = factor;
     const auto primera = static_cast<std::size_t>(diseno_.primerFactor);
-    if (EtiquetaVenta* l = venta_.Label_Factor[primera]) {
+    if (EtiquetaClic* l = venta_.Label_Factor[primera]) {
         l->setText(TextoNumeroSello(factor));
         PonerFondo(*l, Amarillo);
     }
-    if (EtiquetaVenta* otra = venta_.Label_Factor[primera + 1])
+    if (EtiquetaClic* otra = venta_.Label_Factor[primera + 1])
         PonerFondo(*otra, Gris);
     Calcular();
 }

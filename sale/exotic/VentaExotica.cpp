@@ -143,11 +143,6 @@ void intentarVenta(Conexion& con, const SolicitudExotica& s, const MinimoJuego& 
 
 }  // namespace
 
-VentaExoticaRechazada::VentaExoticaRechazada(RechazoExotico rechazo)
-    : std::runtime_error(rechazo.mensaje.toStdString()), rechazo_(std::move(rechazo))
-{
-}
-
 VentaExoticaHecha VenderExotica(Conexion& con, const SolicitudExotica& s)
 {
     const MinimoJuego minimo = minimoJuego(s.juego);

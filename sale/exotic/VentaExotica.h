@@ -3,6 +3,7 @@
 #include "core/Codigos.h"
 #include "core/db/Conexion.h"
 #include "sale/ConfiguracionBoleto.h"
+#include "sale/VentaRechazadaPor.h"
 #include "sale/exotic/BoletoExotico.h"
 #include "sale/exotic/JugadaExotica.h"
 
@@ -10,7 +11,6 @@
 #include <QString>
 #include <QTime>
 
-#include <stdexcept>
 
 // La venta de un boleto de Exacta, Trifecta o Superfecta: revisiones, fila de ma_exoticas
 // con su número y sellos, y una fila de combinación por combinación, todo en una sola
@@ -48,14 +48,9 @@ struct VentaExoticaHecha {
     ConfiguracionExotica configuracion;
 };
 
-// Una venta rechazada por una de sus revisiones; no se guardó nada.
-class VentaExoticaRechazada : public std::runtime_error {
+class VentaExoticaRechazada : public VentaRechazadaPor<RechazoExotico> {
 public:
-    explicit VentaExoticaRechazada(RechazoExotico rechazo);
-    const RechazoExotico& rechazo() const { return rechazo_; }
-
-private:
-    RechazoExotico rechazo_;
+    using VentaRechazadaPor::VentaRechazadaPor;
 };
 
 // Vende el boleto. Revisiones, en este orden (la primera que falla lanza

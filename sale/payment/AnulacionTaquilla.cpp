@@ -5,9 +5,9 @@
 #include "core/RegistroVentanas.h"
 #include "core/Sesion.h"
 #include "core/ValoresGuardables.h"
+#include "core/widgets/Marcos.h"
 #include "sale/Form_Venta.h"
 #include "sale/payment/AnulacionBoleto.h"
-#include "sale/payment/AyudasMarcos.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -84,7 +84,7 @@ void AnulacionTaquilla::Qanularboleto()
             return;
         }
     } catch (const ErrorBD& e) {
-        marcos_cobro::MostrarFallaBD(e, QStringLiteral("EL BOLETO NO SE ANULO"));
+        marcos::MostrarFallaBD(e, QStringLiteral("EL BOLETO NO SE ANULO"));
         return;
     }
     MsgBox(QStringLiteral("BOLETO ANULADO CON EXITO"), Icono::Informacion, kTitulo);

@@ -2,10 +2,10 @@
 
 #include "core/Conexiones.h"
 #include "core/Sesion.h"
-#include "core/ModeloResultado.h"
+#include "core/widgets/Marcos.h"
+#include "core/widgets/ModeloResultado.h"
 #include "sale/Form_Venta.h"
 #include "sale/FramesVenta.h"
-#include "sale/payment/AyudasMarcos.h"
 #include "sale/payment/BoletoCobro.h"
 #include "sale/payment/ListasTaquilla.h"
 
@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-using namespace marcos_cobro;
+using namespace marcos;
 
 namespace {
 

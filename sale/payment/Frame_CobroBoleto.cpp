@@ -7,11 +7,11 @@
 #include "core/Impresion.h"
 #include "core/Instalacion.h"
 #include "core/Sesion.h"
+#include "core/widgets/Marcos.h"
 #include "sale/Form_Venta.h"
 #include "sale/FramesVenta.h"
 #include "sale/ImpresionBoleto.h"
 #include "sale/payment/AnulacionTaquilla.h"
-#include "sale/payment/AyudasMarcos.h"
 #include "sale/payment/ConsultaCobro.h"
 #include "sale/payment/DatosRecibo.h"
 #include "sale/payment/FormatoTaquilla.h"
@@ -22,7 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace marcos_cobro;
+using namespace marcos;
 
 namespace {
 

@@ -8,13 +8,14 @@
 #include "core/ListaEditable.h"
 #include "core/Reloj.h"
 #include "core/Sesion.h"
+#include "core/widgets/Marcos.h"
 #include "sale/Form_Venta.h"
 #include "sale/FramesVenta.h"
 #include "sale/ImpresionBoleto.h"
-#include "sale/payment/AyudasMarcos.h"
 #include "sale/payment/BoletoCobro.h"
 #include "sale/payment/DatosRecibo.h"
 #include "sale/payment/FormatoTaquilla.h"
+#include "sale/payment/ListasTaquilla.h"
 #include "sale/payment/ResumenTaquilla.h"
 #include "sale/payment/TotalesTaquilla.h"
 
@@ -25,7 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace marcos_cobro;
+using namespace marcos;
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "core/Impresion.h"
 #include "core/ListaEditable.h"
 #include "core/Sesion.h"
+#include "core/widgets/Marcos.h"
 #include "sale/Form_Venta.h"
 #include "sale/FramesVenta.h"
 #include "sale/ImpresionBoleto.h"
-#include "sale/payment/AyudasMarcos.h"
 #include "sale/payment/BoletoCobro.h"
 #include "sale/payment/ListasTaquilla.h"
 #include "sale/payment/ResumenTaquilla.h"
@@ -20,7 +20,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-using namespace marcos_cobro;
+using namespace marcos;
 
 namespace {
 

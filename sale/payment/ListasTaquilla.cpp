@@ -33,3 +33,14 @@ QList<RetiradosCarrera> RetiradosDelDia(Conexion& conexion, QDate fecha, qint64 
     }
     return lineas;
 }
+
+qint64 IdHipodromoPorNombre(const Resultado& hipodromos, const QString& nombre)
+{
+    if (!hipodromos.abierto())
+        return 0;
+    for (qsizetype i = 0; i < hipodromos.filas(); ++i) {
+        if (hipodromos.valor(i, u"hipodromo").toString() == nombre)
+            return hipodromos.valor(i, u"id_hipodromo").toLongLong();
+    }
+    return 0;
+}

@@ -25,3 +25,7 @@ Resultado ListaBoletosTaquilla(Conexion& conexion, QDate fecha, qint64 idUsuario
 
 // Una línea por carrera con algún caballo retirado, por orden de carrera y de caballo.
 QList<RetiradosCarrera> RetiradosDelDia(Conexion& conexion, QDate fecha, qint64 idHipodromo);
+
+// El id_hipodromo del primer hipódromo de la foto de hipódromos cuyo nombre es el texto
+// (mayúsculas y blancos cuentan); 0 si ninguno.
+qint64 IdHipodromoPorNombre(const Resultado& hipodromos, const QString& nombre);

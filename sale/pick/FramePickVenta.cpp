@@ -76,7 +76,7 @@ void FramePick::reiniciarTrasVenta(double primerFactor)
     // El primer precio del pick, como número (el de configuracion), y su etiqueta en uso; la
     // del segundo precio queda como estaba.
     venta_.FactorPrecio = primerFactor;
-    if (EtiquetaVenta* l = venta_.Label_Factor[6]) {
+    if (EtiquetaClic* l = venta_.Label_Factor[6]) {
         l->setText(TextoNumeroSello(primerFactor));
         PonerFondo(*l, Amarillo);
     }

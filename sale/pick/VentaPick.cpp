@@ -96,11 +96,6 @@ void intentarVenta(Conexion& con, const JuegoPick& juego, const SolicitudPick& s
 
 }  // namespace
 
-VentaPickRechazada::VentaPickRechazada(RechazoPick rechazo)
-    : std::runtime_error(rechazo.mensaje.toStdString()), rechazo_(std::move(rechazo))
-{
-}
-
 VentaPickHecha VenderPick(Conexion& con, const SolicitudPick& s)
 {
     const std::optional<JuegoPick> juego = JuegoPickDeModo(s.modo);

@@ -3,6 +3,7 @@
 #include "core/Codigos.h"
 #include "core/db/Conexion.h"
 #include "sale/ConfiguracionBoleto.h"
+#include "sale/VentaRechazadaPor.h"
 #include "sale/exotic/BoletoExotico.h"
 #include "sale/pick/JuegosPick.h"
 #include "sale/pick/JugadaPick.h"
@@ -12,7 +13,6 @@
 #include <QString>
 #include <QTime>
 
-#include <stdexcept>
 
 // La venta de un boleto de Pick 2 a Pick 6: revisiones, fila de ma_exoticas con su número y
 // sus sellos, y una fila por combinación en la tabla del pick, todo en una sola
@@ -51,14 +51,9 @@ struct VentaPickHecha {
     ConfiguracionPick configuracion;
 };
 
-// Una venta rechazada por una de sus revisiones; no se guardó nada.
-class VentaPickRechazada : public std::runtime_error {
+class VentaPickRechazada : public VentaRechazadaPor<RechazoPick> {
 public:
-    explicit VentaPickRechazada(RechazoPick rechazo);
-    const RechazoPick& rechazo() const { return rechazo_; }
-
-private:
-    RechazoPick rechazo_;
+    using VentaRechazadaPor::VentaRechazadaPor;
 };
 
 // Vende el boleto. Dentro de la transacción lee la configuración y las filas de las N

@@ -122,7 +122,7 @@ LecturaVentaWps leer(Conexion& con, qint64 idHipodromo, qint64 carrera, qint64 c
 }  // namespace
 
 VentaRechazada::VentaRechazada(RechazoVenta rechazo, std::optional<CorredorVenta> corredor)
-    : std::runtime_error(rechazo.mensaje.toStdString()), rechazo_(std::move(rechazo)), corredor_(std::move(corredor))
+    : VentaRechazadaPor(std::move(rechazo)), corredor_(std::move(corredor))
 {
 }
 

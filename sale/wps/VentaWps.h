@@ -3,6 +3,7 @@
 #include "core/Codigos.h"
 #include "core/db/Conexion.h"
 #include "sale/ConfiguracionBoleto.h"
+#include "sale/VentaRechazadaPor.h"
 #include "sale/wps/ReglasWps.h"
 #include "sale/wps/SellosWps.h"
 
@@ -11,7 +12,6 @@
 #include <QTime>
 
 #include <optional>
-#include <stdexcept>
 
 // La venta de un boleto de ganador/place/show: revisiones y la fila de ma_principal con su
 // número y sus sellos, escrita de una vez. Operación de datos: no lee ventanas ni la sesión.
@@ -50,16 +50,14 @@ struct BoletoVendido {
     CorredorVenta corredor;
 };
 
-// Una venta rechazada por una de sus revisiones; no se guardó nada.
-class VentaRechazada : public std::runtime_error {
+// Una venta de ganador/place/show rechazada; trae también el corredor que se leyó.
+class VentaRechazada : public VentaRechazadaPor<RechazoVenta> {
 public:
     VentaRechazada(RechazoVenta rechazo, std::optional<CorredorVenta> corredor);
-    const RechazoVenta& rechazo() const { return rechazo_; }
     // El corredor que se leyó, si había fila.
     const std::optional<CorredorVenta>& corredor() const { return corredor_; }
 
 private:
-    RechazoVenta rechazo_;
     std::optional<CorredorVenta> corredor_;
 };
 

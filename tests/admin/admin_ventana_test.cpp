@@ -3,10 +3,10 @@
 // cuadre por taquilla, anulación por código, auditoría y los lugares de los paneles.
 
 #include "admin/ventana/ColoresAdmin.h"
-#include "admin/ventana/EtiquetaClic.h"
 #include "admin/ventana/Form_Admin_Win.h"
 #include "admin_datos.h"
 #include "core/RegistroVentanas.h"
+#include "core/widgets/EtiquetaClic.h"
 #include "sale/wps/VentaWps.h"
 #include "support/DialogosGuion.h"
 

@@ -7,8 +7,8 @@
 #include "admin/monitor/Frame_BuscarBoletos.h"
 #include "admin/monitor/ReglasMonitor.h"
 #include "core/PanelesAdmin.h"
-#include "sale/Form_Venta_Controles.h"
-#include "sale/payment/AyudasMarcos.h"
+#include "core/widgets/ColoresVenta.h"
+#include "core/widgets/Marcos.h"
 #include "support/DialogosGuion.h"
 #include "tests/admin/monitor_datos.h"
 
@@ -23,7 +23,7 @@
 #include <gtest/gtest.h>
 
 using namespace monitor_prueba;
-using marcos_cobro::px;
+using marcos::px;
 
 namespace {
 

@@ -8,6 +8,18 @@
 
 using namespace monitor;
 
+TEST(MonitorReglas, FiltroDeEstatusEnSuOrden)
+{
+    const std::pair<const char*, int> esperado[] = {
+        {"PAGADOS", 2}, {"POR PAGAR", 1}, {"RET. PAGADOS", 3}, {"RET. POR PAGAR", 4},
+        {"NO GANADORES", 0}};
+    ASSERT_EQ(kOpcionesFiltroEstatus.size(), std::size(esperado));
+    for (std::size_t i = 0; i < kOpcionesFiltroEstatus.size(); ++i) {
+        EXPECT_EQ(QString(kOpcionesFiltroEstatus[i].texto), QLatin1StringView(esperado[i].first));
+        EXPECT_EQ(aEntero(kOpcionesFiltroEstatus[i].estatus), esperado[i].second);
+    }
+}
+
 TEST(MonitorReglas, ElTextoDelJuegoEligeLaListaTalCual)
 {
     struct Caso {

@@ -1,13 +1,13 @@
 #include "support/BaseDePrueba.h"
 #include "support/DialogosGuion.h"
 
-#include "core/Cifrado.h"
 #include "app/Form_MenuPrincipal.h"
-#include "core/Login.h"
+#include "app/Login.h"
+#include "app/frmLogin.h"
+#include "core/Cifrado.h"
 #include "core/Plataforma.h"
 #include "core/Reloj.h"
 #include "core/Sesion.h"
-#include "app/frmLogin.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,13 +1,13 @@
 #include "support/BaseDePrueba.h"
 #include "support/DialogosGuion.h"
 
-#include "core/AjustesImpresion.h"
 #include "app/Form_MenuPrincipal.h"
-#include "core/Login.h"
+#include "app/Login.h"
+#include "app/frmAbout.h"
+#include "core/AjustesImpresion.h"
 #include "core/Plataforma.h"
 #include "core/RegistroVentanas.h"
 #include "core/Sesion.h"
-#include "app/frmAbout.h"
 #include "reports/CrearBDLocal.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 // El tablero de remate en pantalla: abrir una carrera, teclear montos, compradores y pote,
 // totales, niveles, cambio de porcentaje, casa, invalidación, monto final y cierre.
 #include "auction/board/ColoresTablero.h"
-#include "auction/board/EtiquetaNumero.h"
 #include "auction/board/Form_SubastaINT_2T.h"
 #include "core/RegistroVentanas.h"
+#include "core/widgets/EtiquetaClic.h"
 #include "subasta_datos.h"
 #include "support/DialogosModales.h"
 #include "support/TeclasVentana.h"
@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <memory>
@@ -376,6 +377,23 @@ TEST_F(RemateTablero, CambioDePorcentajeConLaClaveDelGerente)
     // Recargar la carrera trae de vuelta el porcentaje del centro.
     abrir();
     EXPECT_DOUBLE_EQ(ParametrosActuales().PorcentajeRemate, 10);
+}
+
+TEST_F(RemateTablero, ElGestoDeDobleClicInvalidaYDejaLoGuardado)
+{
+    abrir();
+    // Como lo entrega el sistema: su clic invalida y su doble clic deja la pantalla como lo
+    // guardado.
+    for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                    QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons botones = tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(tipo, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, botones, Qt::NoModifier);
+        QApplication::sendEvent(r(3).Label_numero, &e);
+    }
+    EXPECT_TRUE(r(3).Text_ETI_RET->isVisible());
+    EXPECT_EQ(r(3).Text_Invalidado->text(), QStringLiteral("1"));
+    EXPECT_EQ(columna(QStringLiteral("invalidado"), 50)[3], QVariant(1LL));
+    EXPECT_EQ(columna(QStringLiteral("mesa1"), 50)[3], QVariant(QStringLiteral("INV")));
 }
 
 TEST_F(RemateTablero, InvalidacionMontoFinalYCasa)

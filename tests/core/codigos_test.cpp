@@ -29,18 +29,6 @@ TEST(Codigos, EstatusPagadoYPorPagar)
     EXPECT_FALSE(estatusBoletoDesdeEntero(6));
 }
 
-TEST(Codigos, FiltroDeEstatusDelMonitor)
-{
-    const std::pair<const char*, int> esperado[] = {
-        {"PAGADOS", 2}, {"POR PAGAR", 1}, {"RET. PAGADOS", 3}, {"RET. POR PAGAR", 4},
-        {"NO GANADORES", 0}};
-    ASSERT_EQ(kOpcionesFiltroEstatus.size(), std::size(esperado));
-    for (std::size_t i = 0; i < kOpcionesFiltroEstatus.size(); ++i) {
-        EXPECT_EQ(QString(kOpcionesFiltroEstatus[i].texto), QLatin1StringView(esperado[i].first));
-        EXPECT_EQ(aEntero(kOpcionesFiltroEstatus[i].estatus), esperado[i].second);
-    }
-}
-
 TEST(Codigos, JuegosModosYTablasDeDetalle)
 {
     struct Caso {
@@ -197,6 +185,24 @@ TEST(TextoDecimal, DecimalesFijos)
     EXPECT_EQ(TextoDecimal(0.0005, 3), QStringLiteral("0.001"));
     EXPECT_EQ(TextoDecimal(1e20, 1), QStringLiteral("100000000000000000000.0"));
     EXPECT_THROW(TextoDecimal(1, -1), std::invalid_argument);
+}
+
+// Los centavos de un monto son los de su texto a dos decimales; un monto en su moneda lleva
+// su signo delante.
+TEST(CentavosDeMonto, ComoSeEscriben)
+{
+    const struct {
+        double valor;
+        qint64 centavos;
+    } casos[] = {{0, 0}, {1234.5, 123450}, {2.675, 268}, {19.125, 1913}, {-0.005, -1}, {-0.001, 0}, {0.1 + 0.2, 30}};
+    for (const auto& c : casos)
+        EXPECT_EQ(CentavosDeMonto(c.valor), c.centavos) << c.valor;
+    EXPECT_THROW(CentavosDeMonto(1e20), std::invalid_argument);
+    EXPECT_THROW(CentavosDeMonto(std::nan("")), std::invalid_argument);
+
+    EXPECT_EQ(TextoMonedaTaquilla(1234.5, ModoMoneda::Dolar), QStringLiteral("$1,234.50"));
+    EXPECT_EQ(TextoMonedaTaquilla(1234.5, ModoMoneda::MonedaNacional), QStringLiteral("Bs 1,234.50"));
+    EXPECT_EQ(TextoMonedaTaquilla(-0.5, ModoMoneda::MonedaNacional), QStringLiteral("Bs -0.50"));
 }
 
 // Un monto de apuesta lleva a lo sumo dos decimales: una décima de centavo no se vende como

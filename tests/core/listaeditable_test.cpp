@@ -3,6 +3,7 @@
 // sigue funcionando.
 
 #include "core/ListaEditable.h"
+#include "core/widgets/CarrerasDeDiseno.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -12,17 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList carreras()
-{
-    QStringList l;
-    for (int i = 1; i <= 16; ++i)
-        l << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-    l << QStringLiteral("00");
-    for (int i = 201; i <= 216; ++i)
-        l << QString::number(i);
-    return l;
-}
 
 TEST(ListaEditable, LoTecleadoQuedaTalCual)
 {
@@ -34,7 +24,7 @@ TEST(ListaEditable, LoTecleadoQuedaTalCual)
     for (const Caso& c : casos) {
         QComboBox lista;
         PrepararListaEditable(lista);
-        lista.addItems(carreras());
+        lista.addItems(CarrerasDeDiseno());
         lista.setCurrentIndex(-1);
         lista.show();
         lista.activateWindow();
@@ -55,7 +45,7 @@ TEST(ListaEditable, ElegirDeLaListaPoneSuTexto)
 {
     QComboBox lista;
     PrepararListaEditable(lista);
-    lista.addItems(carreras());
+    lista.addItems(CarrerasDeDiseno());
     lista.setEditText(QStringLiteral("2"));
     int activada = -1;
     QObject::connect(&lista, &QComboBox::activated, &lista, [&](int i) { activada = i; });

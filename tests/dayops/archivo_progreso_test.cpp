@@ -181,7 +181,10 @@ TEST_F(ArchivoProgreso, LaVentanaSigueVivaCuentaLosParesYUnSegundoClicNoEmpiezaN
     EXPECT_FALSE(cerro);
     EXPECT_TRUE(ventana_->isVisible());
     // Lo que se mostró después del primer clic es sólo el aviso del archivo.
-    ASSERT_EQ(guion_->mostrados.size(), mostradosAntes + 1);
+    QStringList textos;
+    for (const auto& m : guion_->mostrados)
+        textos << m.texto;
+    ASSERT_EQ(guion_->mostrados.size(), mostradosAntes + 1) << textos.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(guion_->entradas.size() + guion_->respuestas.size(), entradasAntes + 2);
     guion_->entradas.clear();
     guion_->respuestas.clear();

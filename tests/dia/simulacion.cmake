@@ -1,5 +1,6 @@
 # La simulación de un día entero (su libro, sus etapas y sus revisiones), una biblioteca que
 # comparten la prueba del día (tests/dia) y su medida en grande (bench/dia_bench.cpp).
+kesto_usa(tests/dia USA core sale admin results auction dayops reports)
 if(NOT TARGET kesto_dia)
   file(GLOB dia_fuentes CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/*.h)
   list(FILTER dia_fuentes EXCLUDE REGEX "_test\\.cpp$")

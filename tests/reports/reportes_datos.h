@@ -83,6 +83,14 @@ inline void archivado(qint64 centro, QDate fecha, double venta, double cobrado, 
                            {centro, fecha, venta, cobrado, porPagar});
 }
 
+// Un taquillero más de un centro (mascara 1 en dólares, 0 en moneda nacional).
+inline void taquillero(qint64 id, const QString& usuario, qint64 centro, int mascara)
+{
+    kt::central().ejecutar(QStringLiteral("INSERT INTO usuarios (id_usuario, usuario, estatus, id_ch, nombre, nivel, mascara) "
+                                          "VALUES (?, ?, 'Activo', ?, ?, 'Taquilla', ?)"),
+                           {id, usuario, centro, usuario.toUpper(), mascara});
+}
+
 inline void sesion(const char* nivel, qint64 centro = 1, qint64 grupo = 1)
 {
     Sesion& s = SesionActual();

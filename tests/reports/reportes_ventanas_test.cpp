@@ -1,8 +1,11 @@
 // The report viewer and the four report windows, offscreen, on a test database and its
 // local report database.
 
+#include "core/Codigos.h"
 #include "core/RegistroVentanas.h"
+#include "core/Reloj.h"
 #include "reports/datos/BaseReportes.h"
+#include "reports/datos/ConsultasReporte.h"
 #include "reports/reportes_datos.h"
 #include "reports/ventanas/Form_BoletosEliminados.h"
 #include "reports/ventanas/Form_RPT_CuadreTaqWIn.h"
@@ -20,6 +23,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -27,6 +31,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace reportes;
 
@@ -54,6 +59,33 @@ QStringList fila(const QTreeWidget& l, int i)
     for (int c = 0; c < l.columnCount(); ++c)
         t << l.topLevelItem(i)->text(c);
     return t;
+}
+
+// Las hojas del reporte que muestra el visor, exportado a PDF y leído como texto
+// (pdftotext separa las hojas con un salto de página); vacío si algo falló.
+QStringList hojasPdf(RPT_Diario_WIN& visor)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("reporte.pdf"));
+    if (!visor.ExportarPdf(pdf))
+        return {};
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!texto.waitForFinished(20000) || texto.exitCode() != 0)
+        return {};
+    QStringList hojas = QString::fromUtf8(texto.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!hojas.isEmpty() && hojas.back().trimmed().isEmpty())
+        hojas.removeLast();
+    return hojas;
+}
+
+// "Procesar" del resumen de ventas sobre todos los centros que el usuario ve.
+void procesarTodos(Form_RVC_WIN& v, QDate desde, QDate hasta)
+{
+    v.DTPicker1->setDate(desde);
+    v.DTPicker2->setDate(hasta);
+    v.Combo_grupo->setEditText(QStringLiteral("TODOS"));
+    v.Command3_Click();
 }
 
 // What the windows ask of the main window when they close.
@@ -97,6 +129,27 @@ TEST(NumerosReporte, CadaNumeroConSuTituloYSuPlantilla)
     }
     for (int sinEntrada : {0, 5, 9, 13, 38})
         EXPECT_FALSE(BuscarReporte(sinEntrada)) << sinEntrada;
+}
+
+// Las fechas que guardan las tablas de reporte, en sus dos formas de texto o como fecha, se
+// imprimen dd/MM/yyyy; ningún otro valor se toma por fecha.
+TEST(FechaGuardada, LasDosFormasYLaColumnaDeFecha)
+{
+    const struct {
+        QVariant valor;
+        const char* impresa;  // nullptr: no es una fecha
+    } casos[] = {{QDate(2026, 12, 21), "21/12/2026"},       {QStringLiteral("2026-12-21"), "21/12/2026"},
+                 {QStringLiteral("06-12-2026"), "06/12/2026"}, {QStringLiteral("0000-00-00"), nullptr},
+                 {QStringLiteral("2026-13-01"), nullptr},     {QStringLiteral("21/12/2026"), nullptr},
+                 {QStringLiteral("taquilla"), nullptr},       {QDate(), nullptr},
+                 {QVariant(20261221.0), nullptr}};
+    for (const auto& c : casos) {
+        const std::optional<QDate> f = FechaGuardada(c.valor);
+        ASSERT_EQ(f.has_value(), c.impresa != nullptr) << c.valor.toString().toStdString();
+        if (f) {
+            EXPECT_EQ(TextoFechaReporte(*f), QLatin1String(c.impresa));
+        }
+    }
 }
 
 TEST_F(Reportes, ElVisorCargaDeNuevoEnCadaPedidoYAvisaSiFaltaLaPlantilla)
@@ -285,23 +338,15 @@ TEST_F(Reportes, CuadreDelDiaAlVisorYAPdf)
     directa("ma_principal", kNegocio, 1, 5, 1234.5, 2, 100);
     archivado(3, kAyer, 90, 0, 0);
     Form_RVC_WIN v;
-    v.DTPicker1->setDate(kAyer);
-    v.DTPicker2->setDate(kNegocio);
-    v.Combo_grupo->setEditText(QStringLiteral("TODOS"));
-    v.Command3_Click();
+    procesarTodos(v, kAyer, kNegocio);
     EXPECT_EQ(v.HayDatos, 1);
     EXPECT_TRUE(v.boton_Impresion->isVisibleTo(&v));
     v.boton_Impresion_Click();
     auto* visor = qobject_cast<RPT_Diario_WIN*>(ObtenerVentana(QStringLiteral("RPT_Diario_WIN")));
     ASSERT_NE(visor, nullptr);
 
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("diario.pdf"));
-    ASSERT_TRUE(visor->ExportarPdf(pdf));
-    QProcess texto;
-    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(texto.waitForFinished(20000));
-    const QString leido = QString::fromUtf8(texto.readAllStandardOutput());
+    const QString leido = hojasPdf(*visor).join(QLatin1Char('\f'));
+    ASSERT_FALSE(leido.isEmpty());
     const Resultado filas = BaseReportes().consultar(QStringLiteral("SELECT ch, saldo FROM rpt_diario ORDER BY id_rpt"));
     ASSERT_EQ(filas.filas(), 2);
     EXPECT_TRUE(leido.contains(QStringLiteral("CENTRO UNO"))) << leido.toStdString();
@@ -330,10 +375,7 @@ TEST_F(Reportes, UnCentroQueElReporteNoGuardaSeNombraYNadaCambia)
     const QString largo = QStringLiteral("CENTRO TRES ") + QString(40, QLatin1Char('X'));
     kt::central().ejecutar(QStringLiteral("UPDATE centroshipicos SET ch = ? WHERE id_ch = 3"), {largo});
     Form_RVC_WIN v;
-    v.DTPicker1->setDate(kAyer);
-    v.DTPicker2->setDate(kNegocio);
-    v.Combo_grupo->setEditText(QStringLiteral("TODOS"));
-    v.Command3_Click();
+    procesarTodos(v, kAyer, kNegocio);
     ASSERT_EQ(guion->mostrados.size(), 1);
     EXPECT_EQ(guion->ultimo(), QStringLiteral("No se pudo hacer el reporte: El campo \"Centro Hípico (%1)\" admite a lo "
                                               "sumo 45 caracteres (tiene 52). No se guardó ningún cambio.")
@@ -367,13 +409,8 @@ TEST_F(Reportes, CuadrePorTaquillaConSuTotalYSuReporte)
         auto* visor = qobject_cast<RPT_Diario_WIN*>(ObtenerVentana(QStringLiteral("RPT_Diario_WIN")));
         ASSERT_NE(visor, nullptr);
         EXPECT_EQ(visor->windowTitle(), QStringLiteral("REPORTE RESULTADOS TAQUILLA"));
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("taq.pdf"));
-        ASSERT_TRUE(visor->ExportarPdf(pdf));
-        QProcess texto;
-        texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        ASSERT_TRUE(texto.waitForFinished(20000));
-        const QString leido = QString::fromUtf8(texto.readAllStandardOutput());
+        const QString leido = hojasPdf(*visor).join(QLatin1Char('\f'));
+        ASSERT_FALSE(leido.isEmpty());
         EXPECT_TRUE(leido.contains(QStringLiteral("510.00"))) << leido.toStdString();  // 60 × 8.5, in Bs
         EXPECT_TRUE(leido.contains(QStringLiteral("En Bs")));
         EXPECT_TRUE(leido.contains(QStringLiteral("En Dolares")));
@@ -394,6 +431,166 @@ TEST_F(Reportes, CuadrePorTaquillaConSuTotalYSuReporte)
         EXPECT_EQ(principal.titulos, 1);
     }
     FijarVentanaPrincipal(nullptr);
+}
+
+// Los montos de una fila o de un total, en centavos, en el orden de las columnas del reporte.
+using Centavos = std::vector<qint64>;
+
+void sumar(Centavos& total, const Centavos& fila)
+{
+    total.resize(fila.size(), 0);
+    for (std::size_t i = 0; i < fila.size(); ++i)
+        total[i] += fila[i];
+}
+
+// Unos centavos en dólares pasados a moneda nacional a 8,5 y redondeados al centavo, la
+// mitad hacia arriba (todos son positivos).
+qint64 enBs(qint64 centavosDolar) { return (centavosDolar * 85 + 5) / 10; }
+
+// La línea del total de una moneda: "TOTAL <moneda>" y sus montos, en ese orden.
+QRegularExpression lineaTotal(ModoMoneda moneda, const Centavos& total)
+{
+    QString patron = QRegularExpression::escape(QStringLiteral("TOTAL ") +
+                                                (moneda == ModoMoneda::Dolar ? QStringLiteral("En Dolares")
+                                                                             : QStringLiteral("En Bs")));
+    for (const qint64 c : total)
+        patron += QStringLiteral("\\s+") +
+                  QRegularExpression::escape(TextoMonedaTaquilla(static_cast<double>(c) / 100.0, moneda));
+    return QRegularExpression(patron);
+}
+
+// Cada plantilla sobre filas de dos monedas que ocupan más de una hoja: su título, el rango
+// con que se corrió, en cada hoja la fecha y hora de impresión y "Página i de N", una sola
+// forma de fecha, cada monto con el signo de su moneda, y un total por moneda que es, al
+// centavo, la suma de lo impreso en sus filas.
+TEST_F(Reportes, CadaPlantillaConRangoImpresionPaginasYTotalesPorMoneda)
+{
+    const QDateTime impreso(QDate(2026, 12, 27), QTime(6, 40, 12));
+    FijarRelojPC([impreso] { return impreso; });
+
+    // Reporte 1: tres centros, quince días archivados. Las filas del balance por centro
+    // quedan en dólares; las de CENTRO DOS se marcan en moneda nacional para que la tabla
+    // traiga las dos monedas.
+    const QDate desde = kNegocio.addDays(-15), hasta = kNegocio.addDays(-1);
+    struct CentroFijo {
+        qint64 id;
+        qint64 porCentro, porCasa;
+        ModoMoneda moneda;
+    };
+    const CentroFijo centros[] = {{1, 40, 60, ModoMoneda::Dolar},
+                                  {2, 50, 50, ModoMoneda::MonedaNacional},
+                                  {3, 30, 70, ModoMoneda::Dolar}};
+    Centavos diarioDolares, diarioBs;
+    QStringList fechasDiario;
+    for (int d = 1; d <= 15; ++d)
+        fechasDiario << kNegocio.addDays(-d).toString(QStringLiteral("dd/MM/yyyy"));
+    const auto llenarDiario = [&] {
+        for (const CentroFijo& c : centros)
+            for (int d = 1; d <= 15; ++d) {
+                const int venta = 10025 + 100 * d, cobrado = 1010, porPagar = 25;
+                const int saldo = venta - cobrado - porPagar;
+                archivado(c.id, kNegocio.addDays(-d), venta / 100.0, cobrado / 100.0, porPagar / 100.0);
+                sumar(c.moneda == ModoMoneda::Dolar ? diarioDolares : diarioBs,
+                      {venta, cobrado, porPagar, saldo, saldo * c.porCentro / 100, saldo * c.porCasa / 100});
+            }
+        Form_RVC_WIN v;
+        procesarTodos(v, desde, hasta);
+        ASSERT_EQ(v.HayDatos, 1);
+        BaseReportes().ejecutar(QStringLiteral("UPDATE rpt_diario SET tipomoneda = 'En Bs' WHERE ch = 'CENTRO DOS'"));
+        v.boton_Impresion_Click();
+    };
+
+    // Reporte 2: treinta y seis taquilleros de CENTRO DOS (valor del dólar 8,5), los impares
+    // en dólares y los pares en moneda nacional; cada uno vende k + 4,25 (un ganador por
+    // pagar de 0,75) y 1 (pagado, 2,50). Los montos en bolívares caen en medios centavos.
+    Centavos taqDolares, taqBs;
+    const auto llenarTaquillas = [&] {
+        for (int k = 1; k <= 36; ++k) {
+            const qint64 id = 100 + k;
+            taquillero(id, QStringLiteral("t%1").arg(k, 2, 10, QLatin1Char('0')), 2, k % 2);
+            directa("ma_principal", kNegocio, 2, id, k + 4.25, 1, 0.75);
+            directa("ma_principal", kNegocio, 2, id, 1, 2, 2.5);
+            const qint64 venta = 100 * k + 525, cobrado = 250, porPagar = 75;
+            const Centavos dolares{venta, cobrado, porPagar, venta - cobrado - porPagar, venta - cobrado};
+            if (k % 2 == 1) {
+                sumar(taqDolares, dolares);
+            } else {
+                Centavos bs;
+                for (const qint64 c : dolares)
+                    bs.push_back(enBs(c));
+                sumar(taqBs, bs);
+            }
+        }
+        sesion("Gerente", 2, 1);
+        Form_RPT_CuadreTaqWIn v;
+        v.DTPicker1->setDate(kNegocio);
+        v.Boton_procesar_Click();
+        ASSERT_TRUE(v.boton_Impresion->isVisibleTo(&v));
+        v.boton_Impresion_Click();
+    };
+
+    struct Caso {
+        const char* plantilla;
+        std::function<void()> llenar;
+        const char* titulo;
+        QRegularExpression rango;
+        const QStringList* fechas;  // las de sus filas, dd/MM/yyyy
+        const Centavos* totalDolares;
+        const Centavos* totalBs;
+        int montos;  // los de sus filas y sus dos totales
+    };
+    const QStringList fechaTaquillas{kNegocio.toString(QStringLiteral("dd/MM/yyyy"))};
+    const Caso casos[] = {
+        {"diario.rpt", llenarDiario, "REPORTE VENTAS", QRegularExpression(QStringLiteral("Desde 06/12/2026 hasta 20/12/2026")),
+         &fechasDiario, &diarioDolares, &diarioBs, (45 + 2) * 6},
+        {"rpt_xtaq.rpt", llenarTaquillas, "REPORTE RESULTADOS TAQUILLA",
+         QRegularExpression(QStringLiteral("Hípico: CENTRO DOS\\s+Fecha: 21/12/2026")), &fechaTaquillas, &taqDolares,
+         &taqBs, (36 + 2) * 5},
+    };
+    const QRegularExpression fechaOtraForma(QStringLiteral("\\b(\\d{4}-\\d{2}-\\d{2}|\\d{2}-\\d{2}-\\d{4})\\b"));
+    const QRegularExpression monto(QStringLiteral("(-?\\$|Bs -?)?\\d[\\d,]*\\.\\d{2}(?!\\d)"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.plantilla);
+        c.llenar();
+        if (::testing::Test::HasFatalFailure())
+            break;
+        auto* visor = qobject_cast<RPT_Diario_WIN*>(ObtenerVentana(QStringLiteral("RPT_Diario_WIN")));
+        ASSERT_NE(visor, nullptr);
+        EXPECT_EQ(visor->windowTitle(), QString::fromUtf8(c.titulo));
+        const QStringList hojas = hojasPdf(*visor);
+        delete visor;
+        const auto n = hojas.size();
+        ASSERT_GE(n, 2);
+        const QString todo = hojas.join(QLatin1Char('\f'));
+
+        EXPECT_TRUE(hojas.front().contains(QString::fromUtf8(c.titulo))) << hojas.front().toStdString();
+        EXPECT_FALSE(todo.contains(QStringLiteral("CUADRE POR TAQUILLA")));
+        EXPECT_TRUE(hojas.front().contains(c.rango)) << hojas.front().toStdString();
+        for (qsizetype i = 0; i < n; ++i) {
+            EXPECT_TRUE(hojas[i].contains(QStringLiteral("Impreso el 27/12/2026 a las 06:40:12"))) << i;
+            EXPECT_TRUE(hojas[i].contains(QStringLiteral("Página %1 de %2").arg(i + 1).arg(n))) << i;
+            EXPECT_TRUE(hojas[i].contains(QStringLiteral("POR PAGAR"))) << "la cabecera en la hoja " << i;
+        }
+        EXPECT_TRUE(hojas.front().contains(QStringLiteral("Página 1 de %1").arg(n)));
+        EXPECT_TRUE(hojas.back().contains(QStringLiteral("Página %1 de %1").arg(n)));
+
+        const QRegularExpressionMatch otra = fechaOtraForma.match(todo);
+        EXPECT_FALSE(otra.hasMatch()) << otra.captured(0).toStdString();
+        for (const QString& f : *c.fechas)
+            EXPECT_TRUE(todo.contains(f)) << f.toStdString();
+
+        int montos = 0;
+        for (auto it = monto.globalMatch(todo); it.hasNext(); ++montos) {
+            const QRegularExpressionMatch m = it.next();
+            EXPECT_FALSE(m.captured(1).isEmpty()) << "sin signo de moneda: " << m.captured(0).toStdString();
+        }
+        EXPECT_EQ(montos, c.montos);
+
+        EXPECT_TRUE(hojas.back().contains(lineaTotal(ModoMoneda::Dolar, *c.totalDolares))) << hojas.back().toStdString();
+        EXPECT_TRUE(hojas.back().contains(lineaTotal(ModoMoneda::MonedaNacional, *c.totalBs)));
+        EXPECT_EQ(todo.count(QStringLiteral("TOTAL En")), 2);
+    }
+    FijarRelojPC({});
 }
 
 }  // namespace

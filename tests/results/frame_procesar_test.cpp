@@ -2,6 +2,7 @@
 // administración propio: sus controles, la navegación con Enter y Retroceso, la lista de
 // centros, y cada botón con sus rechazos, su pregunta y sus mensajes.
 
+#include "core/Cifrado.h"
 #include "core/Conexiones.h"
 #include "core/PanelesAdmin.h"
 #include "results/Frame_Procesar.h"
@@ -375,9 +376,12 @@ TEST_F(FrameProcesarTest, ProcesarDividendosConfirmaDevuelveYPreguntaAlRepetir)
     EXPECT_EQ(guion->mostrados[1].titulo, QStringLiteral("Devoluciones Listas"));
     EXPECT_EQ(estadoDirecta(ganador).estatus, 1);
     EXPECT_EQ(estadoDirecta(perdedor).estatus, 1);
-    EXPECT_EQ(panel->textoriginaldiv, QStringLiteral("2.8"));
-    EXPECT_EQ(panel->textoriginaldiv3, QStringLiteral("32026-12-21"));
-    EXPECT_EQ(estadoDirecta(ganador).llave6, panel->divfinalencript3);
+    // Los sellos que guardó el proceso: el dividendo de ganador por unidad y la carrera con la
+    // fecha de negocio, en el ganador y en la devolución.
+    for (const Vendido& v : {ganador, perdedor}) {
+        EXPECT_EQ(Desencriptar(estadoDirecta(v).llave3, kt::claveCifrado()), QStringLiteral("2.8"));
+        EXPECT_EQ(Desencriptar(estadoDirecta(v).llave6, kt::claveCifrado()), QStringLiteral("32026-12-21"));
+    }
     EXPECT_GT(contexto.recargas, 0);
     // Los campos quedan para el siguiente proceso.
     EXPECT_EQ(dato(2)->text(), QStringLiteral("5.60"));

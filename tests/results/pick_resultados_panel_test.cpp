@@ -5,7 +5,7 @@
 #include "tests/results/pick_resultados_datos.h"
 #include "tests/results/pick_resultados_panel.h"
 
-#include "sale/Form_Venta_Controles.h"
+#include "core/widgets/ColoresVenta.h"
 
 #include <gtest/gtest.h>
 

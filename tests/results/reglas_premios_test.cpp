@@ -1,22 +1,306 @@
-// La aritmética de los premios y la lectura de los campos del panel, sin base de datos.
+// La aritmética de los premios y la lectura de los campos del panel. Cada regla de premio es
+// el oráculo de la sentencia del procesamiento que hace su cuenta en el servidor: cada caso
+// de su tabla también se procesa contra la base y la sentencia debe dar los mismos centavos.
 
 #include "results/EntradaExotica.h"
 #include "results/EntradaGanadorPlaceShow.h"
 #include "results/ReglasPremios.h"
+#include "results/ResultadosExoticos.h"
+#include "results/ResultadosGanadorPlaceShow.h"
+#include "results/resultados_datos.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+using namespace res;
+
 namespace {
 
-std::array<QString, 22> campos(std::initializer_list<std::pair<int, const char*>> dados)
+class ReglasPremiosTest : public ::testing::Test {
+protected:
+    void SetUp() override { prepararBase(); }
+};
+
+qint64 centavos(double monto) { return std::llround(monto * 100); }
+
+// La llegada de los oráculos: ganador 5 empatado con 6, segundo 2 empatado con 7 y tercero 3
+// empatado con 8.
+enum class Lugar { Ganador, EmpateGanador, Segundo, EmpateSegundo, Tercero, EmpateTercero };
+
+constexpr std::array<int, 6> kCaballoDelLugar = {5, 6, 2, 7, 3, 8};
+
+int caballoDe(Lugar lugar) { return kCaballoDelLugar[static_cast<std::size_t>(lugar)]; }
+
+// La llegada con los dividendos de un grupo en su lugar (los demás grupos, con los suyos).
+LlegadaGanadorPlaceShow llegadaConGrupo(Lugar lugar, const DividendosGrupo& d)
 {
-    std::array<QString, 22> c;
-    for (const auto& [i, t] : dados)
-        c[static_cast<std::size_t>(i)] = QString::fromUtf8(t);
-    return c;
+    LlegadaGanadorPlaceShow x;
+    x.carrera = static_cast<int>(kCarrera);
+    x.ganador = x.ganadorRemate = caballoDe(Lugar::Ganador);
+    x.empateGanador = caballoDe(Lugar::EmpateGanador);
+    x.segundo = caballoDe(Lugar::Segundo);
+    x.empateSegundo = caballoDe(Lugar::EmpateSegundo);
+    x.tercero = caballoDe(Lugar::Tercero);
+    x.empateTercero = caballoDe(Lugar::EmpateTercero);
+    x.winGanador = 2.8, x.placeGanador = 1.6, x.showGanador = 1.2;
+    x.winEmpate = 3, x.placeEmpate = 2, x.showEmpate = 1.5;
+    x.placeSegundo = 2, x.showSegundo = 1.5, x.placeEmpateSegundo = 1, x.showEmpateSegundo = 1.1;
+    x.showTercero = 0.9, x.showEmpateTercero = 0.9;
+    switch (lugar) {
+    case Lugar::Ganador:
+        x.winGanador = d.win, x.placeGanador = d.place, x.showGanador = d.show;
+        break;
+    case Lugar::EmpateGanador:
+        x.winEmpate = d.win, x.placeEmpate = d.place, x.showEmpate = d.show;
+        break;
+    case Lugar::Segundo:
+        x.placeSegundo = d.place, x.showSegundo = d.show;
+        break;
+    case Lugar::EmpateSegundo:
+        x.placeEmpateSegundo = d.place, x.showEmpateSegundo = d.show;
+        break;
+    case Lugar::Tercero:
+        x.showTercero = d.show;
+        break;
+    case Lugar::EmpateTercero:
+        x.showEmpateTercero = d.show;
+        break;
+    }
+    return x;
 }
 
-TEST(ReglasPremiosTest, DividendosPorUnidadYFactor)
+// El grupo de llegada del caballo, como lo arma el procesamiento.
+DividendosGrupo grupoDe(const LlegadaGanadorPlaceShow& llegada, Lugar lugar)
+{
+    for (const GrupoLlegada& g : GruposDeLlegada(llegada))
+        if (g.caballo == caballoDe(lugar))
+            return g.dividendos;
+    ADD_FAILURE() << "el caballo " << caballoDe(lugar) << " no tiene grupo";
+    return {};
+}
+
+// Un boleto de ganador/place/show de un centro en la carrera que procesa la sentencia.
+struct ProcesoWps {
+    Lugar lugar = Lugar::Ganador;
+    Apuestas apuesta;
+    DividendosGrupo grupo;
+    int clase = 1;
+    std::array<double, 3> incentivos{};  // incentivo_ca, _cb y _cc del centro
+    LimitesClase limites;
+    qint64 centro = kPrincipal;
+};
+
+// Lo que el procesamiento de ganador/place/show deja en el boleto: estatus y cobrado.
+Estado procesarWps(const ProcesoWps& p)
+{
+    prepararBase();
+    kt::central().ejecutar(
+        QStringLiteral("UPDATE centroshipicos SET incentivo_ca = ?, incentivo_cb = ?, incentivo_cc = ? "
+                       "WHERE id_ch = ?"),
+        {p.incentivos[0], p.incentivos[1], p.incentivos[2], p.centro});
+    const Vendido v = vender({caballoDe(p.lugar), p.apuesta.win, p.apuesta.place, p.apuesta.showj, p.centro});
+    const LlegadaGanadorPlaceShow llegada = llegadaConGrupo(p.lugar, p.grupo);
+    EstadoCarrera e = estadoCarrera();
+    EXPECT_FALSE(e.rechazada()) << e.rechazo.toStdString();
+    e.reglas.clase = p.clase;
+    e.reglas.limites = p.limites;
+    ProcesarGanadorPlaceShow(kt::central(), e, llegada, kt::claveCifrado());
+    return estadoDirecta(v);
+}
+
+// Las combinaciones de un boleto exótico con su cuenta frente a la llegada 5-2-3-1 con el 6
+// empatado en el primero: primero las ganadoras, luego las que llevan al retirado 4 y luego
+// perdedoras, todas distintas.
+std::vector<std::array<int, 4>> combinacionesDe(JuegoResultado juego, const BoletoExoticoCuenta& cuenta)
+{
+    const int lugares = LugaresDelJuego(juego);
+    std::vector<std::array<int, 4>> ganadoras, conRetirado, perdedoras;
+    for (const std::array<int, 4>& c : box({1, 2, 3, 4, 5, 6, 7, 8}, lugares)) {
+        bool retirado = false;
+        for (int i = 0; i < lugares; ++i)
+            retirado = retirado || c[static_cast<std::size_t>(i)] == 4;
+        const bool gana = (c[0] == 5 || c[0] == 6) && c[1] == 2 && (lugares < 3 || c[2] == 3);
+        (retirado ? conRetirado : gana ? ganadoras : perdedoras).push_back(c);
+    }
+    const qint64 pierden = cuenta.aptas - cuenta.ganadoras - cuenta.conRetirado;
+    if (cuenta.ganadoras > qint64(ganadoras.size()) || cuenta.conRetirado > qint64(conRetirado.size()) ||
+        pierden < 0 || pierden > qint64(perdedoras.size())) {
+        ADD_FAILURE() << "la cuenta no cabe en las combinaciones del juego";
+        return {};
+    }
+    std::vector<std::array<int, 4>> r(ganadoras.begin(), ganadoras.begin() + cuenta.ganadoras);
+    r.insert(r.end(), conRetirado.begin(), conRetirado.begin() + cuenta.conRetirado);
+    r.insert(r.end(), perdedoras.begin(), perdedoras.begin() + pierden);
+    return r;
+}
+
+// Lo que el procesamiento del juego deja en un boleto de esa cuenta (su monto repartido por
+// igual entre sus combinaciones), con el dividendo por unidad y el tope de la clase.
+Estado procesarExotico(JuegoResultado juego, const BoletoExoticoCuenta& cuenta, double dividendo, double tope)
+{
+    prepararBase();
+    const double porCombinacion = cuenta.monto / static_cast<double>(cuenta.aptas);
+    const Vendido v = venderExotica(juego, combinacionesDe(juego, cuenta), porCombinacion, kPrincipal, {4});
+    LlegadaExotica llegada;
+    llegada.juego = juego;
+    llegada.carrera = static_cast<int>(kCarrera);
+    llegada.lugares = {5, 2, 3, 1};
+    llegada.empates = {6, 0, 0, 0};
+    llegada.dividendo = dividendo;
+    EstadoCarrera e = estadoCarrera(kHipodromo, QStringLiteral("TODOS"), juego);
+    EXPECT_FALSE(e.rechazada()) << e.rechazo.toStdString();
+    e.reglas.exacta = e.reglas.trifecta = tope;
+    ProcesarExotica(kt::central(), e, llegada, kt::claveCifrado());
+    return estadoExotica(v);
+}
+
+TEST_F(ReglasPremiosTest, TopesIncentivosYPremiosDeGanadorPlaceShow)
+{
+    // El tope baja el premio de ganador (el límite de win de la clase) y el de un exótico
+    // (el tope del juego) en cada sentencia.
+    struct Tope {
+        double monto, tope, resultado;
+    };
+    for (const Tope& t : {Tope{30, 25, 25}, Tope{30, 0, 30}, Tope{20, 25, 20}}) {
+        EXPECT_DOUBLE_EQ(AplicarTope(t.monto, t.tope), t.resultado);
+        ProcesoWps p;
+        p.apuesta = {10, 0, 0};
+        p.grupo = {t.monto / 10, 0, 0, 0.5};
+        p.limites = {t.tope, 0, 0};
+        EXPECT_EQ(centavos(procesarWps(p).cobrado), centavos(AplicarTope(t.monto, t.tope)))
+            << "win " << t.monto << " con límite " << t.tope;
+        const Estado exacta = procesarExotico(JuegoResultado::Exacta, {2, 1, 1, 0}, t.monto / 2, t.tope);
+        EXPECT_EQ(centavos(exacta.cobrado), centavos(AplicarTope(t.monto, t.tope)))
+            << "exacta de " << t.monto << " con tope " << t.tope;
+    }
+
+    // El incentivo de la clase del hipódromo, entero en el empate del ganador (su dividendo
+    // de win en 0 deja sólo el incentivo).
+    struct Incentivo {
+        int clase;
+        double a, b, c, incentivo;
+    };
+    for (const Incentivo& i : {Incentivo{1, 0.4, 0.2, 0.1, 0.4}, Incentivo{2, 0.4, 0.2, 0.1, 0.2},
+                               Incentivo{3, 0.4, 0.2, 0.1, 0.1}, Incentivo{4, 0.4, 0.2, 0.1, 0}}) {
+        EXPECT_DOUBLE_EQ(IncentivoDeClase(i.clase, i.a, i.b, i.c), i.incentivo) << i.clase;
+        ProcesoWps p;
+        p.lugar = Lugar::EmpateGanador;
+        p.apuesta = {10, 0, 0};
+        p.grupo = {0, 0, 0, 1};
+        p.clase = i.clase;
+        p.incentivos = {i.a, i.b, i.c};
+        EXPECT_EQ(centavos(procesarWps(p).cobrado), centavos(10 * IncentivoDeClase(i.clase, i.a, i.b, i.c)))
+            << "clase " << i.clase;
+    }
+
+    struct Caso {
+        const char* nombre;
+        Lugar lugar;
+        Apuestas apuesta;
+        DividendosGrupo grupo;
+        double incentivo;
+        LimitesClase limites;
+        double premio;
+    };
+    const DividendosGrupo ganador{2.8, 1.6, 1.2, 0.5};
+    const std::vector<Caso> casos = {
+        {"ejemplo con medio incentivo", Lugar::Ganador, {10, 0, 5}, ganador, 0.4, {}, 36},
+        {"límite de win con el incentivo dentro", Lugar::Ganador, {10, 0, 5}, ganador, 0.4, {25, 0, 0}, 31},
+        {"empate: incentivo entero", Lugar::EmpateGanador, {10, 0, 0}, {2.8, 1.6, 1.2, 1}, 0.4, {}, 32},
+        {"segundo: no paga win", Lugar::Segundo, {10, 2, 0}, {0, 2, 1.5, 0}, 0.4, {}, 4},
+        {"show sin dividendo devuelve la apuesta", Lugar::Tercero, {0, 0, 4}, {0, 0, 0, 0}, 0, {}, 4},
+        {"cada parte con su límite", Lugar::Ganador, {10, 10, 10}, ganador, 0, {20, 10, 5}, 20 + 10 + 5},
+    };
+    for (const Caso& c : casos) {
+        const double regla = PremioGanadorPlaceShow(c.apuesta, c.grupo, c.incentivo, c.limites);
+        EXPECT_NEAR(regla, c.premio, 1e-9) << c.nombre;
+        // El procesamiento arma el mismo grupo de su llegada y su sentencia paga lo mismo.
+        const LlegadaGanadorPlaceShow llegada = llegadaConGrupo(c.lugar, c.grupo);
+        const DividendosGrupo g = grupoDe(llegada, c.lugar);
+        EXPECT_TRUE(g.win == c.grupo.win && g.place == c.grupo.place && g.show == c.grupo.show &&
+                    g.fraccionIncentivo == c.grupo.fraccionIncentivo)
+            << c.nombre;
+        ProcesoWps p;
+        p.lugar = c.lugar;
+        p.apuesta = c.apuesta;
+        p.grupo = c.grupo;
+        p.incentivos = {c.incentivo, 0, 0};
+        p.limites = c.limites;
+        const Estado e = procesarWps(p);
+        EXPECT_EQ(e.estatus, 1) << c.nombre;
+        EXPECT_EQ(centavos(e.cobrado), centavos(regla)) << c.nombre;
+    }
+}
+
+TEST_F(ReglasPremiosTest, PremiosYDevolucionesExoticas)
+{
+    struct Caso {
+        const char* nombre;
+        BoletoExoticoCuenta boleto;
+        double dividendo, tope, premio;
+    };
+    const std::vector<Caso> casos = {
+        {"una ganadora de seis", {12, 6, 1, 0}, 150.5, 0, 301},
+        {"bajo el tope", {12, 6, 1, 0}, 150.5, 250, 250},
+        {"dos ganadoras", {4, 2, 2, 0}, 13, 0, 52},
+        {"premio más sus combinaciones con retirado", {6, 3, 1, 2}, 13, 20, 20 + 4},
+    };
+    for (const Caso& c : casos) {
+        const double regla = PremioExotico(c.boleto, c.dividendo, c.tope);
+        EXPECT_DOUBLE_EQ(regla, c.premio) << c.nombre;
+        for (const JuegoResultado juego : {JuegoResultado::Exacta, JuegoResultado::Trifecta}) {
+            const Estado e = procesarExotico(juego, c.boleto, c.dividendo, c.tope);
+            EXPECT_EQ(e.estatus, 1) << c.nombre;
+            EXPECT_EQ(centavos(e.cobrado), centavos(regla))
+                << c.nombre << (juego == JuegoResultado::Exacta ? " (exacta)" : " (trifecta)");
+        }
+    }
+
+    struct Devolucion {
+        const char* nombre;
+        JuegoResultado juego;
+        BoletoExoticoCuenta boleto;
+        bool completa;
+        double monto;
+    };
+    const std::vector<Devolucion> devoluciones = {
+        {"box de tres de la exacta con un retirado", JuegoResultado::Exacta, {12, 6, 0, 4}, false, 8},
+        {"box de dos con un retirado", JuegoResultado::Exacta, {4, 2, 0, 2}, true, 4},
+        {"trifecta de cuatro con un retirado", JuegoResultado::Trifecta, {24, 24, 0, 18}, false, 18},
+        {"todas con retirado", JuegoResultado::Trifecta, {6, 6, 0, 6}, true, 6},
+    };
+    for (const Devolucion& d : devoluciones) {
+        EXPECT_EQ(DevolucionCompleta(d.boleto), d.completa) << d.nombre;
+        EXPECT_DOUBLE_EQ(DevolucionExotica(d.boleto), d.monto) << d.nombre;
+        // La sentencia devuelve lo mismo; la completa queda como devolución por pagar (4), la
+        // parcial de la Trifecta como premio por pagar (1) y la de la Exacta como devolución.
+        const Estado e = procesarExotico(d.juego, d.boleto, 13, 0);
+        EXPECT_EQ(centavos(e.cobrado), centavos(DevolucionExotica(d.boleto))) << d.nombre;
+        EXPECT_EQ(e.estatus, DevolucionCompleta(d.boleto) || d.juego == JuegoResultado::Exacta ? 4 : 1) << d.nombre;
+    }
+
+    // La devolución de un perdedor de un centro que devuelve (activar_dev), en el mismo
+    // procesamiento de ganador/place/show.
+    struct Perdedor {
+        double apuesta, porcentaje, devuelto;
+    };
+    for (const Perdedor& p : {Perdedor{10, 10, 1}, Perdedor{3, 12.5, 0.375}, Perdedor{3, 0, 0}}) {
+        EXPECT_DOUBLE_EQ(DevolucionPerdedor(p.apuesta, p.porcentaje), p.devuelto);
+        prepararBase();
+        kt::central().ejecutar(QStringLiteral("UPDATE centroshipicos SET por_dev = ? WHERE id_ch = ?"),
+                               {p.porcentaje, kBolivares});
+        const Vendido v = vender({4, p.apuesta, 0, 0, kBolivares});
+        ProcesarGanadorPlaceShow(kt::central(), estadoCarrera(), llegadaConGrupo(Lugar::Ganador, {2.8, 1.6, 1.2, 0.5}),
+                                 kt::claveCifrado());
+        const Estado e = estadoDirecta(v);
+        EXPECT_EQ(e.estatus, 1) << p.apuesta << " al " << p.porcentaje;
+        EXPECT_EQ(centavos(e.cobrado), centavos(DevolucionPerdedor(p.apuesta, p.porcentaje)))
+            << p.apuesta << " al " << p.porcentaje;
+    }
+}
+
+TEST_F(ReglasPremiosTest, DividendosPorUnidadYFactor)
 {
     EXPECT_DOUBLE_EQ(DividendoPorUnidad(5.6), 2.8);
     EXPECT_DOUBLE_EQ(DividendoPorUnidad(0.5), 0.25);
@@ -30,74 +314,7 @@ TEST(ReglasPremiosTest, DividendosPorUnidadYFactor)
     EXPECT_FALSE(DividendoConFactor(13, -1).has_value());
 }
 
-TEST(ReglasPremiosTest, TopesIncentivosYPremiosDeGanadorPlaceShow)
-{
-    EXPECT_DOUBLE_EQ(AplicarTope(30, 25), 25);
-    EXPECT_DOUBLE_EQ(AplicarTope(30, 0), 30);
-    EXPECT_DOUBLE_EQ(AplicarTope(20, 25), 20);
-    EXPECT_DOUBLE_EQ(IncentivoDeClase(1, 0.4, 0.2, 0.1), 0.4);
-    EXPECT_DOUBLE_EQ(IncentivoDeClase(3, 0.4, 0.2, 0.1), 0.1);
-    EXPECT_DOUBLE_EQ(IncentivoDeClase(4, 0.4, 0.2, 0.1), 0);
-
-    struct Caso {
-        const char* nombre;
-        Apuestas apuesta;
-        DividendosGrupo grupo;
-        double incentivo;
-        LimitesClase limites;
-        double premio;
-    };
-    const DividendosGrupo ganador{2.8, 1.6, 1.2, 0.5};
-    const std::vector<Caso> casos = {
-        {"ejemplo con medio incentivo", {10, 0, 5}, ganador, 0.4, {}, 36},
-        {"límite de win con el incentivo dentro", {10, 0, 5}, ganador, 0.4, {25, 0, 0}, 31},
-        {"empate: incentivo entero", {10, 0, 0}, {2.8, 1.6, 1.2, 1}, 0.4, {}, 32},
-        {"segundo: no paga win", {10, 2, 0}, {0, 2, 1.5, 0}, 0.4, {}, 4},
-        {"show sin dividendo devuelve la apuesta", {0, 0, 4}, {0, 0, 0, 0}, 0, {}, 4},
-        {"cada parte con su límite", {10, 10, 10}, ganador, 0, {20, 10, 5}, 20 + 10 + 5},
-    };
-    for (const Caso& c : casos)
-        EXPECT_NEAR(PremioGanadorPlaceShow(c.apuesta, c.grupo, c.incentivo, c.limites), c.premio, 1e-9) << c.nombre;
-}
-
-TEST(ReglasPremiosTest, PremiosYDevolucionesExoticas)
-{
-    struct Caso {
-        const char* nombre;
-        BoletoExoticoCuenta boleto;
-        double dividendo, tope, premio;
-    };
-    const std::vector<Caso> casos = {
-        {"una ganadora de seis", {12, 6, 1, 0}, 150.5, 0, 301},
-        {"bajo el tope", {12, 6, 1, 0}, 150.5, 250, 250},
-        {"dos ganadoras", {4, 2, 2, 0}, 13, 0, 52},
-        {"premio más sus combinaciones con retirado", {6, 3, 1, 2}, 13, 20, 20 + 4},
-    };
-    for (const Caso& c : casos)
-        EXPECT_DOUBLE_EQ(PremioExotico(c.boleto, c.dividendo, c.tope), c.premio) << c.nombre;
-
-    struct Devolucion {
-        const char* nombre;
-        BoletoExoticoCuenta boleto;
-        bool completa;
-        double monto;
-    };
-    const std::vector<Devolucion> devoluciones = {
-        {"box de tres de la exacta con un retirado", {12, 6, 0, 4}, false, 8},
-        {"box de dos con un retirado", {4, 2, 0, 2}, true, 4},
-        {"trifecta de cuatro con un retirado", {24, 24, 0, 18}, false, 18},
-        {"todas con retirado", {6, 6, 0, 6}, true, 6},
-    };
-    for (const Devolucion& d : devoluciones) {
-        EXPECT_EQ(DevolucionCompleta(d.boleto), d.completa) << d.nombre;
-        EXPECT_DOUBLE_EQ(DevolucionExotica(d.boleto), d.monto) << d.nombre;
-    }
-    EXPECT_DOUBLE_EQ(DevolucionPerdedor(10, 10), 1);
-    EXPECT_DOUBLE_EQ(DevolucionPerdedor(3, 12.5), 0.375);
-    EXPECT_DOUBLE_EQ(DevolucionPerdedor(3, 0), 0);
-}
-
-TEST(ReglasPremiosTest, CamposDelPanel)
+TEST_F(ReglasPremiosTest, CamposDelPanel)
 {
     EXPECT_EQ(NumeroDeCampo(u"12"), 12);
     EXPECT_EQ(NumeroDeCampo(u"7a"), 7);
@@ -115,7 +332,7 @@ TEST(ReglasPremiosTest, CamposDelPanel)
     EXPECT_EQ(TextoSelloDividendo(26), QStringLiteral("26"));
 }
 
-TEST(ReglasPremiosTest, LecturaDeGanadorPlaceShow)
+TEST_F(ReglasPremiosTest, LecturaDeGanadorPlaceShow)
 {
     const auto base = campos({{0, "3"}, {1, "5"}, {2, "5,60"}, {3, "3.20"}, {4, "2.40"}, {5, "2"}, {6, "4"},
                               {7, "3"}, {8, "3"}});
@@ -167,7 +384,7 @@ TEST(ReglasPremiosTest, LecturaDeGanadorPlaceShow)
     EXPECT_EQ(grupos[3].toma, GrupoLlegada::Toma::Show);
 }
 
-TEST(ReglasPremiosTest, LecturaExoticaRechazaEnSuOrden)
+TEST_F(ReglasPremiosTest, LecturaExoticaRechazaEnSuOrden)
 {
     const auto c = campos({{0, "3"}, {1, "5"}, {5, "2"}, {8, "3"}});
     struct Caso {

@@ -6,7 +6,7 @@
 #include "core/Conexiones.h"
 #include "core/Reloj.h"
 #include "core/Sesion.h"
-#include "core/ModeloResultado.h"
+#include "core/widgets/ModeloResultado.h"
 #include "sale/Form_Venta.h"
 #include "sale/FramesVenta.h"
 #include "sale/cobro_datos.h"

@@ -7,10 +7,11 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QWidget;
-class Resultado;
 
-// Piezas comunes de los marcos de cobro, anulación y cuadre de la ventana de venta.
-namespace marcos_cobro {
+// Piezas comunes de los marcos de las ventanas (los de cobro, anulación y cuadre de la venta,
+// el monitor de boletos, los picks de resultados, los reportes): disposición en twips,
+// rótulos, botones, el aspecto del marco y el mensaje de una falla de la base.
+namespace marcos {
 
 // La disposición va en twips, como la ventana de venta: 15 twips por punto.
 int px(int twips);
@@ -33,11 +34,7 @@ void ajustarAlContenedor(QFrame& marco);
 // El marco, visible, centrado en el marco que lo contiene.
 void mostrarCentrado(QFrame& marco);
 
-// El id_hipodromo del primer hipódromo de la foto de hipódromos cuyo nombre es el texto
-// (mayúsculas y blancos cuentan); 0 si ninguno.
-qint64 IdHipodromoPorNombre(const Resultado& hipodromos, const QString& nombre);
-
 // El mensaje de una falla de la base: la conexión perdida, o lo que no se hizo y por qué.
 void MostrarFallaBD(const ErrorBD& error, const QString& queNoSeHizo);
 
-}  // namespace marcos_cobro
+}  // namespace marcos

@@ -3,27 +3,14 @@
 #include "core/Codigos.h"
 
 #include <QColor>
-#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
 #include <array>
 
-// Piezas pequeñas de la ventana de venta: la etiqueta que responde al clic (números de
-// carrera, factores) y los colores de sus controles.
-
-class EtiquetaVenta : public QLabel {
-    Q_OBJECT
-
-public:
-    using QLabel::QLabel;
-
-signals:
-    void pulsada();
-
-protected:
-    void mousePressEvent(QMouseEvent* evento) override;
-};
+// Los colores de la ventana de venta, que también usan los marcos de otras ventanas que se
+// ven como ella (el monitor de boletos, los picks de resultados), y el fondo y la letra de
+// un control.
 
 namespace ColoresVenta {
 inline const QColor Amarillo{255, 255, 0};

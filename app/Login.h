@@ -1,8 +1,8 @@
 #pragma once
 
-// The account checks of the login, the login record and the other session operations on
-// usuarios and centroshipicos. No widgets here: the login window reads its boxes, calls
-// these and shows the answer.
+// Las revisiones de la cuenta al entrar, el registro de la entrada y las demás operaciones
+// de la sesión sobre usuarios y centroshipicos. Sin controles: la ventana de entrada lee sus
+// cajas, llama a éstas y muestra la respuesta.
 
 #include "core/Sesion.h"
 
@@ -43,12 +43,6 @@ struct CuentaIngreso {
 // compared by the database's collation; an account whose centre does not exist is not
 // found. With several matches, the oldest account.
 std::optional<CuentaIngreso> BuscarCuenta(Conexion& conexion, const QString& usuarioTecleado);
-
-// True when the name as typed equals the account's usuario exactly and the typed
-// password equals the deciphered stored one exactly (both case-sensitive). A stored
-// password that does not decipher matches nothing.
-bool ClaveCoincide(const CuentaIngreso& cuenta, const QString& usuarioTecleado, const QString& claveTecleada,
-                   const QString& claveCifrado);
 
 // One PC per user and business date: true when the centre binds its users, the user is not
 // "Administrador Oculto", the account is bound to another PC and it last logged in on this
@@ -123,6 +117,3 @@ Sesion SesionDeCuenta(const CuentaIngreso& cuenta);
 // The centre parameters of the centre's row of centroshipicos; ErrorBD when the centre
 // has no row.
 ParametrosCentro LeerParametrosCentro(Conexion& conexion, qint64 idCentro);
-
-// The business date of a configuration snapshot; ErrorBD when it has no row or no date.
-QDate FechaNegocio(const Resultado& configuracion);

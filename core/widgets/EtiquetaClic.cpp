@@ -1,21 +1,20 @@
-#include "admin/ventana/EtiquetaClic.h"
+#include "core/widgets/EtiquetaClic.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 
-EtiquetaClic::EtiquetaClic(const QString& texto, QWidget* padre, bool separarDobleClic)
-    : QLabel(texto, padre), separar_(separarDobleClic)
+EtiquetaClic::EtiquetaClic(const QString& texto, QWidget* padre, DobleClic dobleClic)
+    : QLabel(texto, padre), modo_(dobleClic)
 {
     espera_.setSingleShot(true);
     connect(&espera_, &QTimer::timeout, this, &EtiquetaClic::clic);
-    setCursor(Qt::PointingHandCursor);
 }
 
 void EtiquetaClic::mousePressEvent(QMouseEvent* evento)
 {
     if (evento->button() != Qt::LeftButton)
         return QLabel::mousePressEvent(evento);
-    if (!separar_) {
+    if (modo_ != DobleClic::Separado) {
         emit clic();
         return;
     }
@@ -27,6 +26,10 @@ void EtiquetaClic::mouseDoubleClickEvent(QMouseEvent* evento)
 {
     if (evento->button() != Qt::LeftButton)
         return QLabel::mouseDoubleClickEvent(evento);
+    if (modo_ == DobleClic::OtroClic) {
+        emit clic();
+        return;
+    }
     espera_.stop();
     emit dobleClic();
 }

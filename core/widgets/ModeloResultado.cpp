@@ -1,6 +1,7 @@
-#include "core/ModeloResultado.h"
+#include "core/widgets/ModeloResultado.h"
 
 #include "core/Codigos.h"
+#include "core/db/ErrorBD.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -10,7 +11,7 @@
 
 ModeloResultado::ModeloResultado(QObject* padre) : QAbstractTableModel(padre) {}
 
-void ModeloResultado::fijar(Resultado filas, QList<ColumnaRejilla> columnas)
+void ModeloResultado::fijar(Resultado filas, QList<ColumnaRejilla> columnas, Paginador siguiente)
 {
     beginResetModel();
     filas_ = std::move(filas);
@@ -24,6 +25,8 @@ void ModeloResultado::fijar(Resultado filas, QList<ColumnaRejilla> columnas)
     columnas_ = std::move(columnas);
     for (const ColumnaRejilla& c : std::as_const(columnas_))
         indices_.append(filas_.indiceColumna(c.columna));
+    siguiente_ = std::move(siguiente);
+    hayMas_ = static_cast<bool>(siguiente_);
     endResetModel();
 }
 
@@ -60,6 +63,32 @@ QVariant ModeloResultado::headerData(int seccion, Qt::Orientation orientacion, i
     if (seccion < 0 || seccion >= columnas_.size())
         return {};
     return columnas_.at(seccion).encabezado;
+}
+
+bool ModeloResultado::canFetchMore(const QModelIndex& padre) const { return !padre.isValid() && hayMas_; }
+
+void ModeloResultado::fetchMore(const QModelIndex& padre)
+{
+    if (!canFetchMore(padre))
+        return;
+    Pagina pagina;
+    try {
+        pagina = siguiente_();
+        if (!pagina.filas.vacio() && pagina.filas.nombresColumnas() != filas_.nombresColumnas())
+            throw ErrorBD(QStringLiteral("La página siguiente de la lista no trae sus columnas."));
+    } catch (const ErrorBD& e) {
+        hayMas_ = false;  // la próxima búsqueda vuelve a empezar
+        if (aviso_)
+            aviso_(e);
+        return;
+    }
+    hayMas_ = pagina.hayMas;
+    if (pagina.filas.vacio())
+        return;
+    const int primera = static_cast<int>(filas_.filas());
+    beginInsertRows({}, primera, primera + static_cast<int>(pagina.filas.filas()) - 1);
+    filas_.agregarFilas(pagina.filas);
+    endInsertRows();
 }
 
 QString ModeloResultado::textoDeValor(const QVariant& valor)

@@ -1,10 +1,9 @@
-#include "sale/payment/AyudasMarcos.h"
+#include "core/widgets/Marcos.h"
 
 #include "core/Centrado.h"
 #include "core/Dialogos.h"
 #include "core/db/ErrorBD.h"
-#include "core/db/Resultado.h"
-#include "sale/Form_Venta_Controles.h"
+#include "core/widgets/ColoresVenta.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -12,7 +11,7 @@
 
 #include <algorithm>
 
-namespace marcos_cobro {
+namespace marcos {
 
 namespace {
 constexpr int kTwipsPorPunto = 15;
@@ -84,17 +83,6 @@ void mostrarCentrado(QFrame& marco)
     ajustarAlContenedor(marco);
 }
 
-qint64 IdHipodromoPorNombre(const Resultado& hipodromos, const QString& nombre)
-{
-    if (!hipodromos.abierto())
-        return 0;
-    for (qsizetype i = 0; i < hipodromos.filas(); ++i) {
-        if (hipodromos.valor(i, u"hipodromo").toString() == nombre)
-            return hipodromos.valor(i, u"id_hipodromo").toLongLong();
-    }
-    return 0;
-}
-
 void MostrarFallaBD(const ErrorBD& error, const QString& queNoSeHizo)
 {
     MsgBox(error.conexionPerdida()
@@ -103,4 +91,4 @@ void MostrarFallaBD(const ErrorBD& error, const QString& queNoSeHizo)
            Icono::Critico, QStringLiteral("Validación del Sistema"));
 }
 
-}  // namespace marcos_cobro
+}  // namespace marcos

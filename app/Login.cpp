@@ -1,6 +1,6 @@
-#include "core/Login.h"
+#include "app/Login.h"
 
-#include "core/Cifrado.h"
+#include "core/ClaveCuenta.h"
 #include "core/Codigos.h"
 #include "core/Plataforma.h"
 #include "core/ValoresGuardables.h"
@@ -63,18 +63,6 @@ Resultado LeerFilaDeCuenta(Conexion& conexion, qint64 idUsuario)
         {idUsuario});
 }
 
-bool ClaveCoincide(const CuentaIngreso& cuenta, const QString& usuarioTecleado, const QString& claveTecleada,
-                   const QString& claveCifrado)
-{
-    if (usuarioTecleado != cuenta.usuario)
-        return false;
-    try {
-        return Desencriptar(cuenta.clave, claveCifrado) == claveTecleada;
-    } catch (const ErrorCifrado&) {
-        return false;
-    }
-}
-
 bool SesionAbiertaEnOtraPc(const CuentaIngreso& cuenta, const QString& macActual, QDate fechaNegocio)
 {
     return cuenta.bloqueo == 1 && cuenta.nivel != NivelUsuario::AdministradorOculto && !cuenta.mac.isEmpty() &&
@@ -98,7 +86,7 @@ Verificacion VerificarIngreso(Conexion& conexion, const DatosIngreso& datos, Int
         v.resultado = ResultadoIngreso::CuentaSuspendida;
         return v;
     }
-    if (!ClaveCoincide(c, datos.usuario, datos.clave, datos.claveCifrado)) {
+    if (!ClaveCoincide({c.usuario, c.clave}, datos.usuario, datos.clave, datos.claveCifrado)) {
         v.resultado = ResultadoIngreso::ClaveInvalida;
         if (intentos.registrar(c.IdUsuario) > IntentosFallidos::kPermitidos) {
             SuspenderCuenta(conexion, c.IdUsuario);
@@ -163,12 +151,4 @@ ParametrosCentro LeerParametrosCentro(Conexion& conexion, qint64 idCentro)
     p.ApuestaMaxPlace = r.valor(0, u"apuesta_maxplace").toDouble();
     p.ApuestaMaxShow = r.valor(0, u"apuesta_maxshow").toDouble();
     return p;
-}
-
-QDate FechaNegocio(const Resultado& configuracion)
-{
-    const QDate fecha = configuracion.valor(0, u"fecha").toDate();
-    if (!fecha.isValid())
-        throw ErrorBD(QStringLiteral("La fecha de trabajo de la configuración no es válida."));
-    return fecha;
 }

@@ -1,13 +1,4 @@
-#include "sale/Form_Venta_Controles.h"
-
-#include <QMouseEvent>
-
-void EtiquetaVenta::mousePressEvent(QMouseEvent* evento)
-{
-    if (evento->button() == Qt::LeftButton && isEnabled())
-        emit pulsada();
-    QLabel::mousePressEvent(evento);
-}
+#include "core/widgets/ColoresVenta.h"
 
 namespace ColoresVenta {
 
