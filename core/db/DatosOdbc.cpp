@@ -248,14 +248,15 @@ struct Columna {
     SQLULEN tam = 0;  // el tamaño que declara el controlador (caracteres, en un texto)
 };
 
-// Celda a celda: cada valor con su SQLGetData, de cualquier largo.
-QList<Resultado::Fila> filasPorCeldas(const ManejadorOdbc& stmt, const std::vector<Columna>& columnas)
+// Celda a celda: cada valor con su SQLGetData, de cualquier largo. Lee hasta `limite` filas
+// más (sin límite si es 0); false si el resultado se acabó.
+bool filasPorCeldas(const ManejadorOdbc& stmt, const std::vector<Columna>& columnas, QList<Resultado::Fila>& filas,
+                    qsizetype limite = 0)
 {
-    QList<Resultado::Fila> filas;
-    for (;;) {
+    for (qsizetype leidas = 0; limite == 0 || leidas < limite; ++leidas) {
         const SQLRETURN r = SQLFetch(stmt.get());
         if (r == SQL_NO_DATA)
-            break;
+            return false;
         Comprobar(r, stmt, QStringLiteral("No se pudo leer una fila."));
         Resultado::Fila fila;
         fila.reserve(static_cast<qsizetype>(columnas.size()));
@@ -263,15 +264,18 @@ QList<Resultado::Fila> filasPorCeldas(const ManejadorOdbc& stmt, const std::vect
             fila.append(leerValor(stmt, static_cast<SQLUSMALLINT>(c + 1), columnas[c].clase));
         filas.append(std::move(fila));
     }
-    return filas;
+    return true;
 }
 
 // Con columnas enlazadas: cada columna enlazada a su espacio (un entero, un real o un texto de
 // su ancho) y el controlador lo llena en cada SQLFetch, sin una llamada por celda. Sirve cuando
 // cada columna tiene un ancho conocido y acotado (un texto de hasta kAnchoEnlazable bytes en
-// UTF-8); si no, la lectura va celda a celda. Una fila por SQLFetch: un arreglo de filas
-// (SQL_ATTR_ROW_ARRAY_SIZE) en una preparada hace caer a MariaDB 10.11 con muchas sesiones.
+// UTF-8); si no, la lectura va celda a celda. Enlazar y soltar cuesta más que leer unas pocas
+// filas celda a celda: las primeras kFilasPorCeldas filas van así, y se enlaza sólo si hay más.
+// Una fila por SQLFetch: un arreglo de filas (SQL_ATTR_ROW_ARRAY_SIZE) en una preparada hizo
+// caer a MariaDB 10.11 con muchas sesiones.
 constexpr SQLULEN kAnchoEnlazable = 4096;
+constexpr qsizetype kFilasPorCeldas = 8;
 
 // Los bytes del espacio de una columna (múltiplo de 8: los enteros y reales quedan
 // alineados), o 0 si la columna no se enlaza.
@@ -337,7 +341,8 @@ QVariant valorDeCelda(const Columna& c, const EspacioColumna& e, SQLUSMALLINT nu
     return valorDeTexto(c.clase, QByteArray::fromRawData(celda, indicador));
 }
 
-QList<Resultado::Fila> filasEnlazadas(const ManejadorOdbc& stmt, const std::vector<Columna>& columnas)
+// Las filas que quedan del resultado, tras las que ya están en `filas`.
+void filasEnlazadas(const ManejadorOdbc& stmt, const std::vector<Columna>& columnas, QList<Resultado::Fila>& filas)
 {
     const EnlaceDeColumnas enlace(stmt);
     std::vector<EspacioColumna> espacios(columnas.size());
@@ -354,7 +359,6 @@ QList<Resultado::Fila> filasEnlazadas(const ManejadorOdbc& stmt, const std::vect
                                      &e.indicador),
                           stmt, "No se pudo leer la columna %1.", static_cast<int>(c + 1));
     }
-    QList<Resultado::Fila> filas;
     for (;;) {
         const SQLRETURN r = SQLFetch(stmt.get());
         if (r == SQL_NO_DATA)
@@ -366,7 +370,6 @@ QList<Resultado::Fila> filasEnlazadas(const ManejadorOdbc& stmt, const std::vect
             fila.append(valorDeCelda(columnas[c], espacios[c], static_cast<SQLUSMALLINT>(c + 1), stmt));
         filas.append(std::move(fila));
     }
-    return filas;
 }
 }  // namespace
 
@@ -389,8 +392,12 @@ Resultado LeerResultado(const ManejadorOdbc& stmt)
         enlazables = enlazables && anchoEnlazado(col) > 0;
         columnas.push_back(std::move(col));
     }
-    QList<Resultado::Fila> filas =
-        ncols > 0 && enlazables ? filasEnlazadas(stmt, columnas) : filasPorCeldas(stmt, columnas);
+    QList<Resultado::Fila> filas;
+    if (ncols > 0) {
+        const bool quedan = filasPorCeldas(stmt, columnas, filas, enlazables ? kFilasPorCeldas : 0);
+        if (quedan)
+            filasEnlazadas(stmt, columnas, filas);
+    }
     QStringList nombres;
     nombres.reserve(static_cast<qsizetype>(columnas.size()));
     for (const Columna& c : columnas)

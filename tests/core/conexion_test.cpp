@@ -74,8 +74,8 @@ TEST_F(ConexionTest, NumerosFechasYNulos)
     EXPECT_EQ(r.valor(0, u"dia").toDate(), QDate(2026, 12, 5));
 }
 
-// Un resultado de columnas de ancho conocido llega por columnas enlazadas; uno con una columna
-// muy ancha (o de ancho desconocido), celda a celda. Los dos caminos dan los mismos valores:
+// Un resultado largo de columnas de ancho conocido llega, tras sus primeras filas, por columnas
+// enlazadas; uno con una columna muy ancha (o de ancho desconocido), celda a celda. Los dos caminos dan los mismos valores:
 // muchas filas, nulos en cada columna, textos llenos hasta su ancho con letras de dos bytes en
 // UTF-8, horas, fechas con hora, la columna de un NULL escrito, y la misma preparada leída otra
 // vez después (los enlaces no le quedan puestos).
