@@ -200,7 +200,10 @@ struct Conexion::Impl {
                                       std::vector<Parametro>& buffers)
     {
         preparar();
-        if (candidataAPreparar(sql, parametros)) {
+        // Dentro de una transacción todo va directo: en un nodo Galera, una transacción con
+        // preparadas que pierde la certificación dejaba a uno de veinte cobradores con una falla
+        // en vez de "ya pagado".
+        if (!enTransaccion && candidataAPreparar(sql, parametros)) {
             if (ManejadorOdbc* preparada = sentenciaPreparada(sql))
                 return ejecutarPreparada(*preparada, sql, parametros, buffers);
         } else if (cambiaTablas(sql)) {
