@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace bench {
 
@@ -92,20 +93,46 @@ struct Mejores {
     double segundo = 1e300;
 };
 
-// Los dos caminos se turnan el primer lugar de cada ronda, cada uno tras vaciar().
-inline Mejores MejoresAlternados(int rondas, const std::function<void()>& vaciar,
-                                 const std::function<void()>& primero, const std::function<void()>& segundo)
+// Los tiempos de dos caminos medidos en rondas alternadas, ronda a ronda.
+struct Alternados {
+    std::vector<double> primero;
+    std::vector<double> segundo;
+
+    static double mediana(std::vector<double> v)
+    {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0 : v[v.size() / 2];
+    }
+    double medianaPrimero() const { return mediana(primero); }
+    double medianaSegundo() const { return mediana(segundo); }
+    // La mediana de las razones primero ÷ segundo de cada ronda: los dos tiempos de una ronda
+    // se midieron uno junto al otro, con la misma carga de la máquina.
+    double medianaRazon() const
+    {
+        std::vector<double> r;
+        for (std::size_t i = 0; i < primero.size() && i < segundo.size(); ++i)
+            r.push_back(primero[i] / segundo[i]);
+        return mediana(r);
+    }
+};
+
+// Los dos caminos se turnan el primer lugar de cada ronda, cada uno tras vaciar(): el tiempo de
+// cada ronda.
+inline Alternados RondasAlternadas(int rondas, const std::function<void()>& vaciar,
+                                   const std::function<void()>& primero, const std::function<void()>& segundo)
 {
-    Mejores m;
-    const auto unPrimero = [&] {
-        vaciar();
-        m.primero = std::min(m.primero, Segundos(primero));
-    };
-    const auto unSegundo = [&] {
-        vaciar();
-        m.segundo = std::min(m.segundo, Segundos(segundo));
-    };
+    Alternados a;
     for (int r = 0; r < rondas; ++r) {
+        double p = 0;
+        double q = 0;
+        const auto unPrimero = [&] {
+            vaciar();
+            p = Segundos(primero);
+        };
+        const auto unSegundo = [&] {
+            vaciar();
+            q = Segundos(segundo);
+        };
         if (r % 2 == 0) {
             unPrimero();
             unSegundo();
@@ -113,7 +140,23 @@ inline Mejores MejoresAlternados(int rondas, const std::function<void()>& vaciar
             unSegundo();
             unPrimero();
         }
+        a.primero.push_back(p);
+        a.segundo.push_back(q);
     }
+    return a;
+}
+
+// Los dos caminos se turnan el primer lugar de cada ronda, cada uno tras vaciar(); de cada uno,
+// su mejor ronda.
+inline Mejores MejoresAlternados(int rondas, const std::function<void()>& vaciar,
+                                 const std::function<void()>& primero, const std::function<void()>& segundo)
+{
+    const Alternados a = RondasAlternadas(rondas, vaciar, primero, segundo);
+    Mejores m;
+    for (const double t : a.primero)
+        m.primero = std::min(m.primero, t);
+    for (const double t : a.segundo)
+        m.segundo = std::min(m.segundo, t);
     return m;
 }
 

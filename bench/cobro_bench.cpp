@@ -4,7 +4,10 @@
 // contra el mismo servidor.
 //
 //   KESTO_BENCH_DB_PORT    puerto del servidor privado (3409)
-//   KESTO_BENCH_N          búsquedas por ronda (2000)
+// Los dos lados se turnan en rondas cortas; la razón es la mediana de las razones de cada ronda.
+//
+//   KESTO_BENCH_N          búsquedas por ronda (300)
+//   KESTO_BENCH_RONDAS     rondas de cada lado (21)
 //   KESTO_BENCH_HISTORICO  boletos del histórico (2000000)
 
 #include "bench/BaseBench.h"
@@ -19,7 +22,6 @@
 namespace {
 
 const QString kBase = QStringLiteral("kb_cobro");
-constexpr int kRondas = 3;
 constexpr int kDias = 1000;       // días distintos del histórico: cada número se repite por años
 constexpr qint64 kLote = 200000;  // filas por INSERT ... SELECT
 
@@ -62,7 +64,8 @@ void llenarHistorico(Conexion& c, qint64 total)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int n = bench::Entorno("KESTO_BENCH_N", 2000);
+    const int n = bench::Entorno("KESTO_BENCH_N", 300);
+    const int rondas = bench::Entorno("KESTO_BENCH_RONDAS", 21);
     const qint64 total = bench::Entorno("KESTO_BENCH_HISTORICO", 2000000);
     try {
         {
@@ -118,19 +121,16 @@ int main(int argc, char** argv)
             BuscarBoletoCobro(con, numero, taquilla);
             con.consultar(porClave, {clave});
         }
-        double busqueda = 1e300;
-        double primaria = 1e300;
-        for (int r = 0; r < kRondas; ++r) {
-            busqueda = std::min(busqueda, bench::Segundos(buscar));
-            primaria = std::min(primaria, bench::Segundos(leer));
-        }
+        const bench::Alternados medidas = bench::RondasAlternadas(rondas, [] {}, buscar, leer);
+        const double busqueda = medidas.medianaPrimero();
+        const double primaria = medidas.medianaSegundo();
         std::printf("cobro lookup for payment: %d lookups of %s (%lld rows with that number) in %.1f ms "
-                    "(%.1f us each, best of %d rounds)\n",
+                    "(%.1f us each, median of %d rounds)\n",
                     n, qPrintable(numero), static_cast<long long>(repetidos), busqueda * 1e3, busqueda / n * 1e6,
-                    kRondas);
-        std::printf("cobro primary-key read: %d reads of the same row in %.1f ms (%.1f us each, best of %d rounds)\n", n,
-                    primaria * 1e3, primaria / n * 1e6, kRondas);
-        std::printf("cobro_busqueda ratio %.2f\n", busqueda / primaria);
+                    rondas);
+        std::printf("cobro primary-key read: %d reads of the same row in %.1f ms (%.1f us each, median of %d rounds)\n", n,
+                    primaria * 1e3, primaria / n * 1e6, rondas);
+        std::printf("cobro_busqueda ratio %.2f\n", medidas.medianaRazon());
 
         Conexion raiz;
         raiz.abrir(ConstruirCadenaCentral(servidor(QStringLiteral("mysql"))));

@@ -4,8 +4,13 @@
 // misma capa de conexión y contra el mismo servidor. Imprime también los intercambios con
 // el servidor de cada lado, contados por la propia capa.
 //
+// Los dos lados se turnan en rondas cortas (cada uno primero en la mitad de ellas); la razón es
+// la mediana de las razones de cada ronda: en una máquina compartida la carga cambia de un
+// segundo a otro, y los dos tiempos de una ronda la ven igual.
+//
 //   KESTO_BENCH_DB_PORT  puerto del servidor privado (3409)
-//   KESTO_BENCH_N        boletos por ronda (2000)
+//   KESTO_BENCH_N        boletos por ronda (300)
+//   KESTO_BENCH_RONDAS   rondas de cada lado (21)
 
 #include "bench/BaseBench.h"
 #include "sale/wps/VentaWps.h"
@@ -19,7 +24,6 @@
 namespace {
 
 const QString kBase = QStringLiteral("kb_venta_wps");
-constexpr int kRondas = 3;
 
 void prepararBase()
 {
@@ -32,7 +36,8 @@ void prepararBase()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int n = bench::Entorno("KESTO_BENCH_N", 2000);
+    const int n = bench::Entorno("KESTO_BENCH_N", 300);
+    const int rondas = bench::Entorno("KESTO_BENCH_RONDAS", 21);
     try {
         prepararBase();
         Conexion con = bench::Conectar(kBase);
@@ -74,23 +79,18 @@ int main(int argc, char** argv)
         const qint64 antesInsert = con.intercambios();
         con.consultar(bare, fila);
         const qint64 porInsertIntercambios = con.intercambios() - antesInsert;
-        double venta = 1e300;
-        double insert = 1e300;
-        for (int r = 0; r < kRondas; ++r) {
-            vaciar();
-            venta = std::min(venta, bench::Segundos(vender));
-            vaciar();
-            insert = std::min(insert, bench::Segundos(insertar));
-        }
+        const bench::Alternados medidas = bench::RondasAlternadas(rondas, vaciar, vender, insertar);
+        const double venta = medidas.medianaPrimero();
+        const double insert = medidas.medianaSegundo();
         const double porVenta = venta / n * 1e6;
         const double porInsert = insert / n * 1e6;
-        std::printf("venta_wps sale: %d tickets in %.1f ms (%.1f us per ticket, best of %d rounds)\n", n,
-                    venta * 1e3, porVenta, kRondas);
-        std::printf("venta_wps bare insert: %d rows in %.1f ms (%.1f us per row, best of %d rounds)\n", n,
-                    insert * 1e3, porInsert, kRondas);
+        std::printf("venta_wps sale: %d tickets in %.1f ms (%.1f us per ticket, median of %d rounds)\n", n,
+                    venta * 1e3, porVenta, rondas);
+        std::printf("venta_wps bare insert: %d rows in %.1f ms (%.1f us per row, median of %d rounds)\n", n,
+                    insert * 1e3, porInsert, rondas);
         std::printf("venta_wps exchanges per ticket: sale %lld, bare insert %lld\n",
                     static_cast<long long>(porVentaIntercambios), static_cast<long long>(porInsertIntercambios));
-        std::printf("venta_wps ratio %.2f\n", venta / insert);
+        std::printf("venta_wps ratio %.2f\n", medidas.medianaRazon());
         bench::BorrarBase(kBase);
     } catch (const ErrorBD& e) {
         std::fprintf(stderr, "venta_wps: %s\n", e.mensaje().toLocal8Bit().constData());

@@ -1,5 +1,6 @@
 #include "core/db/Conexion.h"
 
+#include "core/db/CacheSentencias.h"
 #include "core/db/DatosOdbc.h"
 #include "core/db/ErrorBD.h"
 #include "core/db/ManejadorOdbc.h"
@@ -23,6 +24,46 @@ bool esLectura(const QString& sql)
            inicio.startsWith(QLatin1String("SHOW"), Qt::CaseInsensitive);
 }
 
+// Las sentencias fijas de la propia capa, que se repiten en toda conexión: también van por
+// su preparada, aunque no lleven parámetros.
+bool esFijaDeLaCapa(const QString& sql)
+{
+    return sql == QLatin1String("SELECT LAST_INSERT_ID()") || sql == QLatin1String("START TRANSACTION") ||
+           sql == QLatin1String("COMMIT") || sql == QLatin1String("ROLLBACK");
+}
+
+// Qué sentencias van por su preparada (sePrepara mira sólo las que no están ya en la caché):
+// las que llevan parámetros y las fijas de la capa, salvo un INSERT ... RETURNING: MariaDB
+// 10.11 no sobrevive a volver a ejecutar una preparada con RETURNING después de que su tabla se vació con TRUNCATE (corrompe su memoria y cae, o se
+// queda girando en "closing tables"), y una tabla así puede vaciarla cualquier sesión.
+bool candidataAPreparar(const QString& sql, const QVariantList& parametros)
+{
+    return !parametros.isEmpty() || esFijaDeLaCapa(sql);
+}
+
+bool sePrepara(const QString& sql)
+{
+    return !sql.contains(QLatin1String("RETURNING"), Qt::CaseInsensitive);
+}
+
+// Una sentencia que crea, borra o cambia tablas. La sesión que la manda suelta antes sus
+// preparadas: MariaDB 10.11 cae (memoria corrupta) si una sesión vacía con TRUNCATE una tabla
+// sobre la que tiene preparadas y en la que escribió con el valor por omisión de una
+// secuencia.
+bool cambiaTablas(const QString& sql)
+{
+    const QStringView inicio = QStringView(sql).trimmed();
+    for (const char* orden : {"TRUNCATE", "DROP", "CREATE", "ALTER", "RENAME"})
+        if (inicio.startsWith(QLatin1String(orden), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+// "The number of parameters in bound buffers differs from number of columns in resultset":
+// la tabla de una preparada cambió (otra sesión le agregó o quitó columnas) y el resultado ya
+// no es el que se preparó.
+constexpr int kResultadoCambiado = 2057;
+
 // La sesión del servidor detrás de una conexión: su número y el segundo en que arrancó el
 // servidor que la tiene (con él se sabe si el servidor se reinició desde que se abrió).
 struct SesionServidor {
@@ -38,6 +79,35 @@ ErrorBD perdidaDePrueba()
     return ErrorBD(QStringLiteral("Conexión cortada por un punto de falla de prueba."), QStringLiteral("08S01"), 2013);
 }
 
+// Una sentencia ejecutada: propia (se libera al salir) o de la caché de la conexión (al salir
+// se cierra su cursor y se sueltan sus parámetros, y queda preparada para la próxima vez).
+// Vive dentro de una llamada de la conexión, y nada vacía la caché mientras vive.
+class SentenciaEjecutada {
+public:
+    explicit SentenciaEjecutada(ManejadorOdbc&& propia) : propia_(std::move(propia)) {}
+    explicit SentenciaEjecutada(ManejadorOdbc* prestada) : prestada_(prestada) {}
+    ~SentenciaEjecutada()
+    {
+        if (prestada_) {
+            SQLFreeStmt(prestada_->get(), SQL_CLOSE);
+            SQLFreeStmt(prestada_->get(), SQL_RESET_PARAMS);
+        }
+    }
+    SentenciaEjecutada(const SentenciaEjecutada&) = delete;
+    SentenciaEjecutada& operator=(const SentenciaEjecutada&) = delete;
+    SentenciaEjecutada(SentenciaEjecutada&& o) noexcept : propia_(std::move(o.propia_)), prestada_(o.prestada_)
+    {
+        o.prestada_ = nullptr;
+    }
+    SentenciaEjecutada& operator=(SentenciaEjecutada&&) = delete;
+
+    const ManejadorOdbc& manejador() const { return prestada_ ? *prestada_ : propia_; }
+
+private:
+    ManejadorOdbc propia_;
+    ManejadorOdbc* prestada_ = nullptr;
+};
+
 }  // namespace
 
 // --- Conexion --------------------------------------------------------------------------
@@ -48,6 +118,9 @@ struct Conexion::Impl {
     // Una conexión perdida no se libera en el momento: la sentencia que la perdió todavía
     // vive. Se libera al reabrir o al cerrar, cuando ya no queda ninguna sentencia suya.
     ManejadorOdbc dbc;
+    // Las sentencias preparadas de `dbc`: declaradas después, se destruyen antes que él, y se
+    // vacían antes de liberarlo al reabrir o al cerrar.
+    CacheSentencias preparadas;
     QString cadena;
     bool abierta = false;
     bool enTransaccion = false;
@@ -62,6 +135,8 @@ struct Conexion::Impl {
         abierta = false;
         enTransaccion = false;
         sesion = {};
+        // Las sentencias de la conexión anterior se liberan antes que ella.
+        preparadas.vaciar();
         if (!entorno)
             entorno = EntornoOdbc();
         SQLHANDLE h = SQL_NULL_HANDLE;
@@ -104,8 +179,8 @@ struct Conexion::Impl {
     // Una sentencia que puede ir una segunda vez cuando la conexión resulta vieja: una lectura,
     // o el comienzo de una transacción, fuera de toda transacción. Una escritura nunca se
     // repite a ciegas: la primera pudo llegar al servidor.
-    ManejadorOdbc ejecutarSentencia(const QString& sql, const QVariantList& parametros,
-                                    std::vector<Parametro>& buffers, bool repetible = false)
+    SentenciaEjecutada ejecutarSentencia(const QString& sql, const QVariantList& parametros,
+                                         std::vector<Parametro>& buffers, bool repetible = false)
     {
         const bool estabaAbierta = abierta;
         try {
@@ -119,10 +194,21 @@ struct Conexion::Impl {
     }
 
     // La sentencia vive en esta llamada: si falla, se libera al salir la excepción, antes de
-    // que nada libere la conexión.
-    ManejadorOdbc ejecutarUnaVez(const QString& sql, const QVariantList& parametros, std::vector<Parametro>& buffers)
+    // que nada libere la conexión. Una sentencia con parámetros va por su preparada (salvo
+    // las que sePrepara deja fuera).
+    SentenciaEjecutada ejecutarUnaVez(const QString& sql, const QVariantList& parametros,
+                                      std::vector<Parametro>& buffers)
     {
         preparar();
+        // Dentro de una transacción todo va directo: en un nodo Galera, una transacción con
+        // preparadas que pierde la certificación dejaba a uno de veinte cobradores con una falla
+        // en vez de "ya pagado".
+        if (!enTransaccion && candidataAPreparar(sql, parametros)) {
+            if (ManejadorOdbc* preparada = sentenciaPreparada(sql))
+                return ejecutarPreparada(*preparada, sql, parametros, buffers);
+        } else if (cambiaTablas(sql)) {
+            preparadas.vaciar();
+        }
         SQLHANDLE h = SQL_NULL_HANDLE;
         if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc.get(), &h)))
             fallar(ErrorDeManejador(SQL_HANDLE_DBC, dbc.get(), QStringLiteral("No se pudo preparar la sentencia.")));
@@ -145,7 +231,57 @@ struct Conexion::Impl {
         } catch (const ErrorBD& e) {
             fallar(e);
         }
-        return stmt;
+        return SentenciaEjecutada(std::move(stmt));
+    }
+
+    // La preparada de ese texto: la de la caché o una que se prepara ahora (un intercambio,
+    // una sola vez). nullptr si va directa: el servidor no la prepara (y entonces la ejecución
+    // directa da su error, si lo tiene).
+    ManejadorOdbc* sentenciaPreparada(const QString& sql)
+    {
+        if (ManejadorOdbc* guardada = preparadas.buscar(sql))
+            return guardada;
+        if (!sePrepara(sql) || preparadas.rechazada(sql))
+            return nullptr;
+        SQLHANDLE h = SQL_NULL_HANDLE;
+        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc.get(), &h)))
+            return nullptr;
+        ManejadorOdbc stmt(SQL_HANDLE_STMT, h);
+        QByteArray texto = sql.toUtf8();
+        ++intercambios;
+        const SQLRETURN r =
+            SQLPrepare(h, reinterpret_cast<SQLCHAR*>(texto.data()), static_cast<SQLINTEGER>(texto.size()));
+        if (!SQL_SUCCEEDED(r)) {
+            const ErrorBD e = ErrorDeManejador(SQL_HANDLE_STMT, h, QStringLiteral("No se pudo preparar la sentencia."));
+            if (e.conexionPerdida())
+                fallar(e);  // la sentencia se libera al salir, antes que la conexión
+            preparadas.rechazar(sql);
+            return nullptr;
+        }
+        return &preparadas.guardar(sql, std::move(stmt));
+    }
+
+    // Una ejecución de la preparada con los valores de esta llamada. Si falla, la sentencia
+    // sale de la caché (salvo en una conexión perdida: la caché entera se vacía al reabrir).
+    SentenciaEjecutada ejecutarPreparada(ManejadorOdbc& stmt, const QString& sql, const QVariantList& parametros,
+                                         std::vector<Parametro>& buffers)
+    {
+        try {
+            EnlazarParametros(stmt, parametros, buffers);
+            if (cortarEn(sql, PasoSentencia::AntesDeEnviar))
+                throw perdidaDePrueba();
+            ++intercambios;
+            const SQLRETURN r = SQLExecute(stmt.get());
+            if (r != SQL_NO_DATA)
+                Comprobar(r, stmt, QStringLiteral("La sentencia falló."));
+            if (cortarEn(sql, PasoSentencia::TrasAplicar))
+                throw perdidaDePrueba();
+        } catch (const ErrorBD& e) {
+            if (!e.conexionPerdida())
+                preparadas.quitar(sql);
+            fallar(e);
+        }
+        return SentenciaEjecutada(&stmt);
     }
 
     bool cortarEn(const QString& sql, PasoSentencia paso) const { return puntoDeFalla && puntoDeFalla(sql, paso); }
@@ -162,16 +298,36 @@ struct Conexion::Impl {
         throw e;
     }
 
-    // Una consulta (repetida una vez si es repetible) y su resultado entero.
+    // Una consulta (repetida una vez si es repetible) y su resultado entero. Una lectura cuya
+    // preparada ya no da el resultado que se preparó (su tabla cambió) se prepara de nuevo y
+    // se repite una vez: leer no cambia nada.
     Resultado leer(const QString& sql, const QVariantList& parametros = {}, bool repetible = false)
     {
-        std::vector<Parametro> buffers;
-        const ManejadorOdbc stmt = ejecutarSentencia(sql, parametros, buffers, repetible);
         try {
-            return LeerResultado(stmt);
+            return leerUnaVez(sql, parametros, repetible);
         } catch (const ErrorBD& e) {
-            fallar(e);
+            if (e.codigoNativo() != kResultadoCambiado || !esLectura(sql))
+                throw;
         }
+        return leerUnaVez(sql, parametros, repetible);
+    }
+
+    Resultado leerUnaVez(const QString& sql, const QVariantList& parametros, bool repetible)
+    {
+        std::vector<Parametro> buffers;
+        std::optional<ErrorBD> falla;
+        {
+            const SentenciaEjecutada stmt = ejecutarSentencia(sql, parametros, buffers, repetible);
+            try {
+                return LeerResultado(stmt.manejador());
+            } catch (const ErrorBD& e) {
+                falla = e;
+            }
+        }
+        // Ya cerrada la sentencia: si era una preparada, sale de la caché.
+        if (!falla->conexionPerdida())
+            preparadas.quitar(sql);
+        fallar(*falla);
     }
 
     qint64 ultimaClave()
@@ -279,6 +435,7 @@ void Conexion::abrir(const QString& cadena)
 
 void Conexion::cerrar()
 {
+    impl_->preparadas.vaciar();
     impl_->dbc.liberar();
     impl_->abierta = false;
     impl_->enTransaccion = false;
@@ -297,9 +454,9 @@ Resultado Conexion::consultar(const QString& sql, const QVariantList& parametros
 qint64 Conexion::escribir(const QString& sql, const QVariantList& parametros)
 {
     std::vector<Parametro> buffers;
-    const ManejadorOdbc stmt = impl_->ejecutarSentencia(sql, parametros, buffers);
+    const SentenciaEjecutada stmt = impl_->ejecutarSentencia(sql, parametros, buffers);
     SQLLEN filas = 0;
-    return SQL_SUCCEEDED(SQLRowCount(stmt.get(), &filas)) && filas > 0 ? qint64(filas) : 0;
+    return SQL_SUCCEEDED(SQLRowCount(stmt.manejador().get(), &filas)) && filas > 0 ? qint64(filas) : 0;
 }
 
 Ejecucion Conexion::ejecutar(const QString& sql, const QVariantList& parametros)

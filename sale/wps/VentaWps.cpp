@@ -62,7 +62,7 @@ std::optional<BoletoVendido> intentarVenta(Conexion& con, const SolicitudWps& s,
     try {
         escritas = con.escribir(
             sqlInsertar(), {b.numero, s.carrera, s.caballo, m.win, m.place, m.show, s.idUsuario, s.idCentro,
-                            cfg.hora.toString(QStringLiteral("HH:mm:ss")), cfg.fecha, b.nuBoleto, b.sellos.llave,
+                            cfg.hora, cfg.fecha, b.nuBoleto, b.sellos.llave,
                             b.sellos.llave2, b.sellos.llave5, s.idHipodromo, cfg.fecha, s.idHipodromo, s.carrera,
                             kMinimoCorriendo, s.caballo});
     } catch (const ErrorBD& e) {
@@ -82,22 +82,29 @@ enum class Lectura {
 };
 
 // La configuración y la fila del corredor en una consulta (la clave del corredor es única:
-// a lo sumo una fila).
-LecturaVentaWps leer(Conexion& con, qint64 idHipodromo, qint64 carrera, qint64 caballo, Lectura tipo)
+// a lo sumo una fila; configuracion tiene una sola). El texto de cada lectura se arma una vez:
+// la conexión la tiene preparada por él.
+QString sqlLectura(Lectura tipo)
 {
     const bool paraVender = tipo == Lectura::ParaVender;
-    const Resultado r = con.consultar(
-        QStringLiteral(
-            "SELECT cfg.fecha, cfg.hora, cfg.cab_max, cfg.dias, cfg.empresa, cfg.rif, cfg.impresion_datos, "
-            "cfg.topeboleto, %1 AS clave, %2 AS corriendo, c.id_carrera, c.caballo, c.retirado, c.estado, c.venta "
-            "FROM configuracion cfg LEFT JOIN carreras c ON c.fecha = cfg.fecha AND c.id_hipodromo = ? "
-            "AND c.carrera = ? AND c.nu_caballo = ? ORDER BY cfg.id_configuracion LIMIT 1")
-            .arg(paraVender ? SiguienteClavePrincipal() : QStringLiteral("0"),
-                 paraVender ? QStringLiteral("0")
-                            : QStringLiteral("(SELECT COUNT(*) FROM carreras r WHERE r.fecha = c.fecha "
-                                             "AND r.id_hipodromo = c.id_hipodromo AND r.carrera = c.carrera "
-                                             "AND r.retirado = 0)")),
-        {idHipodromo, carrera, caballo});
+    return QStringLiteral(
+               "SELECT cfg.fecha, cfg.hora, cfg.cab_max, cfg.dias, cfg.empresa, cfg.rif, cfg.impresion_datos, "
+               "cfg.topeboleto, %1 AS clave, %2 AS corriendo, c.id_carrera, c.caballo, c.retirado, c.estado, c.venta "
+               "FROM configuracion cfg LEFT JOIN carreras c ON c.fecha = cfg.fecha AND c.id_hipodromo = ? "
+               "AND c.carrera = ? AND c.nu_caballo = ? LIMIT 1")
+        .arg(paraVender ? SiguienteClavePrincipal() : QStringLiteral("0"),
+             paraVender ? QStringLiteral("0")
+                        : QStringLiteral("(SELECT COUNT(*) FROM carreras r WHERE r.fecha = c.fecha "
+                                         "AND r.id_hipodromo = c.id_hipodromo AND r.carrera = c.carrera "
+                                         "AND r.retirado = 0)"));
+}
+
+LecturaVentaWps leer(Conexion& con, qint64 idHipodromo, qint64 carrera, qint64 caballo, Lectura tipo)
+{
+    static const QString paraVender = sqlLectura(Lectura::ParaVender);
+    static const QString completa = sqlLectura(Lectura::Completa);
+    const Resultado r =
+        con.consultar(tipo == Lectura::ParaVender ? paraVender : completa, {idHipodromo, carrera, caballo});
     LecturaVentaWps l;
     ConfiguracionVenta& cfg = l.configuracion;
     LeerConfiguracionBoleto(r, cfg);
@@ -107,7 +114,8 @@ LecturaVentaWps leer(Conexion& con, qint64 idHipodromo, qint64 carrera, qint64 c
     if (!r.valor(0, u"id_carrera").isNull())
         l.corredor = CorredorVenta{r.valor(0, u"caballo").toString(), r.valor(0, u"retirado").toInt(),
                                    r.valor(0, u"estado").toInt(), r.valor(0, u"venta").toInt(),
-                                   paraVender ? kMinimoCorriendo : r.valor(0, u"corriendo").toLongLong()};
+                                   tipo == Lectura::ParaVender ? kMinimoCorriendo
+                                                               : r.valor(0, u"corriendo").toLongLong()};
     return l;
 }
 

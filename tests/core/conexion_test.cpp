@@ -1,5 +1,6 @@
 #include "support/BaseDePrueba.h"
 
+#include "core/db/CacheSentencias.h"
 #include "core/db/Guion.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,69 @@ TEST_F(ConexionTest, NumerosFechasYNulos)
     EXPECT_DOUBLE_EQ(r.valor(0, u"monto").toDouble(), 1234.56);
     EXPECT_EQ(r.valor(0, u"cuenta").toLongLong(), 9'000'000'000'000);
     EXPECT_EQ(r.valor(0, u"dia").toDate(), QDate(2026, 12, 5));
+}
+
+// Un resultado largo de columnas de ancho conocido llega, tras sus primeras filas, por columnas
+// enlazadas; uno con una columna muy ancha (o de ancho desconocido), celda a celda. Los dos caminos dan los mismos valores:
+// muchas filas, nulos en cada columna, textos llenos hasta su ancho con letras de dos bytes en
+// UTF-8, horas, fechas con hora, la columna de un NULL escrito, y la misma preparada leída otra
+// vez después (los enlaces no le quedan puestos).
+TEST_F(ConexionTest, UnResultadoLargoLlegaIgualEnlazadoYCeldaACelda)
+{
+    kt::central().ejecutar(QStringLiteral(
+        "INSERT INTO prueba_texto (texto, monto, cuenta, dia) "
+        "SELECT IF(MOD(seq, 7) = 0, NULL, CONCAT(REPEAT(CHAR(241 USING latin1), 599), CHAR(65 + MOD(seq, 26)))), "
+        "IF(MOD(seq, 5) = 0, NULL, seq / 8), IF(MOD(seq, 3) = 0, NULL, seq * 1000000007), "
+        "IF(MOD(seq, 4) = 0, NULL, DATE '2026-01-01' + INTERVAL seq DAY) FROM seq_1_to_150"));
+    const QString columnas = QStringLiteral(
+        "id, texto, monto, cuenta, dia, SEC_TO_TIME(id * 61) AS hora, "
+        "TIMESTAMP(dia, '10:20:30') AS momento, NULL AS nada, %1 AS ancha");
+    const struct {
+        const char* caso;
+        QString ancha;
+    } casos[] = {
+        {"enlazado", QStringLiteral("CAST(id AS CHAR(20))")},
+        {"celda a celda", QStringLiteral("CAST(texto AS CHAR(20000))")},
+    };
+    std::vector<Resultado> leidos;
+    for (const auto& c : casos) {
+        const QString sql = QStringLiteral("SELECT ") + columnas.arg(c.ancha) +
+                            QStringLiteral(" FROM prueba_texto WHERE id > ? ORDER BY id");
+        const Resultado r = kt::central().consultar(sql, {0});
+        ASSERT_EQ(r.filas(), 150) << c.caso;
+        for (qsizetype i = 0; i < r.filas(); ++i) {
+            const qint64 n = i + 1;
+            const QVariant texto = r.valor(i, u"texto");
+            if (n % 7 == 0) {
+                EXPECT_TRUE(texto.isNull()) << c.caso << " " << n;
+            } else {
+                EXPECT_EQ(texto.toString(), QString(599, QChar(0xF1)) + QChar(char16_t(65 + n % 26))) << c.caso;
+            }
+            EXPECT_EQ(r.valor(i, u"monto").isNull(), n % 5 == 0) << c.caso;
+            if (n % 5 != 0) {
+                EXPECT_DOUBLE_EQ(r.valor(i, u"monto").toDouble(), double(n) / 8) << c.caso;
+            }
+            EXPECT_EQ(r.valor(i, u"cuenta").isNull(), n % 3 == 0) << c.caso;
+            if (n % 3 != 0) {
+                EXPECT_EQ(r.valor(i, u"cuenta").toLongLong(), n * 1000000007) << c.caso;
+            }
+            const QDate dia = QDate(2026, 1, 1).addDays(n);
+            EXPECT_EQ(r.valor(i, u"dia").toDate(), n % 4 == 0 ? QDate() : dia) << c.caso;
+            EXPECT_EQ(r.valor(i, u"hora").toTime(), QTime(0, 0).addSecs(int(n) * 61)) << c.caso;
+            EXPECT_EQ(r.valor(i, u"momento").toDateTime(),
+                      n % 4 == 0 ? QDateTime() : QDateTime(dia, QTime(10, 20, 30)))
+                << c.caso;
+            EXPECT_TRUE(r.valor(i, u"nada").isNull()) << c.caso;
+        }
+        // La misma preparada otra vez, con otro valor: la lee entera.
+        EXPECT_EQ(kt::central().consultar(sql, {140}).filas(), 10) << c.caso;
+        EXPECT_EQ(kt::central().consultar(sql, {0}).valor(149, u"id").toLongLong(), r.valor(149, u"id").toLongLong())
+            << c.caso;
+        leidos.push_back(r);
+    }
+    for (qsizetype i = 0; i < leidos[0].filas(); ++i)
+        for (const char16_t* col : {u"id", u"texto", u"monto", u"cuenta", u"dia", u"hora", u"momento", u"nada"})
+            EXPECT_EQ(leidos[0].valor(i, QStringView(col)), leidos[1].valor(i, QStringView(col))) << i;
 }
 
 TEST_F(ConexionTest, FilasAfectadasYClavesNuevas)
@@ -203,6 +267,88 @@ TEST_F(ConexionTest, ConexionPerdidaDentroDeUnaTransaccionNoGuardaNada)
     EXPECT_THROW(t.confirmar(), ErrorBD);
     EXPECT_EQ(kt::central().consultar(QStringLiteral("SELECT COUNT(*) FROM prueba_texto")).valor(0, 0).toLongLong(), 0);
     EXPECT_EQ(victima.consultar(QStringLiteral("SELECT 3")).valor(0, 0).toLongLong(), 3);
+}
+
+// Cuántas veces preparó el servidor una sentencia de la sesión de `c`.
+qint64 preparacionesDeLaSesion(Conexion& c)
+{
+    return c.consultar(QStringLiteral("SHOW SESSION STATUS LIKE 'Com_stmt_prepare'")).valor(0, 1).toLongLong();
+}
+
+// Una sentencia con parámetros se prepara una vez por conexión y después sólo se ejecuta, con
+// los valores de cada llamada; la conexión cuenta la preparación como un intercambio más.
+TEST_F(ConexionTest, UnaSentenciaRepetidaSePreparaUnaVez)
+{
+    Conexion c = kt::nuevaConexion();
+    const QString insertar = QStringLiteral("INSERT INTO prueba_texto (texto, cuenta) VALUES (?, ?)");
+    const QString leer = QStringLiteral("SELECT texto, cuenta FROM prueba_texto WHERE id = ?");
+    c.ejecutar(insertar, {QStringLiteral("uno"), 1});
+    const qint64 preparaciones = preparacionesDeLaSesion(c);
+    const qint64 intercambios = c.intercambios();
+    for (int i = 0; i < 20; ++i) {
+        const QString texto = QStringLiteral("vuelta %1 ñ").arg(i) + QChar(0);
+        const Ejecucion e = c.ejecutar(insertar, {texto, i});
+        const Resultado r = c.consultar(leer, {e.nuevaClave});
+        ASSERT_EQ(r.filas(), 1) << i;
+        EXPECT_EQ(r.valor(0, u"texto").toString(), texto) << i;
+        EXPECT_EQ(r.valor(0, u"cuenta").toLongLong(), i) << i;
+    }
+    // La lectura se preparó una vez; el insert y la de la clave nueva, ninguna. (La consulta
+    // del estado, que no se guarda, cuenta también su propia preparación.)
+    EXPECT_EQ(preparacionesDeLaSesion(c) - preparaciones, 1 + 1);
+    // Cada vuelta: el insert, la de la clave nueva y la lectura; una preparación, y la
+    // consulta del estado de arriba.
+    EXPECT_EQ(c.intercambios() - intercambios, 20 * 3 + 1 + 1);
+}
+
+// Una preparada que falla (una clave repetida, un valor que la columna no admite) sale de la
+// caché y la siguiente llamada con el mismo texto funciona; un cambio de la tabla entre dos
+// ejecuciones (una columna nueva, la tabla borrada y creada de nuevo, como al crear el día)
+// se ve en la siguiente.
+TEST_F(ConexionTest, UnaPreparadaSobreviveFallasYCambiosDeLaTabla)
+{
+    Conexion c = kt::nuevaConexion();
+    const QString conClave = QStringLiteral("INSERT INTO prueba_texto (id, cuenta) VALUES (?, ?)");
+    const QString todo = QStringLiteral("SELECT * FROM prueba_texto WHERE id = ?");
+    for (int i = 1; i <= 3; ++i)
+        c.ejecutar(conClave, {i, i * 10});
+    EXPECT_THROW(c.ejecutar(conClave, {2, 0}), ErrorBD);
+    EXPECT_EQ(c.ejecutar(conClave, {4, 40}).filas, 1);
+    EXPECT_THROW(c.ejecutar(conClave, {5, QStringLiteral("no es un número")}), ErrorBD);
+    EXPECT_EQ(c.ejecutar(conClave, {5, 50}).filas, 1);
+
+    EXPECT_EQ(c.consultar(todo, {4}).columnas(), 5);
+    c.ejecutar(QStringLiteral("ALTER TABLE prueba_texto ADD COLUMN extra INT NOT NULL DEFAULT 7"));
+    const Resultado ancha = c.consultar(todo, {4});
+    ASSERT_EQ(ancha.columnas(), 6);
+    EXPECT_EQ(ancha.valor(0, u"extra").toLongLong(), 7);
+    EXPECT_EQ(ancha.valor(0, u"cuenta").toLongLong(), 40);
+
+    c.ejecutar(QStringLiteral("DROP TABLE prueba_texto"));
+    EXPECT_THROW(c.consultar(todo, {4}), ErrorBD);
+    SetUp();
+    EXPECT_TRUE(c.consultar(todo, {4}).vacio());
+    EXPECT_EQ(c.ejecutar(conClave, {4, 41}).filas, 1);
+    EXPECT_EQ(c.consultar(todo, {4}).valor(0, u"cuenta").toLongLong(), 41);
+}
+
+// Más textos distintos que los que guarda la caché, cada uno varias veces: cada llamada da
+// lo suyo, y la sesión no tiene en el servidor más preparadas abiertas que las que caben.
+TEST_F(ConexionTest, LaCacheDeSentenciasTieneLimite)
+{
+    Conexion c = kt::nuevaConexion();
+    const auto estado = [&c](const char* variable) {
+        return c.consultar(QStringLiteral("SHOW SESSION STATUS LIKE '%1'").arg(QLatin1String(variable)))
+            .valor(0, 1)
+            .toLongLong();
+    };
+    for (int vuelta = 0; vuelta < 3; ++vuelta)
+        for (int i = 0; i < 100; ++i)
+            ASSERT_EQ(c.consultar(QStringLiteral("SELECT ? + %1").arg(i), {vuelta}).valor(0, 0).toLongLong(),
+                      vuelta + i);
+    const qint64 abiertas = estado("Com_stmt_prepare") - estado("Com_stmt_close");
+    EXPECT_GT(abiertas, 0);
+    EXPECT_LE(abiertas, qint64(CacheSentencias::kCapacidad));
 }
 
 TEST(Guion, SeparaSentenciasYComentarios)
