@@ -1,11 +1,11 @@
-// What archiving a day of tickets costs: the day operation (ten table pairs, each a
-// server-side copy with its in-step update, then the day totals per centre) against a
-// bare INSERT ... SELECT of the same rows into the history tables plus the DELETE that
-// takes them out again, both through the same connection layer and server.
+// Lo que cuesta archivar un día de boletos: la operación del día (diez pares de tablas, cada
+// uno una copia en el servidor con su actualización a la par, y luego los totales del día por
+// centro) contra un INSERT ... SELECT desnudo de las mismas filas en las tablas históricas más
+// el DELETE que las vuelve a sacar, ambos por la misma capa de conexión y el mismo servidor.
 //
-//   KESTO_BENCH_DB_PORT   port of the private server (3409)
-//   KESTO_BENCH_BOLETOS   tickets of the day (1000000): 70 % win/place/show, 20 % Exacta
-//                         with two combination rows each, 10 % Pick 3 with two rows each
+//   KESTO_BENCH_DB_PORT   puerto del servidor privado (3409)
+//   KESTO_BENCH_BOLETOS   boletos del día (1000000): 70 % ganador/place/show, 20 % Exacta
+//                         con dos filas de combinación cada uno, 10 % Pick 3 con dos filas cada uno
 
 #include "bench/BaseBench.h"
 #include "dayops/ArchivoDia.h"
@@ -65,7 +65,7 @@ qint64 filas(Conexion& c)
     return n;
 }
 
-// Set-up between rounds, not measured.
+// Preparación entre vueltas, sin medir.
 void vaciarHistoria(Conexion& c)
 {
     for (const ParDia& par : ParesDia())

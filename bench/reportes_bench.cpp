@@ -1,9 +1,9 @@
-// What the balance reports cost: the balance per centre over a month that ends on the
-// business date and the balance per clerk of a past date, each computed, written to its
-// local report table and rendered into a document, against the grouped SELECTs of the same
-// rows on the same indexes.
+// Lo que cuestan los reportes de balance: el balance por centro de un mes que termina en la
+// fecha de negocio y el balance por taquillero de una fecha pasada, cada uno calculado,
+// escrito en su tabla local de reporte y llevado a un documento, contra los SELECT agrupados
+// de las mismas filas sobre los mismos índices.
 //
-//   KESTO_BENCH_DB_PORT   port of the private server (3409)
+//   KESTO_BENCH_DB_PORT   puerto del servidor privado (3409)
 
 #include "bench/BaseBench.h"
 #include "reports/datos/BalanceCentros.h"
@@ -74,7 +74,7 @@ void llenar(Conexion& c)
                    .arg(kCentros)
                    .arg(QStringLiteral("DATE '2026-12-21'"))
                    .arg(kDiaExotico));
-    // The archived day totals of the past days, as the day's archive writes them.
+    // Los totales archivados de los días pasados, tal como los escribe el archivo del día.
     c.ejecutar(QStringLiteral(
         "INSERT INTO ventas_general (id_ch, fecha, venta, cobrado, saldo, monto_porpagar) "
         "SELECT id_ch, fecha, SUM(venta), SUM(cobrado), SUM(venta) - SUM(cobrado) - SUM(porpagar), SUM(porpagar) FROM ("
@@ -86,13 +86,14 @@ void llenar(Conexion& c)
         c.ejecutar(QStringLiteral("ANALYZE TABLE %1").arg(QLatin1String(t)));
 }
 
-// The report's template over its table, into a document.
+// La plantilla del reporte sobre su tabla, llevada a un documento.
 int renderizar(int numero)
 {
-    const PlantillaReporte p = LeerPlantilla(RutaPlantilla(*BuscarReporte(numero)));
+    const EntradaReporte entrada = *BuscarReporte(numero);
+    const PlantillaReporte p = LeerPlantilla(RutaPlantilla(entrada));
     const Resultado filas = BaseReportes().consultar(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(p.tabla));
     QTextDocument documento;
-    documento.setHtml(RenderizarReporte(p, filas, QString(), 0));
+    documento.setHtml(RenderizarReporte(p, entrada.titulo, filas, QString(), 0));
     return documento.pageCount();
 }
 

@@ -338,6 +338,24 @@ QString FormatoDolar(double valor)
     return FormatoMonto(valor, "$#,##0.00");
 }
 
+QString TextoMonedaTaquilla(double monto, ModoMoneda moneda)
+{
+    if (moneda == ModoMoneda::Dolar)
+        return FormatoDolar(monto);
+    return QStringLiteral("Bs ") + FormatoMonto(monto, "#,##0.00");
+}
+
+qint64 CentavosDeMonto(double valor)
+{
+    QString cifras = TextoDecimal(valor, 2);
+    cifras.remove(QLatin1Char('.'));
+    bool bien = false;
+    const qint64 centavos = cifras.toLongLong(&bien);
+    if (!bien)
+        throw std::invalid_argument("El monto no cabe en centavos de 64 bits");
+    return centavos;
+}
+
 std::optional<double> LeerMonto(QStringView texto, MontoVacio vacio)
 {
     const QStringView limpio = texto.trimmed();

@@ -193,6 +193,15 @@ QString FormatoMonto(double valor, const char* patron = "#,##0.00");
 // "$#,##0.00": 1234.5 -> "$1,234.50".
 QString FormatoDolar(double valor);
 
+// Un monto en una moneda: "$#,##0.00" en dólares, "Bs " y "#,##0.00" en moneda nacional
+// ("." decimal, "," de miles, en cualquier equipo): "Bs 1,234.50", "Bs -0.50".
+QString TextoMonedaTaquilla(double monto, ModoMoneda moneda);
+
+// El monto en centavos, redondeado como lo escriben FormatoMonto y TextoDecimal con dos
+// decimales: 2.675 -> 268, -0.005 -> -1. Lanza std::invalid_argument para infinitos, NaN o
+// montos cuyos centavos no caben en 64 bits.
+qint64 CentavosDeMonto(double valor);
+
 // Qué devuelve LeerMonto para un texto vacío (o sólo de blancos).
 enum class MontoVacio {
     Cero,      // el vacío vale 0

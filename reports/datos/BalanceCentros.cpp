@@ -73,8 +73,8 @@ BalanceCentros CalcularBalanceCentros(Conexion& central, const std::vector<Centr
 
 void GuardarBalanceCentros(Conexion& local, const BalanceCentros& balance, QDate desde, QDate hasta)
 {
-    const QString inicio = desde.toString(QStringLiteral("dd-MM-yyyy"));
-    const QString final = hasta.toString(QStringLiteral("dd-MM-yyyy"));
+    const QString inicio = desde.toString(QLatin1String(kFechaRangoGuardada));
+    const QString final = hasta.toString(QLatin1String(kFechaRangoGuardada));
     for (const LineaBalanceCentro& l : balance.lineas)
         ExigirCentroEnReporte(l.ch);
     Transaccion t(local);

@@ -46,7 +46,7 @@ BalanceTaquillas CalcularBalanceTaquillas(Conexion& central, const CentroReporte
 
 void GuardarBalanceTaquillas(Conexion& local, const BalanceTaquillas& balance)
 {
-    const QString fecha = balance.fecha.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString fecha = balance.fecha.toString(QLatin1String(kFechaTextoGuardada));
     ExigirCentroEnReporte(balance.centro.ch);
     Transaccion t(local);
     local.ejecutar(QStringLiteral("DELETE FROM rpt_resultadostaqs"));

@@ -47,7 +47,17 @@ FilaReporteTaquilla EnMonedaDeTaquilla(const LineaTaquilla& l, double valorDolar
     const double factor = dolares ? 1.0 : valorDolar;
     return {l.cifras.venta * factor,   l.cifras.cobrado * factor, l.cifras.porPagar * factor,
             l.saldo * factor,          l.caja * factor,
-            dolares ? QStringLiteral("En Dolares") : QStringLiteral("En Bs")};
+            TextoTipoMoneda(dolares ? ModoMoneda::Dolar : ModoMoneda::MonedaNacional)};
+}
+
+QString TextoTipoMoneda(ModoMoneda moneda)
+{
+    return moneda == ModoMoneda::Dolar ? QStringLiteral("En Dolares") : QStringLiteral("En Bs");
+}
+
+ModoMoneda MonedaDeTipo(const QString& tipoMoneda)
+{
+    return tipoMoneda == TextoTipoMoneda(ModoMoneda::MonedaNacional) ? ModoMoneda::MonedaNacional : ModoMoneda::Dolar;
 }
 
 TotalesTaquillas SumarTaquillas(const std::vector<LineaTaquilla>& lineas)

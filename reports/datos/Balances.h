@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Codigos.h"
+
 #include <QDate>
 #include <QString>
 
@@ -52,6 +54,12 @@ struct FilaReporteTaquilla {
     QString tipoMoneda;
 };
 FilaReporteTaquilla EnMonedaDeTaquilla(const LineaTaquilla& linea, double valorDolar);
+
+// Los textos de tipomoneda de las filas de reporte, y la moneda de una fila por el suyo:
+// "En Bs" es moneda nacional; cualquier otro, también el vacío de las filas que nunca se
+// convierten (el balance por centro), son dólares.
+QString TextoTipoMoneda(ModoMoneda moneda);
+ModoMoneda MonedaDeTipo(const QString& tipoMoneda);
 
 // The "Total:" row: the column sums of the clerk rows, as computed (never converted).
 struct TotalesTaquillas {

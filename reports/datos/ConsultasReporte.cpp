@@ -17,6 +17,24 @@ QString TextoCelda(const QVariant& v)
     }
 }
 
+std::optional<QDate> FechaGuardada(const QVariant& v)
+{
+    QDate fecha;
+    if (v.typeId() == QMetaType::QDate) {
+        fecha = v.toDate();
+    } else if (v.typeId() == QMetaType::QString) {
+        // Cada forma pide las cuatro cifras del año en su lugar: no se confunden.
+        const QString texto = v.toString();
+        fecha = QDate::fromString(texto, QLatin1String(kFechaTextoGuardada));
+        if (!fecha.isValid())
+            fecha = QDate::fromString(texto, QLatin1String(kFechaRangoGuardada));
+    }
+    if (!fecha.isValid())
+        return std::nullopt;
+    return fecha;
+}
+
+QString TextoFechaReporte(QDate fecha) { return fecha.toString(QStringLiteral("dd/MM/yyyy")); }
 
 void ExigirCentroEnReporte(const QString& ch)
 {

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <optional>
 #include <vector>
 
 class Conexion;
@@ -16,6 +17,19 @@ class Conexion;
 // A value as the report lists show it: numbers in their plain form ("." decimal, no
 // grouping, no trailing zeros), dates as YYYY-MM-DD, texts as they are.
 QString TextoCelda(const QVariant& valor);
+
+// Las dos formas en que las ventanas guardan fechas como texto en las tablas de reporte: el
+// rango del balance por centro ("DD-MM-YYYY") y la fecha del cuadre por taquilla
+// ("YYYY-MM-DD").
+inline constexpr const char* kFechaRangoGuardada = "dd-MM-yyyy";
+inline constexpr const char* kFechaTextoGuardada = "yyyy-MM-dd";
+
+// La fecha que guarda un valor de una tabla de reporte: una columna de fecha, o un texto en
+// una de las dos formas de arriba; nullopt para cualquier otro valor, también la fecha cero.
+std::optional<QDate> FechaGuardada(const QVariant& valor);
+
+// Una fecha como la imprimen los reportes: "dd/MM/yyyy".
+QString TextoFechaReporte(QDate fecha);
 
 
 // Caracteres del nombre de un centro en las tablas de reporte que lo guardan (rpt_diario y

@@ -6,16 +6,28 @@
 
 class Resultado;
 
-// A report template: mustache HTML over the rows of one local report table. Its first
-// tag names that table, as a comment:  {{! tabla: rpt_diario }}
-// What a template may use:
-//   {{#filas}} ... {{/filas}}   one pass per row, in the table's key order; inside it every
-//                              column by name ({{ch}}, {{venta}}), and each number column
-//                              also as an amount, "<column>_monto" ("#,##0.00");
-//   {{#primera}} ... {{/primera}}   the first row's columns, once (absent without rows);
-//   {{#total}} ... {{/total}}   the sums of the number columns, "<column>_monto";
-//   {{#sin_filas}} ... {{/sin_filas}}  shown when the table is empty;
-//   {{Parametro1}}, {{Parametro2}}  the viewer's two parameter values.
+// Una plantilla de reporte: HTML de mustache sobre las filas de una tabla local de reportes.
+// Su primera etiqueta nombra esa tabla, como comentario:  {{! tabla: rpt_diario }}
+// Lo que una plantilla puede usar:
+//   {{titulo}}                     el título del reporte, el de la ventana del visor;
+//   {{#filas}} ... {{/filas}}      una pasada por fila, en el orden de la clave de la tabla;
+//                                  dentro, cada columna por su nombre ({{ch}}, {{venta}});
+//                                  cada columna numérica también como "<columna>_monto"
+//                                  ("#,##0.00") y como "<columna>_moneda", con el signo de
+//                                  la moneda de la fila ("$1,234.50", "Bs 1,234.50"); cada
+//                                  fecha guardada (FechaGuardada) también como
+//                                  "<columna>_fecha" ("dd/MM/yyyy");
+//   {{#primera}} ... {{/primera}}  las columnas de la primera fila, una vez (nada sin filas);
+//   {{#totales}} ... {{/totales}}  una pasada por moneda con filas, dólares primero: {{moneda}}
+//                                  ("En Dolares", "En Bs") y, por columna numérica, la suma
+//                                  de lo que muestran sus filas, "<columna>_moneda" y
+//                                  "<columna>_monto";
+//   {{#sin_filas}} ... {{/sin_filas}}  se muestra cuando la tabla está vacía;
+//   {{Parametro1}}, {{Parametro2}}  los dos valores de parámetro del visor.
+// La moneda de una fila es la de su columna tipomoneda (MonedaDeTipo); una tabla sin ella
+// está en dólares. Cada total suma los montos de sus filas ya redondeados al centavo, así
+// que es la suma de lo impreso. La fecha y hora de impresión y los números de página no
+// son de la plantilla: los pone cada página al imprimirse (PaginasReporte.h).
 struct PlantillaReporte {
     QString tabla;
     QString texto;
@@ -41,6 +53,6 @@ public:
 PlantillaReporte LeerPlantilla(const QString& ruta);
 PlantillaReporte PlantillaDesdeTexto(const QString& texto);
 
-// The report's HTML for those rows of its table.
-QString RenderizarReporte(const PlantillaReporte& plantilla, const Resultado& filas, const QString& parametro1,
-                          qint32 parametro2);
+// El HTML del reporte de título titulo sobre esas filas de su tabla.
+QString RenderizarReporte(const PlantillaReporte& plantilla, const QString& titulo, const Resultado& filas,
+                          const QString& parametro1, qint32 parametro2);

@@ -3,11 +3,13 @@
 #include "core/DialogoArchivo.h"
 #include "core/Dialogos.h"
 #include "core/RegistroVentanas.h"
+#include "core/Reloj.h"
 #include "core/db/Conexion.h"
 #include "core/db/ErrorBD.h"
 #include "reports/CrearBDLocal.h"
 #include "reports/datos/BaseReportes.h"
 #include "reports/visor/CatalogoReportes.h"
+#include "reports/visor/PaginasReporte.h"
 #include "reports/visor/PlantillaReporte.h"
 
 #include <QApplication>
@@ -85,7 +87,7 @@ void RPT_Diario_WIN::Cargar()
             const Resultado filas = BaseReportes().consultar(QStringLiteral("SELECT * FROM ") +
                                                              IdentificadorSql(plantilla.tabla) +
                                                              QStringLiteral(" ORDER BY 1"));
-            documento_.setHtml(RenderizarReporte(plantilla, filas, parametro1_, parametro2_));
+            documento_.setHtml(RenderizarReporte(plantilla, entrada->titulo, filas, parametro1_, parametro2_));
         } catch (const PlantillaFaltante&) {
             MsgBox(QStringLiteral("El archivo de reporte no se encuentra, restáurelo de los discos de instalación"),
                    Icono::Critico);
@@ -98,7 +100,7 @@ void RPT_Diario_WIN::Cargar()
     crViewer->updatePreview();
 }
 
-void RPT_Diario_WIN::pintar(QPrinter* impresora) { documento_.print(impresora); }
+void RPT_Diario_WIN::pintar(QPrinter* impresora) { ImprimirReporte(documento_, *impresora, AhoraPC()); }
 
 bool RPT_Diario_WIN::ExportarPdf(const QString& ruta)
 {
@@ -106,8 +108,7 @@ bool RPT_Diario_WIN::ExportarPdf(const QString& ruta)
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setPageOrientation(QPageLayout::Landscape);
     pdf.setOutputFileName(ruta);
-    documento_.print(&pdf);
-    if (pdf.printerState() == QPrinter::Error) {
+    if (ImprimirReporte(documento_, pdf, AhoraPC()) == 0 || pdf.printerState() == QPrinter::Error) {
         MsgBox(QStringLiteral("No se pudo guardar el reporte en ") + ruta, Icono::Critico);
         return false;
     }
@@ -118,7 +119,7 @@ void RPT_Diario_WIN::Btn_Imprimir_Click()
 {
     QPrintDialog dialogo(&impresora_, this);
     if (dialogo.exec() == QDialog::Accepted)
-        documento_.print(&impresora_);
+        ImprimirReporte(documento_, impresora_, AhoraPC());
 }
 
 void RPT_Diario_WIN::Btn_Pdf_Click()

@@ -14,13 +14,6 @@ struct LineaMonto {
 
 }  // namespace
 
-QString TextoMonedaTaquilla(double monto, ModoMoneda moneda)
-{
-    if (moneda == ModoMoneda::Dolar)
-        return FormatoDolar(monto);
-    return QStringLiteral("Bs ") + FormatoMonto(monto, "#,##0.00");
-}
-
 QString TextoMontoBoleto(double dolares, ModoMoneda moneda, double valorDolar)
 {
     return TextoNumeroSello(enMonedaTaquilla(dolares, moneda, valorDolar));

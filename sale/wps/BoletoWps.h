@@ -24,10 +24,6 @@ struct DatosBoletoWps : CabeceraBoleto {
     int dias = 0;       // días para que caduque
 };
 
-// Un monto en la moneda de la taquilla: "$#,##0.00" en una taquilla en dólares, "Bs " y
-// "#,##0.00" en una de moneda nacional ("." decimal, "," de miles, en cualquier equipo).
-QString TextoMonedaTaquilla(double monto, ModoMoneda moneda);
-
 // Un monto de apuesta tal como sale en el boleto: en la moneda de la taquilla (los dólares
 // por el valor del dólar en moneda nacional), sin separador de miles ni ceros finales.
 QString TextoMontoBoleto(double dolares, ModoMoneda moneda, double valorDolar);

@@ -63,7 +63,7 @@ inline void corredores(qint64 numero, std::initializer_list<qint64> caballos, qi
 inline qint64 wps(qint64 numeroCarrera, qint64 caballo, qint64 centro = 1, int estatus = 0, double win = 10,
                   double cobrado = 0, qint64 usuario = 5, const QString& boleto = QString())
 {
-    // The key comes from the table's sequence; RETURNING gives it back.
+    // La llave sale de la secuencia de la tabla; RETURNING la devuelve.
     return kt::central()
         .consultar(QStringLiteral("INSERT INTO ma_principal (carrera, caballo, win, place, showj, id_usuario, id_ch, hora, "
                                   "fecha, estatus, nu_boleto, cobrado, id_hipodromo) VALUES (?, ?, ?, 1, 0.5, ?, ?, "

@@ -477,7 +477,7 @@ TEST_F(VentanaAdmin, UnMensajeQueLaBaseNoGuardaSeNiegaConSuLimite)
     EXPECT_EQ(w->Text_Mensaje->toPlainText().size(), 400);
     const struct {
         QString texto;
-        const char* mensaje;  // start of the refusal; nullptr: sent as typed
+        const char* mensaje;  // comienzo del rechazo; nullptr: se envía tal como se tecleó
     } casos[] = {
         {QStringLiteral("CARRERA 3 😀"),
          "El campo \"Mensaje General a las Taquillas y Gerentes\" no admite el carácter \"😀\""},
@@ -710,7 +710,7 @@ TEST_F(VentanaAdmin, AnularUnaExactaSeLlevaSusCombinaciones)
 
 TEST_F(VentanaAdmin, AuditoriaDeLaCarrera)
 {
-    // The race comes from the ticket search's race box, Combo6; "TODAS" names none.
+    // La carrera sale de la caja de carrera de la búsqueda de boletos, Combo6; "TODAS" no nombra ninguna.
     auto* combo = w->findChild<QComboBox*>(QStringLiteral("Combo6"));
     ASSERT_NE(combo, nullptr);
     combo->setCurrentText(QStringLiteral("TODAS"));

@@ -300,7 +300,7 @@ TEST_F(MonitorPanel, FiltrosRechazadosDejanLaListaComoEstaba)
 
 TEST_F(MonitorPanel, TaquillaElegidaPorSuClaveYPegadosEnElPick)
 {
-    // The clerk chosen in the list is the one of its row (by key).
+    // El taquillero elegido en la lista es el de su fila (por llave).
     kt::central().ejecutar(
         QStringLiteral("INSERT INTO usuarios (usuario, id_ch, nivel, id_usuario) VALUES ('taqa3', ?, 'Taquilla', 13)"),
         {kCentroA});
@@ -431,14 +431,14 @@ TEST_F(MonitorPanel, UnaConexionPerdidaSeRecuperaYUnaConsultaFallidaSeDice)
     venderDirecto({});
     buscar(QStringLiteral("WPS"));
     ASSERT_EQ(panel_->DataGrid_Tickets->model()->rowCount(), 1);
-    // A connection the server dropped is opened again by the next search, which lists.
+    // La búsqueda siguiente vuelve a abrir una conexión que el servidor cortó, y lista.
     const qint64 id = kt::central().consultar(QStringLiteral("SELECT CONNECTION_ID()")).valor(0, 0).toLongLong();
     kt::nuevaConexion().ejecutar(QStringLiteral("KILL ?"), {id});
     dialogos_->limpiar();
     buscar(QStringLiteral("WPS"));
     EXPECT_TRUE(dialogos_->mostrados.isEmpty());
     EXPECT_EQ(panel_->DataGrid_Tickets->model()->rowCount(), 1);
-    // A query that fails says so and leaves the list as it was, never as empty.
+    // Una consulta que falla lo dice y deja la lista como estaba, nunca vacía.
     kt::central().ejecutar(QStringLiteral("RENAME TABLE ma_exoticas TO ma_exoticas_fuera"));
     dialogos_->limpiar();
     buscar(QStringLiteral("EXACTA"));

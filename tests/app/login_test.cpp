@@ -40,7 +40,7 @@ const QString kMsgSuspendida = QStringLiteral("Su cuenta se encuetra suspendida,
 const QString kMsgOtraPc = QStringLiteral("Esta Sesión ya fue abierta en otra pc, Comuniquese con el Administrador");
 const QString kMsgUps = QStringLiteral("Checkee su internet por favor, parece que esta fallando.");
 
-// A plain-text HTTP service on this PC: each path answers its body, or never answers.
+// Un servicio HTTP de texto plano en esta PC: cada ruta contesta su cuerpo, o nunca contesta.
 class ServicioHttp {
 public:
     ServicioHttp()
@@ -71,7 +71,7 @@ private:
         const QString ruta = QString::fromLatin1(pedido.split(' ').value(1));
         pedidos << ruta;
         if (!respuestas_.contains(ruta))
-            return;  // never answers
+            return;  // nunca contesta
         const QByteArray cuerpo = respuestas_.value(ruta);
         s->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
                  QByteArray::number(cuerpo.size()) + "\r\n\r\n" + cuerpo);
@@ -84,7 +84,7 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------
-// Pure helpers.
+// Funciones auxiliares puras.
 
 TEST(ValidarIPTest, SoloDireccionesIPv4)
 {
@@ -130,7 +130,7 @@ TEST(MacTest, ElegirMacTomaElUltimoAdaptadorUtilEnOrdenFijo)
 
     EXPECT_EQ(ElegirMac({bucle, eth0, wlan0, apagado, sinIp, sinDireccion, bucleConMac}),
               QStringLiteral("52:54:00:AA:BB:02"));
-    // The order the system lists them in does not matter.
+    // No importa el orden en que el sistema las liste.
     EXPECT_EQ(ElegirMac({wlan0, sinIp, eth0, bucle}), QStringLiteral("52:54:00:AA:BB:02"));
     EXPECT_EQ(ElegirMac({eth0, bucle}), QStringLiteral("52:54:00:AA:BB:01"));
     EXPECT_EQ(ElegirMac({bucle, apagado, sinIp, sinDireccion, bucleConMac}), QString());
@@ -196,7 +196,7 @@ TEST(DireccionPublicaTest, GurlSoloPideDireccionesWeb)
     EXPECT_EQ(Gurl(http.url(QStringLiteral("/x")), 2000ms), QStringLiteral("192.0.2.1"));
     for (const char* d : {"file:///etc/hostname", "ftp://127.0.0.1/x", "/etc/hostname", "", "http://"})
         EXPECT_EQ(Gurl(QString::fromLatin1(d), 200ms), QString()) << d;
-    // Nothing listens here.
+    // Aquí no escucha nadie.
     EXPECT_EQ(Gurl(QStringLiteral("http://127.0.0.1:1/"), 1000ms), QString());
 }
 
@@ -232,7 +232,8 @@ TEST(AbrirDireccionTest, SoloHttpYHttps)
 }
 
 // ---------------------------------------------------------------------------------------
-// Account checks and the login window, on the demo accounts (password 1234).
+// Las revisiones de las cuentas y la ventana de ingreso, sobre las cuentas de demostración
+// (clave 1234).
 
 class LoginTest : public ::testing::Test {
 protected:
@@ -267,7 +268,7 @@ protected:
         FijarVentanaPrincipal(nullptr);
     }
 
-    // Types the name and password in the window and presses OK.
+    // Teclea el nombre y la clave en la ventana y pulsa Aceptar.
     static void ingresar(frmLogin& login, const QString& usuario, const QString& clave)
     {
         login.findChild<QLineEdit*>(QStringLiteral("txtUserName"))->setText(usuario);
@@ -312,7 +313,7 @@ TEST_F(LoginTest, LaVentanaEnmascaraLaClaveYMuestraLaVersion)
     auto* clave = login.findChild<QLineEdit*>(QStringLiteral("txtPassword"));
     EXPECT_EQ(clave->echoMode(), QLineEdit::Password);
     EXPECT_EQ(login.findChild<QLineEdit*>(QStringLiteral("txtUserName"))->echoMode(), QLineEdit::Normal);
-    // Shown, with the focus in it, the box shows one "*" per character.
+    // A la vista y con el foco, la caja muestra un "*" por carácter.
     login.show();
     clave->setFocus();
     clave->setText(QStringLiteral("1234"));
@@ -385,29 +386,29 @@ TEST_F(LoginTest, BloqueoCuentaLasClavesMalasDeCadaCuenta)
 {
     GuionDeDialogos guion;
     frmLogin login;
-    // Three wrong passwords for each of two accounts: none is suspended.
+    // Tres claves erradas para cada una de dos cuentas: ninguna queda suspendida.
     for (int i = 0; i < 3; ++i) {
         ingresar(login, QStringLiteral("admin"), QStringLiteral("mala"));
         ingresar(login, QStringLiteral("gerente"), QStringLiteral("mala"));
     }
     EXPECT_EQ(columna(QStringLiteral("admin"), QStringLiteral("estatus")), QStringLiteral("Activo"));
     EXPECT_EQ(columna(QStringLiteral("gerente"), QStringLiteral("estatus")), QStringLiteral("Activo"));
-    // A miss for a third account, typed in another case, counts for that account only.
+    // Un fallo de una tercera cuenta, tecleada con otras mayúsculas, cuenta sólo para esa cuenta.
     ingresar(login, QStringLiteral("SUPERVISOR"), QStringLiteral("1234"));
     EXPECT_EQ(columna(QStringLiteral("supervisor"), QStringLiteral("estatus")), QStringLiteral("Activo"));
 
-    // The fourth miss of an account suspends that account and no other.
+    // El cuarto fallo de una cuenta suspende esa cuenta y ninguna otra.
     ingresar(login, QStringLiteral("gerente"), QStringLiteral("mala"));
     EXPECT_EQ(columna(QStringLiteral("gerente"), QStringLiteral("estatus")), QStringLiteral("Baja"));
     EXPECT_EQ(columna(QStringLiteral("admin"), QStringLiteral("estatus")), QStringLiteral("Activo"));
     EXPECT_EQ(columna(QStringLiteral("supervisor"), QStringLiteral("estatus")), QStringLiteral("Activo"));
     EXPECT_EQ(guion->ultimo(), kMsgClave);
 
-    // The suspended account is refused even with its right password.
+    // La cuenta suspendida se rechaza aun con su clave correcta.
     ingresar(login, QStringLiteral("gerente"), QStringLiteral("1234"));
     EXPECT_EQ(guion->ultimo(), kMsgSuspendida);
     EXPECT_EQ(terminado, 1);
-    // Unknown names never count.
+    // Los nombres desconocidos nunca cuentan.
     for (int i = 0; i < 5; ++i)
         ingresar(login, QStringLiteral("nadie"), QStringLiteral("x"));
     EXPECT_EQ(login.Intentos().cuenta(0), 0);
@@ -480,7 +481,7 @@ TEST_F(LoginTest, IngresoEscribeElRegistroYLaSesion)
     EXPECT_EQ(columna(QStringLiteral("taquillabs"), QStringLiteral("mac")), mac);
     EXPECT_EQ(columna(QStringLiteral("taquillabs"), QStringLiteral("ip_pc")), QString());
     EXPECT_EQ(columna(QStringLiteral("taquillabs"), QStringLiteral("version")), QStringLiteral("10154"));
-    // Nobody else's row changes.
+    // No cambia la fila de nadie más.
     EXPECT_EQ(columna(QStringLiteral("taquilla"), QStringLiteral("version")), QString());
 
     const Sesion& s = SesionActual();
@@ -493,7 +494,7 @@ TEST_F(LoginTest, IngresoEscribeElRegistroYLaSesion)
     EXPECT_EQ(s.NombreCentro, QStringLiteral("BOLIVAR"));
     EXPECT_EQ(s.MascaraUsuario, 0);
 
-    // No address service is configured: nothing is asked and no "Ups!" message is shown.
+    // No hay servicio de dirección configurado: no se pregunta nada y no sale el mensaje "Ups!".
     EXPECT_FALSE(guion->textos().contains(kMsgUps));
     ASSERT_NE(login.VentanaMenuPrincipal(), nullptr);
     EXPECT_TRUE(login.VentanaMenuPrincipal()->isVisible());
@@ -501,7 +502,8 @@ TEST_F(LoginTest, IngresoEscribeElRegistroYLaSesion)
     EXPECT_EQ(VentanaPrincipal(), login.VentanaMenuPrincipal());
 }
 
-// The login leaves the account's own row in the users set, with the login just recorded.
+// El ingreso deja la fila propia de la cuenta en el conjunto de usuarios, con el ingreso
+// recién anotado.
 TEST_F(LoginTest, IngresoDejaLaFilaDelUsuarioEnRsUsuarios)
 {
     RsUsuarios() = Resultado();
@@ -571,8 +573,8 @@ TEST_F(LoginTest, EnterEnLaClaveAceptaYEnElUsuarioNo)
     EXPECT_EQ(guion->textos(), QStringList{kMsgClave});
 }
 
-// Without a connection every OK tries again and names the cause: the account refused, the
-// server unreachable at its address, the database missing.
+// Sin conexión cada Aceptar vuelve a intentar y nombra la causa: la cuenta rechazada, el
+// servidor inalcanzable en su dirección, la base de datos que falta.
 TEST_F(LoginTest, SinConexionCadaAceptarDiceElMotivo)
 {
     const Instalacion buena = InstalacionActual();
@@ -616,7 +618,7 @@ TEST_F(LoginTest, SinConexionCadaAceptarDiceElMotivo)
     EXPECT_EQ(columna(QStringLiteral("admin"), QStringLiteral("version")), QString());
 }
 
-// Once the server answers again, the next OK connects and logs in.
+// Cuando el servidor vuelve a contestar, el Aceptar siguiente conecta e ingresa.
 TEST_F(LoginTest, TrasUnaFallaDeConexionElSiguienteAceptarEntra)
 {
     const Instalacion buena = InstalacionActual();
@@ -641,7 +643,7 @@ TEST_F(LoginTest, CancelarCierraLaVentana)
     EXPECT_TRUE(guion->mostrados.isEmpty());
 }
 
-// The checks as data operations, without the window.
+// Las revisiones como operaciones de datos, sin la ventana.
 TEST_F(LoginTest, VerificarIngresoEnOrden)
 {
     IntentosFallidos intentos;
@@ -663,12 +665,12 @@ TEST_F(LoginTest, VerificarIngresoEnOrden)
     EXPECT_EQ(bien.cuenta->IdUsuario, 2);
     EXPECT_EQ(bien.cuenta->nombreCentro, QStringLiteral("LAS MERCEDES"));
 
-    // A user whose centre does not exist is not found.
+    // Un usuario cuyo centro no existe no se encuentra.
     kt::central().ejecutar(QStringLiteral("UPDATE usuarios SET id_ch = 99 WHERE usuario = 'socio'"));
     EXPECT_EQ(verificar("socio", "1234").resultado, ResultadoIngreso::UsuarioDesconocido);
     kt::central().ejecutar(QStringLiteral("UPDATE usuarios SET id_ch = 1 WHERE usuario = 'socio'"));
 
-    // A password stored under another key does not match, and does not break the check.
+    // Una clave guardada con otra clave de cifrado no coincide, y no rompe la revisión.
     kt::central().ejecutar(QStringLiteral("UPDATE usuarios SET clave = ? WHERE usuario = 'subasta'"),
                            {Encriptar(QStringLiteral("1234"), QStringLiteral("OtraClave9"))});
     EXPECT_EQ(verificar("subasta", "1234").resultado, ResultadoIngreso::ClaveInvalida);
@@ -676,7 +678,7 @@ TEST_F(LoginTest, VerificarIngresoEnOrden)
                            {Encriptar(QStringLiteral("1234"), clave)});
     EXPECT_EQ(verificar("subasta", "1234").resultado, ResultadoIngreso::Aceptado);
 
-    // The fourth miss of one account says so.
+    // El cuarto fallo de una cuenta lo dice.
     for (int i = 0; i < 2; ++i)
         EXPECT_FALSE(verificar("admin", "x").suspendidaAhora);
     const Verificacion cuarta = verificar("admin", "x");

@@ -39,7 +39,7 @@ const char* const kVentanas[] = {
     "Form_RVC_WIN",     "Form_ConfImpresion",    "frmAbout",
 };
 
-// Stand-ins for the working windows: each opening is recorded.
+// Sustitutos de las ventanas de trabajo: cada apertura queda anotada.
 struct VentanasDePrueba {
     QStringList abiertas;
     std::vector<std::unique_ptr<QWidget>> ventanas;
@@ -152,7 +152,7 @@ protected:
         s.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS ") + IdentificadorSql(InstalacionActual().BaseLocal));
     }
 
-    // The session the login leaves for the account, and the main window it opens.
+    // La sesión que el ingreso deja para la cuenta, y la ventana principal que abre.
     static std::unique_ptr<Form_MenuPrincipal> abrirComo(const QString& login)
     {
         const std::optional<CuentaIngreso> cuenta = BuscarCuenta(kt::central(), login);
@@ -226,7 +226,7 @@ TEST_F(MenuPrincipalTest, MenusYBarraPorNivel)
         EXPECT_EQ(m.administracion, c.administracion) << c.login;
         EXPECT_EQ(m.botonSubasta, c.subasta) << c.login;
     }
-    // Levels compare exactly; anything else gets the booth's menus.
+    // Los niveles se comparan exactos; cualquier otro recibe los menús de la taquilla.
     for (const char* nivel : {"administrador", "Administrador ", "", "Cajero"}) {
         const MenusNivel m = MenusDeNivel(QString::fromLatin1(nivel));
         EXPECT_TRUE(m.aplicaciones && m.botonVenta && !m.administracion && !m.reportes && !m.botonSubasta) << nivel;
@@ -235,7 +235,7 @@ TEST_F(MenuPrincipalTest, MenusYBarraPorNivel)
 
 TEST_F(MenuPrincipalTest, CadaManejadorExigeElNivel)
 {
-    // The logins that may open each item; the others are refused in the handler itself.
+    // Los logins que pueden abrir cada opción; los demás se rechazan en el manejador mismo.
     const QStringList todos{QStringLiteral("oculto"),  QStringLiteral("admin"),    QStringLiteral("gerente"),
                             QStringLiteral("supervisor"), QStringLiteral("subasta"), QStringLiteral("taquilla"),
                             QStringLiteral("socio")};
@@ -362,7 +362,8 @@ TEST_F(MenuPrincipalTest, ContratoConLasVentanas)
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(v->windowTitle(), QStringLiteral("MENU PRINCIPAL -  LAS MERCEDES"));
 
-    // Closing "Control de Carreras", which restores nothing, leaves toolbar and timer off.
+    // Cerrar "Control de Carreras", que no restaura nada, deja apagados la barra de herramientas
+    // y el reloj.
     v->mcc_Click();
     EXPECT_FALSE(v->BarraVisible());
     EXPECT_FALSE(v->TimerActivo());
@@ -385,7 +386,7 @@ TEST_F(MenuPrincipalTest, BarraDeEstadoYTimer)
     EXPECT_EQ(panel(*v, 5), QStringLiteral("ROSA VARGAS"));
     EXPECT_EQ(panel(*v, 6), QStringLiteral("Taquilla"));
     EXPECT_EQ(panel(*v, 7), QStringLiteral("BOLIVAR"));
-    // The centre's name is read whole: its panel is at least as wide as its text asks.
+    // El nombre del centro se lee entero: su panel es por lo menos tan ancho como pide su texto.
     const auto* centro = v->findChild<QLabel*>(QStringLiteral("StatusBar1(7)"));
     ASSERT_NE(centro, nullptr);
     EXPECT_GE(centro->minimumWidth(), centro->sizeHint().width());
@@ -396,8 +397,8 @@ TEST_F(MenuPrincipalTest, BarraDeEstadoYTimer)
     EXPECT_EQ(RsConfiguracion().valor(0, u"mensaje").toString(), QStringLiteral("NUEVO"));
 }
 
-// A refresh that fails (here the table is briefly out of reach) keeps the last snapshot for
-// the windows that read it.
+// Una actualización que falla (aquí la tabla queda fuera de alcance un momento) conserva la
+// última foto para las ventanas que la leen.
 TEST_F(MenuPrincipalTest, UnaRecargaFallidaConservaLaConfiguracion)
 {
     GuionDeDialogos guion;
@@ -497,7 +498,7 @@ TEST_F(MenuPrincipalTest, OfertaDeActualizacion)
         }
         EXPECT_EQ(terminado, c.termina ? 1 : 0) << c.caso;
         EXPECT_EQ(v->Terminando(), c.termina) << c.caso;
-        // Declined, or an address that cannot be opened: the download picture shows, the program goes on.
+        // Rechazada, o una dirección que no se puede abrir: se ve la imagen de descarga y el programa sigue.
         const bool imagen = c.pregunta && !c.termina;
         EXPECT_EQ(!v->findChild<QLabel*>(QStringLiteral("Picture_Descarga"))->isHidden(), imagen) << c.caso;
         if (c.pregunta && c.responde && !c.abre) {
@@ -539,7 +540,8 @@ TEST_F(MenuPrincipalTest, UnPasoQueFallaNoSaltaLosSiguientes)
         EXPECT_EQ(m.texto, kFaltanComponentes) << c.caso;
         EXPECT_EQ(m.titulo, QStringLiteral("CONTACTE CON SOPORTE TECNICO"));
         EXPECT_EQ(m.icono, Icono::Critico);
-        // The later steps still ran: the update offer, the printer settings, the menus of the level.
+        // Los pasos siguientes igual corrieron: la oferta de actualización, los ajustes de impresora,
+        // los menús del nivel.
         EXPECT_EQ(guion->mostrados.back().texto, kOferta) << c.caso;
         if (c.sinAjustes) {
             EXPECT_EQ(AjustesImpresora(), AjustesImpresion()) << c.caso;
@@ -617,7 +619,7 @@ TEST_F(MenuPrincipalTest, SalirPorElMenuDejaLaMaquina)
         EXPECT_EQ(terminado, responde ? 1 : 0);
         EXPECT_EQ(mac("taquilla"), QStringLiteral("AA:BB:CC:DD:EE:FF"));
         if (responde) {
-            // As the program ends, the window closing asks nothing and clears nothing.
+            // Como el programa termina, la ventana al cerrarse no pregunta nada ni limpia nada.
             v->close();
             EXPECT_EQ(guion->mostrados.size(), 1);
             EXPECT_EQ(mac("taquilla"), QStringLiteral("AA:BB:CC:DD:EE:FF"));
@@ -636,7 +638,7 @@ TEST_F(MenuPrincipalTest, CrearCredencialesDeImpresion)
     EXPECT_EQ(AbrirConsultaLocal(QStringLiteral("SELECT COUNT(*) FROM rpt_resultadostaqs")).valor(0, 0).toLongLong(), 0);
     EjecutarSQLLocal(QStringLiteral("INSERT INTO rpt_diario (ch) VALUES ('GUARDADO')"));
 
-    // A second creation finds the database there: it says so and changes nothing.
+    // Una segunda creación encuentra la base ya hecha: lo dice y no cambia nada.
     v->cc_menu_Click();
     ASSERT_EQ(guion->mostrados.size(), 1);
     EXPECT_EQ(guion->ultimo(), QStringLiteral("No se pudo crear la base de datos local de reportes: La base de datos de "
@@ -652,7 +654,7 @@ TEST_F(MenuPrincipalTest, BorrarCredencialesDeImpresion)
     auto v = abrirComo(QStringLiteral("admin"));
     EjecutarSQLLocal(QStringLiteral("INSERT INTO rpt_diario (ch) VALUES ('GUARDADO')"));
 
-    v->bdlocalmenu_Click();  // unanswered question: No
+    v->bdlocalmenu_Click();  // pregunta sin respuesta: No
     ASSERT_EQ(guion->mostrados.size(), 1);
     EXPECT_EQ(guion->ultimo(), QStringLiteral(" ¿Esta usted seguro de querer borrar la bd local?"));
     EXPECT_EQ(guion->mostrados[0].titulo, QStringLiteral("confirmar"));
@@ -665,10 +667,10 @@ TEST_F(MenuPrincipalTest, BorrarCredencialesDeImpresion)
     EXPECT_EQ(guion->ultimo(), QStringLiteral("Se ha borrado con exito la bd local"));
     EXPECT_EQ(guion->mostrados[1].titulo, QStringLiteral("Administración del Sistema"));
     EXPECT_EQ(guion->mostrados[1].icono, Icono::Informacion);
-    // Re-created empty, and the local connection works on it.
+    // Se vuelve a crear vacía, y la conexión local trabaja sobre ella.
     EXPECT_EQ(AbrirConsultaLocal(QStringLiteral("SELECT COUNT(*) FROM rpt_diario")).valor(0, 0).toLongLong(), 0);
 
-    // Without a local connection (a booth level) nothing is dropped, and the user is told.
+    // Sin conexión local (un nivel de taquilla) no se borra nada, y se le avisa al usuario.
     ConexionLocal().cerrar();
     guion->limpiar();
     guion->responder(true);

@@ -258,9 +258,9 @@ TEST_F(RemateTablero, TrasUnRechazoElTecladoSigueGuardando)
     EXPECT_EQ(modales->textos.size(), 1);
 }
 
-// A buyer or an amount the database would not store as typed gets one message naming the
-// cell and its limit, nothing is written and the row shows what is stored again, so that the
-// next focus change does not repeat the message.
+// Un comprador o un monto que la base no guardaría tal como se tecleó recibe un solo mensaje
+// que nombra la celda y su límite, no se escribe nada y la fila vuelve a mostrar lo guardado,
+// para que el siguiente cambio de foco no repita el mensaje.
 TEST_F(RemateTablero, CompradoresYMontosQueLaBaseNoGuardaSeNieganUnaVez)
 {
     kt::central().ejecutar(QStringLiteral("UPDATE centroshipicos SET no_aut_3t = 1 WHERE id_ch = 1"));
@@ -274,9 +274,9 @@ TEST_F(RemateTablero, CompradoresYMontosQueLaBaseNoGuardaSeNieganUnaVez)
 
     const struct {
         const char* caso;
-        bool comprador;  // Text_Mesa1 and its copy to round 2 by Enter; else Text_Tabla1
+        bool comprador;  // Text_Mesa1 y su copia a la tanda 2 con Intro; si no, Text_Tabla1
         QString texto;
-        const char* mensaje;  // start of the refusal; nullptr: stored as typed
+        const char* mensaje;  // comienzo del rechazo; nullptr: se guarda tal como se tecleó
     } casos[] = {
         {"emoji", true, QStringLiteral("pedro 😀"), "El campo \"Mesa de la Tanda 2\" no admite el carácter \"😀\""},
         {"griego", true, QStringLiteral("ΜΕΣΑ"), "El campo \"Mesa de la Tanda 2\" no admite el carácter \"μ\" (U+03BC)"},

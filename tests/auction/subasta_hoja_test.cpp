@@ -228,7 +228,7 @@ TEST_F(SubastaHoja, LoQueLaBaseNoGuardaTalCualSeNiegaConSuCasillaYLaHojaVuelveAL
     const struct {
         ColumnaTablero columna;
         QString texto;
-        const char* mensaje;  // start of the refusal; nullptr: stored as typed
+        const char* mensaje;  // comienzo del rechazo; nullptr: se guarda tal como se tecleó
     } casos[] = {
         {ColumnaTablero::Mesa1, QStringLiteral("luis 😀"), "El campo \"Mesa de la Tanda 1\" no admite el carácter \"😀\""},
         {ColumnaTablero::Mesa2, QStringLiteral("Ωmega"), "El campo \"Mesa de la Tanda 2\" no admite el carácter \"Ω\""},

@@ -1,7 +1,7 @@
-// The booths on a three-node MariaDB Galera cluster (scripts/db cluster): sales, payments,
-// cancellations, prizes and a results run from booths connected to different nodes at once. The suite
-// starts the cluster before this program and stops it after; the test database is made
-// through node 1 and reached through every node.
+// Las taquillas sobre un clúster MariaDB Galera de tres nodos (scripts/db cluster): ventas,
+// cobros, anulaciones, premios y un proceso de resultados desde taquillas conectadas a nodos
+// distintos a la vez. La suite arranca el clúster antes de este programa y lo para
+// después; la base de prueba se crea por el nodo 1 y se alcanza por cada nodo.
 
 #include "results/ResultadosGanadorPlaceShow.h"
 #include "results/resultados_datos.h"
@@ -39,14 +39,14 @@ constexpr qint64 kCarrera = 3;
 const ContextoTaquilla kTaquilla{kUsuario, kCentro, QStringLiteral("KestoLane1")};
 
 int puertoBase() { return qEnvironmentVariableIntValue("KESTO_CLUSTER_PORT"); }
-// Node n (1 to 3) listens on the base port + n.
+// El nodo n (1 a 3) escucha en el puerto base + n.
 int puertoNodo(int nodo) { return puertoBase() + nodo; }
 int nodoDeTaquilla(int taquilla) { return taquilla % kNodos + 1; }
 Conexion conexionNodo(int nodo) { return kt::conexionEnPuerto(puertoNodo(nodo)); }
 
 QString guionBase() { return QStringLiteral(KESTO_SOURCE_DIR "/scripts/db"); }
 
-// Runs scripts/db with the cluster's settings (they come from the suite's environment).
+// Corre scripts/db con los ajustes del clúster (vienen del entorno de la suite).
 bool guion(const QStringList& argumentos)
 {
     QProcess p;
@@ -102,8 +102,8 @@ protected:
         int nodo;
     };
 
-    // What the booths were told was sold, and the sales that started after the close had
-    // committed (there must be none).
+    // Lo que a las taquillas se les dijo vendido, y las ventas que empezaron después de que el
+    // cierre confirmara (no debe haber ninguna).
     struct Ventas {
         std::mutex mutex;
         std::vector<Venta> vendidas;
@@ -111,7 +111,7 @@ protected:
         std::atomic<int> fallas{0};
     };
 
-    // One booth selling until its race closes, its node fails, or `intentos` sales.
+    // Una taquilla que vende hasta que su carrera cierra, su nodo falla, o `intentos` ventas.
     static void taquilla(int i, Ventas& ventas, const std::atomic<bool>& cerrada, int intentos)
     {
         const int nodo = nodoDeTaquilla(i);
@@ -130,7 +130,7 @@ protected:
                     return;
                 ++ventas.fallas;
             } catch (const ErrorBD& e) {
-                // Nothing was sold: a conflict the retries could not settle, or the node is gone.
+                // Nada vendido: un conflicto que los reintentos no resolvieron, o el nodo ya no está.
                 ++ventas.fallas;
                 if (e.conexionPerdida())
                     return;
@@ -138,9 +138,10 @@ protected:
         }
     }
 
-    // Every ticket a booth was told was sold is there, whole and once, on every node. With a
-    // node lost, a sale whose commit reached the cluster while its answer died with the node
-    // may also be there: at most one per booth of that node, and only of those booths.
+    // Cada boleto que a una taquilla se le dijo vendido está, entero y una sola vez, en cada
+    // nodo. Con un nodo perdido, también puede estar una venta cuya confirmación llegó al
+    // clúster mientras su respuesta murió con el nodo: a lo sumo una por taquilla de ese nodo,
+    // y sólo de esas taquillas.
     static void comprobarVentas(const std::vector<Venta>& vendidas, int nodoPerdido = 0)
     {
         QSet<QString> numeros;
@@ -201,8 +202,8 @@ TEST_F(Cluster, VeinteTaquillasEnTresNodosYUnCierre)
     comprobarVentas(ventas.vendidas);
 }
 
-// Exacta tickets from booths on the three nodes at once: each ticket's row and its two
-// combinations are there on every node, once, under its own number.
+// Boletos de Exacta desde taquillas de los tres nodos a la vez: la fila de cada boleto y sus
+// dos combinaciones están en cada nodo, una sola vez, con su propio número.
 TEST_F(Cluster, ExactasDesdeTresNodosConSusCombinacionesYSinNumerosRepetidos)
 {
     constexpr int kTaquillasExoticas = 9;
@@ -228,7 +229,7 @@ TEST_F(Cluster, ExactasDesdeTresNodosConSusCombinacionesYSinNumerosRepetidos)
                     ADD_FAILURE() << e.what();
                     return;
                 } catch (const ErrorBD&) {
-                    ++fallas;  // a conflict the retries could not settle: nothing stored
+                    ++fallas;  // un conflicto que los reintentos no pudieron resolver: nada guardado
                 }
             }
         });
@@ -251,10 +252,10 @@ TEST_F(Cluster, ExactasDesdeTresNodosConSusCombinacionesYSinNumerosRepetidos)
     }
 }
 
-// The booth's node dies at the commit of an Exacta, after the cluster took the ticket and
-// before the answer came back. The booth waits for its node and, with it still down, tells
-// the clerk the ticket's number is in doubt; the other nodes hold the ticket whole, and once
-// the node is back its booth sees it there too.
+// El nodo de la taquilla muere en la confirmación de una Exacta, después de que el clúster
+// tomó el boleto y antes de que volviera la respuesta. La taquilla espera a su nodo y, como
+// sigue caído, le dice al taquillero que el número del boleto está en duda; los otros nodos
+// tienen el boleto entero, y cuando el nodo vuelve su taquilla también lo ve ahí.
 TEST_F(Cluster, UnNodoQueMuereEnElCommitDejaElBoletoEnDuda)
 {
     Conexion c = conexionNodo(3);
@@ -316,7 +317,7 @@ TEST_F(Cluster, VeinteTaquillasPaganUnGanadorUnaSolaVez)
                     else
                         ++errores;
                 } catch (const ErrorBD&) {
-                    ++errores;  // told it failed: nothing paid
+                    ++errores;  // se le dijo que falló: nada pagado
                 }
             });
         for (auto& h : hilos)
@@ -324,8 +325,9 @@ TEST_F(Cluster, VeinteTaquillasPaganUnGanadorUnaSolaVez)
         std::printf("cluster: vuelta %d, %d pagado, %d ya pagados, %d fallas\n", vuelta, pagados.load(),
                     yaPagados.load(), errores.load());
         EXPECT_EQ(pagados.load(), 1) << "vuelta " << vuelta;
-        // A payer that lost certification to the winner paid nothing and, on its second
-        // pass, read the ticket paid: every other booth is told so, none of a failure.
+        // Un pagador que perdió la certificación frente al ganador no pagó nada y, en su
+        // segunda pasada, leyó el boleto pagado: a cada una de las otras taquillas se le dice
+        // eso, y a ninguna que hubo una falla.
         EXPECT_EQ(yaPagados.load(), kTaquillas - 1) << "vuelta " << vuelta;
         Conexion c = conexionNodo(3);
         c.ejecutar(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
@@ -344,7 +346,8 @@ TEST_F(Cluster, UnPremioYUnaAnulacionEnDosNodosNuncaSonAmbos)
             Conexion c = conexionNodo(1);
             salida.arrive_and_wait();
             try {
-                // Prized as the results processing does, only while still sold (status 0), then paid.
+                // Premiado como lo hace el proceso de resultados, sólo si sigue vendido (estatus 0), y
+                // luego pagado.
                 const Ejecucion e = c.ejecutar(
                     QStringLiteral("UPDATE ma_principal SET estatus = 1, cobrado = 7 WHERE numero = ? AND estatus = 0"),
                     {v.clave});
@@ -384,9 +387,9 @@ TEST_F(Cluster, UnPremioYUnaAnulacionEnDosNodosNuncaSonAmbos)
     std::printf("cluster: premio contra anulación, %d anulados, %d pagados de 10\n", anulados, pagados);
 }
 
-// A results run on node 1 (the winner corrected from 5 to 4) while a booth on node 2 pays the
-// winners of the first run, one after another: a ticket the booth was told was paid stays
-// paid with what it was paid; the others follow the corrected result.
+// Un proceso de resultados en el nodo 1 (el ganador corregido de 5 a 4) mientras una taquilla
+// del nodo 2 paga los ganadores del primer proceso, uno tras otro: un boleto que a la taquilla
+// se le dijo pagado queda pagado con lo que se pagó; los demás siguen el resultado corregido.
 class ClusterResultados : public ::testing::Test {
 protected:
     void SetUp() override
@@ -417,9 +420,9 @@ TEST_F(ClusterResultados, UnProcesoEnUnNodoMientrasOtroPagaNoCambiaLoPagado)
                 try {
                     pagos[std::size_t(i)] = res::cobrar(c, vendidos[std::size_t(i)]);
                 } catch (const ErrorBD&) {
-                    // told it failed: nothing paid
+                    // se le dijo que falló: nada pagado
                 }
-                // A clerk's pace: the next customer steps up.
+                // El ritmo de un taquillero: pasa el siguiente cliente.
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
         });
@@ -432,7 +435,7 @@ TEST_F(ClusterResultados, UnProcesoEnUnNodoMientrasOtroPagaNoCambiaLoPagado)
                 ProcesarGanadorPlaceShow(c, estado, res::llegadaCarrera("4", "5"), kt::claveCifrado());
                 procesado = true;
             } catch (const ErrorBD& e) {
-                // told it failed: the first result stands whole
+                // se le dijo que falló: el primer resultado queda entero
                 std::printf("cluster: el proceso falló: %s\n", qPrintable(e.mensajeUsuario()));
             }
         });
@@ -469,7 +472,7 @@ TEST_F(Cluster, UnNodoCaeYLosOtrosSiguenVendiendo)
     for (int i = 0; i < kTaquillas; ++i)
         hilos.push_back(std::async(std::launch::async, [i, &ventas, &cerrada] { taquilla(i, ventas, cerrada, 150); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    // Node 3 dies at once, as a machine that loses power.
+    // El nodo 3 muere de golpe, como una máquina que se queda sin corriente.
     ASSERT_TRUE(guion({QStringLiteral("cluster"), QStringLiteral("kill"), QStringLiteral("3")}));
     for (auto& h : hilos)
         h.get();
@@ -478,11 +481,11 @@ TEST_F(Cluster, UnNodoCaeYLosOtrosSiguenVendiendo)
     for (const Venta& v : ventas.vendidas)
         enVivos += v.nodo != 3 ? 1 : 0;
     std::printf("cluster: nodo 3 caído a mitad; %zu vendidos, %d en los nodos vivos\n", ventas.vendidas.size(), enVivos);
-    // The booths of nodes 1 and 2 sold all they tried (50 each, 14 booths).
+    // Las taquillas de los nodos 1 y 2 vendieron todo lo que intentaron (50 cada una, 14 taquillas).
     EXPECT_GE(enVivos, 14 * 150 - ventas.fallas.load());
 
-    // A booth of the dead node is told the connection is lost; once its settings name a live
-    // node it sells again.
+    // A una taquilla del nodo muerto se le dice que la conexión se perdió; cuando sus ajustes
+    // nombran un nodo vivo, vuelve a vender.
     EXPECT_THROW(
         {
             try {

@@ -187,6 +187,24 @@ TEST(TextoDecimal, DecimalesFijos)
     EXPECT_THROW(TextoDecimal(1, -1), std::invalid_argument);
 }
 
+// Los centavos de un monto son los de su texto a dos decimales; un monto en su moneda lleva
+// su signo delante.
+TEST(CentavosDeMonto, ComoSeEscriben)
+{
+    const struct {
+        double valor;
+        qint64 centavos;
+    } casos[] = {{0, 0}, {1234.5, 123450}, {2.675, 268}, {19.125, 1913}, {-0.005, -1}, {-0.001, 0}, {0.1 + 0.2, 30}};
+    for (const auto& c : casos)
+        EXPECT_EQ(CentavosDeMonto(c.valor), c.centavos) << c.valor;
+    EXPECT_THROW(CentavosDeMonto(1e20), std::invalid_argument);
+    EXPECT_THROW(CentavosDeMonto(std::nan("")), std::invalid_argument);
+
+    EXPECT_EQ(TextoMonedaTaquilla(1234.5, ModoMoneda::Dolar), QStringLiteral("$1,234.50"));
+    EXPECT_EQ(TextoMonedaTaquilla(1234.5, ModoMoneda::MonedaNacional), QStringLiteral("Bs 1,234.50"));
+    EXPECT_EQ(TextoMonedaTaquilla(-0.5, ModoMoneda::MonedaNacional), QStringLiteral("Bs -0.50"));
+}
+
 // Un monto de apuesta lleva a lo sumo dos decimales: una décima de centavo no se vende como
 // "$0.00".
 TEST(LeerMontoApuesta, ADosDecimales)

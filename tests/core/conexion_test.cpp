@@ -21,7 +21,7 @@ QString todosLosCodigosLatin1()
 {
     QString s;
     for (int c = 0; c < 256; ++c) {
-        // The five codes Windows-1252 leaves undefined come back as U+0081 and so on.
+        // Los cinco códigos que Windows-1252 deja sin definir vuelven como U+0081, etc.
         static const char16_t cp1252[32] = {0x20AC, 0x81, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                             0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,  0x017D, 0x8F,
                                             0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
@@ -53,7 +53,7 @@ TEST_F(ConexionTest, TextoIdaYVueltaByteAByte)
         ASSERT_EQ(r.filas(), 1) << c.caso;
         EXPECT_EQ(r.valor(0, u"texto").toString(), c.texto) << c.caso;
         EXPECT_EQ(r.valor(0, u"bytes").toLongLong(), c.texto.size()) << c.caso << ": one latin1 byte a character";
-        // The value also matches as a parameter, so seals compare in SQL too.
+        // El valor también coincide como parámetro, así que los sellos se comparan en SQL también.
         const Resultado m = kt::central().consultar(
             QStringLiteral("SELECT COUNT(*) FROM prueba_texto WHERE id = ? AND texto = ?"), {e.nuevaClave, c.texto});
         EXPECT_EQ(m.valor(0, 0).toLongLong(), 1) << c.caso;
@@ -92,7 +92,7 @@ TEST_F(ConexionTest, ResultadoVacioYCerrado)
     EXPECT_THROW(vacio.campo(u"texto"), ErrorBD);
     const Resultado cerrado;
     EXPECT_THROW(cerrado.valor(0, 0), ErrorBD);
-    // Two results at once: nested lookups never disturb each other.
+    // Dos resultados a la vez: las consultas anidadas nunca se estorban.
     kt::central().ejecutar(QStringLiteral("INSERT INTO prueba_texto (cuenta) VALUES (7), (8)"));
     Resultado exterior = kt::central().consultar(QStringLiteral("SELECT cuenta FROM prueba_texto ORDER BY cuenta"));
     qint64 suma = 0;
@@ -135,16 +135,17 @@ TEST_F(ConexionTest, ErroresLleganAlLlamador)
     EXPECT_THROW(mala.abrir(cadena), ErrorBD);
     EXPECT_FALSE(mala.abierta());
     EXPECT_THROW(kt::central().consultar(QStringLiteral("SELEC mal escrito")), ErrorBD);
-    // A closed connection raises until it is opened again.
+    // Una conexión cerrada lanza un error hasta que se vuelve a abrir.
     Conexion otra = kt::nuevaConexion();
     otra.cerrar();
     EXPECT_THROW(otra.consultar(QStringLiteral("SELECT 1")), ErrorBD);
 }
 
-// A stale connection (the server restarted, the session was killed): the first read or the
-// first transaction start outside a transaction reopens and runs again once, so an idle
-// booth's next action works at the first try. A write outside a transaction is never
-// repeated: it fails, writes nothing, and the next call reconnects.
+// Una conexión vencida (el servidor se reinició, se mató la sesión): la primera lectura o
+// el primer inicio de transacción fuera de una transacción reabre y corre otra vez una sola
+// vez, así la siguiente acción de una taquilla inactiva funciona al primer intento. Una
+// escritura fuera de una transacción nunca se repite: falla, no escribe nada, y la siguiente
+// llamada reconecta.
 TEST_F(ConexionTest, ConexionPerdidaSeRecuperaFueraDeTransaccion)
 {
     const auto matar = [](Conexion& c) {
@@ -175,7 +176,8 @@ TEST_F(ConexionTest, ConexionPerdidaSeRecuperaFueraDeTransaccion)
     EXPECT_EQ(victima.consultar(QStringLiteral("SELECT 3")).valor(0, 0).toLongLong(), 3);
 }
 
-// The driver's English text stays in mensaje() (the log); the user's text is Spanish.
+// El texto en inglés del driver queda en mensaje() (la bitácora); el texto para el usuario está
+// en español.
 TEST_F(ConexionTest, ElTextoDelControladorNoLlegaAlUsuario)
 {
     try {
@@ -195,8 +197,8 @@ TEST_F(ConexionTest, ConexionPerdidaDentroDeUnaTransaccionNoGuardaNada)
     Transaccion t(victima);
     victima.ejecutar(QStringLiteral("INSERT INTO prueba_texto (cuenta) VALUES (1)"));
     kt::central().ejecutar(QStringLiteral("KILL ?"), {id});
-    // The work of the lost transaction is gone: neither the next statement nor the
-    // commit may quietly go on in a new connection.
+    // El trabajo de la transacción perdida se fue: ni la sentencia siguiente ni el commit
+    // pueden seguir como si nada en una conexión nueva.
     EXPECT_THROW(victima.ejecutar(QStringLiteral("INSERT INTO prueba_texto (cuenta) VALUES (2)")), ErrorBD);
     EXPECT_THROW(t.confirmar(), ErrorBD);
     EXPECT_EQ(kt::central().consultar(QStringLiteral("SELECT COUNT(*) FROM prueba_texto")).valor(0, 0).toLongLong(), 0);

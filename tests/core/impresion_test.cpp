@@ -288,8 +288,8 @@ TEST_F(ImpresionTest, DestinoQueFallaLanzaErrorImpresion)
             }
             // Un destino que termina en dos puntos ("LPT10:") no lleva otros detrás.
             EXPECT_FALSE(e.mensaje().contains(QStringLiteral("::"))) << e.what();
-            // The system's own English text ("Is a directory", "No such file...") goes to
-            // the log only.
+            // El texto en inglés del propio sistema ("Is a directory", "No such file...") va
+            // sólo a la bitácora.
             for (const char* ingles : {"Is a directory", "No such file", "Permission denied"})
                 EXPECT_FALSE(e.mensaje().contains(QLatin1String(ingles))) << e.what();
         }

@@ -1,6 +1,7 @@
-// The central schema and the demo data: the shapes that positional writers rely on, the
-// conventions every table keeps, the lookup indexes, the re-creation of ma_principal by
-// the day cycle, and the demo rows a new installation starts from.
+// El esquema central y los datos de demostración: las formas de las que dependen quienes
+// escriben por posición, las convenciones que guarda cada tabla, los índices de búsqueda, la
+// nueva creación de ma_principal en el ciclo del día, y las filas de demostración con que
+// arranca una instalación nueva.
 
 #include "core/Cifrado.h"
 #include "core/db/ErrorBD.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-// Readable failure messages for Qt texts.
+// Mensajes de falla legibles para los textos de Qt.
 std::string u8(const QString& s) { return s.toStdString(); }
 std::string u8(const QStringList& l) { return l.join(QLatin1Char(' ')).toStdString(); }
 std::string u8(const QSet<QString>& s)
@@ -32,7 +33,7 @@ std::string u8(const QSet<QString>& s)
     return u8(l);
 }
 
-// --- expected shapes --------------------------------------------------------------------
+// --- formas esperadas -------------------------------------------------------------------
 
 QStringList columnasPrincipal()
 {
@@ -57,9 +58,9 @@ QStringList columnasExoticas()
             QStringLiteral("id_juego")};
 }
 
-// The combination tables: key, racetrack, race (or first and last race of a pick),
-// amount, one horse per position or leg, date, ticket, winner flag, centre, one scratch
-// flag per position or leg, combinations of the ticket.
+// Las tablas de combinaciones: llave, hipódromo, carrera (o primera y última carrera de un
+// pick), monto, un caballo por posición o pata, fecha, boleto, marca de ganador, centro, una
+// marca de retiro por posición o pata, combinaciones del boleto.
 QStringList columnasDetalle(const QString& clave, int posiciones, bool pick)
 {
     QStringList c{clave, QStringLiteral("id_hipodromo")};
@@ -106,7 +107,7 @@ struct Forma {
     QStringList columnas;
 };
 
-// Every table that a writer fills positionally, with its columns in order.
+// Cada tabla que alguien llena por posición, con sus columnas en orden.
 std::vector<Forma> formasPosicionales()
 {
     std::vector<Forma> f{
@@ -161,7 +162,8 @@ std::vector<Forma> formasPosicionales()
     return f;
 }
 
-// Counts that the writers rely on, stated once more independently of the lists above.
+// Cuentas de las que dependen quienes escriben, dichas otra vez sin depender de las listas
+// de arriba.
 const std::map<QString, int> kCuentas{
     {QStringLiteral("grupos"), 4},           {QStringLiteral("usuarios"), 13},
     {QStringLiteral("caballos"), 3},         {QStringLiteral("carreras"), 58},
@@ -190,7 +192,7 @@ QStringList todasLasTablas()
     return t;
 }
 
-// --- reading the catalogue ----------------------------------------------------------------
+// --- lectura del catálogo -----------------------------------------------------------------
 
 QStringList columnasDe(const QString& tabla)
 {
@@ -204,7 +206,7 @@ QStringList columnasDe(const QString& tabla)
     return c;
 }
 
-// Every index of a table as its column list, in index order.
+// Cada índice de una tabla como su lista de columnas, en el orden del índice.
 QList<QStringList> indicesDe(const QString& tabla)
 {
     const Resultado r = kt::central().consultar(
@@ -238,17 +240,17 @@ QString definicion(const QString& tabla)
     return kt::central().consultar(QStringLiteral("SHOW CREATE TABLE `%1`").arg(tabla)).valor(0, 1).toString();
 }
 
-// A value the server accepts for a column of that type, written as text, the way the
-// system's writers put every value in quotes.
-// The row of the vez-th write: numbers and texts differ between writes, so that unique
-// names and keys accept both rows.
+// Un valor que el servidor acepta para una columna de ese tipo, escrito como texto, como el
+// sistema pone entre comillas cada valor que escribe.
+// La fila de la escritura número vez: números y textos cambian de una escritura a otra, para
+// que los nombres y llaves únicos acepten ambas filas.
 QString valorDePrueba(const QString& tipo, int vez = 1)
 {
     if (tipo == QLatin1String("date"))
         return QStringLiteral("2026-12-21");
     if (tipo == QLatin1String("time"))
         return QStringLiteral("10:30:00");
-    return QString::number(6 + vez);  // a number, or a text of one digit
+    return QString::number(6 + vez);  // un número, o un texto de una cifra
 }
 
 class Esquema : public ::testing::Test {
@@ -256,7 +258,7 @@ protected:
     static void SetUpTestSuite() { kt::recrearBase(); }
 };
 
-// --- shapes --------------------------------------------------------------------------------
+// --- formas --------------------------------------------------------------------------------
 
 TEST_F(Esquema, CadaTablaPosicionalTieneSusColumnasEnOrden)
 {
@@ -272,9 +274,9 @@ TEST_F(Esquema, CadaTablaPosicionalTieneSusColumnasEnOrden)
 
 TEST_F(Esquema, LasPosicionesFijasDeCarrerasSonLasDeLaCargaDeCarreras)
 {
-    // The race-card window writes its fields at 2 to 5, 9 and 10, the value 1 at 11, 12,
-    // 43 and 44 and 0 everywhere else: the 1s must land on columns that no statement
-    // reads, so a new runner never opens a race by itself.
+    // La ventana de carga de carreras escribe sus campos en 2 a 5, 9 y 10, el valor 1 en 11,
+    // 12, 43 y 44 y 0 en todas las demás: los 1 deben caer en columnas que ninguna sentencia
+    // lee, así un caballo nuevo nunca abre una carrera por sí solo.
     const QStringList c = columnasDe(QStringLiteral("carreras"));
     ASSERT_EQ(c.size(), 58);
     const std::map<int, QString> fijas{{1, QStringLiteral("id_carrera")}, {2, QStringLiteral("fecha")},
@@ -299,9 +301,9 @@ TEST_F(Esquema, ExistenTodasLasTablasCentralesYNingunaMas)
     EXPECT_EQ(u8(hay), u8(QSet<QString>(esperadas.begin(), esperadas.end())));
 }
 
-// The ticket keys come from two sequences, with INCREMENT BY 0 so that on a cluster each
-// node steps by its auto_increment_increment from its own offset; the key columns take
-// them by default.
+// Las llaves de los boletos salen de dos secuencias, con INCREMENT BY 0 para que en un
+// clúster cada nodo avance de a su auto_increment_increment desde su propio desplazamiento;
+// las columnas llave las toman por omisión.
 TEST_F(Esquema, LasClavesDeLosBoletosVienenDeSusSecuencias)
 {
     const Resultado r = kt::central().consultar(QStringLiteral(
@@ -334,7 +336,7 @@ TEST_F(Esquema, LasClavesDeLosBoletosVienenDeSusSecuencias)
 
 TEST_F(Esquema, CadaTablaEsInnoDBLatin1ConClavePrimaria)
 {
-    // Galera replicates only InnoDB tables with a primary key.
+    // Galera sólo replica tablas InnoDB con llave primaria.
     const Resultado r = kt::central().consultar(QStringLiteral(
         "SELECT t.table_name AS t, t.engine AS e, t.table_collation AS k, "
         "  (SELECT COUNT(*) FROM information_schema.table_constraints c "
@@ -405,7 +407,7 @@ TEST_F(Esquema, MaPrincipalTieneLaDefinicionQueElDiaRecrea)
             EXPECT_EQ(u8(r.valor(i, u"d").toString()), std::string(e.defecto));
         }
     }
-    // The key: the day's sequence, by default (no auto-number).
+    // La llave: la secuencia del día, por omisión (sin autonumeración).
     EXPECT_TRUE(r.valor(0, u"d").toString().contains(QLatin1String("seq_ma_principal")));
     EXPECT_FALSE(r.valor(0, u"x").toString().contains(QLatin1String("auto_increment")));
 
@@ -446,23 +448,23 @@ TEST_F(Esquema, JuegosTraeSusFilas)
     for (const auto& [id, nombre] : juegos)
         wps += nombre == QLatin1String("WPS") ? 1 : 0;
     EXPECT_EQ(wps, 1);
-    // The ticket monitor lists the games in the database's order: WPS first.
+    // El monitor de boletos lista los juegos en el orden de la base: WPS primero.
     EXPECT_EQ(u8(r.valor(0, u"juego").toString()), "WPS");
 }
 
 TEST_F(Esquema, ConfiguracionTraeSuUnicaFila)
 {
-    // Every reader takes the first row of "select * from configuracion": the schema ships
-    // the row with the first business date and every other setting at its default.
+    // Cada lector toma la primera fila de "select * from configuracion": el esquema trae la
+    // fila con la primera fecha de negocio y todos los demás ajustes en su valor por omisión.
     const Resultado r = kt::central().consultar(QStringLiteral("SELECT * FROM configuracion"));
     ASSERT_EQ(r.filas(), 1);
     EXPECT_EQ(r.valor(0, u"fecha").toDate(), QDate(2026, 12, 21));
-    EXPECT_EQ(r.valor(0, u"version").toLongLong(), 0);  // never above 10154: no update offer
+    EXPECT_EQ(r.valor(0, u"version").toLongLong(), 0);  // nunca más de 10154: sin oferta de actualización
     EXPECT_TRUE(r.valor(0, u"web").toString().isEmpty());
     EXPECT_EQ(r.valor(0, u"mora").toLongLong(), 0);
 }
 
-// --- indexes -------------------------------------------------------------------------------
+// --- índices -------------------------------------------------------------------------------
 
 TEST_F(Esquema, LosBoletosSeBuscanPorNumeroCarreraYFecha)
 {
@@ -509,8 +511,9 @@ TEST_F(Esquema, LaBusquedaDeUnBoletoUsaElIndice)
     }
 }
 
-// Login names, centre names, racetrack names and a runner's number in its race are unique in
-// the schema itself, whatever the windows check first (login names compare without case).
+// Los logins, los nombres de centro, los nombres de hipódromo y el número de un caballo en su
+// carrera son únicos en el esquema mismo, revisen lo que revisen antes las ventanas (los
+// logins se comparan sin distinguir mayúsculas).
 TEST_F(Esquema, LosNombresYElCorredorSonUnicos)
 {
     kt::recrearBase();
@@ -533,13 +536,13 @@ TEST_F(Esquema, LosNombresYElCorredorSonUnicos)
         kt::central().ejecutar(QString::fromLatin1(c.primera));
         EXPECT_THROW(kt::central().ejecutar(QString::fromLatin1(c.segunda)), ErrorBD) << c.nombre;
     }
-    // Another race, racetrack or date takes the same number.
+    // Otra carrera, hipódromo o fecha toma el mismo número.
     EXPECT_NO_THROW(kt::central().ejecutar(QStringLiteral(
         "INSERT INTO carreras (fecha, id_hipodromo, carrera, nu_caballo, caballo) VALUES ('2026-12-22', 1, 2, 3, 'A')")));
     kt::recrearBase();
 }
 
-// --- writes ------------------------------------------------------------------------------
+// --- escrituras --------------------------------------------------------------------------
 
 class EscrituraPosicional : public ::testing::Test {
 protected:
@@ -548,7 +551,7 @@ protected:
 
 TEST_F(EscrituraPosicional, CadaTablaAceptaSuFilaSinNombresDeColumna)
 {
-    // Every value between quotes, NULL (0 for usuarios) into the key: the server numbers it.
+    // Cada valor entre comillas, NULL (0 para usuarios) en la llave: el servidor la numera.
     for (const Forma& f : formasPosicionales()) {
         SCOPED_TRACE(f.tabla.toStdString());
         const Resultado tipos = kt::central().consultar(
@@ -559,7 +562,7 @@ TEST_F(EscrituraPosicional, CadaTablaAceptaSuFilaSinNombresDeColumna)
         for (int vez = 1; vez <= 2; ++vez) {
             QStringList marcas;
             QVariantList valores;
-            QString claveDeSecuencia;  // the key column whose default is a sequence, if any
+            QString claveDeSecuencia;  // la columna llave cuyo valor por omisión es una secuencia, si la hay
             for (qsizetype i = 0; i < tipos.filas(); ++i) {
                 if (tipos.valor(i, u"x").toString().contains(QLatin1String("auto_increment"))) {
                     marcas << (f.tabla == QLatin1String("usuarios") ? QStringLiteral("0") : QStringLiteral("NULL"));
@@ -574,7 +577,7 @@ TEST_F(EscrituraPosicional, CadaTablaAceptaSuFilaSinNombresDeColumna)
             const QString insertar =
                 QStringLiteral("INSERT INTO `%1` VALUES (%2)").arg(f.tabla, marcas.join(QLatin1Char(',')));
             if (!claveDeSecuencia.isEmpty()) {
-                // A sequence key: LAST_INSERT_ID() knows nothing of it; RETURNING gives it.
+                // Una llave de secuencia: LAST_INSERT_ID() no sabe de ella; RETURNING la da.
                 Resultado r;
                 ASSERT_NO_THROW(r = kt::central().consultar(insertar + QStringLiteral(" RETURNING `%1`").arg(claveDeSecuencia),
                                                             valores));
@@ -598,9 +601,10 @@ TEST_F(EscrituraPosicional, UnaFilaConUnValorDeMasODeMenosSeRechaza)
     EXPECT_EQ(kt::central().consultar(QStringLiteral("SELECT * FROM grupos")).filas(), 0);
 }
 
-// The day's table re-created twice keeps its shape and its sequence key: a positional insert
-// writes DEFAULT for the key (the sequence numbers it; the numbering restarts with the sale's
-// own function), and NULL is refused rather than taking a number the sequence hands out later.
+// La tabla del día creada de nuevo dos veces conserva su forma y su llave de secuencia: una
+// inserción por posición escribe DEFAULT en la llave (la secuencia la numera; la numeración
+// vuelve a empezar con la función propia de la venta), y NULL se rechaza en vez de tomar un
+// número que la secuencia entregue después.
 TEST_F(EscrituraPosicional, CrearElDiaDosVecesDejaMaPrincipalVaciaYNumeradaPorSuSecuencia)
 {
     const QString antes = definicion(QStringLiteral("ma_principal"));
@@ -617,14 +621,14 @@ TEST_F(EscrituraPosicional, CrearElDiaDosVecesDejaMaPrincipalVaciaYNumeradaPorSu
     EXPECT_EQ(kt::central().consultar(QStringLiteral("SELECT * FROM ma_principal")).filas(), 0);
     const Resultado r = kt::central().consultar(insertar + QStringLiteral(" RETURNING numero"));
     ASSERT_EQ(r.filas(), 1);
-    EXPECT_EQ(r.valor(0, 0).toLongLong(), 3);  // the sequence goes on until the day restarts it
+    EXPECT_EQ(r.valor(0, 0).toLongLong(), 3);  // la secuencia sigue hasta que el día la reinicia
     EXPECT_THROW(kt::central().ejecutar(QStringLiteral("INSERT INTO ma_principal VALUES (NULL") + valores), ErrorBD);
 }
 
 TEST_F(EscrituraPosicional, LosTextosCifradosVuelvenByteAByte)
 {
-    // Seals and passwords can hold any code 0-255. Read from a latin1 column and written
-    // back through the connection, each must keep its exact bytes.
+    // Los sellos y las claves pueden llevar cualquier código 0-255. Leído de una columna
+    // latin1 y escrito de vuelta por la conexión, cada uno debe conservar sus bytes exactos.
     QStringList trozos(3);
     for (int c = 0; c < 256; ++c)
         trozos[c / 100] += QStringLiteral("%1").arg(c, 2, 16, QLatin1Char('0')).toUpper();
@@ -646,7 +650,7 @@ TEST_F(EscrituraPosicional, LosTextosCifradosVuelvenByteAByte)
     }
 }
 
-// --- demo data -----------------------------------------------------------------------------
+// --- datos de demostración -----------------------------------------------------------------
 
 class Demo : public ::testing::Test {
 protected:
@@ -666,7 +670,7 @@ TEST_F(Demo, ConfiguracionTieneUnaSolaFilaConLaFechaDeNegocio)
     const Resultado r = leer("SELECT fecha, hora, version, dias, cab_max, topeboleto FROM configuracion");
     ASSERT_EQ(r.filas(), 1);
     EXPECT_EQ(r.valor(0, u"fecha").toDate(), kt::kDiaDemo);
-    EXPECT_EQ(r.valor(0, u"version").toLongLong(), 10154);  // no update offer
+    EXPECT_EQ(r.valor(0, u"version").toLongLong(), 10154);  // sin oferta de actualización
     EXPECT_GT(r.valor(0, u"dias").toLongLong(), 0);
     EXPECT_GT(r.valor(0, u"cab_max").toLongLong(), 11);
     EXPECT_GT(r.valor(0, u"topeboleto").toDouble(), 0.0);
@@ -739,14 +743,14 @@ TEST_F(Demo, ElProgramaDelDiaEstaAbiertoParaTodosLosJuegos)
         const qint64 carrera = r.valor(i, u"carrera").toLongLong();
         SCOPED_TRACE(QStringLiteral("hipodromo %1 carrera %2").arg(hip).arg(carrera).toStdString());
         ++carrerasPorHipodromo[hip];
-        EXPECT_EQ(carrera, carrerasPorHipodromo[hip]);  // races numbered 1, 2, ... without gaps
+        EXPECT_EQ(carrera, carrerasPorHipodromo[hip]);  // carreras numeradas 1, 2, ... sin huecos
         const qint64 n = r.valor(i, u"n").toLongLong();
         EXPECT_GE(n, 8);
         EXPECT_LE(n, 12);
         EXPECT_EQ(r.valor(i, u"d").toLongLong(), n);
         EXPECT_EQ(r.valor(i, u"primero").toLongLong(), 1);
         EXPECT_EQ(r.valor(i, u"ultimo").toLongLong(), n);
-        EXPECT_EQ(r.valor(i, u"h1").toTime(), r.valor(i, u"h2").toTime());  // one post time per race
+        EXPECT_EQ(r.valor(i, u"h1").toTime(), r.valor(i, u"h2").toTime());  // una hora de salida por carrera
         EXPECT_GT(r.valor(i, u"h1").toTime(), hora);
         EXPECT_EQ(r.valor(i, u"abierta").toLongLong(), 1);
         EXPECT_EQ(r.valor(i, u"marcas").toLongLong(), 0);
@@ -843,7 +847,8 @@ TEST(DemoDelDia, SinDiaLaDemostracionEsDelDiaEnQueSeCarga)
 
 TEST(GuionDemo, NingunaSentenciaSeCortaDentroDeUnLiteral)
 {
-    // The demo script is split at ";" line ends: each part must be one whole statement.
+    // El script de demostración se parte en los ";" de fin de línea: cada parte debe ser una
+    // sentencia entera.
     QFile f(QStringLiteral(KESTO_SOURCE_DIR "/schema/demo.sql"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList sentencias = SentenciasDeGuion(QString::fromUtf8(f.readAll()));

@@ -1,7 +1,7 @@
-// What the central database stores as it was typed: texts in its latin1 columns (which the
-// server holds as Windows-1252) within their widths, and numbers whose shown form reads back
-// as the same value. The rule is checked against the real server, and the column widths the
-// program limits its boxes to against the schema.
+// Lo que la base central guarda tal como se tecleó: textos en sus columnas latin1 (que el
+// servidor tiene como Windows-1252) dentro de sus anchos, y números cuya forma mostrada se
+// lee de vuelta como el mismo valor. La regla se revisa contra el servidor real, y los anchos
+// de columna a los que el programa limita sus cajas, contra el esquema.
 
 #include "support/BaseDePrueba.h"
 
@@ -28,20 +28,20 @@ TEST(ValoresGuardables, TextosSegunElJuegoDeLaBaseYElAncho)
         bool guardable;
     } casos[] = {
         {QStringLiteral("JOSÉ PEÑA"), 45, true},
-        {QStringLiteral("precio 5 €"), 45, true},                  // € is 0x80
-        {QStringLiteral("“casa” ‘mía’ – … ™ Œ Ÿ ž"), 45, true},     // curly quotes and the rest of 0x80-0x9F
-        {QString(QChar(0x81)) + QChar(0x8D) + QChar(0x8F) + QChar(0x90) + QChar(0x9D), 5, true},  // the five undefined
+        {QStringLiteral("precio 5 €"), 45, true},                  // € es 0x80
+        {QStringLiteral("“casa” ‘mía’ – … ™ Œ Ÿ ž"), 45, true},     // comillas tipográficas y el resto de 0x80-0x9F
+        {QString(QChar(0x81)) + QChar(0x8D) + QChar(0x8F) + QChar(0x90) + QChar(0x9D), 5, true},  // los cinco sin definir
         {QStringLiteral("ÿ¡¿ßÆ"), 5, true},
         {QStringLiteral("dos\nlíneas\t"), 20, true},
         {QString(), 0, true},
-        {QString(45, QLatin1Char('x')), 45, true},                 // exactly the width
-        {QString(46, QLatin1Char('x')), 45, false},                // one more
-        {QString(4, QChar(0xE9)), 4, true},                        // accented letters count one each
-        {QStringLiteral("mesa 😀"), 45, false},                    // outside the basic plane
-        {QStringLiteral("Ωmega"), 45, false},                      // Greek
-        {QString(QChar(0x80)), 45, false},                         // a C1 control that is not one of the five
-        {QStringLiteral("µ").toUpper(), 45, false},                // the capital of "µ" is Greek
-        {QString(QChar(0xD83D)), 45, false},                       // a lone surrogate
+        {QString(45, QLatin1Char('x')), 45, true},                 // justo el ancho
+        {QString(46, QLatin1Char('x')), 45, false},                // uno más
+        {QString(4, QChar(0xE9)), 4, true},                        // cada letra acentuada cuenta una
+        {QStringLiteral("mesa 😀"), 45, false},                    // fuera del plano básico
+        {QStringLiteral("Ωmega"), 45, false},                      // griego
+        {QString(QChar(0x80)), 45, false},                         // un control C1 que no es uno de los cinco
+        {QStringLiteral("µ").toUpper(), 45, false},                // la mayúscula de "µ" es griega
+        {QString(QChar(0xD83D)), 45, false},                       // un surrogate suelto
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(u8(c.texto));
@@ -74,15 +74,15 @@ TEST(ValoresGuardables, NumerosQueSeMuestranYSeLeenComoSonGuardables)
         {2.5, true},
         {0.1, true},
         {-1500.75, true},
-        {999999999999999, true},            // 15 digits
-        {99999999999999.9, true},           // 15 significant digits
-        {0.000000000000001, true},          // 1e-15 is written without exponent
+        {999999999999999, true},            // 15 cifras
+        {99999999999999.9, true},           // 15 cifras significativas
+        {0.000000000000001, true},          // 1e-15 se escribe sin exponente
         {1e15, false},                      // "1E+15"
-        {1e20, false},                      // 99999999999999999999 as read
+        {1e20, false},                      // 99999999999999999999 tal como se lee
         {-1e20, false},
         {1e-16, false},                     // "1E-16"
-        {1234567890.1234567, false},        // 17 digits: reads back as 1234567890.12346
-        {0.1 + 0.2, false},                 // 0.30000000000000004 shows as 0.3
+        {1234567890.1234567, false},        // 17 cifras: se lee de vuelta como 1234567890.12346
+        {0.1 + 0.2, false},                 // 0.30000000000000004 se muestra como 0.3
         {std::numeric_limits<double>::infinity(), false},
         {std::numeric_limits<double>::quiet_NaN(), false},
     };
@@ -118,7 +118,7 @@ TEST(ValoresGuardables, EnterosQueCabenEnSuColumna)
                              "ningún cambio."));
 }
 
-// --- against the server ---------------------------------------------------------------------
+// --- contra el servidor ---------------------------------------------------------------------
 
 TEST(ValoresGuardablesEnLaBase, CadaAnchoEsElDeSuColumnaLatin1)
 {
@@ -142,7 +142,7 @@ TEST(ValoresGuardablesEnLaBase, LaBaseGuardaLoQueLaReglaAceptaYRechazaLoDemas)
 {
     Conexion& c = kt::central();
     c.ejecutar(QStringLiteral("CREATE TEMPORARY TABLE textos (t varchar(10) NOT NULL) DEFAULT CHARSET=latin1"));
-    // Every character the rule accepts goes in and comes back as it was.
+    // Cada carácter que la regla acepta entra y vuelve tal como era.
     for (char32_t u = 1; u < 0x3000; ++u) {
         if (u >= 0xD800 && u <= 0xDFFF)
             continue;
@@ -154,8 +154,8 @@ TEST(ValoresGuardablesEnLaBase, LaBaseGuardaLoQueLaReglaAceptaYRechazaLoDemas)
         ASSERT_EQ(c.consultar(QStringLiteral("SELECT t FROM textos")).valor(0, 0).toString(), texto)
             << "U+" << std::hex << static_cast<unsigned>(u);
     }
-    // What it refuses, the server refuses too: too long, or outside the character set, the
-    // same in a comparison as in a write.
+    // Lo que rechaza, el servidor también lo rechaza: demasiado largo, o fuera del juego de
+    // caracteres, igual en una comparación que en una escritura.
     for (const QString& texto : {QString(11, QLatin1Char('a')), QStringLiteral("😀"), QStringLiteral("Ω"),
                                  QString(QChar(0x80)), QString(QChar(0x2028))}) {
         SCOPED_TRACE(u8(texto));

@@ -42,21 +42,21 @@ QStringList textosBase()
 TEST(LecturaAjustes, CadaCampoSegunSuLectura)
 {
     const struct {
-        int campo;  // Text_Datos index
+        int campo;  // índice en Text_Datos
         const char* texto;
-        QVariant esperado;  // invalid: refused
+        QVariant esperado;  // inválido: rechazado
     } casos[] = {
-        {0, "", QVariant(qint64{0})},          // empty duration saves 0
-        {0, "12 dias", QVariant(qint64{12})},  // number followed by a word
-        {5, "", QVariant(qint64{0})},          // empty runner minimum
-        {1, "", QVariant()},                   // empty Valor Ganador refused
+        {0, "", QVariant(qint64{0})},          // la duración vacía guarda 0
+        {0, "12 dias", QVariant(qint64{12})},  // número seguido de una palabra
+        {5, "", QVariant(qint64{0})},          // mínimo de caballos vacío
+        {1, "", QVariant()},                   // Valor Ganador vacío se rechaza
         {1, "dos", QVariant()},
         {1, "2,5", QVariant(2.5)},
-        {8, "-1,5", QVariant(-1.5)},           // negative factor
-        {12, "1.000,5", QVariant()},           // no thousands separator
+        {8, "-1,5", QVariant(-1.5)},           // factor negativo
+        {12, "1.000,5", QVariant()},           // sin separador de miles
         {2, "16", QVariant(qint64{16})},
         {2, "dieciseis", QVariant()},
-        {3, " 0212 555 ", QVariant(QStringLiteral(" 0212 555 "))},  // phone as typed, blanks kept
+        {3, " 0212 555 ", QVariant(QStringLiteral(" 0212 555 "))},  // teléfono tal cual, con sus blancos
     };
     for (const auto& c : casos) {
         QStringList textos = textosBase();
@@ -72,14 +72,14 @@ TEST(LecturaAjustes, CadaCampoSegunSuLectura)
     }
 }
 
-// A setting is refused, naming its field and limit, when its column would not hold it as
-// typed; the leading-number reading of the plain fields stays ("abc" is 0).
+// Un ajuste se rechaza, nombrando su campo y su límite, cuando su columna no lo guardaría tal
+// como se tecleó; la lectura del número inicial de los campos simples se mantiene ("abc" es 0).
 TEST(LecturaAjustes, LoQueSuColumnaNoGuardaTalCualSeNiega)
 {
     const struct {
-        int campo;  // Text_Datos index
+        int campo;  // índice en Text_Datos
         QString texto;
-        const char* mensaje;  // refusal; nullptr: read
+        const char* mensaje;  // rechazo; nullptr: se lee
     } casos[] = {
         {12, QStringLiteral("99999999999999999999"),
          "El campo \"Tope por boleto\" admite números de a lo sumo 15 cifras significativas, menores que "
@@ -158,7 +158,7 @@ TEST_F(AjustesTest, GuardaSoloLoCambiado)
     campo(v, 1)->setText(QStringLiteral("2,5"));
     campo(v, 3)->setText(QStringLiteral(" 0412 "));
     campo(v, 8)->setText(QStringLiteral("-2"));
-    // Another workstation changes a setting this window does not touch: it survives.
+    // Otra estación cambia un ajuste que esta ventana no toca: se conserva.
     kt::central().ejecutar(QStringLiteral("UPDATE configuracion SET dias = 7"));
     v.findChild<QPushButton*>(QStringLiteral("Btn_GuardarGeneral"))->click();
     EXPECT_EQ(guion->ultimo(), kExito);
@@ -201,7 +201,7 @@ TEST_F(AjustesTest, LaVentanaNiegaLoQueLaBaseNoGuardaTalCualYNoGuardaNada)
     const struct {
         int campo;
         QString texto;
-        const char* mensaje;  // start of the refusal; nullptr: saved as typed
+        const char* mensaje;  // comienzo del rechazo; nullptr: se guarda tal como se tecleó
     } casos[] = {
         {12, QStringLiteral("99999999999999999999"), "El campo \"Tope por boleto\" admite números de a lo sumo 15"},
         {9, QStringLiteral("1e20"), "El campo \"Factor 2\" debe ser un número"},
@@ -242,7 +242,7 @@ TEST_F(AjustesTest, OtraEstacionCambioElMismoAjuste)
     EXPECT_TRUE(guion->ultimo().contains(QStringLiteral("Otra estación")));
     const Resultado r = fila();
     EXPECT_DOUBLE_EQ(r.valor(0, u"valor_ganador").toDouble(), 3);
-    EXPECT_EQ(r.valor(0, u"dias").toLongLong(), 30);  // nothing of the save went in
+    EXPECT_EQ(r.valor(0, u"dias").toLongLong(), 30);  // nada de lo guardado entró
 }
 
 TEST_F(AjustesTest, SinNivelDeAdministradorNoGuarda)
@@ -263,7 +263,7 @@ TEST_F(AjustesTest, CerrarRestauraLaVentanaPrincipalYElRegistroLaAbre)
     FijarVentanaPrincipal(&principal);
     QWidget* v = ObtenerVentana(QStringLiteral("Form_ConfiguracionGeneral"));
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(ObtenerVentana(QStringLiteral("Form_ConfiguracionGeneral")), v);  // one instance while open
+    EXPECT_EQ(ObtenerVentana(QStringLiteral("Form_ConfiguracionGeneral")), v);  // una instancia mientras está abierta
     v->show();
     v->findChild<QPushButton*>(QStringLiteral("Btn_Salir"))->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -23,8 +23,8 @@ Resultado totales(qint64 centro, QDate fecha = dia::kHoy)
                                    {centro, fecha});
 }
 
-// Auction rows of one race: each horse's two round prices and buyers; the pot and the
-// house amount held alike on every row of the race.
+// Filas de remate de una carrera: los dos precios por tanda de cada caballo y sus
+// compradores; el pote y el monto de la casa, iguales en cada fila de la carrera.
 void remate(qint64 centro, qint64 carrera, double pote, double montoCasa,
             std::initializer_list<std::tuple<double, const char*, double, const char*>> caballos)
 {
@@ -51,7 +51,7 @@ protected:
 
 TEST(TotalesCentro, CuentasDelDia)
 {
-    // 1000 sold, 1200 in prizes of which 200 still to pay.
+    // 1000 vendidos, 1200 en premios de los cuales 200 siguen por pagar.
     SumasCentro s;
     s.ventaWps = 600;
     s.premiosWps = 700;
@@ -66,7 +66,8 @@ TEST(TotalesCentro, CuentasDelDia)
     EXPECT_DOUBLE_EQ(t.comisionCh, -10);
     EXPECT_DOUBLE_EQ(t.comisionCasa, -6);
 
-    // Auction: 10 % of 1000, less 200 the house bought, plus 150 house amount, less 300 pot.
+    // Remate: 10 % de 1000, menos 200 que compró la casa, más 150 de monto de la casa, menos
+    // 300 de pote.
     SumasCentro r;
     r.remate = 1000;
     r.casaTanda1 = 120;
@@ -74,7 +75,7 @@ TEST(TotalesCentro, CuentasDelDia)
     r.montosCasa = 150;
     r.potes = 300;
     EXPECT_DOUBLE_EQ(CalcularTotalesCentro(r, {5, 3, 10}).montoRemate, -250);
-    r.remate = 0;  // no auction sales: no auction result
+    r.remate = 0;  // sin ventas de remate: sin resultado de remate
     EXPECT_DOUBLE_EQ(CalcularTotalesCentro(r, {5, 3, 10}).montoRemate, 0);
 }
 
@@ -83,7 +84,7 @@ TEST_F(ArchivoTest, GuardaLosDiezParesConSellosYTotales)
     const qint64 wps = dia::venderWps(1, 10, 1, 25);
     dia::venderWps(1, 5);
     dia::venderWps(2, 8, 2, 16);
-    dia::venderWps(1, 99, 0, 0, dia::kAyer);  // another date: not archived
+    dia::venderWps(1, 99, 0, 0, dia::kAyer);  // otra fecha: no se archiva
     const qint64 ext = dia::venderExotica(1, 20, 4, 20);
     dia::combinaciones(2);
 
@@ -96,7 +97,7 @@ TEST_F(ArchivoTest, GuardaLosDiezParesConSellosYTotales)
     EXPECT_EQ(dia::filasDe("map_ventaspasadas", dia::kAyer), 0);
     EXPECT_EQ(r.totales, 2);
 
-    // Every value comes across byte for byte, the seals of both kinds included.
+    // Cada valor pasa byte por byte, incluidos los sellos de ambos tipos.
     const Resultado h = kt::central().consultar(
         QStringLiteral("SELECT * FROM map_ventaspasadas WHERE numero = ? AND fecha = ?"), {wps, dia::kHoy});
     ASSERT_EQ(h.filas(), 1);
@@ -109,13 +110,13 @@ TEST_F(ArchivoTest, GuardaLosDiezParesConSellosYTotales)
     EXPECT_EQ(e.valor(0, 1).toString(), QStringLiteral("L6"));
     EXPECT_EQ(e.valor(0, 2).toString(), QStringLiteral("1-2"));
 
-    // Centre 1: sold 10 + 5 + 20; prizes 25 + 20, all still to pay.
+    // Centro 1: vendido 10 + 5 + 20; premios 25 + 20, todos por pagar.
     const Resultado t1 = totales(1);
     EXPECT_DOUBLE_EQ(t1.valor(0, u"venta").toDouble(), 35);
     EXPECT_DOUBLE_EQ(t1.valor(0, u"cobrado").toDouble(), 0);
     EXPECT_DOUBLE_EQ(t1.valor(0, u"saldo").toDouble(), -10);
     EXPECT_DOUBLE_EQ(t1.valor(0, u"monto_porpagar").toDouble(), 45);
-    // Centre 2: sold 8, paid 16.
+    // Centro 2: vendido 8, pagado 16.
     const Resultado t2 = totales(2);
     EXPECT_DOUBLE_EQ(t2.valor(0, u"cobrado").toDouble(), 16);
     EXPECT_DOUBLE_EQ(t2.valor(0, u"saldo").toDouble(), -8);
@@ -125,12 +126,12 @@ TEST_F(ArchivoTest, GuardaLosDiezParesConSellosYTotales)
 TEST_F(ArchivoTest, TotalesDelRemateConLaPruebaDeLaCasa)
 {
     dia::venderWps(1, 100);
-    // Race 1: pot 300 and house amount 150 on each of three rows, counted once.
+    // Carrera 1: pote 300 y monto de la casa 150 en cada una de tres filas, contados una vez.
     remate(1, 1, 300, 150, {{400, "casa", 100, "Pedro"}, {300, "Casa", 80, "CASA"}, {200, "999", 0, ""}});
-    // Race 2: the same pot again (another race: counted again); buyers that only look
-    // like the house.
+    // Carrera 2: el mismo pote otra vez (otra carrera: se cuenta otra vez); compradores que
+    // sólo parecen la casa.
     remate(1, 2, 300, 0, {{50, "casa ", 20, "CASA1"}, {30, "cAsA", 0, ""}});
-    // Centre 2 has auction rows but no ticket sales: no row.
+    // El centro 2 tiene filas de remate pero ninguna venta de boletos: ninguna fila.
     remate(2, 1, 10, 0, {{100, "casa", 0, ""}});
 
     EXPECT_EQ(GuardarTotalesCentros(kt::central(), dia::kHoy), 1);
@@ -145,7 +146,7 @@ TEST_F(ArchivoTest, RepetirPoneAlDiaLoPagadoYNoDuplica)
     const qint64 n = dia::venderWps(1, 10, 1, 40);
     dia::venderWps(1, 10);
     ArchivarDia(kt::central(), dia::kHoy);
-    // Paid at the booth after the archive, and a ticket sold late.
+    // Pagado en la taquilla después del archivo, y un boleto vendido tarde.
     kt::central().ejecutar(QStringLiteral("UPDATE ma_principal SET estatus = 2, fecha_cobro = '2026-12-21' WHERE numero = ?"),
                            {n});
     dia::venderWps(1, 7);
@@ -157,7 +158,8 @@ TEST_F(ArchivoTest, RepetirPoneAlDiaLoPagadoYNoDuplica)
     EXPECT_EQ(par(r, 0).alDia, 1);
     EXPECT_EQ(dia::filasDe("map_ventaspasadas"), 3);
     EXPECT_EQ(dia::contar(QStringLiteral("SELECT estatus FROM map_ventaspasadas WHERE numero = ?"), {n}), 2);
-    // The totals are recomputed: the prize moved from to-pay to paid, the late sale counts.
+    // Los totales se vuelven a calcular: el premio pasó de por pagar a pagado, la venta tardía
+    // cuenta.
     EXPECT_EQ(dia::contar(QStringLiteral("SELECT COUNT(*) FROM ventas_general")), 1);
     EXPECT_DOUBLE_EQ(totales(1).valor(0, u"venta").toDouble(), 27);
     EXPECT_DOUBLE_EQ(totales(1).valor(0, u"cobrado").toDouble(), 40);
@@ -250,7 +252,7 @@ TEST_F(ArchivoTest, VentanaConfirmaConLaFechaYLaClave)
     dia::venderWps(1, 10);
     GuionDeDialogos guion;
     Form_ConfiguracionGeneral v;
-    // The date is re-read when the button is pressed, not taken from the window's opening.
+    // La fecha se vuelve a leer al pulsar el botón, no se toma de cuando se abrió la ventana.
     kt::central().ejecutar(QStringLiteral("UPDATE configuracion SET fecha = ?"), {dia::kAyer});
     dia::venderWps(1, 3, 0, 0, dia::kAyer);
 
@@ -263,10 +265,10 @@ TEST_F(ArchivoTest, VentanaConfirmaConLaFechaYLaClave)
 
     guion->limpiar();
     guion->responder(true);
-    guion->escribir(QStringLiteral("gu4rd4"));  // letter case counts
+    guion->escribir(QStringLiteral("gu4rd4"));  // las mayúsculas cuentan
     v.Command2_Click();
     EXPECT_EQ(dia::filasDe("map_ventaspasadas", dia::kAyer), 0);
-    EXPECT_EQ(guion->mostrados.size(), 2);  // the question and the key, no message
+    EXPECT_EQ(guion->mostrados.size(), 2);  // la pregunta y la clave, ningún mensaje
 
     guion->responder(true);
     guion->escribir(dia::kClaveGuardar);
@@ -275,7 +277,7 @@ TEST_F(ArchivoTest, VentanaConfirmaConLaFechaYLaClave)
     EXPECT_EQ(dia::filasDe("map_ventaspasadas", dia::kAyer), 1);
     EXPECT_EQ(dia::filasDe("map_ventaspasadas"), 0);
 
-    // With a race of that date open, it refuses before asking.
+    // Con una carrera de esa fecha abierta, se niega antes de preguntar.
     guion->limpiar();
     dia::crearCarrera(1, 1, QTime(12, 0), dia::kAyer);
     v.Command2_Click();

@@ -59,7 +59,7 @@ protected:
         dia::crearCarrera(1, 2, QTime(14, 58, 30));
         dia::crearCarrera(1, 3, QTime(15, 30, 0));
         dia::crearCarrera(2, 1, QTime(15, 0, 0));
-        dia::crearCarrera(1, 1, QTime(8, 0, 0), dia::kAyer);  // another date, long past
+        dia::crearCarrera(1, 1, QTime(8, 0, 0), dia::kAyer);  // otra fecha, ya muy pasada
     }
 };
 
@@ -70,23 +70,23 @@ TEST_F(CerradorTest, BarridoEnElLimiteDelMinuto)
     EXPECT_TRUE(abierta(1, 1));
 
     dia::fijarHora(QTime(14, 59, 0));
-    EXPECT_EQ(CerrarCarrerasVencidas(kt::central()), 8);  // races 1 and 2, four runners each
+    EXPECT_EQ(CerrarCarrerasVencidas(kt::central()), 8);  // carreras 1 y 2, cuatro caballos cada una
     EXPECT_TRUE(todoCerrado(1, 1));
-    EXPECT_TRUE(todoCerrado(1, 2));  // posted at 14:58:30
+    EXPECT_TRUE(todoCerrado(1, 2));  // con salida a las 14:58:30
     EXPECT_TRUE(abierta(1, 3));
     EXPECT_TRUE(abierta(2, 1));
-    EXPECT_TRUE(abierta(1, 1, dia::kAyer));  // other dates untouched
+    EXPECT_TRUE(abierta(1, 1, dia::kAyer));  // las otras fechas quedan intactas
 }
 
 TEST_F(CerradorTest, BarridoCierraCualquierJuegoAbierto)
 {
-    // Only a pick flag is still open: the race still gets closed for every game.
+    // Sólo una marca de pick sigue abierta: igual la carrera se cierra para cada juego.
     kt::central().ejecutar(QStringLiteral("UPDATE carreras SET venta = 0, venta_rm = 0, ventap2 = 0, ventap4 = 0, "
                                           "ventap5 = 0, ventap6 = 0 WHERE carrera = 1 AND id_hipodromo = 1"));
     dia::fijarHora(QTime(15, 0, 0));
     CerrarCarrerasVencidas(kt::central());
     EXPECT_EQ(banderas(1, 1).p3, 0);
-    EXPECT_TRUE(abierta(2, 1));  // 15:00 is not before 15:00
+    EXPECT_TRUE(abierta(2, 1));  // 15:00 no es antes de 15:00
 }
 
 TEST_F(CerradorTest, VentanaTickCierraYMuestraTodas)
@@ -97,11 +97,11 @@ TEST_F(CerradorTest, VentanaTickCierraYMuestraTodas)
     EXPECT_TRUE(v.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
     dia::fijarHora(QTime(9, 0));
     v.Timer1_Timer();
-    EXPECT_EQ(grid->model()->rowCount(), 0);  // nothing closed: grid left alone
+    EXPECT_EQ(grid->model()->rowCount(), 0);  // nada cerrado: la rejilla no se toca
     dia::fijarHora(QTime(14, 59, 10));
     v.Timer1_Timer();
     EXPECT_FALSE(abierta(1, 1));
-    EXPECT_EQ(grid->model()->rowCount(), 4);  // every race of the day
+    EXPECT_EQ(grid->model()->rowCount(), 4);  // todas las carreras del día
     EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral(" HIPODROMO "));
     EXPECT_EQ(grid->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral(" E. "));
     EXPECT_TRUE(guion->mostrados.isEmpty());
@@ -115,7 +115,7 @@ TEST_F(CerradorTest, InterruptorDelCierreAutomatico)
     v.Frame_Cerrador_Click();
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(marco->palette().color(QPalette::Window), QColor(255, 0, 0));
-    // "Verificar Cierre" still closes overdue races with the timer off.
+    // "Verificar Cierre" igual cierra las carreras vencidas con el reloj apagado.
     dia::fijarHora(QTime(15, 1));
     v.findChild<QPushButton*>(QStringLiteral("Command5"))->click();
     EXPECT_FALSE(abierta(2, 1));
@@ -142,7 +142,7 @@ TEST_F(CerradorTest, ListasPorHipodromoYEstado)
             << c.hipodromo << " " << static_cast<int>(c.lista);
     const Resultado abiertas = ListarCarreras(kt::central(), ListaCarreras::Abiertas, QStringLiteral("GULFSTREAM PARK"));
     EXPECT_EQ(abiertas.columnas(), 5);
-    EXPECT_EQ(abiertas.valor(0, 1).toLongLong(), 1);  // by post time
+    EXPECT_EQ(abiertas.valor(0, 1).toLongLong(), 1);  // por hora de salida
     EXPECT_EQ(HipodromosDelDia(kt::central()), (QStringList{QStringLiteral("AQUEDUCT"), QStringLiteral("GULFSTREAM PARK")}));
     EXPECT_EQ(CarrerasAbiertasDe(kt::central(), QStringLiteral("GULFSTREAM PARK")),
               (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
@@ -174,14 +174,14 @@ TEST_F(CerradorTest, CerrarYAbrirUnaCarreraAMano)
         v.findChild<QPushButton*>(QLatin1String(p.boton))->click();
         EXPECT_EQ(guion->ultimo(), QString::fromUtf8(p.mensaje)) << p.texto << " " << p.boton;
     }
-    // Reopening opens win/place/show and exotics, the auction and Pick 2 only.
+    // Reabrir abre sólo ganador/place/show y exóticas, el remate y Pick 2.
     const Banderas b = banderas(1, 3);
     EXPECT_EQ(b.venta, 1);
     EXPECT_EQ(b.venta_rm, 1);
     EXPECT_EQ(b.p2, 1);
     EXPECT_EQ(b.p4, 0);
 
-    // A racetrack name that is not one: nothing happens and nothing is shown.
+    // Un nombre de hipódromo que no es ninguno: no pasa nada y no se muestra nada.
     guion->limpiar();
     hip->setEditText(QStringLiteral("TODOS"));
     carrera->setEditText(QStringLiteral("1"));
@@ -219,30 +219,30 @@ TEST_F(CerradorTest, DesplazarHorasYMinutosParaLaProxima)
     v.Btn_Minutes_Click(0);
     EXPECT_EQ(hora(1, 1), QTime(15, 3));
     EXPECT_EQ(hora(1, 2), QTime(14, 58, 30));
-    EXPECT_EQ(minutos->text(), QStringLiteral("10"));  // next post time 14:58:30 at 14:48
+    EXPECT_EQ(minutos->text(), QStringLiteral("10"));  // próxima salida a las 14:58:30, siendo las 14:48
 
     carrera->setEditText(QStringLiteral("Todas"));
     v.Btn_Minutes_Click(1);
     EXPECT_EQ(hora(1, 1), QTime(14, 58));
     EXPECT_EQ(hora(1, 2), QTime(14, 53, 30));
     EXPECT_EQ(hora(1, 3), QTime(15, 25));
-    EXPECT_EQ(hora(2, 1), QTime(15, 0));  // other racetrack unmoved
+    EXPECT_EQ(hora(2, 1), QTime(15, 0));  // el otro hipódromo no se mueve
 
-    // "TODAS" in capitals is not "Todas": nothing moves and the failure is shown.
+    // "TODAS" en mayúsculas no es "Todas": nada se mueve y se muestra la falla.
     guion->limpiar();
     carrera->setEditText(QStringLiteral("TODAS"));
     v.Btn_Minutes_Click(0);
     EXPECT_EQ(guion->ultimo(), QStringLiteral("Error actualizando la carrera:  "));
     EXPECT_EQ(hora(1, 1), QTime(14, 58));
 
-    // A shift past midnight moves nothing, not even the races before it.
+    // Un corrimiento que pasa de la medianoche no mueve nada, ni siquiera las carreras anteriores.
     tiempo->setEditText(QStringLiteral("59"));
     kt::central().ejecutar(QStringLiteral("UPDATE carreras SET hora = '23:30:00' WHERE id_hipodromo = 1 AND carrera = 3"));
     carrera->setEditText(QStringLiteral("Todas"));
     v.Btn_Minutes_Click(0);
     EXPECT_EQ(guion->ultimo(), QStringLiteral("Error actualizando la carrera: 3 "));
     EXPECT_EQ(hora(1, 1), QTime(14, 58));
-    // The largest whole number of minutes, either way, moves nothing either.
+    // El mayor número entero de minutos, en cualquier sentido, tampoco mueve nada.
     for (const int boton : {0, 1}) {
         guion->limpiar();
         tiempo->setEditText(QStringLiteral("2147483647"));
@@ -251,7 +251,8 @@ TEST_F(CerradorTest, DesplazarHorasYMinutosParaLaProxima)
         EXPECT_EQ(hora(1, 1), QTime(14, 58));
     }
 
-    // Closed races are not moved; minutes to post go negative once it has passed.
+    // Las carreras cerradas no se mueven; los minutos para la salida se vuelven negativos una
+    // vez que pasó.
     dia::fijarHora(QTime(15, 3));
     kt::central().ejecutar(QStringLiteral("UPDATE carreras SET venta = 0 WHERE id_hipodromo = 1 AND carrera <> 1"));
     EXPECT_EQ(MinutosProximaCarrera(kt::central(), 1), -5);

@@ -1,6 +1,7 @@
-// The day as an administrator runs it on the demo data: sales and payments, the closer
-// closing a race at its post time and the rest by hand, the archive, a new date, a new
-// day, and a clerk paying a past-day winner from the history.
+// El día tal como lo lleva un administrador sobre los datos de demostración: ventas y cobros,
+// el cerrador cerrando una carrera a su hora de salida y el resto a mano, el archivo, una
+// fecha nueva, un día nuevo, y un taquillero pagando desde la historia un ganador de un día
+// pasado.
 
 #include "dia_datos.h"
 #include "sale/cobro_datos.h"
@@ -41,7 +42,8 @@ TEST(CicloDelDia, DeLaVentaAlCobroDesdeElHistorico)
     SesionActual().NivelActual = QStringLiteral("Administrador");
     const ContextoTaquilla taquilla{cobro::kUsuario, cobro::kCentro, kt::claveCifrado()};
 
-    // The day's sales: a winner left to pay, a winner paid at the booth, a loser, an exotic.
+    // Las ventas del día: un ganador que queda por pagar, un ganador pagado en la taquilla, un
+    // perdedor, un exótico.
     cobro::Directa d;
     d.carrera = 1;
     d.caballo = 5;
@@ -59,7 +61,7 @@ TEST(CicloDelDia, DeLaVentaAlCobroDesdeElHistorico)
     ASSERT_TRUE(PagarBoleto(kt::central(), *enTaquilla.boleto, cobro::kUsuario).pagado);
 
     GuionDeDialogos guion;
-    // "Control de Carreras": race 1 of GULFSTREAM PARK is posted at 12:20.
+    // "Control de Carreras": la carrera 1 de GULFSTREAM PARK queda con salida a las 12:20.
     {
         Form_CerradorExpres cerrador;
         dia::fijarHora(QTime(12, 20, 59));
@@ -69,7 +71,7 @@ TEST(CicloDelDia, DeLaVentaAlCobroDesdeElHistorico)
         cerrador.Timer1_Timer();
         EXPECT_FALSE(carreraAbierta(1, 1));
         EXPECT_TRUE(carreraAbierta(1, 2));
-        // The races of the afternoon are closed at once with the clock past their post times.
+        // Las carreras de la tarde se cierran de una vez con el reloj pasado de sus horas de salida.
         dia::fijarHora(QTime(23, 59));
         cerrador.findChild<QPushButton*>(QStringLiteral("Command5"))->click();
         EXPECT_EQ(dia::contar(QStringLiteral("SELECT COUNT(*) FROM carreras WHERE venta = 1 OR venta_rm = 1 OR "
@@ -77,7 +79,7 @@ TEST(CicloDelDia, DeLaVentaAlCobroDesdeElHistorico)
                   0);
     }
 
-    // "Configuración": archive the day, move the date, create the new day.
+    // "Configuración": archivar el día, pasar la fecha, crear el día nuevo.
     {
         Form_ConfiguracionGeneral v;
         guion->responder(true);
@@ -100,12 +102,12 @@ TEST(CicloDelDia, DeLaVentaAlCobroDesdeElHistorico)
     }
     EXPECT_EQ(dia::contar(QStringLiteral("SELECT COUNT(*) FROM ma_principal")), 0);
 
-    // Next day: the clerk pays yesterday's winner from the history, once.
+    // Al día siguiente: el taquillero paga desde la historia el ganador de ayer, una sola vez.
     const ResultadoBusqueda ayer = BuscarBoletoCobro(kt::central(), porPagar.numero, taquilla);
     ASSERT_EQ(ayer.respuesta, RespuestaCobro::Ganador);
     ASSERT_TRUE(PagarBoleto(kt::central(), *ayer.boleto, cobro::kUsuario).pagado);
     EXPECT_EQ(BuscarBoletoCobro(kt::central(), porPagar.numero, taquilla).respuesta, RespuestaCobro::YaPagado);
-    // The one paid at the booth before the archive is not payable again.
+    // El que se pagó en la taquilla antes del archivo no se puede volver a pagar.
     EXPECT_EQ(BuscarBoletoCobro(kt::central(), pagado.numero, taquilla).respuesta, RespuestaCobro::YaPagado);
     const Resultado totales = kt::central().consultar(
         QStringLiteral("SELECT cobrado, monto_porpagar FROM ventas_general WHERE id_ch = 1 AND fecha = ?"), {dia::kHoy});

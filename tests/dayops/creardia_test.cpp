@@ -38,7 +38,7 @@ protected:
         kt::central().ejecutar(QStringLiteral("UPDATE hipodromos SET estatus = 0 WHERE id_hipodromo = 2"));
     }
 
-    // Archive the day, then move the business date on, as the administrator does.
+    // Archiva el día y luego pasa la fecha de negocio, como lo hace el administrador.
     static void guardarYPasarDia()
     {
         ASSERT_TRUE(ArchivarDia(kt::central(), dia::kHoy).completo());
@@ -55,17 +55,17 @@ TEST_F(CrearDiaTest, VaciaLasTablasYEmpiezaLaNumeracionEnUno)
     ASSERT_TRUE(r.creado) << r.motivo.toStdString();
     EXPECT_EQ(filasTrabajo(), 0);
     EXPECT_EQ(dia::contar(QStringLiteral("SELECT MIN(estatus) FROM hipodromos")), 1);
-    EXPECT_EQ(dia::filasDe("map_ventaspasadas"), 2);  // history untouched
+    EXPECT_EQ(dia::filasDe("map_ventaspasadas"), 2);  // la historia queda intacta
     EXPECT_EQ(dia::filasDe("ventas_general"), 2);
-    // Win/place/show numbering starts at 1; exotic numbering goes on.
+    // La numeración de ganador/place/show empieza en 1; la de exóticas sigue.
     EXPECT_EQ(dia::venderWps(1, 2, 0, 0, dia::kHoy.addDays(1)), 1);
     EXPECT_GT(dia::venderExotica(1, 2, 0, 0, dia::kHoy.addDays(1)), ultimaExotica_);
-    // The project's indexes stay (the table is emptied, not dropped).
+    // Los índices del proyecto se quedan (la tabla se vacía, no se borra).
     EXPECT_GT(dia::contar(QStringLiteral("SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema = "
                                          "DATABASE() AND table_name = 'ma_principal' AND index_name = 'idx_centro'")),
               0);
 
-    // Creating it twice leaves the same state (the trial tickets above removed first).
+    // Crearlo dos veces deja el mismo estado (quitando antes los boletos de prueba de arriba).
     kt::central().ejecutar(QStringLiteral("DELETE FROM ma_principal"));
     kt::central().ejecutar(QStringLiteral("DELETE FROM ma_exoticas"));
     ASSERT_TRUE(CrearDia(kt::central()).creado);
@@ -144,7 +144,7 @@ TEST_F(CrearDiaTest, VentanaPideConfirmacionYClaveExacta)
         if (s.si)
             guion->escribir(s.clave);
         v.Command1_Click();
-        EXPECT_EQ(guion->mostrados.size(), s.si ? 2 : 1);  // only the question and the key box
+        EXPECT_EQ(guion->mostrados.size(), s.si ? 2 : 1);  // sólo la pregunta y la caja de la clave
         EXPECT_GT(filasTrabajo(), 0);
     }
     EXPECT_EQ(guion->mostrados.front().texto, QStringLiteral(" ¿Esta usted seguro de querer crear el día?"));

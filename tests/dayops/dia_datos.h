@@ -1,7 +1,8 @@
 #pragma once
 
-// A small day for the day-operation tests: the settings row, two centres, two racetracks,
-// races with post times, and tickets of every kind inserted the way the sale leaves them.
+// Un día pequeño para las pruebas de las operaciones del día: la fila de ajustes, dos
+// centros, dos hipódromos, carreras con hora de salida, y boletos de todos los tipos
+// insertados como los deja la venta.
 
 #include "core/Instalacion.h"
 #include "support/BaseDePrueba.h"
@@ -44,8 +45,8 @@ inline void fijarHora(QTime hora)
     kt::central().ejecutar(QStringLiteral("UPDATE configuracion SET hora = ?"), {hora});
 }
 
-// The settings row, centres 1 (por_ch 5, por_casa 3, por_remate 10) and 2, racetracks 1
-// and 2, and the three day keys of the installation.
+// La fila de ajustes, los centros 1 (por_ch 5, por_casa 3, por_remate 10) y 2, los hipódromos
+// 1 y 2, y las tres claves del día de la instalación.
 inline void prepararDia(QDate fecha = kHoy, QTime hora = QTime(9, 0))
 {
     vaciarTablas();
@@ -64,7 +65,8 @@ inline void prepararDia(QDate fecha = kHoy, QTime hora = QTime(9, 0))
     InstalacionActual().ClaveBorrarVentas = kClaveBorrar;
 }
 
-// A race of four runners with the given post time, every game open unless told.
+// Una carrera de cuatro caballos con la hora de salida dada, con todos los juegos abiertos
+// salvo que se diga otra cosa.
 inline void crearCarrera(qint64 hipodromo, qint64 carrera, QTime hora, QDate fecha = kHoy, int abierta = 1)
 {
     for (int c = 1; c <= 4; ++c)
@@ -82,7 +84,7 @@ inline void cerrarTodo()
                                           "ventap4 = 0, ventap5 = 0, ventap6 = 0"));
 }
 
-// A win/place/show ticket; gives its numero.
+// Un boleto de ganador/place/show; devuelve su numero.
 inline qint64 venderWps(qint64 centro, double win, int estatus = 0, double cobrado = 0, QDate fecha = kHoy,
                         const QString& sello = QStringLiteral("S\x01\x02llo'\\"))
 {
@@ -95,7 +97,7 @@ inline qint64 venderWps(qint64 centro, double win, int estatus = 0, double cobra
         .toLongLong();
 }
 
-// An exotic ticket with its seals; gives its id_exotica.
+// Un boleto exótico con sus sellos; devuelve su id_exotica.
 inline qint64 venderExotica(qint64 centro, double monto, int estatus = 0, double cobrado = 0, QDate fecha = kHoy)
 {
     return kt::central()
@@ -108,7 +110,7 @@ inline qint64 venderExotica(qint64 centro, double monto, int estatus = 0, double
         .toLongLong();
 }
 
-// Combination rows of each detail and pick table.
+// Filas de combinación de cada tabla de detalle y de pick.
 inline void combinaciones(int cada, QDate fecha = kHoy)
 {
     for (int i = 0; i < cada; ++i) {

@@ -33,7 +33,7 @@ TEST(ColoresIndicador, TresColores)
     EXPECT_EQ(ColorHistoria(0, 5), ColorIndicador::Rojo);
     EXPECT_EQ(ColorHistoria(5, 5), ColorIndicador::Verde);
     EXPECT_EQ(ColorHistoria(5, 10), ColorIndicador::Naranja);
-    EXPECT_EQ(ColorHistoria(3, 0), ColorIndicador::Naranja);  // archived, working rows gone
+    EXPECT_EQ(ColorHistoria(3, 0), ColorIndicador::Naranja);  // archivado, sin filas de trabajo
     EXPECT_EQ(ColorTrabajo(0), ColorIndicador::Rojo);
     EXPECT_EQ(ColorTrabajo(1), ColorIndicador::Verde);
     EXPECT_EQ(ColorDe(ColorIndicador::Naranja), kNaranja);
@@ -66,7 +66,7 @@ TEST_F(EstadoBorradoTest, IndicadoresDelPanel)
         EXPECT_EQ(color(v, "Frame_Juegos2", 10), kRojo);
     }
     ASSERT_TRUE(ArchivarDia(kt::central(), dia::kHoy).completo());
-    dia::venderWps(1, 7);  // sold after the archive
+    dia::venderWps(1, 7);  // vendido después del archivo
     Form_ConfiguracionGeneral v;
     EXPECT_EQ(color(v, "Frame_Juegos2", 0), kNaranja);
     EXPECT_EQ(marco(v, "Frame_Juegos2", 0)->toolTip(), QStringLiteral("2"));
@@ -74,7 +74,7 @@ TEST_F(EstadoBorradoTest, IndicadoresDelPanel)
         EXPECT_EQ(color(v, "Frame_Juegos2", fila), kVerde) << fila;
     EXPECT_EQ(color(v, "Frame_Juegos2", 10), kVerde);
     EXPECT_EQ(marco(v, "Frame_Juegos2", 10)->toolTip(), QStringLiteral("1"));
-    // The check counts the date read at opening, not the picker's.
+    // La revisión cuenta la fecha leída al abrir, no la del selector.
     kt::central().ejecutar(QStringLiteral("UPDATE configuracion SET fecha = ?"), {dia::kAyer});
     v.VerficarVentas();
     EXPECT_EQ(color(v, "Frame_Juegos2", 0), kNaranja);
@@ -88,14 +88,14 @@ TEST_F(EstadoBorradoTest, BorrarUnParYLosTotales)
 
     EXPECT_TRUE(BorrarArchivo(kt::central(), 2, dia::kHoy).borrado);
     EXPECT_EQ(dia::filasDe("ma_pks2_old"), 0);
-    EXPECT_EQ(dia::filasDe("ma_pks2_old", dia::kAyer), 1);  // other dates stay
-    EXPECT_EQ(dia::filasDe("ma_pks3_old"), 1);              // other tables stay
+    EXPECT_EQ(dia::filasDe("ma_pks2_old", dia::kAyer), 1);  // las otras fechas se quedan
+    EXPECT_EQ(dia::filasDe("ma_pks3_old"), 1);              // las otras tablas se quedan
     EXPECT_TRUE(BorrarArchivo(kt::central(), 10, dia::kHoy).borrado);
     EXPECT_EQ(dia::filasDe("ventas_general"), 0);
-    // Deleting what holds no rows still succeeds.
+    // Borrar lo que no tiene filas igual sale bien.
     EXPECT_TRUE(BorrarArchivo(kt::central(), 2, dia::kHoy).borrado);
 
-    // Once the working rows are gone, the archive is the only copy: refused.
+    // Cuando ya no están las filas de trabajo, el archivo es la única copia: se niega.
     kt::central().ejecutar(QStringLiteral("DELETE FROM ma_pks3"));
     const ResultadoBorrado r = BorrarArchivo(kt::central(), 3, dia::kHoy);
     EXPECT_FALSE(r.borrado);
@@ -117,10 +117,11 @@ TEST_F(EstadoBorradoTest, Command3BorraLosDosHistoricosOninguno)
     guion->responder(true);
     guion->escribir(QStringLiteral(" 54321"));
     v.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
-    EXPECT_EQ(guion->mostrados.size(), 2);  // wrong key: silent
+    EXPECT_EQ(guion->mostrados.size(), 2);  // clave errada: en silencio
     EXPECT_EQ(dia::filasDe("map_ventaspasadas"), 2);
 
-    // The win/place/show working rows are gone: neither archive is deleted.
+    // Las filas de trabajo de ganador/place/show ya no están: no se borra ninguno de los dos
+    // archivos.
     kt::central().ejecutar(QStringLiteral("DELETE FROM ma_principal"));
     guion->limpiar();
     guion->responder(true);
@@ -138,9 +139,9 @@ TEST_F(EstadoBorradoTest, Command3BorraLosDosHistoricosOninguno)
     EXPECT_EQ(guion->ultimo(), kBorrado);
     EXPECT_EQ(dia::filasDe("maex_ventaspasadas"), 0);
     EXPECT_EQ(dia::filasDe("map_ventaspasadas"), 0);
-    EXPECT_EQ(dia::filasDe("ma_pks2_old"), 1);       // the detail archives stay
-    EXPECT_EQ(dia::filasDe("ventas_general"), 1);    // and the day totals
-    EXPECT_EQ(color(v, "Frame_Juegos2", 0), kVerde);  // the panel is not repainted
+    EXPECT_EQ(dia::filasDe("ma_pks2_old"), 1);       // los archivos de detalle se quedan
+    EXPECT_EQ(dia::filasDe("ventas_general"), 1);    // y los totales del día
+    EXPECT_EQ(color(v, "Frame_Juegos2", 0), kVerde);  // el panel no se vuelve a pintar
 
     guion->responder(true);
     guion->escribir(dia::kClaveBorrar);

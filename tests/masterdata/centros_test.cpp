@@ -157,7 +157,7 @@ TEST_F(CentrosTest, AlAbrirMuestraLaListaYElEstadoInicial)
         EXPECT_EQ(m->headerData(c, Qt::Horizontal).toString(), QString::fromUtf8(encabezados[c])) << c;
     EXPECT_TRUE(rejilla(v)->isColumnHidden(0));
     EXPECT_GE(rejilla(v)->columnWidth(1), 2500 / 15);
-    // " F.INGRESO " and its dates are read whole at the grid's font.
+    // " F.INGRESO " y sus fechas se leen enteros con la letra de la rejilla.
     EXPECT_GE(rejilla(v)->columnWidth(4), rejilla(v)->horizontalHeader()->sectionSizeHint(4));
     EXPECT_GE(rejilla(v)->columnWidth(4), 1000 / 15);
     EXPECT_EQ(m->data(m->index(0, 1)).toString(), QStringLiteral("BOLIVAR")) << "por nombre";
@@ -290,17 +290,17 @@ TEST_F(CentrosTest, LosMontosQueNoSonNumerosSeNieganConSuCampoYNoSeGuardaNada)
     EXPECT_EQ(centroPorId(1).valor(0, u"apuesta_maxwin").toDouble(), 500.0);
 }
 
-// What the database would not store as typed is refused naming the box and its limit,
-// before anything is written or even looked up: an emoji, a text longer than its column
-// (the e-mail box takes 255 characters, its column 100), an amount that would read back as
-// another number. The Windows-1252 signs and a text of exactly the column's width are kept.
+// Lo que la base no guardaría tal como se tecleó se rechaza nombrando la caja y su límite,
+// antes de escribir o siquiera buscar nada: un emoji, un texto más largo que su columna (la
+// caja del correo toma 255 caracteres, su columna 100), un monto que se leería de vuelta como
+// otro número. Los signos de Windows-1252 y un texto del ancho justo de la columna se conservan.
 TEST_F(CentrosTest, LoQueLaBaseNoGuardaTalCualSeNiegaConSuCampoYSuLimite)
 {
     const QString cien(100, QLatin1Char('A'));
     const struct {
         std::size_t caja;
         QString texto;
-        const char* mensaje;  // start of the refusal; nullptr: stored as typed
+        const char* mensaje;  // comienzo del rechazo; nullptr: se guarda tal como se tecleó
     } casos[] = {
         {1, QStringLiteral("JUAN 😀"), "El campo \"Contacto\" no admite el carácter \"😀\" (U+1F600)"},
         {0, QStringLiteral("CENTRO 😀"), "El campo \"Centro Hípico\" no admite el carácter \"😀\""},
@@ -560,7 +560,7 @@ TEST_F(CentrosTest, ElNombreNuevoQueLaBaseNoGuardaSeNiegaEnLaCajaDeSuAncho)
     const QString pregunta = QStringLiteral("¿Desea cambiar el nombre de este negocio?");
     const struct {
         QString respuesta;
-        const char* mensaje;  // nullptr: renamed
+        const char* mensaje;  // nullptr: se renombra
         const char* nombreFinal;
     } casos[] = {
         {QStringLiteral("centro 😀"), "El campo \"Centro Hípico\" no admite el carácter \"😀\"", "BOLIVAR"},

@@ -109,7 +109,7 @@ TEST_F(GruposTest, UnNombreQueLaBaseNoGuardaSeNiegaConSuLimiteYNoSeCreaNada)
 {
     const struct {
         QString respuesta;
-        const char* mensaje;  // start of the refusal; nullptr: created
+        const char* mensaje;  // comienzo del rechazo; nullptr: se crea
         const char* guardado;
     } casos[] = {
         {QStringLiteral("grupo 😀"), "El campo \"Grupo\" no admite el carácter \"😀\"", nullptr},

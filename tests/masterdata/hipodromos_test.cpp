@@ -156,7 +156,7 @@ TEST_F(HipodromosTest, UnNombreQueLaBaseNoGuardaSeNiegaConSuCampoYSuLimite)
 {
     const struct {
         QString texto;
-        const char* mensaje;  // start of the refusal; nullptr: stored as typed
+        const char* mensaje;  // comienzo del rechazo; nullptr: se guarda tal como se tecleó
     } casos[] = {
         {QStringLiteral("PALERMO 🐎"), "El campo \"Hipódromo\" no admite el carácter \"🐎\" (U+1F40E)"},
         {QStringLiteral("ΣΑΝ ΙΣΙΔΡΟ"), "El campo \"Hipódromo\" no admite el carácter \"Σ\""},

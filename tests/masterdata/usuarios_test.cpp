@@ -381,14 +381,15 @@ TEST_F(UsuariosTest, ElCambioSeAplicaAlUsuarioEnPantallaPorSuClave)
     EXPECT_EQ(v.usuarioMostrado(), 0);
 }
 
-// A text the database would not store as typed is refused naming its field, before any
-// lookup (the login is checked for duplicates first of all) and with nothing written.
+// Un texto que la base no guardaría tal como se tecleó se rechaza nombrando su campo, antes
+// de cualquier búsqueda (lo primero de todo es ver si el login está repetido) y sin escribir
+// nada.
 TEST_F(UsuariosTest, UnTextoQueLaBaseNoGuardaSeNiegaConSuCampoAntesDeConsultar)
 {
     const struct {
         const char* campo;  // "login", "nombre", "estatus"
         QString texto;
-        const char* mensaje;  // start of the refusal; nullptr: stored as typed
+        const char* mensaje;  // comienzo del rechazo; nullptr: se guarda tal como se tecleó
     } casos[] = {
         {"login", QStringLiteral("ana😀"), "El campo \"Usuario\" no admite el carácter \"😀\""},
         {"nombre", QStringLiteral("ANA Ω"), "El campo \"Nombre\" no admite el carácter \"Ω\""},

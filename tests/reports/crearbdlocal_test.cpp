@@ -20,7 +20,7 @@ QStringList lista(const char* nombres)
     return QString::fromLatin1(nombres).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-// The nine report tables, in their order of creation, with their columns in order.
+// Las nueve tablas de reporte, en su orden de creación, con sus columnas en orden.
 const struct {
     const char* tabla;
     const char* columnas;
@@ -107,7 +107,7 @@ TEST_F(CrearBDLocalTest, CreaLasNueveTablasConSusColumnasEnOrden)
         ASSERT_FALSE(r.vacio());
         EXPECT_EQ(r.valor(0, u"COLUMN_TYPE").toString(), QStringLiteral("double")) << e.tabla;
         EXPECT_EQ(r.valor(0, u"EXTRA").toString(), QStringLiteral("auto_increment")) << e.tabla;
-        // The key is the only index.
+        // La llave es el único índice.
         const Resultado indices = s.consultar(
             QStringLiteral("SELECT DISTINCT INDEX_NAME FROM information_schema.STATISTICS "
                            "WHERE TABLE_SCHEMA = ? AND TABLE_NAME = ?"),
@@ -147,7 +147,7 @@ TEST_F(CrearBDLocalTest, TablasVaciasConSusValoresPorDefecto)
     CrearBDLocal();
     Conexion local;
     local.abrir(ConstruirCadenaLocal(InstalacionActual()));
-    // Texts that default to "0" instead of the empty text.
+    // Textos cuyo valor por omisión es "0" en vez del texto vacío.
     const QStringList conCero{QStringLiteral("rpt_diarioremate.mesa5"), QStringLiteral("rpt_resultadostaqs.taquilla")};
     for (const auto& e : kEsperadas) {
         const QString tabla = QString::fromLatin1(e.tabla);
@@ -238,7 +238,7 @@ TEST_F(CrearBDLocalTest, BorrarBDLocal)
     Conexion s = servidorLocal();
     EXPECT_TRUE(s.consultar(QStringLiteral("SELECT 1 FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = ?"), {base()})
                     .vacio());
-    // On a connection that was never opened it fails.
+    // Sobre una conexión que nunca se abrió, falla.
     Conexion cerrada;
     EXPECT_THROW(BorrarBDLocal(cerrada, base()), ErrorBD);
 }

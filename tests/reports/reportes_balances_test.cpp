@@ -1,5 +1,5 @@
-// The balance per centre and per clerk, computed against the central tables and written to
-// the local report tables.
+// El balance por centro y por taquillero, calculado sobre las tablas centrales y escrito en
+// las tablas locales de reporte.
 
 #include "reports/datos/BalanceCentros.h"
 #include "reports/datos/BalanceTaquillas.h"
@@ -64,7 +64,7 @@ TEST_F(Balances, CadaFechaTieneUnaSolaFuente)
     }
 
     const BalanceCentros b = CalcularBalanceCentros(kt::central(), todos(), kAnteayer, kNegocio);
-    // The business date from its tickets, never from its archived row: 40 + 6 sold.
+    // La fecha de negocio sale de sus boletos, nunca de su fila archivada: 40 + 6 vendidos.
     const LineaBalanceCentro& hoy = *linea(b, 1, kNegocio);
     EXPECT_DOUBLE_EQ(hoy.cifras.venta, 46);
     EXPECT_DOUBLE_EQ(hoy.cifras.cobrado, 35);
@@ -72,7 +72,7 @@ TEST_F(Balances, CadaFechaTieneUnaSolaFuente)
     EXPECT_DOUBLE_EQ(hoy.saldo, -11);
     EXPECT_DOUBLE_EQ(hoy.parteCentro, -4.4);
     EXPECT_DOUBLE_EQ(hoy.parteCasa, -6.6);
-    // An archived day as stored (its saldo column is not used).
+    // Un día archivado tal como está guardado (su columna saldo no se usa).
     const LineaBalanceCentro& anteayer = *linea(b, 1, kAnteayer);
     EXPECT_DOUBLE_EQ(anteayer.saldo, 60);
     EXPECT_DOUBLE_EQ(anteayer.parteCentro, 24);
@@ -92,8 +92,8 @@ TEST_F(Balances, ElCentroElegidoSeLimitaALoQueElUsuarioPuedeVer)
         {"Administrador Oculto", 1, 1, "", {1, 2, 3}},
         {"Administrador", 1, 1, "CENTRO TRES", {3}},
         {"Supervisor", 1, 1, "TODOS", {1, 2}},
-        {"Supervisor", 1, 1, "CENTRO TRES", {}},  // not of the supervisor's group
-        {"Gerente", 2, 1, "CENTRO TRES", {2}},    // the box is hidden: the own centre
+        {"Supervisor", 1, 1, "CENTRO TRES", {}},  // no es del grupo del supervisor
+        {"Gerente", 2, 1, "CENTRO TRES", {2}},    // la caja está oculta: el centro propio
         {"Subasta", 3, 2, "CENTRO UNO", {}},
         {"Subasta", 3, 2, "CENTRO TRES", {3}},
     };
@@ -124,7 +124,7 @@ TEST_F(Balances, LaTablaDelReporteSeLlenaEnteraONadaCambia)
     EXPECT_DOUBLE_EQ(r.valor(0, u"saldo").toDouble(), 150);
     EXPECT_DOUBLE_EQ(r.valor(0, u"por_casa").toDouble(), 90);
 
-    // A failure in the middle of the fill leaves the previous run's rows.
+    // Una falla a mitad del llenado deja las filas de la corrida anterior.
     local.ejecutar(QStringLiteral("CREATE TRIGGER falla_rpt BEFORE INSERT ON rpt_diario FOR EACH ROW "
                                   "BEGIN IF NEW.ch = 'CENTRO TRES' THEN SIGNAL SQLSTATE '45000'; END IF; END"));
     BalanceCentros otro = b;
@@ -171,10 +171,11 @@ TEST_F(Balances, PorTaquillaDelDiaYDeUnDiaPasadoConSuMoneda)
     EXPECT_EQ(r.valor(0, u"tipomoneda").toString(), QStringLiteral("En Bs"));
     EXPECT_EQ(r.valor(1, u"tipomoneda").toString(), QStringLiteral("En Dolares"));
     EXPECT_DOUBLE_EQ(r.valor(1, u"venta").toDouble(), 10);
-    // The clerk run never empties another report table.
+    // La corrida por taquillero nunca vacía otra tabla de reporte.
     EXPECT_EQ(local.consultar(QStringLiteral("SELECT COUNT(*) FROM rpt_diario")).valor(0, 0).toLongLong(), 1);
 
-    // A centre's name longer than the report's column writes nothing (no server error).
+    // Un nombre de centro más largo que la columna del reporte no escribe nada (sin error
+    // del servidor).
     BalanceTaquillas largo = hoy;
     largo.centro.ch = QString(46, QLatin1Char('C'));
     EXPECT_THROW(GuardarBalanceTaquillas(local, largo), ErrorBD);

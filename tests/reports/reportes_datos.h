@@ -15,7 +15,7 @@ inline const QDate kNegocio{2026, 12, 21};
 inline const QDate kAyer{2026, 12, 20};
 inline const QDate kAnteayer{2026, 12, 19};
 
-// Keys of history rows, unique within a test program.
+// Llaves de filas históricas, únicas dentro de un programa de prueba.
 inline qint64 claveHistorica()
 {
     static qint64 siguiente = 1000;
@@ -49,7 +49,7 @@ inline void cargar()
                               "(1, 'GULFSTREAM PARK', 1, 1), (2, 'AQUEDUCT', 1, 2), (3, 'VIEJO', 0, 1)"));
 }
 
-// A win/place/show ticket in the day's table or in its history twin.
+// Un boleto de ganador/place/show en la tabla del día o en su gemela histórica.
 inline void directa(const char* tabla, QDate fecha, qint64 centro, qint64 usuario, double monto, int estatus,
                     double cobrado)
 {
@@ -62,7 +62,7 @@ inline void directa(const char* tabla, QDate fecha, qint64 centro, qint64 usuari
                            {3, monto, usuario, centro, fecha, estatus, cobrado});
 }
 
-// An exotic or pick ticket in the day's table or in its history twin.
+// Un boleto exótico o de pick en la tabla del día o en su gemela histórica.
 inline void exotica(const char* tabla, QDate fecha, qint64 centro, qint64 usuario, double monto, int estatus,
                     double cobrado)
 {
@@ -81,6 +81,14 @@ inline void archivado(qint64 centro, QDate fecha, double venta, double cobrado, 
     kt::central().ejecutar(QStringLiteral("INSERT INTO ventas_general (id_ch, fecha, venta, cobrado, saldo, monto_porpagar) "
                                           "VALUES (?, ?, ?, ?, 999, ?)"),
                            {centro, fecha, venta, cobrado, porPagar});
+}
+
+// Un taquillero más de un centro (mascara 1 en dólares, 0 en moneda nacional).
+inline void taquillero(qint64 id, const QString& usuario, qint64 centro, int mascara)
+{
+    kt::central().ejecutar(QStringLiteral("INSERT INTO usuarios (id_usuario, usuario, estatus, id_ch, nombre, nivel, mascara) "
+                                          "VALUES (?, ?, 'Activo', ?, ?, 'Taquilla', ?)"),
+                           {id, usuario, centro, usuario.toUpper(), mascara});
 }
 
 inline void sesion(const char* nivel, qint64 centro = 1, qint64 grupo = 1)

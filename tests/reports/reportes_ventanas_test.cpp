@@ -1,8 +1,11 @@
-// The report viewer and the four report windows, offscreen, on a test database and its
-// local report database.
+// El visor de reportes y las cuatro ventanas de reporte, fuera de pantalla, sobre una base
+// de prueba y su base local de reportes.
 
+#include "core/Codigos.h"
 #include "core/RegistroVentanas.h"
+#include "core/Reloj.h"
 #include "reports/datos/BaseReportes.h"
+#include "reports/datos/ConsultasReporte.h"
 #include "reports/reportes_datos.h"
 #include "reports/ventanas/Form_BoletosEliminados.h"
 #include "reports/ventanas/Form_RPT_CuadreTaqWIn.h"
@@ -21,6 +24,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -28,6 +32,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace reportes;
 
@@ -57,7 +62,34 @@ QStringList fila(const QTreeWidget& l, int i)
     return t;
 }
 
-// What the windows ask of the main window when they close.
+// Las hojas del reporte que muestra el visor, exportado a PDF y leído como texto
+// (pdftotext separa las hojas con un salto de página); vacío si algo falló.
+QStringList hojasPdf(RPT_Diario_WIN& visor)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("reporte.pdf"));
+    if (!visor.ExportarPdf(pdf))
+        return {};
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!texto.waitForFinished(20000) || texto.exitCode() != 0)
+        return {};
+    QStringList hojas = QString::fromUtf8(texto.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!hojas.isEmpty() && hojas.back().trimmed().isEmpty())
+        hojas.removeLast();
+    return hojas;
+}
+
+// "Procesar" del resumen de ventas sobre todos los centros que el usuario ve.
+void procesarTodos(Form_RVC_WIN& v, QDate desde, QDate hasta)
+{
+    v.DTPicker1->setDate(desde);
+    v.DTPicker2->setDate(hasta);
+    v.Combo_grupo->setEditText(QStringLiteral("TODOS"));
+    v.Command3_Click();
+}
+
+// Lo que las ventanas le piden a la ventana principal al cerrarse.
 struct Principal : ServiciosPrincipal {
     int barras = 0, titulos = 0;
     void MostrarBarra(bool) override { ++barras; }
@@ -82,7 +114,7 @@ TEST(NumerosReporte, CadaNumeroConSuTituloYSuPlantilla)
     struct Caso {
         int numero;
         const char* titulo;
-        const char* ruta;  // under Reportes
+        const char* ruta;  // bajo Reportes
     };
     const Caso casos[] = {{1, "REPORTE VENTAS", "diario.rpt"},
                           {2, "REPORTE RESULTADOS TAQUILLA", "rpt_xtaq.rpt"},
@@ -100,6 +132,27 @@ TEST(NumerosReporte, CadaNumeroConSuTituloYSuPlantilla)
         EXPECT_FALSE(BuscarReporte(sinEntrada)) << sinEntrada;
 }
 
+// Las fechas que guardan las tablas de reporte, en sus dos formas de texto o como fecha, se
+// imprimen dd/MM/yyyy; ningún otro valor se toma por fecha.
+TEST(FechaGuardada, LasDosFormasYLaColumnaDeFecha)
+{
+    const struct {
+        QVariant valor;
+        const char* impresa;  // nullptr: no es una fecha
+    } casos[] = {{QDate(2026, 12, 21), "21/12/2026"},       {QStringLiteral("2026-12-21"), "21/12/2026"},
+                 {QStringLiteral("06-12-2026"), "06/12/2026"}, {QStringLiteral("0000-00-00"), nullptr},
+                 {QStringLiteral("2026-13-01"), nullptr},     {QStringLiteral("21/12/2026"), nullptr},
+                 {QStringLiteral("taquilla"), nullptr},       {QDate(), nullptr},
+                 {QVariant(20261221.0), nullptr}};
+    for (const auto& c : casos) {
+        const std::optional<QDate> f = FechaGuardada(c.valor);
+        ASSERT_EQ(f.has_value(), c.impresa != nullptr) << c.valor.toString().toStdString();
+        if (f) {
+            EXPECT_EQ(TextoFechaReporte(*f), QLatin1String(c.impresa));
+        }
+    }
+}
+
 TEST_F(Reportes, ElVisorCargaDeNuevoEnCadaPedidoYAvisaSiFaltaLaPlantilla)
 {
     BaseReportes().ejecutar(QStringLiteral("INSERT INTO rpt_diario (ch, venta, fecha) VALUES ('CENTRO PRIMERO', 10, ?)"),
@@ -110,12 +163,12 @@ TEST_F(Reportes, ElVisorCargaDeNuevoEnCadaPedidoYAvisaSiFaltaLaPlantilla)
     EXPECT_EQ(visor->windowTitle(), QStringLiteral("REPORTE VENTAS"));
     EXPECT_TRUE(visor->Documento().toPlainText().contains(QStringLiteral("CENTRO PRIMERO")));
 
-    // The same report asked for again shows the new figures.
+    // El mismo reporte pedido otra vez muestra las cifras nuevas.
     BaseReportes().ejecutar(QStringLiteral("UPDATE rpt_diario SET ch = 'CENTRO SEGUNDO'"));
     ASSERT_EQ(ObtenerVentana(QStringLiteral("RPT_Diario_WIN")), visor);
     EXPECT_TRUE(visor->Documento().toPlainText().contains(QStringLiteral("CENTRO SEGUNDO")));
 
-    NumeroReporte() = 3;  // its template is not shipped
+    NumeroReporte() = 3;  // su plantilla no se entrega
     ObtenerVentana(QStringLiteral("RPT_Diario_WIN"));
     EXPECT_EQ(guion->ultimo(),
               QStringLiteral("El archivo de reporte no se encuentra, restáurelo de los discos de instalación"));
@@ -136,7 +189,7 @@ TEST_F(Reportes, LaCajaDeCentrosSegunElNivel)
         const char* nivel;
         qint64 centro, grupo;
         bool visible;
-        QStringList centros;  // what the box offers in Form_BoletosEliminados
+        QStringList centros;  // lo que ofrece la caja en Form_BoletosEliminados
     };
     const Caso casos[] = {
         {"Administrador", 1, 1, true, {"CENTRO UNO", "CENTRO DOS", "CENTRO TRES"}},
@@ -169,10 +222,10 @@ TEST_F(Reportes, BoletosEliminadosDeAmbosTiposPorCentroYFecha)
         "id_usuariointo, id_hipodromo, hora_operacion) VALUES (?, 3, 5, 2.5, 0, ?, ?, ?, ?, ?, 'ERROR', 1, ?, '12:00:00')");
     c.ejecutar(directa, {2, 5, 1, QStringLiteral("10:30:00"), kNegocio, QStringLiteral("1122101"), 1});
     c.ejecutar(directa, {4, 5, 1, QStringLiteral("09:15:00"), kNegocio, QStringLiteral("1122102"), 2});
-    c.ejecutar(directa, {0, 5, 1, QStringLiteral("09:00:00"), kNegocio, QStringLiteral("1122103"), 1});   // race 0
-    c.ejecutar(directa, {2, 5, 2, QStringLiteral("09:00:00"), kNegocio, QStringLiteral("1122104"), 1});   // other centre
-    c.ejecutar(directa, {2, 5, 1, QStringLiteral("09:00:00"), kAyer, QStringLiteral("1122005"), 1});      // other date
-    c.ejecutar(directa, {2, 404, 1, QStringLiteral("09:00:00"), kNegocio, QStringLiteral("1122106"), 1}); // no such user
+    c.ejecutar(directa, {0, 5, 1, QStringLiteral("09:00:00"), kNegocio, QStringLiteral("1122103"), 1});   // carrera 0
+    c.ejecutar(directa, {2, 5, 2, QStringLiteral("09:00:00"), kNegocio, QStringLiteral("1122104"), 1});   // otro centro
+    c.ejecutar(directa, {2, 5, 1, QStringLiteral("09:00:00"), kAyer, QStringLiteral("1122005"), 1});      // otra fecha
+    c.ejecutar(directa, {2, 404, 1, QStringLiteral("09:00:00"), kNegocio, QStringLiteral("1122106"), 1}); // no existe ese usuario
     c.ejecutar(QStringLiteral("INSERT INTO bitacora_exoticas (id_ch, fecha, jugada, monto, id_hipodromo, carrera, "
                               "nu_boleto, hora, cantidad, id_usuario, factor, id_usuariointo, motivo, hora_operacion) "
                               "VALUES (1, ?, '1-2/3', 6, 1, 5, '2122101', '11:00:00', 3, 5, 1, 1, 'ANULADO', '12:30:00')"),
@@ -197,7 +250,7 @@ TEST_F(Reportes, BoletosEliminadosDeAmbosTiposPorCentroYFecha)
                                                    "2122101", "ANULADO", "12:30:00", "3", "1"}));
     EXPECT_TRUE(guion->mostrados.isEmpty());
 
-    // An empty box names no centre; a centre the user may not see neither.
+    // Una caja vacía no nombra ningún centro; un centro que el usuario no puede ver, tampoco.
     for (const char* caja : {"", "CENTRO INEXISTENTE"}) {
         v.Combo_grupo->setEditText(QString::fromUtf8(caja));
         v.Boton_procesar_Click();
@@ -262,16 +315,16 @@ TEST_F(Reportes, DividendosConEmpateDobladosComoLosDelPrimero)
     v.DTPicker1->setDate(kNegocio);
     v.Combo_Hipodromo->setEditText(QStringLiteral("GULFSTREAM PARK"));
     v.Boton_procesar_Click();
-    ASSERT_EQ(v.ListView3->topLevelItemCount(), 2);  // race 1, then the closing row
+    ASSERT_EQ(v.ListView3->topLevelItemCount(), 2);  // carrera 1, y luego la fila de cierre
     const QStringList r = fila(*v.ListView3, 0);
     EXPECT_EQ(r[0], QStringLiteral("1"));
     EXPECT_EQ(r[1], QStringLiteral("4"));
-    EXPECT_EQ(r[2], QStringLiteral("4.2"));   // win, per two units
+    EXPECT_EQ(r[2], QStringLiteral("4.2"));   // ganador, por dos unidades
     EXPECT_EQ(r[3], QStringLiteral("3"));     // place
     EXPECT_EQ(r[10], QStringLiteral("20"));   // Exacta
-    EXPECT_EQ(r[11], QStringLiteral("35.5")); // Trifecta as stored
-    EXPECT_EQ(r[24], QStringLiteral("7"));    // dead-heat horse
-    EXPECT_EQ(r[25], QStringLiteral("6.5"));  // its win dividend, doubled too
+    EXPECT_EQ(r[11], QStringLiteral("35.5")); // Trifecta tal como está guardada
+    EXPECT_EQ(r[24], QStringLiteral("7"));    // caballo en empate
+    EXPECT_EQ(r[25], QStringLiteral("6.5"));  // su dividendo a ganador, también doblado
     EXPECT_EQ(v.ListView3->topLevelItem(1)->data(0, Qt::UserRole).toString(), QStringLiteral("Space"));
     EXPECT_TRUE(guion->mostrados.isEmpty());
 
@@ -320,33 +373,25 @@ TEST_F(Reportes, CuadreDelDiaAlVisorYAPdf)
     directa("ma_principal", kNegocio, 1, 5, 1234.5, 2, 100);
     archivado(3, kAyer, 90, 0, 0);
     Form_RVC_WIN v;
-    v.DTPicker1->setDate(kAyer);
-    v.DTPicker2->setDate(kNegocio);
-    v.Combo_grupo->setEditText(QStringLiteral("TODOS"));
-    v.Command3_Click();
+    procesarTodos(v, kAyer, kNegocio);
     EXPECT_EQ(v.HayDatos, 1);
     EXPECT_TRUE(v.boton_Impresion->isVisibleTo(&v));
     v.boton_Impresion_Click();
     auto* visor = qobject_cast<RPT_Diario_WIN*>(ObtenerVentana(QStringLiteral("RPT_Diario_WIN")));
     ASSERT_NE(visor, nullptr);
 
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("diario.pdf"));
-    ASSERT_TRUE(visor->ExportarPdf(pdf));
-    QProcess texto;
-    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(texto.waitForFinished(20000));
-    const QString leido = QString::fromUtf8(texto.readAllStandardOutput());
+    const QString leido = hojasPdf(*visor).join(QLatin1Char('\f'));
+    ASSERT_FALSE(leido.isEmpty());
     const Resultado filas = BaseReportes().consultar(QStringLiteral("SELECT ch, saldo FROM rpt_diario ORDER BY id_rpt"));
     ASSERT_EQ(filas.filas(), 2);
     EXPECT_TRUE(leido.contains(QStringLiteral("CENTRO UNO"))) << leido.toStdString();
     EXPECT_TRUE(leido.contains(QStringLiteral("CENTRO TRES")));
-    EXPECT_TRUE(leido.contains(QStringLiteral("1,234.50")));  // sold
-    EXPECT_TRUE(leido.contains(QStringLiteral("1,134.50")));  // balance
-    EXPECT_TRUE(leido.contains(QStringLiteral("1,224.50")));  // total balance
+    EXPECT_TRUE(leido.contains(QStringLiteral("1,234.50")));  // vendido
+    EXPECT_TRUE(leido.contains(QStringLiteral("1,134.50")));  // saldo
+    EXPECT_TRUE(leido.contains(QStringLiteral("1,224.50")));  // saldo total
     delete visor;
 
-    // Nothing in the range: the message, and no print button.
+    // Nada en el rango: el mensaje, y ningún botón de imprimir.
     v.DTPicker1->setDate(kNegocio.addDays(5));
     v.DTPicker2->setDate(kNegocio.addDays(6));
     v.Command3_Click();
@@ -355,8 +400,9 @@ TEST_F(Reportes, CuadreDelDiaAlVisorYAPdf)
     EXPECT_EQ(guion->ultimo(), kSinRegistros);
 }
 
-// A centre whose name is longer than the report table's column (its own column holds 100,
-// the report 45) is named in the message, and the run leaves the report table as it was.
+// Un centro cuyo nombre es más largo que la columna de la tabla de reporte (su propia columna
+// admite 100, la del reporte 45) se nombra en el mensaje, y la corrida deja la tabla de
+// reporte como estaba.
 TEST_F(Reportes, UnCentroQueElReporteNoGuardaSeNombraYNadaCambia)
 {
     archivado(3, kAyer, 90, 0, 0);
@@ -365,10 +411,7 @@ TEST_F(Reportes, UnCentroQueElReporteNoGuardaSeNombraYNadaCambia)
     const QString largo = QStringLiteral("CENTRO TRES ") + QString(40, QLatin1Char('X'));
     kt::central().ejecutar(QStringLiteral("UPDATE centroshipicos SET ch = ? WHERE id_ch = 3"), {largo});
     Form_RVC_WIN v;
-    v.DTPicker1->setDate(kAyer);
-    v.DTPicker2->setDate(kNegocio);
-    v.Combo_grupo->setEditText(QStringLiteral("TODOS"));
-    v.Command3_Click();
+    procesarTodos(v, kAyer, kNegocio);
     ASSERT_EQ(guion->mostrados.size(), 1);
     EXPECT_EQ(guion->ultimo(), QStringLiteral("No se pudo hacer el reporte: El campo \"Centro Hípico (%1)\" admite a lo "
                                               "sumo 45 caracteres (tiene 52). No se guardó ningún cambio.")
@@ -390,7 +433,7 @@ TEST_F(Reportes, CuadrePorTaquillaConSuTotalYSuReporte)
     {
         Form_RPT_CuadreTaqWIn v;
         v.DTPicker1->setDate(kNegocio);
-        v.Boton_procesar_Click();  // the box is hidden: the own centre
+        v.Boton_procesar_Click();  // la caja está oculta: el centro propio
         ASSERT_EQ(v.ListView3->topLevelItemCount(), 5);
         EXPECT_EQ(fila(*v.ListView3, 0), (QStringList{"taqbs", "60", "30", "0", "30", "30"}));
         EXPECT_EQ(fila(*v.ListView3, 1), (QStringList{"taqdos", "10", "0", "4", "6", "10"}));
@@ -402,19 +445,14 @@ TEST_F(Reportes, CuadrePorTaquillaConSuTotalYSuReporte)
         auto* visor = qobject_cast<RPT_Diario_WIN*>(ObtenerVentana(QStringLiteral("RPT_Diario_WIN")));
         ASSERT_NE(visor, nullptr);
         EXPECT_EQ(visor->windowTitle(), QStringLiteral("REPORTE RESULTADOS TAQUILLA"));
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("taq.pdf"));
-        ASSERT_TRUE(visor->ExportarPdf(pdf));
-        QProcess texto;
-        texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        ASSERT_TRUE(texto.waitForFinished(20000));
-        const QString leido = QString::fromUtf8(texto.readAllStandardOutput());
-        EXPECT_TRUE(leido.contains(QStringLiteral("510.00"))) << leido.toStdString();  // 60 × 8.5, in Bs
+        const QString leido = hojasPdf(*visor).join(QLatin1Char('\f'));
+        ASSERT_FALSE(leido.isEmpty());
+        EXPECT_TRUE(leido.contains(QStringLiteral("510.00"))) << leido.toStdString();  // 60 × 8.5, en Bs
         EXPECT_TRUE(leido.contains(QStringLiteral("En Bs")));
         EXPECT_TRUE(leido.contains(QStringLiteral("En Dolares")));
         delete visor;
         v.close();
-        EXPECT_EQ(principal.barras, 0);  // a "Gerente" closing changes nothing on the main window
+        EXPECT_EQ(principal.barras, 0);  // el cierre de un "Gerente" no cambia nada en la ventana principal
     }
     sesion("Administrador");
     {
@@ -429,6 +467,166 @@ TEST_F(Reportes, CuadrePorTaquillaConSuTotalYSuReporte)
         EXPECT_EQ(principal.titulos, 1);
     }
     FijarVentanaPrincipal(nullptr);
+}
+
+// Los montos de una fila o de un total, en centavos, en el orden de las columnas del reporte.
+using Centavos = std::vector<qint64>;
+
+void sumar(Centavos& total, const Centavos& fila)
+{
+    total.resize(fila.size(), 0);
+    for (std::size_t i = 0; i < fila.size(); ++i)
+        total[i] += fila[i];
+}
+
+// Unos centavos en dólares pasados a moneda nacional a 8,5 y redondeados al centavo, la
+// mitad hacia arriba (todos son positivos).
+qint64 enBs(qint64 centavosDolar) { return (centavosDolar * 85 + 5) / 10; }
+
+// La línea del total de una moneda: "TOTAL <moneda>" y sus montos, en ese orden.
+QRegularExpression lineaTotal(ModoMoneda moneda, const Centavos& total)
+{
+    QString patron = QRegularExpression::escape(QStringLiteral("TOTAL ") +
+                                                (moneda == ModoMoneda::Dolar ? QStringLiteral("En Dolares")
+                                                                             : QStringLiteral("En Bs")));
+    for (const qint64 c : total)
+        patron += QStringLiteral("\\s+") +
+                  QRegularExpression::escape(TextoMonedaTaquilla(static_cast<double>(c) / 100.0, moneda));
+    return QRegularExpression(patron);
+}
+
+// Cada plantilla sobre filas de dos monedas que ocupan más de una hoja: su título, el rango
+// con que se corrió, en cada hoja la fecha y hora de impresión y "Página i de N", una sola
+// forma de fecha, cada monto con el signo de su moneda, y un total por moneda que es, al
+// centavo, la suma de lo impreso en sus filas.
+TEST_F(Reportes, CadaPlantillaConRangoImpresionPaginasYTotalesPorMoneda)
+{
+    const QDateTime impreso(QDate(2026, 12, 27), QTime(6, 40, 12));
+    FijarRelojPC([impreso] { return impreso; });
+
+    // Reporte 1: tres centros, quince días archivados. Las filas del balance por centro
+    // quedan en dólares; las de CENTRO DOS se marcan en moneda nacional para que la tabla
+    // traiga las dos monedas.
+    const QDate desde = kNegocio.addDays(-15), hasta = kNegocio.addDays(-1);
+    struct CentroFijo {
+        qint64 id;
+        qint64 porCentro, porCasa;
+        ModoMoneda moneda;
+    };
+    const CentroFijo centros[] = {{1, 40, 60, ModoMoneda::Dolar},
+                                  {2, 50, 50, ModoMoneda::MonedaNacional},
+                                  {3, 30, 70, ModoMoneda::Dolar}};
+    Centavos diarioDolares, diarioBs;
+    QStringList fechasDiario;
+    for (int d = 1; d <= 15; ++d)
+        fechasDiario << kNegocio.addDays(-d).toString(QStringLiteral("dd/MM/yyyy"));
+    const auto llenarDiario = [&] {
+        for (const CentroFijo& c : centros)
+            for (int d = 1; d <= 15; ++d) {
+                const int venta = 10025 + 100 * d, cobrado = 1010, porPagar = 25;
+                const int saldo = venta - cobrado - porPagar;
+                archivado(c.id, kNegocio.addDays(-d), venta / 100.0, cobrado / 100.0, porPagar / 100.0);
+                sumar(c.moneda == ModoMoneda::Dolar ? diarioDolares : diarioBs,
+                      {venta, cobrado, porPagar, saldo, saldo * c.porCentro / 100, saldo * c.porCasa / 100});
+            }
+        Form_RVC_WIN v;
+        procesarTodos(v, desde, hasta);
+        ASSERT_EQ(v.HayDatos, 1);
+        BaseReportes().ejecutar(QStringLiteral("UPDATE rpt_diario SET tipomoneda = 'En Bs' WHERE ch = 'CENTRO DOS'"));
+        v.boton_Impresion_Click();
+    };
+
+    // Reporte 2: treinta y seis taquilleros de CENTRO DOS (valor del dólar 8,5), los impares
+    // en dólares y los pares en moneda nacional; cada uno vende k + 4,25 (un ganador por
+    // pagar de 0,75) y 1 (pagado, 2,50). Los montos en bolívares caen en medios centavos.
+    Centavos taqDolares, taqBs;
+    const auto llenarTaquillas = [&] {
+        for (int k = 1; k <= 36; ++k) {
+            const qint64 id = 100 + k;
+            taquillero(id, QStringLiteral("t%1").arg(k, 2, 10, QLatin1Char('0')), 2, k % 2);
+            directa("ma_principal", kNegocio, 2, id, k + 4.25, 1, 0.75);
+            directa("ma_principal", kNegocio, 2, id, 1, 2, 2.5);
+            const qint64 venta = 100 * k + 525, cobrado = 250, porPagar = 75;
+            const Centavos dolares{venta, cobrado, porPagar, venta - cobrado - porPagar, venta - cobrado};
+            if (k % 2 == 1) {
+                sumar(taqDolares, dolares);
+            } else {
+                Centavos bs;
+                for (const qint64 c : dolares)
+                    bs.push_back(enBs(c));
+                sumar(taqBs, bs);
+            }
+        }
+        sesion("Gerente", 2, 1);
+        Form_RPT_CuadreTaqWIn v;
+        v.DTPicker1->setDate(kNegocio);
+        v.Boton_procesar_Click();
+        ASSERT_TRUE(v.boton_Impresion->isVisibleTo(&v));
+        v.boton_Impresion_Click();
+    };
+
+    struct Caso {
+        const char* plantilla;
+        std::function<void()> llenar;
+        const char* titulo;
+        QRegularExpression rango;
+        const QStringList* fechas;  // las de sus filas, dd/MM/yyyy
+        const Centavos* totalDolares;
+        const Centavos* totalBs;
+        int montos;  // los de sus filas y sus dos totales
+    };
+    const QStringList fechaTaquillas{kNegocio.toString(QStringLiteral("dd/MM/yyyy"))};
+    const Caso casos[] = {
+        {"diario.rpt", llenarDiario, "REPORTE VENTAS", QRegularExpression(QStringLiteral("Desde 06/12/2026 hasta 20/12/2026")),
+         &fechasDiario, &diarioDolares, &diarioBs, (45 + 2) * 6},
+        {"rpt_xtaq.rpt", llenarTaquillas, "REPORTE RESULTADOS TAQUILLA",
+         QRegularExpression(QStringLiteral("Hípico: CENTRO DOS\\s+Fecha: 21/12/2026")), &fechaTaquillas, &taqDolares,
+         &taqBs, (36 + 2) * 5},
+    };
+    const QRegularExpression fechaOtraForma(QStringLiteral("\\b(\\d{4}-\\d{2}-\\d{2}|\\d{2}-\\d{2}-\\d{4})\\b"));
+    const QRegularExpression monto(QStringLiteral("(-?\\$|Bs -?)?\\d[\\d,]*\\.\\d{2}(?!\\d)"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.plantilla);
+        c.llenar();
+        if (::testing::Test::HasFatalFailure())
+            break;
+        auto* visor = qobject_cast<RPT_Diario_WIN*>(ObtenerVentana(QStringLiteral("RPT_Diario_WIN")));
+        ASSERT_NE(visor, nullptr);
+        EXPECT_EQ(visor->windowTitle(), QString::fromUtf8(c.titulo));
+        const QStringList hojas = hojasPdf(*visor);
+        delete visor;
+        const auto n = hojas.size();
+        ASSERT_GE(n, 2);
+        const QString todo = hojas.join(QLatin1Char('\f'));
+
+        EXPECT_TRUE(hojas.front().contains(QString::fromUtf8(c.titulo))) << hojas.front().toStdString();
+        EXPECT_FALSE(todo.contains(QStringLiteral("CUADRE POR TAQUILLA")));
+        EXPECT_TRUE(hojas.front().contains(c.rango)) << hojas.front().toStdString();
+        for (qsizetype i = 0; i < n; ++i) {
+            EXPECT_TRUE(hojas[i].contains(QStringLiteral("Impreso el 27/12/2026 a las 06:40:12"))) << i;
+            EXPECT_TRUE(hojas[i].contains(QStringLiteral("Página %1 de %2").arg(i + 1).arg(n))) << i;
+            EXPECT_TRUE(hojas[i].contains(QStringLiteral("POR PAGAR"))) << "la cabecera en la hoja " << i;
+        }
+        EXPECT_TRUE(hojas.front().contains(QStringLiteral("Página 1 de %1").arg(n)));
+        EXPECT_TRUE(hojas.back().contains(QStringLiteral("Página %1 de %1").arg(n)));
+
+        const QRegularExpressionMatch otra = fechaOtraForma.match(todo);
+        EXPECT_FALSE(otra.hasMatch()) << otra.captured(0).toStdString();
+        for (const QString& f : *c.fechas)
+            EXPECT_TRUE(todo.contains(f)) << f.toStdString();
+
+        int montos = 0;
+        for (auto it = monto.globalMatch(todo); it.hasNext(); ++montos) {
+            const QRegularExpressionMatch m = it.next();
+            EXPECT_FALSE(m.captured(1).isEmpty()) << "sin signo de moneda: " << m.captured(0).toStdString();
+        }
+        EXPECT_EQ(montos, c.montos);
+
+        EXPECT_TRUE(hojas.back().contains(lineaTotal(ModoMoneda::Dolar, *c.totalDolares))) << hojas.back().toStdString();
+        EXPECT_TRUE(hojas.back().contains(lineaTotal(ModoMoneda::MonedaNacional, *c.totalBs)));
+        EXPECT_EQ(todo.count(QStringLiteral("TOTAL En")), 2);
+    }
+    FijarRelojPC({});
 }
 
 }  // namespace

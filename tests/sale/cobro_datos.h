@@ -162,7 +162,8 @@ inline void premiarExotica(const Vendido& v, double premio, int estatus = 1)
 }
 
 // Un boleto ya archivado en un histórico, con el número dado (los números no llevan año).
-// The working key a history row keeps: any, as long as no two rows of a date share it.
+// La llave de trabajo que guarda una fila histórica: cualquiera, con tal de que dos filas de
+// una misma fecha no la compartan.
 inline qint64 claveDeTrabajo()
 {
     static qint64 siguiente = 0;

@@ -347,8 +347,8 @@ TEST_F(MarcosCobroTest, LaAnulacionPreguntaCodigoMotivoYConfirmacion)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM bitacora WHERE motivo = 'CLIENTE SE ARREPINTIO'")), 1);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ma_principal")), 0);
 
-    // The reason's field takes no more than its column: a 300-character reason is held to
-    // 255 in the box itself, and those 255 are what the log keeps.
+    // El campo del motivo no admite más que su columna: un motivo de 300 caracteres queda en
+    // 255 en la caja misma, y esos 255 son los que guarda la bitácora.
     const Vendido otro = venderDirecta({});
     guion->escribir(otro.numero);
     guion->escribir(QString(300, QLatin1Char('M')));
@@ -363,8 +363,8 @@ TEST_F(MarcosCobroTest, LaAnulacionPreguntaCodigoMotivoYConfirmacion)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM bitacora WHERE motivo = ?"), {QString(255, QLatin1Char('M'))}),
               1);
 
-    // A reason the database would not store is refused naming its field before the ticket
-    // is looked up, and nothing is cancelled; the Windows-1252 signs are kept as typed.
+    // Un motivo que la base no guardaría se rechaza nombrando su campo antes de buscar el
+    // boleto, y no se anula nada; los signos de Windows-1252 se conservan tal como se teclearon.
     const Vendido tercero = venderDirecta({});
     guion->limpiar();
     guion->escribir(tercero.numero);
@@ -484,7 +484,7 @@ TEST_F(MarcosCobroTest, LasListasDeVentasYPagos)
     m.Command10->click();
     EXPECT_EQ(m.DataGrid1->model()->rowCount(), 1);
     EXPECT_EQ(m.DataGrid1->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral(" JUGADA "));
-    // Every heading is read whole at the grid's font (" ESTATUS ", " COBRADO "...).
+    // Cada encabezado se lee entero con la letra de la rejilla (" ESTATUS ", " COBRADO "...).
     for (int i = 0; i < m.DataGrid1->model()->columnCount(); ++i) {
         EXPECT_GE(m.DataGrid1->columnWidth(i), m.DataGrid1->horizontalHeader()->sectionSizeHint(i)) << i;
     }

@@ -45,8 +45,8 @@ Conexion conexionServidor()
 
 QString nombreBase()
 {
-    // ctest runs every test case as its own process, many at once: the name carries the
-    // process id so that no two processes share a database.
+    // ctest corre cada caso de prueba en su propio proceso, muchos a la vez: el nombre lleva
+    // el id del proceso para que dos procesos nunca compartan una base.
     QString n = QFileInfo(QCoreApplication::applicationFilePath()).baseName();
     n.replace(QLatin1Char('-'), QLatin1Char('_'));
     return (QStringLiteral("kt_") + n).left(36) + QLatin1Char('_') + QString::number(QCoreApplication::applicationPid());

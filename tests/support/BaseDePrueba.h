@@ -9,26 +9,26 @@
 
 #include <ostream>
 
-// gtest shows QString values as text.
+// gtest muestra los valores QString como texto.
 inline void PrintTo(const QString& texto, std::ostream* salida) { *salida << '"' << texto.toStdString() << '"'; }
 
-// Each test program works in a database of its own, created from the shipped schema
-// before its first test runs and dropped after its last. The central connection of the
-// program (ConexionCentral) is open on it, and the installation settings of the run
-// point at it.
+// Cada programa de prueba trabaja en una base de datos propia, creada con el esquema que se
+// entrega antes de su primera prueba y borrada después de la última. La conexión central del
+// programa (ConexionCentral) queda abierta en ella, y los ajustes de instalación de la
+// corrida apuntan a ella.
 namespace kt {
 
 QString nombreBase();
-// The central connection string of the test database.
+// La cadena de conexión central de la base de prueba.
 QString cadenaPrueba();
-// ConexionCentral(), open on the test database.
+// ConexionCentral(), abierta en la base de prueba.
 Conexion& central();
-// A new connection to the test database (for work from several booths at once).
+// Una conexión nueva a la base de prueba (para trabajar desde varias taquillas a la vez).
 Conexion nuevaConexion();
-// A new connection to the test database through the server on another port (a node of a
-// cluster that holds the same database).
+// Una conexión nueva a la base de prueba por el servidor de otro puerto (un nodo de un
+// clúster que tiene la misma base).
 Conexion conexionEnPuerto(int puerto);
-// Drops and re-creates the test database from the schema; reopens the central connection.
+// Borra la base de prueba y la vuelve a crear con el esquema; reabre la conexión central.
 void recrearBase();
 // El día de negocio con que las pruebas cargan la demostración: los boletos, listados y
 // filas que esperan llevan esa fecha.
@@ -36,7 +36,7 @@ inline const QDate kDiaDemo(2026, 12, 21);
 // Carga la demostración sobre el esquema con el día de negocio dado; sin día, con el del
 // servidor al cargarla, como la carga una instalación nueva.
 void cargarDemo(std::optional<QDate> dia = kDiaDemo);
-// The cipher key of the test installation.
+// La clave de cifrado de la instalación de prueba.
 QString claveCifrado();
 
 }  // namespace kt

@@ -7,9 +7,9 @@
 #include <deque>
 #include <optional>
 
-// A message service for tests: it records every message, question and input box, and
-// answers questions and inputs from queues filled by the test. An unexpected question
-// answers No and an unexpected input is cancelled, so no test ever blocks.
+// Un servicio de mensajes para las pruebas: anota cada mensaje, pregunta y caja de entrada,
+// y contesta preguntas y entradas desde colas que llena la prueba. Una pregunta inesperada
+// se contesta No y una entrada inesperada se cancela, así ninguna prueba se queda trabada.
 class DialogosGuion : public Dialogos {
 public:
     struct Mostrado {
@@ -17,12 +17,12 @@ public:
         QString texto;
         QString titulo;
         Icono icono;
-        int largoMaximo = 0;  // of an input box's field (0: no limit)
+        int largoMaximo = 0;  // del campo de una caja de entrada (0: sin límite)
     };
 
     void mensaje(const QString& texto, const QString& titulo, Icono icono) override;
     bool pregunta(const QString& texto, const QString& titulo, Icono icono) override;
-    // A scripted answer longer than the field's limit comes back as the field would hold it.
+    // Una respuesta del guion más larga que el límite del campo vuelve como la tendría el campo.
     std::optional<QString> entrada(const QString& texto, const QString& titulo, const QString& inicial,
                                    bool enmascarado, int largoMaximo) override;
 
@@ -33,13 +33,13 @@ public:
     std::deque<bool> respuestas;
     std::deque<std::optional<QString>> entradas;
 
-    // The texts shown, in order.
+    // Los textos mostrados, en orden.
     QStringList textos() const;
     QString ultimo() const { return mostrados.isEmpty() ? QString() : mostrados.back().texto; }
     void limpiar() { mostrados.clear(); }
 };
 
-// Installs a fresh scripted service for the test's scope and gives the real one back after.
+// Instala un servicio con guion nuevo durante el alcance de la prueba y después devuelve el real.
 class GuionDeDialogos {
 public:
     GuionDeDialogos();
@@ -50,6 +50,6 @@ public:
     DialogosGuion* operator->() { return guion_; }
 
 private:
-    DialogosGuion* guion_;  // owned by the message service while installed
+    DialogosGuion* guion_;  // propiedad del servicio de mensajes mientras está instalado
     std::unique_ptr<Dialogos> anterior_;
 };
