@@ -46,7 +46,7 @@ QString textoError(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
-// What the load reads of the configuration snapshot the login left.
+// Lo que la carga lee de la copia de configuración que dejó la entrada.
 struct DatosConfiguracion {
     qint64 mora = 0;
     QString mensaje;
@@ -68,7 +68,7 @@ DatosConfiguracion leerConfiguracion(const Resultado& rs)
     return d;
 }
 
-// Creates the local report database and connects to it; a failure is told, not thrown.
+// Crea la base local de reportes y se conecta a ella; una falla se dice, no se lanza.
 void crearYConectarBDLocal()
 {
     try {
@@ -84,7 +84,7 @@ void crearYConectarBDLocal()
 
 MenusNivel MenusDeNivel(QStringView nivel)
 {
-    MenusNivel m;  // "Taquilla", "Socio" and any other level
+    MenusNivel m;  // "Taquilla", "Socio" y cualquier otro nivel
     if (nivel == NivelUsuario::Gerente) {
         m.reportes = true;
         m.botonSubasta = true;
@@ -144,7 +144,7 @@ bool OpcionPermitida(OpcionPrincipal opcion, QStringView nivel)
     return false;
 }
 
-// What an action does to the main window before it shows its window.
+// Lo que una acción le hace a la ventana principal antes de mostrar su ventana.
 struct Form_MenuPrincipal::Apertura {
     QString ventana;
     bool ocultarBarra = false;
@@ -317,12 +317,12 @@ void Form_MenuPrincipal::aplicarNivel(const MenusNivel& m)
 void Form_MenuPrincipal::MDIForm_Load()
 {
     const Sesion& sesion = SesionActual();
-    // The menus and toolbar of the level come first: nothing below can leave the window
-    // with another level's menus.
+    // Primero los menús y la barra de herramientas del nivel: nada de lo que sigue puede dejar
+    // la ventana con los menús de otro nivel.
     aplicarNivel(MenusDeNivel(sesion.NivelActual));
     setWindowTitle(kTituloVentana + sesion.NombreCentro + QStringLiteral("  "));
 
-    // Each step that fails shows the message once, and the later steps still run.
+    // Cada paso que falla muestra el mensaje una vez, y los pasos siguientes corren igual.
     bool avisado = false;
     const auto fallo = [&avisado] {
         if (avisado)
@@ -420,7 +420,7 @@ void Form_MenuPrincipal::Timer_Activo_Timer()
     try {
         AbrirConfiguracion();
     } catch (const std::exception&) {
-        // The next tick tries again; the windows keep the last snapshot read.
+        // El próximo ciclo lo intenta de nuevo; las ventanas se quedan con la última copia leída.
     }
 }
 
@@ -436,7 +436,7 @@ void Form_MenuPrincipal::abrir(OpcionPrincipal opcion, const Apertura& a)
 {
     if (!permitir(opcion))
         return;
-    // A window nobody has registered opens nothing and changes nothing here.
+    // Una ventana que nadie registró no abre nada ni cambia nada aquí.
     if (!VentanaDisponible(a.ventana))
         return;
     if (a.cargarParametros) {
@@ -579,8 +579,8 @@ void Form_MenuPrincipal::cerrar_menu_Click()
         return;
     if (!Preguntar(QStringLiteral(" SALIR DEL SISTEMA, ¿DESEA CONTINUAR? "), kTituloSalir))
         return;
-    // Leaves at once: the machine binding stays, so the one-PC rule still holds the user
-    // for this business date.
+    // Sale enseguida: la atadura a la máquina se queda, así que la regla de una PC sigue
+    // reteniendo al usuario en esta fecha de negocio.
     terminando_ = true;
     TerminarPrograma();
 }
@@ -598,7 +598,7 @@ void Form_MenuPrincipal::closeEvent(QCloseEvent* evento)
     try {
         LiberarMaquina(ConexionCentral(), SesionActual().IdUsuario);
     } catch (const std::exception&) {
-        // The program ends all the same.
+        // El programa termina de todos modos.
     }
     terminando_ = true;
     FijarVentanaPrincipal(nullptr);

@@ -15,7 +15,7 @@ class QMenu;
 class QTimer;
 class QToolBar;
 
-// What the main window offers each level.
+// Lo que la ventana principal ofrece a cada nivel.
 struct MenusNivel {
     bool acciones = true;
     bool aplicaciones = true;
@@ -27,10 +27,11 @@ struct MenusNivel {
     bool botonSalir = true;
 };
 
-// The menus shown and the toolbar buttons enabled for a level (compared exactly).
+// Los menús que se muestran y los botones de la barra habilitados para un nivel (comparados
+// exactamente).
 MenusNivel MenusDeNivel(QStringView nivel);
 
-// Every action of the main window's menus and toolbar.
+// Cada acción de los menús y la barra de herramientas de la ventana principal.
 enum class OpcionPrincipal {
     DividendosDia,      // dd_admin_menu
     SalirMenu,          // cerrar_menu
@@ -49,24 +50,25 @@ enum class OpcionPrincipal {
     CrearCredenciales,  // cc_menu
     BorrarCredenciales, // bdlocalmenu
     Acerca,             // acerca_menu
-    BotonVenta,         // toolbar button 1
-    BotonSubasta,       // toolbar button 2
-    BotonSalir,         // toolbar button 3
+    BotonVenta,         // botón 1 de la barra
+    BotonSubasta,       // botón 2 de la barra
+    BotonSalir,         // botón 3 de la barra
 };
 
-// Whether a level may use the action: its menu is shown (or its button enabled) for the
-// level, and the level passes the action's own level check.
+// Si un nivel puede usar la acción: su menú se muestra (o su botón se habilita) para el
+// nivel, y el nivel pasa la revisión de nivel propia de la acción.
 bool OpcionPermitida(OpcionPrincipal opcion, QStringView nivel);
 
-// The program's main window: menus and toolbar by level, the status bar, the
-// configuration refresh every minute, and the one place that opens the working windows.
+// La ventana principal del programa: menús y barra de herramientas por nivel, la barra de
+// estado, la actualización de la configuración cada minuto, y el único lugar que abre las
+// ventanas de trabajo.
 class Form_MenuPrincipal : public QMainWindow, public ServiciosPrincipal {
     Q_OBJECT
 public:
     explicit Form_MenuPrincipal(QWidget* padre = nullptr);
     ~Form_MenuPrincipal() override;
 
-    // The contract with the working windows.
+    // El contrato con las ventanas de trabajo.
     void MostrarBarra(bool visible) override;
     void ActivarTimer(bool activo) override;
     void RestaurarTitulo() override;
@@ -74,7 +76,8 @@ public:
     bool BarraVisible() const;
     bool TimerActivo() const;
     const QString& DireccionDescarga() const { return direccionDescarga_; }
-    // True once the program was told to end (an exit, or the update offer's Yes).
+    // true una vez que se le dijo al programa que termine (una salida, o el Sí de la oferta de
+    // actualización).
     bool Terminando() const { return terminando_; }
 
 public slots:

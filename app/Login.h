@@ -17,45 +17,45 @@
 class Conexion;
 class Resultado;
 
-// The program's version, written into the login record and compared with the version
-// the database announces.
+// La versión del programa, que se escribe en el registro de entrada y se compara con la
+// versión que anuncia la base de datos.
 inline constexpr int kVersionPrograma = 10154;
 inline constexpr QLatin1StringView kEtiquetaVersion("....:::: KL INT 1.01.54::::....");
 
-// The account being logged in, with the columns of its centre that the login needs.
+// La cuenta que está entrando, con las columnas de su centro que necesita la entrada.
 struct CuentaIngreso {
     qint64 IdUsuario = 0;
     QString usuario;
-    QString clave;  // enciphered, as stored
+    QString clave;  // cifrada, tal como está guardada
     QString nivel;
     QString nombre;
     QString estatus;
     QString mac;
-    QDate fechaIngreso;  // invalid when the column holds no date
+    QDate fechaIngreso;  // inválida cuando la columna no tiene fecha
     qint64 IdCentro = 0;
     int mascara = 0;
     QString nombreCentro;
     qint64 IdGrupo = 0;
-    int bloqueo = 0;  // 1: one PC per user and business date
+    int bloqueo = 0;  // 1: una PC por usuario y fecha de negocio
 };
 
-// The account whose usuario matches the typed name with its leading spaces removed,
-// compared by the database's collation; an account whose centre does not exist is not
-// found. With several matches, the oldest account.
+// La cuenta cuyo usuario coincide con el nombre escrito sin sus espacios iniciales, comparado
+// según la intercalación de la base de datos; una cuenta cuyo centro no existe no se
+// encuentra. Con varias coincidencias, la cuenta más antigua.
 std::optional<CuentaIngreso> BuscarCuenta(Conexion& conexion, const QString& usuarioTecleado);
 
-// One PC per user and business date: true when the centre binds its users, the user is not
-// "Administrador Oculto", the account is bound to another PC and it last logged in on this
-// business date.
+// Una PC por usuario y fecha de negocio: true cuando el centro ata a sus usuarios, el usuario
+// no es "Administrador Oculto", la cuenta está atada a otra PC y entró por última vez en esta
+// fecha de negocio.
 bool SesionAbiertaEnOtraPc(const CuentaIngreso& cuenta, const QString& macActual, QDate fechaNegocio);
 
-// Wrong passwords typed in one login window, counted per account.
+// Claves equivocadas escritas en una ventana de entrada, contadas por cuenta.
 class IntentosFallidos {
 public:
-    // Wrong passwords an account may get in one window; the next one suspends it.
+    // Claves equivocadas que puede tener una cuenta en una ventana; la siguiente la suspende.
     static constexpr int kPermitidos = 3;
 
-    // One more wrong password for the account; its count afterwards.
+    // Una clave equivocada más para la cuenta; su conteo después.
     int registrar(qint64 idUsuario);
     int cuenta(qint64 idUsuario) const;
 
@@ -65,55 +65,55 @@ private:
 
 enum class ResultadoIngreso {
     UsuarioDesconocido,
-    CuentaSuspendida,  // the account was already "Baja"
+    CuentaSuspendida,  // la cuenta ya estaba en "Baja"
     ClaveInvalida,
     SesionEnOtraPc,
     Aceptado,
 };
 
 struct DatosIngreso {
-    QString usuario;  // as typed
-    QString clave;    // as typed
-    QString mac;      // this PC's
+    QString usuario;  // tal como se escribió
+    QString clave;    // tal como se escribió
+    QString mac;      // la de esta PC
     QDate fechaNegocio;
     QString claveCifrado;
 };
 
 struct Verificacion {
     ResultadoIngreso resultado = ResultadoIngreso::UsuarioDesconocido;
-    std::optional<CuentaIngreso> cuenta;  // the account found, when one was
-    bool suspendidaAhora = false;         // this wrong password set the account to "Baja"
+    std::optional<CuentaIngreso> cuenta;  // la cuenta encontrada, cuando la hubo
+    bool suspendidaAhora = false;         // esta clave equivocada pasó la cuenta a "Baja"
 };
 
-// The account checks in their order: the account exists, it is not "Baja", the name and
-// password match (a wrong one is counted for the account, and the account whose count
-// passes kPermitidos is set to "Baja"), and the one-PC rule. Writes nothing else.
+// Las revisiones de la cuenta en su orden: la cuenta existe, no está en "Baja", el nombre y
+// la clave coinciden (una equivocada se cuenta para la cuenta, y la cuenta cuyo conteo pasa
+// de kPermitidos se pone en "Baja"), y la regla de una PC. No escribe nada más.
 Verificacion VerificarIngreso(Conexion& conexion, const DatosIngreso& datos, IntentosFallidos& intentos);
 
 void SuspenderCuenta(Conexion& conexion, qint64 idUsuario);
 
-// The account's own row as the users result set holds it after the login (RsUsuarios):
-// id_usuario, usuario, nivel, nombre, estatus, mac, fecha_ingreso, id_ch, mascara, joined
-// with its centre. The cipher text of the password is not kept in the set.
+// La fila propia de la cuenta tal como la tiene el conjunto de usuarios después de la entrada
+// (RsUsuarios): id_usuario, usuario, nivel, nombre, estatus, mac, fecha_ingreso, id_ch,
+// mascara, unida con su centro. El texto cifrado de la clave no se guarda en el conjunto.
 Resultado LeerFilaDeCuenta(Conexion& conexion, qint64 idUsuario);
 
 struct RegistroIngreso {
-    QDate fecha;  // business date
-    QTime hora;   // PC's time
+    QDate fecha;  // fecha de negocio
+    QTime hora;   // hora de la PC
     QString mac;
-    QString ip;   // stored only when it is a valid IPv4 address, else empty
+    QString ip;   // se guarda sólo cuando es una dirección IPv4 válida; si no, vacía
     int version = kVersionPrograma;
 };
 
-// The login record in the account's row: fecha_ingreso, hora_ingreso, mac, ip_pc, version.
+// El registro de entrada en la fila de la cuenta: fecha_ingreso, hora_ingreso, mac, ip_pc, version.
 void RegistrarIngreso(Conexion& conexion, qint64 idUsuario, const RegistroIngreso& registro);
 
-// Clears the account's machine binding (mac = '').
+// Borra la atadura de la cuenta a su máquina (mac = '').
 void LiberarMaquina(Conexion& conexion, qint64 idUsuario);
 
-// The session values of a verified account.
+// Los valores de sesión de una cuenta verificada.
 Sesion SesionDeCuenta(const CuentaIngreso& cuenta);
 
-// The centre parameters of the centre's row of centroshipicos; ErrorBD when the centre
-// has no row.
+// Los parámetros del centro, de la fila del centro en centroshipicos; ErrorBD cuando el centro
+// no tiene fila.
 ParametrosCentro LeerParametrosCentro(Conexion& conexion, qint64 idCentro);

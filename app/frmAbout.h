@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-// The about window: the product logo, the version label and the credit line. It has no
-// buttons; the window's close box closes it.
+// La ventana "acerca de": el logotipo del producto, la etiqueta de la versión y la línea de
+// créditos. No tiene botones; la cierra la caja de cierre de la ventana.
 class frmAbout : public QWidget {
     Q_OBJECT
 public:

@@ -24,7 +24,7 @@ const QString kMensajeConexion =
     QStringLiteral("Su conexión de internet es inestable ó no tiene, verifique e intente nuevamente");
 
 
-// 4020 twips at 15 twips a pixel.
+// 4020 twips a 15 twips por píxel.
 constexpr int kAltoVentana = 268;
 constexpr int kAnchoVentana = 400;
 
@@ -44,8 +44,8 @@ frmLogin::~frmLogin() = default;
 void frmLogin::construir()
 {
     setWindowTitle(QStringLiteral("Acceso"));
-    // The "*" of the password box goes in the window's sheet: a sheet of the box's own under
-    // the window's is not read for the password character, and the box would show dots.
+    // El "*" de la caja de clave va en la hoja de estilo de la ventana: una hoja propia de la caja
+    // debajo de la de la ventana no se lee para el carácter de clave, y la caja mostraría puntos.
     setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; } "
                                  "QLineEdit:focus { background-color: rgb(255, 255, 128); }"));
 
@@ -109,8 +109,8 @@ void frmLogin::Form_Load()
 {
     resize(kAnchoVentana, kAltoVentana);
     Label3_->setText(kEtiquetaVersion);
-    // A failure here is silent: the window opens all the same and every OK then answers
-    // with the connection message.
+    // Una falla aquí no dice nada: la ventana se abre igual y cada Aceptar responde luego con el
+    // mensaje de conexión.
     RsConfiguracion() = Resultado();
     try {
         CadenaConexion() = ConstruirCadenaCentral(InstalacionActual());
@@ -133,8 +133,8 @@ void frmLogin::cmdOK_Click()
     if (principal_)
         return;
     if (!ConexionCentral().abierta() || RsConfiguracion().vacio()) {
-        // The load could not connect (or read the configuration): try again, and say why
-        // it fails.
+        // La carga no pudo conectar (o leer la configuración): se intenta de nuevo, y se dice
+        // por qué falla.
         try {
             CadenaConexion() = ConstruirCadenaCentral(InstalacionActual());
             ConectarCentral(CadenaConexion());
@@ -177,8 +177,8 @@ void frmLogin::cmdOK_Click()
             break;
         }
 
-        // With no address service configured there is nothing to ask, and nothing failed: no
-        // "check your internet" at every login.
+        // Sin servicio de dirección configurado no hay nada que preguntar, y nada falló: nada de
+        // "Checkee su internet" en cada entrada.
         const bool hayServicios = !InstalacionActual().ServiciosDireccionPublica.isEmpty();
         const QString ip = hayServicios ? ObtenerIPPublica() : QString();
         if (hayServicios && ip.isEmpty())
@@ -186,8 +186,8 @@ void frmLogin::cmdOK_Click()
                    QStringLiteral("Ups!"));
         const CuentaIngreso& cuenta = *v.cuenta;
         RegistrarIngreso(ConexionCentral(), cuenta.IdUsuario, {fecha, AhoraPC().time(), mac, ip, kVersionPrograma});
-        // The users set starts as the account's own row ("Administrador Oculto" browses it in
-        // the user window).
+        // El conjunto de usuarios empieza como la fila propia de la cuenta ("Administrador
+        // Oculto" lo recorre en la ventana de usuarios).
         RsUsuarios() = LeerFilaDeCuenta(ConexionCentral(), cuenta.IdUsuario);
         SesionActual() = SesionDeCuenta(cuenta);
     } catch (const ErrorBD& e) {
@@ -203,8 +203,8 @@ void frmLogin::cmdOK_Click()
 
 void frmLogin::mostrarMenuPrincipal()
 {
-    // The main window is shown before this one closes, so the program never finds itself
-    // without a window in between.
+    // La ventana principal se muestra antes de que esta se cierre, así que el programa nunca se
+    // queda sin ventana entre una y otra.
     principal_ = std::make_unique<Form_MenuPrincipal>();
     principal_->MDIForm_Load();
     if (!principal_->Terminando())

@@ -11,15 +11,15 @@ class QLineEdit;
 class QPushButton;
 class Form_MenuPrincipal;
 
-// The login window, the program's first window: it opens the central connection, checks
-// the account, writes the login record, starts the session and opens the main window.
+// La ventana de entrada, la primera ventana del programa: abre la conexión central, revisa la
+// cuenta, escribe el registro de entrada, inicia la sesión y abre la ventana principal.
 class frmLogin : public QWidget {
     Q_OBJECT
 public:
     explicit frmLogin(QWidget* padre = nullptr);
     ~frmLogin() override;
 
-    // The main window this login opened; nullptr until the login succeeds.
+    // La ventana principal que abrió esta entrada; nullptr hasta que la entrada tiene éxito.
     Form_MenuPrincipal* VentanaMenuPrincipal() const { return principal_.get(); }
     const IntentosFallidos& Intentos() const { return intentos_; }
 
@@ -27,7 +27,7 @@ public slots:
     void Form_Load();
     void cmdOK_Click();
     void cmdCancel_Click();
-    // Enter (13) in the password box presses OK; other keys are typed normally.
+    // Enter (13) en la caja de clave pulsa Aceptar; las demás teclas se escriben normalmente.
     void txtPassword_KeyPress(int codigo);
 
 private:

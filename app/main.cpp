@@ -2,6 +2,7 @@
 #include "core/Dialogos.h"
 #include "core/Instalacion.h"
 #include "app/frmLogin.h"
+#include "core/LetrasPantalla.h"
 #include "core/TraduccionQt.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kesto Lane Int"));
     PonerIdiomaEspanol(app);
+    PonerLetraPantalla();
     try {
         InstalacionActual() = LeerInstalacion();
     } catch (const ErrorInstalacion& e) {

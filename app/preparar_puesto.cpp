@@ -1,6 +1,6 @@
-// Prepares this PC for its first run: the local report database, when it does not exist
-// yet, and a ticket printer settings file, when there is none. The run script calls it;
-// the program itself takes no arguments and never does this on its own.
+// Prepara esta PC para su primera corrida: la base local de reportes, cuando todavía no
+// existe, y un archivo de ajustes de la impresora de boletos, cuando no hay ninguno. El guion
+// de arranque lo llama; el programa mismo no recibe argumentos y nunca hace esto por su cuenta.
 
 #include "core/AjustesImpresion.h"
 #include "core/Conexiones.h"

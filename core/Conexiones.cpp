@@ -2,8 +2,8 @@
 
 namespace {
 
-// ODBC attribute values that hold ";" or braces go in braces, so that no setting can
-// add keys to the connection string.
+// Los valores de atributos ODBC que llevan ";" o llaves van entre llaves, para que ningún
+// ajuste pueda añadir claves a la cadena de conexión.
 QString valorOdbc(const QString& v)
 {
     if (!v.contains(QLatin1Char(';')) && !v.contains(QLatin1Char('{')) && !v.contains(QLatin1Char('}')))
@@ -71,7 +71,7 @@ void ConectarCentral(const QString& cadena)
 QString MensajeConexionFallida(const ErrorBD& e, const Instalacion& d, const QString& otroMotivo)
 {
     const QString direccion = QStringLiteral("%1:%2").arg(d.ServidorCentral).arg(d.PuertoCentral);
-    // 1045: access denied (SQLSTATE 28000); 1044/1049: no access to, or no such, database.
+    // 1045: acceso denegado (SQLSTATE 28000); 1044/1049: sin acceso a la base, o la base no existe.
     if (e.codigoNativo() == 1045 || e.estadoSql() == QLatin1String("28000"))
         return QStringLiteral("El servidor de datos %1 rechazó la cuenta \"%2\". Revise la cuenta y la clave del "
                               "archivo de instalación.")
@@ -97,7 +97,8 @@ void ConectarLocal()
 namespace {
 void abrir(Resultado& destino, Conexion& conexion, const QString& sql)
 {
-    // Replaced only by a complete new read: a failed refresh keeps the last snapshot.
+    // Sólo la reemplaza una lectura nueva completa: si la actualización falla, queda la última
+    // copia.
     destino = conexion.consultar(sql);
 }
 }  // namespace

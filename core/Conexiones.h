@@ -1,9 +1,10 @@
 #pragma once
 
-// The two connections of the program, the shared snapshots and the query helpers.
+// Las dos conexiones del programa, las copias compartidas y las funciones de consulta.
 //
-// The helpers return their result to the caller instead of filling a process-wide set,
-// so nested lookups are always safe. A failing statement raises ErrorBD to the caller.
+// Las funciones devuelven su resultado a quien llama en vez de llenar un conjunto de todo el
+// proceso, así que las búsquedas anidadas siempre son seguras. Una sentencia que falla lanza
+// ErrorBD a quien llama.
 
 #include "core/db/Conexion.h"
 #include "core/db/ErrorBD.h"
@@ -14,7 +15,8 @@
 
 Conexion& ConexionCentral();
 Conexion& ConexionLocal();
-// The central connection string, built once at login-window load and kept for the run.
+// La cadena de conexión central, armada una vez al cargar la ventana de entrada y guardada para
+// toda la corrida.
 QString& CadenaConexion();
 
 QString ConstruirCadenaCentral(const Instalacion& datos);
@@ -22,13 +24,13 @@ QString ConstruirCadenaLocal(const Instalacion& datos, bool conBase = true);
 
 void ConectarCentral(const QString& cadena);
 
-// What a failed central connection says to the user, by its cause: the server unreachable
-// (its address), the account refused (its name), the database missing or not granted; any
-// other cause gives `otroMotivo`.
+// Lo que dice al usuario una conexión central fallida, según su causa: el servidor no
+// responde (su dirección), la cuenta rechazada (su nombre), la base que no existe o no está
+// permitida; cualquier otra causa da `otroMotivo`.
 QString MensajeConexionFallida(const ErrorBD& error, const Instalacion& instalacion, const QString& otroMotivo);
 void ConectarLocal();
 
-// Snapshots.
+// Copias.
 void AbrirConfiguracion();
 void AbrirConfiguracionLectura();
 void AbrirHipodromos();
@@ -43,9 +45,9 @@ Resultado& RsRptDiario();
 Resultado& RsRptGeneral();
 Resultado& RsUsuarios();
 
-// Query helpers on the central connection.
+// Funciones de consulta sobre la conexión central.
 Resultado AbrirConsulta(const QString& sql, const QVariantList& parametros = {});
 Ejecucion EjecutarSQL(const QString& sql, const QVariantList& parametros = {});
-// On the local report connection.
+// Sobre la conexión local de reportes.
 Resultado AbrirConsultaLocal(const QString& sql, const QVariantList& parametros = {});
 Ejecucion EjecutarSQLLocal(const QString& sql, const QVariantList& parametros = {});

@@ -5,8 +5,8 @@
 class Conexion;
 class Resultado;
 
-// The business date as stored now in the settings row (never from an older snapshot).
-// Raises ErrorBD when the row is missing.
+// La fecha de negocio tal como está ahora en la fila de configuración (nunca de una copia
+// anterior). Lanza ErrorBD cuando falta la fila.
 QDate LeerFechaNegocio(Conexion& conexion);
 
 // La fecha de negocio de una foto de la configuración; ErrorBD si no tiene fila o fecha.

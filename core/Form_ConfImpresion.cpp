@@ -82,6 +82,8 @@ Form_ConfImpresion::Form_ConfImpresion(QWidget* parent) : QWidget(parent, Qt::Wi
     Combo4 = nuevaLista(this, QStringLiteral("Combo4"), kSiNo);
     c_impresoras = nuevaLista(this, QStringLiteral("c_impresoras"), {});
     c_impresoras->setMinimumContentsLength(24);
+    // El puerto puede ser la ruta de un archivo: cabe entera una de 60 caracteres.
+    Combo2->setMinimumWidth(Combo2->fontMetrics().horizontalAdvance(QString(60, QLatin1Char('x'))));
 
     Image3 = new QLabel(this);
     Image3->setObjectName(QStringLiteral("Image3"));

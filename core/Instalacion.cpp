@@ -17,9 +17,9 @@ QString ArchivoInstalacion() { return CarpetaConfiguracion() + QStringLiteral("/
 
 namespace {
 
-// The keys without which the program cannot start, and the numbers that must read as such:
-// the message names the file and the key. An empty cipher key is refused too: with it the
-// stored cipher text of a password would itself log in.
+// Las claves sin las que el programa no puede arrancar, y los números que deben leerse como
+// tales: el mensaje nombra el archivo y la clave. También se rechaza una clave de cifrado
+// vacía: con ella, el texto cifrado guardado de una contraseña serviría por sí mismo para entrar.
 void revisarClaves(const QSettings& s, const QString& archivo)
 {
     for (const char* clave : {"central/servidor", "central/cuenta", "central/base", "sistema/clave_cifrado"}) {
@@ -78,7 +78,7 @@ Instalacion LeerInstalacion(const QString& archivo)
     d.ProgramaCalculadora =
         s.value(QStringLiteral("sistema/programa_calculadora"), QStringLiteral("gnome-calculator")).toString();
     const QVariant servicios = s.value(QStringLiteral("login/servicios_direccion_publica"));
-    // QSettings reads an unquoted comma list as a string list already.
+    // QSettings ya lee como lista de textos una lista separada por comas sin comillas.
     QStringList lista = servicios.typeId() == QMetaType::QStringList
                             ? servicios.toStringList()
                             : servicios.toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -93,7 +93,7 @@ void EscribirInstalacion(const Instalacion& d, const QString& archivo)
 {
     QDir().mkpath(QFileInfo(archivo).absolutePath());
     {
-        // Create it empty and private before any secret goes in.
+        // Se crea vacío y privado antes de que entre ningún secreto.
         QFile f(archivo);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw ErrorInstalacion(QStringLiteral("No se pudo escribir el archivo de instalación %1.").arg(archivo));

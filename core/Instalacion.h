@@ -4,9 +4,9 @@
 #include <QStringList>
 #include <stdexcept>
 
-// The installation settings of this PC: where the central and local databases are, the
-// cipher key, the keys of the protected operations and the public-address services.
-// They live in an INI file readable by its owner only.
+// Los ajustes de instalación de esta PC: dónde están las bases central y local, la clave de
+// cifrado, las claves de las operaciones protegidas y los servicios de dirección pública.
+// Viven en un archivo INI que sólo su dueño puede leer.
 struct Instalacion {
     QString ServidorCentral;
     int PuertoCentral = 3306;
@@ -20,13 +20,14 @@ struct Instalacion {
     QString ClaveLocal;
     QString ClaveCifrado;
     QString ClaveAnulacion;
-    // Keys of the day operations: create the day, archive the day's sales, delete an archive.
+    // Claves de las operaciones del día: crear el día, archivar las ventas del día, borrar un
+    // archivo.
     QString ClaveCrearDia;
     QString ClaveGuardarVentas;
     QString ClaveBorrarVentas;
     QStringList ServiciosDireccionPublica;
     qint64 MaximoCombinaciones = 50000;
-    // The calculator that the auction board starts (a program and its arguments).
+    // La calculadora que abre el tablero del remate (un programa y sus argumentos).
     QString ProgramaCalculadora = QStringLiteral("gnome-calculator");
 };
 
@@ -40,17 +41,18 @@ private:
     QString mensaje_;
 };
 
-// The folder of the program's configuration: $XDG_CONFIG_HOME/kesto-lane-int
-// (~/.config/kesto-lane-int when the variable is unset).
+// La carpeta de configuración del programa: $XDG_CONFIG_HOME/kesto-lane-int
+// (~/.config/kesto-lane-int cuando la variable no está definida).
 QString CarpetaConfiguracion();
 QString ArchivoInstalacion();
 
-// Reads the settings file; a missing or unreadable file, a missing or empty required key
-// (central/servidor, central/cuenta, central/base, sistema/clave_cifrado) or a port that is
-// not a number raise ErrorInstalacion with a message that names the file and the key.
+// Lee el archivo de ajustes; un archivo que falta o no se puede leer, una clave obligatoria
+// que falta o está vacía (central/servidor, central/cuenta, central/base,
+// sistema/clave_cifrado) o un puerto que no es un número lanzan ErrorInstalacion con un
+// mensaje que nombra el archivo y la clave.
 Instalacion LeerInstalacion(const QString& archivo = ArchivoInstalacion());
-// Writes the settings file, readable and writable by its owner only.
+// Escribe el archivo de ajustes, que sólo su dueño puede leer y escribir.
 void EscribirInstalacion(const Instalacion& datos, const QString& archivo = ArchivoInstalacion());
 
-// The settings of this run, read at start-up.
+// Los ajustes de esta corrida, leídos al arrancar.
 Instalacion& InstalacionActual();

@@ -7,64 +7,67 @@
 
 class QWidget;
 
-// The administration window (Form_Admin_Win, admin/) is shared by several subsystems: its
-// race panel chooses the racetrack, race and date, and the panels of the results, pick
-// results, auction and ticket monitor subsystems live on its tabs. Each of those panels
-// registers here, from its own source file, how it is made; the window asks for it by the
-// name of its place and never includes the panel's header:
+// La ventana de administración (Form_Admin_Win, admin/) la comparten varios subsistemas: su
+// panel de carrera elige el hipódromo, la carrera y la fecha, y en sus pestañas viven los
+// paneles de los subsistemas de resultados, resultados de picks, remate y monitor de boletos.
+// Cada uno de esos paneles registra aquí, desde su propio archivo fuente, cómo se hace; la
+// ventana lo pide por el nombre de su lugar y nunca incluye la cabecera del panel:
 //
 //     static const RegistroPanelAdmin registro(QString::fromLatin1(PanelesAdmin::Resultados),
 //         [](ContextoAdmin& admin, QWidget* padre) -> QWidget* { return new Frame_Procesar(admin, padre); });
 //
-// The factory returns a widget whose objectName is the place's name; Qt owns it through
-// its parent. A place nobody registered gets an empty, disabled QFrame of that name, and
-// the control that would show it tells the user the function is not available.
+// La fábrica devuelve un widget cuyo objectName es el nombre del lugar; Qt es su dueño por
+// medio de su padre. Un lugar que nadie registró recibe un QFrame vacío y deshabilitado con
+// ese nombre, y el control que lo mostraría le dice al usuario que la función no está disponible.
 //
-// Controls of one window that others must reach keep their specified names as objectName,
-// control arrays as "Nombre(i)" (Text_Datos(0) of the results panel, Combo6 of the ticket
-// search). A panel finds a neighbour's control with window()->findChild<...>(name).
+// Los controles de una ventana que otras deben alcanzar llevan como objectName sus nombres
+// fijados, y los arreglos de controles "Nombre(i)" (Text_Datos(0) del panel de resultados,
+// Combo6 de la búsqueda de boletos). Un panel encuentra un control de un vecino con
+// window()->findChild<...>(nombre).
 namespace PanelesAdmin {
-// The results panel "Premio del Caballo" on the tab "GENERAL", hidden until Bton_Procesar
-// shows it. It holds Text_Datos(0) to Text_Datos(21) and Combo_Hipicos.
+// El panel de resultados "Premio del Caballo" en la pestaña "GENERAL", oculto hasta que
+// Bton_Procesar lo muestra. Tiene de Text_Datos(0) a Text_Datos(21) y Combo_Hipicos.
 inline constexpr const char* Resultados = "Frame_Procesar";
-// The pick results panel (with Btn_Picks2 and the spans panel), placed by the results panel
-// inside itself.
+// El panel de resultados de picks (con Btn_Picks2 y el panel de tramos), que el panel de
+// resultados coloca dentro de sí.
 inline constexpr const char* Picks = "Frame_Picks2";
-// "Procesar Remate" and what it needs, placed by the results panel inside itself.
+// "Procesar Remate" y lo que necesita, que el panel de resultados coloca dentro de sí.
 inline constexpr const char* ProcesarRemate = "Frame_ProcesarRemate";
-// The auction panel on the tab "REMATE" (with DTPicker3, set to the business date by the
-// panel itself when it is made).
+// El panel del remate en la pestaña "REMATE" (con DTPicker3, que el propio panel pone en la
+// fecha de negocio al hacerse).
 inline constexpr const char* Remate = "Frame_Remate";
-// The ticket search on the tab "B0LETOS": Combo_Juegos, Combo_Grupo2, Combo8, Combo6, the
-// filters, the grids and the totals. The window's ticket box Text_boleto and its buttons
-// stay with the window.
+// La búsqueda de boletos en la pestaña "B0LETOS": Combo_Juegos, Combo_Grupo2, Combo8, Combo6,
+// los filtros, las grillas y los totales. La caja de boleto Text_boleto de la ventana y sus
+// botones se quedan en la ventana.
 inline constexpr const char* Boletos = "Frame_BuscarBoletos";
 }  // namespace PanelesAdmin
 
-// A ticket chosen in the ticket search, handed to the window's ticket actions.
+// Un boleto elegido en la búsqueda de boletos, entregado a las acciones de boleto de la ventana.
 struct BoletoElegido {
-    // The table the row came from: "ma_principal" or "ma_exoticas".
+    // La tabla de donde vino la fila: "ma_principal" o "ma_exoticas".
     QString tabla;
-    // That row's key: numero (ma_principal) or id_exotica (ma_exoticas).
+    // La clave de esa fila: numero (ma_principal) o id_exotica (ma_exoticas).
     qint64 clave = 0;
-    // Its ticket number nu_boleto, shown in Text_boleto.
+    // Su número de boleto nu_boleto, que se muestra en Text_boleto.
     QString nuBoleto;
 };
 
-// What the administration window offers the panels it hosts.
+// Lo que la ventana de administración ofrece a los paneles que aloja.
 class ContextoAdmin {
 public:
     virtual ~ContextoAdmin() = default;
-    // IdHipodromo: the id_hipodromo of the racetrack whose label was last clicked; 0 until then.
+    // IdHipodromo: el id_hipodromo del hipódromo cuya etiqueta se pulsó por última vez; 0 hasta
+    // entonces.
     virtual qint64 IdHipodromo() const = 0;
-    // The race field Combo_Carreras, read as a race number (its leading digits; 0 when none).
+    // La casilla de carrera Combo_Carreras, leída como número de carrera (sus cifras iniciales; 0
+    // si no hay).
     virtual int Carrera() const = 0;
-    // The date picker DTPicker1.
+    // El selector de fecha DTPicker1.
     virtual QDate Fecha() const = 0;
-    // Reloads the runner grid and the sale-state boxes (CargarCarreraPrincipal) after a
-    // panel changed the race's rows.
+    // Vuelve a cargar la grilla de ejemplares y las cajas de estado de venta
+    // (CargarCarreraPrincipal) después de que un panel cambió las filas de la carrera.
     virtual void RecargarCarrera() = 0;
-    // A click on a ticket grid hands its ticket to Text_boleto and the ticket actions.
+    // Un clic en una grilla de boletos entrega su boleto a Text_boleto y a las acciones de boleto.
     virtual void ElegirBoleto(const BoletoElegido& boleto) = 0;
 };
 
@@ -72,8 +75,8 @@ using FabricaPanelAdmin = std::function<QWidget*(ContextoAdmin& admin, QWidget* 
 
 void RegistrarPanelAdmin(const QString& lugar, FabricaPanelAdmin fabrica);
 bool PanelAdminRegistrado(const QString& lugar);
-// The panel made by its factory, or an empty disabled QFrame named `lugar` when nobody
-// registered one. Its objectName is always the place's name.
+// El panel que hace su fábrica, o un QFrame vacío y deshabilitado llamado `lugar` cuando
+// nadie registró uno. Su objectName es siempre el nombre del lugar.
 QWidget* CrearPanelAdmin(const QString& lugar, ContextoAdmin& admin, QWidget* padre);
 
 struct RegistroPanelAdmin {

@@ -25,7 +25,7 @@ bool esHexadecimal(QChar c)
 
 bool esDigito(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// A public-address service answers with a few bytes; anything much longer is not one.
+// Un servicio de dirección pública responde con pocos bytes; algo mucho más largo no es uno.
 constexpr qint64 kMaximoRespuesta = 4096;
 
 std::function<bool(const QUrl&)>& abridor()

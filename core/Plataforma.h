@@ -1,9 +1,10 @@
 #pragma once
 
-// Small services of the PC the program runs on: its network adapter address, its public
-// address, its name, opening a web address in the desktop's browser and ending the
-// program. Opening an address and ending the program go through replaceable functions
-// so that tests can watch them without a browser opening or the test program ending.
+// Pequeños servicios de la PC donde corre el programa: la dirección de su adaptador de red,
+// su dirección pública, su nombre, abrir una dirección web en el navegador del escritorio y
+// terminar el programa. Abrir una dirección y terminar el programa pasan por funciones
+// reemplazables para que las pruebas puedan observarlas sin que se abra un navegador ni
+// termine el programa de pruebas.
 
 #include <QList>
 #include <QString>
@@ -15,66 +16,70 @@
 #include <functional>
 
 // ---------------------------------------------------------------------------------------
-// MAC address.
+// Dirección MAC.
 
-// What the choice of the adapter needs to know of one network adapter.
+// Lo que la elección del adaptador necesita saber de un adaptador de red.
 struct AdaptadorRed {
-    int indice = 0;        // the system's interface index
+    int indice = 0;        // el índice de la interfaz en el sistema
     QString nombre;        // "eth0", "wlan0" ...
-    QString direccion;     // hardware address as the system gives it
-    bool activo = false;   // up
-    bool bucle = false;    // loopback
-    bool conIp = false;    // holds at least one IP address
+    QString direccion;     // la dirección física tal como la da el sistema
+    bool activo = false;   // activo (up)
+    bool bucle = false;    // de bucle local (loopback)
+    bool conIp = false;    // tiene al menos una dirección IP
 };
 
-// The hardware address in six upper-case hexadecimal groups separated by colons
-// ("00:1A:2B:3C:4D:5E"); empty when the text is not a six-byte address, or is all zeros.
+// La dirección física en seis grupos hexadecimales en mayúsculas separados por dos puntos
+// ("00:1A:2B:3C:4D:5E"); vacía cuando el texto no es una dirección de seis bytes, o es todo ceros.
 QString NormalizarMac(QStringView direccion);
 
-// The address of the last suitable adapter, in the order of (indice, nombre): up, not a
-// loopback, holding an IP address and with a valid hardware address. Empty when none is.
+// La dirección del último adaptador adecuado, en el orden de (indice, nombre): activo, que no
+// sea de bucle local, con una dirección IP y con una dirección física válida. Vacía si no hay
+// ninguno.
 QString ElegirMac(QList<AdaptadorRed> adaptadores);
 
-// The MAC address of this PC (the choice above over the system's adapters).
+// La dirección MAC de esta PC (la elección de arriba sobre los adaptadores del sistema).
 QString ObtenerMac();
 
 // ---------------------------------------------------------------------------------------
-// Public address.
+// Dirección pública.
 
 inline constexpr std::chrono::milliseconds kEsperaServicioIp{3000};
 
-// True when the text is an IPv4 address in dotted form: exactly four parts of one to three
-// decimal digits, each at most 255. Nothing else passes (no signs, blanks or empty parts).
+// true cuando el texto es una dirección IPv4 en forma de puntos: exactamente cuatro partes de
+// una a tres cifras decimales, cada una de 255 como mucho. No pasa nada más (ni signos, ni
+// blancos, ni partes vacías).
 bool ValidarIP(QStringView texto);
 
-// The body of the answer of an HTTP or HTTPS GET to the address, without any NUL
-// character; empty when the address is not http/https, the request fails, the server
-// answers with an error, or no answer comes within the wait. Never through a proxy or the
-// cache. Waits in a local event loop, so the windows keep painting.
+// El cuerpo de la respuesta de un GET HTTP o HTTPS a la dirección, sin ningún carácter NUL;
+// vacío cuando la dirección no es http/https, la petición falla, el servidor responde con un
+// error o no llega respuesta dentro de la espera. Nunca pasa por un proxy ni por la caché.
+// Espera en un ciclo de eventos local, así que las ventanas se siguen pintando.
 QString Gurl(const QString& direccion, std::chrono::milliseconds espera = kEsperaServicioIp);
 
-// Asks the services in order and returns the first answer that is a valid IPv4 address
-// (blanks around it removed), or the empty text when none is. An empty list answers at once.
+// Consulta los servicios en orden y devuelve la primera respuesta que sea una dirección IPv4
+// válida (sin los blancos de alrededor), o el texto vacío si ninguna lo es. Una lista vacía
+// responde enseguida.
 QString ObtenerIPPublica(const QStringList& servicios, std::chrono::milliseconds espera = kEsperaServicioIp);
-// With the services of the installation settings.
+// Con los servicios de los ajustes de instalación.
 QString ObtenerIPPublica();
 
 // ---------------------------------------------------------------------------------------
-// Opening addresses, the PC's name, ending the program.
+// Abrir direcciones, el nombre de la PC, terminar el programa.
 
-// True for an absolute http or https address with a host.
+// true para una dirección http o https absoluta con servidor.
 bool EsDireccionWeb(const QUrl& direccion);
 
-// Opens the address in the desktop's browser, only when it is an http or https address.
-// Returns false (and opens nothing) for any other address or when the desktop refuses.
+// Abre la dirección en el navegador del escritorio, sólo si es una dirección http o https.
+// Devuelve false (y no abre nada) para cualquier otra dirección o cuando el escritorio se niega.
 bool AbrirDireccion(const QString& direccion);
-// Replaces what actually opens an address (tests); an empty function restores the desktop.
+// Reemplaza lo que de verdad abre una dirección (pruebas); una función vacía devuelve el
+// escritorio.
 void FijarAbridorDirecciones(std::function<bool(const QUrl&)> abridor);
 
-// The name of this PC.
+// El nombre de esta PC.
 QString NombreComputadora();
 
-// Ends the program: leaves the main event loop, whatever windows are open.
+// Termina el programa: sale del ciclo de eventos principal, sean cuales sean las ventanas abiertas.
 void TerminarPrograma();
-// Replaces what ending the program does (tests); an empty function restores it.
+// Reemplaza lo que hace terminar el programa (pruebas); una función vacía lo devuelve.
 void FijarTerminarPrograma(std::function<void()> terminar);

@@ -20,6 +20,13 @@ void RegistrarVentana(const QString& nombre, FabricaVentana fabrica) { registro(
 
 bool VentanaDisponible(const QString& nombre) { return registro().contains(nombre); }
 
+QStringList VentanasRegistradas()
+{
+    QStringList nombres = registro().keys();
+    nombres.sort();
+    return nombres;
+}
+
 QWidget* ObtenerVentana(const QString& nombre)
 {
     const auto it = registro().constFind(nombre);

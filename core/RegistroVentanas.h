@@ -1,28 +1,31 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
 
-// The main window opens the working windows by name. Each window registers here how it
-// is made (a window that lives for the whole run returns the same object every time);
-// a name nobody registered opens nothing.
+// La ventana principal abre las ventanas de trabajo por su nombre. Cada ventana registra aquí
+// cómo se hace (una ventana que vive toda la corrida devuelve siempre el mismo objeto); un
+// nombre que nadie registró no abre nada.
 using FabricaVentana = std::function<QWidget*()>;
 
 void RegistrarVentana(const QString& nombre, FabricaVentana fabrica);
 bool VentanaDisponible(const QString& nombre);
-// The window, made by its factory; nullptr when the name is not registered.
+// Los nombres de todas las ventanas registradas, en orden alfabético.
+QStringList VentanasRegistradas();
+// La ventana, hecha por su fábrica; nullptr cuando el nombre no está registrado.
 QWidget* ObtenerVentana(const QString& nombre);
 
-// Registers a window at start-up, from the window's own source file:
+// Registra una ventana al arrancar, desde el propio archivo fuente de la ventana:
 //   static const RegistroVentana registro(QStringLiteral("Form_Venta"), [] { ... });
 struct RegistroVentana {
     RegistroVentana(const QString& nombre, FabricaVentana fabrica) { RegistrarVentana(nombre, std::move(fabrica)); }
 };
 
-// What the working windows may ask of the main window when they close: the toolbar,
-// the timer Timer_Activo and the caption "MENU PRINCIPAL -  " + NombreCentro.
+// Lo que las ventanas de trabajo pueden pedirle a la ventana principal al cerrarse: la barra
+// de herramientas, el temporizador Timer_Activo y el título "MENU PRINCIPAL -  " + NombreCentro.
 class ServiciosPrincipal {
 public:
     virtual ~ServiciosPrincipal() = default;
@@ -31,6 +34,6 @@ public:
     virtual void RestaurarTitulo() = 0;
 };
 
-// The open main window, or nullptr.
+// La ventana principal abierta, o nullptr.
 ServiciosPrincipal* VentanaPrincipal();
 void FijarVentanaPrincipal(ServiciosPrincipal* principal);

@@ -3,8 +3,8 @@
 #include <QDateTime>
 #include <functional>
 
-// The PC's clock. The business date and time never come from here: they are the
-// columns fecha and hora of configuracion.
+// El reloj de la PC. La fecha y la hora de negocio nunca salen de aquí: son las columnas
+// fecha y hora de configuracion.
 QDateTime AhoraPC();
-// Tests fix the PC's clock; an empty function gives the real clock back.
+// Las pruebas fijan el reloj de la PC; una función vacía devuelve el reloj real.
 void FijarRelojPC(std::function<QDateTime()> reloj);

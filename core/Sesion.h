@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The session values the login sets once, and the centre parameters that
-// Actualizar_Parametros loads before the sale window or the auction board opens.
+// Los valores de sesión que la entrada fija una vez, y los parámetros del centro que
+// Actualizar_Parametros carga antes de que se abra la ventana de venta o el tablero del remate.
 struct Sesion {
     qint64 IdUsuario = 0;
     QString LoginUsuario;

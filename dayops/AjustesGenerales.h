@@ -11,45 +11,45 @@
 #include <array>
 #include <optional>
 
-// The business date and the thirteen operating settings of configuracion that the
-// settings window edits, in the order of its fields: fecha, then Text_Datos(0) to (12).
+// La fecha de negocio y los trece ajustes de operación de configuracion que edita la
+// ventana de ajustes, en el orden de sus campos: fecha, luego de Text_Datos(0) a (12).
 inline constexpr int kAjustes = 14;
 
 enum class LecturaAjuste {
-    Fecha,    // the date picker
-    Plano,    // the leading number of the text, blanks skipped; a whole-number column
-    Decimal,  // an amount: "," or "." decimal point, the empty text refused
-    Entero,   // a whole number, the empty text refused
-    Texto,    // the text as typed
+    Fecha,    // el selector de fecha
+    Plano,    // el número inicial del texto, saltando blancos; una columna de número entero
+    Decimal,  // un monto: "," o "." como punto decimal; el texto vacío se rechaza
+    Entero,   // un número entero; el texto vacío se rechaza
+    Texto,    // el texto tal como se escribió
 };
 
 struct DefinicionAjuste {
     QLatin1StringView columna;
-    QStringView titulo;  // the caption beside the field
+    QStringView titulo;  // el título al lado del campo
     LecturaAjuste lectura;
-    int largoMaximo;  // texts only (0 otherwise)
+    int largoMaximo;  // sólo textos (si no, 0)
 };
 
 const std::array<DefinicionAjuste, kAjustes>& DefinicionesAjustes();
 
-// The values, typed as they are compared and stored: QDate, qint64, double or QString.
+// Los valores, con el tipo con que se comparan y guardan: QDate, qint64, double o QString.
 using Ajustes = std::array<QVariant, kAjustes>;
 
-// The leading number of a text, as the settings fields read it: blanks are skipped
-// wherever they stand, a sign may lead, "." is the decimal point, reading stops at the
-// first other character; a text without a leading number gives 0.
+// El número inicial de un texto, tal como lo leen los campos de ajustes: los blancos se
+// saltan dondequiera que estén, puede ir un signo delante, "." es el punto decimal y la
+// lectura se detiene en el primer carácter de otro tipo; un texto sin número inicial da 0.
 double LeerNumeroPlano(QStringView texto);
 
 struct LecturaAjustes {
     std::optional<Ajustes> ajustes;
-    QString error;  // the message when a field cannot be read
+    QString error;  // el mensaje cuando un campo no se puede leer
 };
 
-// Reads the window's fields: the date and the thirteen texts of Text_Datos(0) to (12).
+// Lee los campos de la ventana: la fecha y los trece textos de Text_Datos(0) a (12).
 LecturaAjustes LeerAjustesDeTextos(QDate fecha, const QStringList& textos);
 
-// The text a field shows for a stored value.
+// El texto que muestra un campo para un valor guardado.
 QString TextoAjuste(int indice, const QVariant& valor);
 
-// The indexes whose values differ.
+// Los índices cuyos valores difieren.
 QList<int> AjustesCambiados(const Ajustes& antes, const Ajustes& despues);

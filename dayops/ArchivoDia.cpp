@@ -11,7 +11,7 @@
 
 namespace {
 
-// Columns copied into a history row already there: all but the row's identity.
+// Columnas que se copian en una fila de historia que ya está: todas menos la identidad de la fila.
 QStringList columnasAlDia(const ParDia& par)
 {
     QStringList columnas = ColumnasDe(par);
@@ -28,7 +28,7 @@ qint64 ponerAlDia(Conexion& c, const ParDia& par, QDate fecha)
         sets.append(QStringLiteral("h.%1 = w.%1").arg(col));
         iguales.append(QStringLiteral("h.%1 <=> w.%1").arg(col));
     }
-    // A ticket's life only moves forward: a history row already paid stays as it is.
+    // La vida de un boleto sólo avanza: una fila de historia ya pagada queda como está.
     const QString pagado = par.boleto ? QStringLiteral(" AND h.estatus NOT IN (2, 3)") : QString();
     return c.ejecutar(QStringLiteral("UPDATE %1 h JOIN %2 w ON h.fecha = w.fecha AND h.%3 = w.%3 SET %4 "
                                      "WHERE w.fecha = ?%5 AND NOT (%6)")

@@ -8,20 +8,20 @@
 
 class Conexion;
 
-// What the archive did with one table pair.
+// Lo que hizo el archivo con un par de tablas.
 struct ResultadoPar {
     int fila = 0;
-    qint64 trabajo = 0;    // working rows of the date
-    qint64 copiadas = 0;   // new history rows
-    qint64 omitidas = 0;   // working rows already in the history
-    qint64 alDia = 0;      // history rows brought in step with their working row
+    qint64 trabajo = 0;    // filas de trabajo de la fecha
+    qint64 copiadas = 0;   // filas nuevas de historia
+    qint64 omitidas = 0;   // filas de trabajo que ya estaban en la historia
+    qint64 alDia = 0;      // filas de historia puestas al día con su fila de trabajo
 };
 
 struct ResultadoArchivo {
-    QString rechazo;              // why nothing was done (a race still open)
-    QList<ResultadoPar> pares;    // the pairs done, in order
-    qint64 totales = 0;           // day-totals rows written or recomputed
-    QString fallo;                // the failure that stopped the run, if any (a lost connection says so)
+    QString rechazo;              // por qué no se hizo nada (una carrera todavía abierta)
+    QList<ResultadoPar> pares;    // los pares hechos, en orden
+    qint64 totales = 0;           // filas de totales del día escritas o recalculadas
+    QString fallo;                // la falla que detuvo la corrida, si la hubo (lo dice si se perdió la conexión)
     bool completo() const { return rechazo.isEmpty() && fallo.isEmpty(); }
 };
 
@@ -39,8 +39,8 @@ ResultadoArchivo ArchivarDia(Conexion& conexion, QDate fecha, const Avance& avan
 // El paso de los totales del día, tal como lo cuenta el avance del archivo.
 QString PasoTotalesArchivo();
 
-// A race of the date is open: the archive waits until the races are closed.
+// Una carrera de la fecha está abierta: el archivo espera hasta que se cierren las carreras.
 QString RechazoCarrerasAbiertas(QDate fecha);
 
-// The report of a run: one line per pair that had rows, then the day totals.
+// El informe de una corrida: una línea por cada par que tenía filas, luego los totales del día.
 QString InformeArchivo(const ResultadoArchivo& resultado);

@@ -18,8 +18,8 @@ qint64 contar(Conexion& c, QLatin1StringView tabla, QDate fecha)
 
 QString textoFecha(QDate fecha) { return fecha.toString(QStringLiteral("yyyy-MM-dd")); }
 
-// Checks and deletes one table's rows of the date inside the caller's transaction; the
-// reason when refused.
+// Revisa y borra las filas de la fecha de una tabla dentro de la transacción de quien llama;
+// el motivo cuando se rechaza.
 QString borrarUna(Conexion& c, int fila, QDate fecha, qint64& filas)
 {
     if (fila == kFilaTotales) {

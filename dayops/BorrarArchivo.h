@@ -7,17 +7,17 @@ class Conexion;
 
 struct ResultadoBorrado {
     bool borrado = false;
-    QString motivo;  // why it was refused
+    QString motivo;  // por qué se rechazó
     qint64 filas = 0;
 };
 
-// Deletes the date's rows of the history table of a panel row (0 to 9), or the date's day
-// totals (row 10). A history table is refused unless its working table still holds at
-// least as many rows of the date (so the archive can write them again); the day totals
-// are refused unless the date's working tickets still exist. One transaction, after
-// locking the settings row.
+// Borra las filas de la fecha de la tabla de historia de una fila del panel (0 a 9), o los
+// totales del día de la fecha (fila 10). Una tabla de historia se rechaza salvo que su tabla
+// de trabajo todavía tenga al menos tantas filas de la fecha (para que el archivo pueda
+// escribirlas de nuevo); los totales del día se rechazan salvo que todavía existan los
+// boletos de trabajo de la fecha. Una transacción, después de bloquear la fila de configuración.
 ResultadoBorrado BorrarArchivo(Conexion& conexion, int fila, QDate fecha);
 
-// The two ticket archives together (exotic and pick tickets first, then win/place/show),
-// on the same condition for each, in one transaction.
+// Los dos archivos de boletos juntos (primero los boletos exóticos y de picks, luego
+// ganador/place/show), con la misma condición para cada uno, en una transacción.
 ResultadoBorrado BorrarVentasGuardadas(Conexion& conexion, QDate fecha);

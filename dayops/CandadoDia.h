@@ -6,11 +6,12 @@
 
 class Conexion;
 
-// Every transaction of a day operation first locks the settings row, so that two day
-// operations (on this PC or another) never interleave. Gives the business date it holds.
+// Toda transacción de una operación del día bloquea primero la fila de configuración, para
+// que dos operaciones del día (en esta PC o en otra) nunca se entrecrucen. Da la fecha de
+// negocio que tiene.
 QDate BloquearConfiguracion(Conexion& conexion);
 
-// True when some race of the date is still open for some game (any of the seven sale
-// flags at 1).
+// true cuando alguna carrera de la fecha sigue abierta para algún juego (cualquiera de las
+// siete marcas de venta en 1).
 bool HayCarrerasAbiertas(Conexion& conexion, QDate fecha);
 

@@ -12,60 +12,61 @@
 
 class Conexion;
 
-// ---- Pure logic --------------------------------------------------------------------
+// ---- Lógica pura --------------------------------------------------------------------
 
-// Whole minutes from the business clock to a post time, both cut to hh:mm; negative once
-// the post time has passed.
+// Minutos enteros del reloj de negocio a una hora de salida, ambos cortados a hh:mm;
+// negativos una vez pasada la hora de salida.
 int MinutosHasta(QTime horaCarrera, QTime reloj);
 
-// The race number at the start of a text ("5", "5 " -> 5; "Todas", "" -> 0).
+// El número de carrera al comienzo de un texto ("5", "5 " -> 5; "Todas", "" -> 0).
 qint64 NumeroCarreraTecleado(const QString& texto);
 
-// ---- Data operations ----------------------------------------------------------------
+// ---- Operaciones de datos -----------------------------------------------------------
 
-// Closes every game (the seven sale flags) of each race of the business date whose post
-// time is before the business clock cut to minutes and that is still open for any game.
-// One statement; gives the rows changed.
+// Cierra todos los juegos (las siete marcas de venta) de cada carrera de la fecha de negocio
+// cuya hora de salida es anterior al reloj de negocio cortado a minutos y que sigue abierta
+// para algún juego. Una sentencia; da las filas cambiadas.
 qint64 CerrarCarrerasVencidas(Conexion& conexion);
 
 enum class ListaCarreras { Todas, Abiertas, Cerradas };
 
-// The business date's races, one row per race: hipodromo, carrera, hora, venta (and, for
-// the open races of one racetrack, id_hipodromo). "TODOS" covers every racetrack.
+// Las carreras de la fecha de negocio, una fila por carrera: hipodromo, carrera, hora, venta
+// (y, para las carreras abiertas de un hipódromo, id_hipodromo). "TODOS" abarca todos los
+// hipódromos.
 Resultado ListarCarreras(Conexion& conexion, ListaCarreras lista, const QString& hipodromo);
 
-// Active racetracks with races on the business date, by name.
+// Los hipódromos activos con carreras en la fecha de negocio, por nombre.
 QStringList HipodromosDelDia(Conexion& conexion);
-// The open races (number and post time) of a racetrack on the business date.
+// Las carreras abiertas (número y hora de salida) de un hipódromo en la fecha de negocio.
 QStringList CarrerasAbiertasDe(Conexion& conexion, const QString& hipodromo);
 
 std::optional<qint64> IdHipodromoPorNombre(Conexion& conexion, const QString& hipodromo);
 
 enum class CambioCarrera {
     Hecho,
-    SinCarrera,  // no runner row of that race
-    SinCambio,   // it already was in that state
+    SinCarrera,  // ninguna fila de ejemplar de esa carrera
+    SinCambio,   // ya estaba en ese estado
 };
 
-// Closes every game of the race, or reopens win/place/show and exotics, the auction and
-// Pick 2; one transaction, after locking the race's rows.
+// Cierra todos los juegos de la carrera, o reabre ganador/place/show y exóticas, el remate y
+// el Pick 2; una transacción, después de bloquear las filas de la carrera.
 CambioCarrera CerrarCarrera(Conexion& conexion, qint64 idHipodromo, qint64 carrera, QDate fecha);
 CambioCarrera AbrirCarrera(Conexion& conexion, qint64 idHipodromo, qint64 carrera, QDate fecha);
 
 struct ResultadoDesplazamiento {
     bool hecho = false;
-    QList<qint64> carreras;        // races moved
-    std::optional<qint64> fallida;  // the race that could not move (past midnight)
+    QList<qint64> carreras;        // carreras movidas
+    std::optional<qint64> fallida;  // la carrera que no se pudo mover (pasaría de medianoche)
     qint64 idHipodromo = 0;
 };
 
-// Moves the post times of the open races of a racetrack on the date by a number of minutes
-// (negative: earlier): every open race when carrera is "Todas" or empty, else the race of
-// that number. All or nothing: nothing moves when no race was selected or one would leave
-// the day (before 00:00 or after 23:59).
+// Mueve las horas de salida de las carreras abiertas de un hipódromo en la fecha un número
+// de minutos (negativo: más temprano): todas las carreras abiertas cuando carrera es "Todas"
+// o está vacía, si no la carrera de ese número. Todo o nada: no se mueve nada cuando no se
+// eligió ninguna carrera o una saldría del día (antes de 00:00 o después de 23:59).
 ResultadoDesplazamiento DesplazarHoras(Conexion& conexion, const QString& hipodromo, const QString& carrera,
                                        QDate fecha, int minutos);
 
-// Minutes from the business clock to the earliest post time of the racetrack's open races
-// on the business date; nullopt when it has none.
+// Minutos del reloj de negocio a la hora de salida más temprana de las carreras abiertas del
+// hipódromo en la fecha de negocio; nullopt cuando no tiene ninguna.
 std::optional<int> MinutosProximaCarrera(Conexion& conexion, qint64 idHipodromo);

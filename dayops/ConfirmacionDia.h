@@ -2,13 +2,14 @@
 
 #include <QString>
 
-// The guards of the day panel's handlers.
+// Los resguardos de los manejadores del panel del día.
 
-// True for "Administrador Oculto" and "Administrador"; anyone else is told
+// true para "Administrador Oculto" y "Administrador"; a cualquier otro se le dice
 // " Usted no posee acceso a esta parte del sistema".
 bool AccesoAdministrador();
 
-// The destructive day operations: the Yes/No question titled "confirmar", then the
-// security key in a masked box. A No or a wrong key ends silently (false). An
-// installation without that key set cannot run the operation, and is told so.
+// Las operaciones destructivas del día: la pregunta Sí/No titulada "confirmar", luego la
+// clave de seguridad en una caja enmascarada. Un No o una clave equivocada terminan sin
+// decir nada (false). Una instalación sin esa clave puesta no puede hacer la operación, y
+// se le dice.
 bool ConfirmarConClave(const QString& pregunta, const QString& claveInstalada, const QString& nombreAjuste);

@@ -12,8 +12,8 @@
 
 namespace {
 
-// A working row w is archived when its history holds a row of the same date and key (for
-// tickets, also with the same status and prize).
+// Una fila de trabajo w está archivada cuando su historia tiene una fila de la misma fecha y
+// clave (para los boletos, también con el mismo estatus y premio).
 QString archivada(const ParDia& par)
 {
     QString igual = QStringLiteral("h.fecha = w.fecha AND h.%1 = w.%1").arg(par.clave);
@@ -29,7 +29,7 @@ qint64 sinArchivar(Conexion& c, const ParDia& par)
     return r.valor(0, 0).toLongLong();
 }
 
-// The dates that still have working rows.
+// Las fechas que todavía tienen filas de trabajo.
 QString fechasConFilas()
 {
     QStringList partes;
@@ -88,7 +88,8 @@ ResultadoCrearDia CrearDia(Conexion& conexion)
         intento.motivo = comprobar(conexion, fecha);
         if (!intento.motivo.isEmpty())
             return intento;
-        // Only archived rows go: a ticket another booth sold a moment ago stays.
+        // Sólo se van las filas archivadas: un boleto que otra taquilla vendió hace un momento se
+        // queda.
         for (const ParDia& par : ParesDia())
             conexion.ejecutar(QStringLiteral("DELETE w FROM %1 w WHERE %2").arg(par.trabajo, archivada(par)));
         conexion.ejecutar(QStringLiteral("UPDATE hipodromos SET estatus = 1"));

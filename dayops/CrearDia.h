@@ -6,15 +6,15 @@ class Conexion;
 
 struct ResultadoCrearDia {
     bool creado = false;
-    QString motivo;  // why it was refused (empty when created)
+    QString motivo;  // por qué se rechazó (vacío cuando se creó)
 };
 
-// Starts a new betting day: empties the ten working ticket tables and makes every
-// racetrack active, in one transaction, then starts the win/place/show numbering again
-// at 1. Refused, with nothing changed, while any working row (of any date) is missing
-// from its history or differs from it in status or prize, a centre's day totals of a date
-// with working tickets are missing, a race of such a date is still open for some game, or
-// the business date already has archived win/place/show tickets (the new day's ticket
-// numbers would repeat them).
+// Empieza un nuevo día de apuestas: vacía las diez tablas de boletos de trabajo y deja
+// activos todos los hipódromos, en una transacción, y luego vuelve a empezar en 1 la
+// numeración de ganador/place/show. Se rechaza, sin cambiar nada, mientras alguna fila de
+// trabajo (de cualquier fecha) falte en su historia o difiera de ella en estatus o premio,
+// falten los totales del día de un centro de una fecha con boletos de trabajo, una carrera
+// de esa fecha siga abierta para algún juego, o la fecha de negocio ya tenga boletos de
+// ganador/place/show archivados (los números de boleto del nuevo día los repetirían).
 ResultadoCrearDia CrearDia(Conexion& conexion);
 

@@ -4,16 +4,15 @@
 
 class Conexion;
 
-// The settings row as the settings window shows it.
+// La fila de configuración tal como la muestra la ventana de ajustes.
 Ajustes LeerAjustes(Conexion& conexion);
 
 enum class ResultadoGuardado {
-    Guardado,    // the changed columns were written
-    SinCambios,  // nothing differed from what was read
-    Conflicto,   // another workstation changed one of them since: nothing written
+    Guardado,    // se escribieron las columnas cambiadas
+    SinCambios,  // nada difería de lo leído
+    Conflicto,   // otra estación cambió una de ellas mientras tanto: no se escribió nada
 };
 
-// Writes only the columns whose value differs from what was read, each on condition that
-// it still holds the value read: when another workstation changed one of them, nothing is
-// written.
+// Escribe sólo las columnas cuyo valor difiere de lo leído, cada una con la condición de que
+// todavía tenga el valor leído: cuando otra estación cambió una de ellas, no se escribe nada.
 ResultadoGuardado GuardarAjustes(Conexion& conexion, const Ajustes& leidos, const Ajustes& nuevos);

@@ -9,22 +9,23 @@
 
 class Conexion;
 
-// The date's row counts, table by table, that the day panel shows.
+// Los conteos de filas de la fecha, tabla por tabla, que muestra el panel del día.
 struct EstadoArchivo {
     std::array<qint64, kParesDia> trabajo{};
     std::array<qint64, kParesDia> historia{};
-    qint64 totales = 0;  // ventas_general rows of the date
+    qint64 totales = 0;  // filas de ventas_general de la fecha
 };
 
 EstadoArchivo ContarEstadoArchivo(Conexion& conexion, QDate fecha);
 
 enum class ColorIndicador { Rojo, Verde, Naranja };
 
-// Working side: green when the day has rows of that kind.
+// Lado de trabajo: verde cuando el día tiene filas de ese tipo.
 ColorIndicador ColorTrabajo(qint64 trabajo);
-// History side: green when all archived, orange when the two disagree, red when nothing.
+// Lado de historia: verde cuando todo está archivado, naranja cuando los dos no coinciden, rojo
+// cuando no hay nada.
 ColorIndicador ColorHistoria(qint64 historia, qint64 trabajo);
-// Day totals: green once the date has its rows.
+// Totales del día: verde una vez que la fecha tiene sus filas.
 ColorIndicador ColorTotales(qint64 totales);
 
 QColor ColorDe(ColorIndicador color);

@@ -235,7 +235,7 @@ void Form_CerradorExpres::refrescarMinutos(qint64 idHipodromo)
 
 void Form_CerradorExpres::Timer1_Timer()
 {
-    // A failing tick ends quietly; the next one starts over.
+    // Un ciclo que falla termina sin decir nada; el siguiente empieza de nuevo.
     try {
         barrer();
         const QString nombre = comboHip_->currentText();
@@ -395,7 +395,7 @@ void Form_CerradorExpres::Frame_Cerrador_DblClick()
 
 namespace {
 
-// The shared instance that the main window's menu and the administration window open.
+// La instancia compartida que abren el menú de la ventana principal y la ventana de administración.
 QWidget* cerradorCompartido()
 {
     static QPointer<Form_CerradorExpres> ventana;

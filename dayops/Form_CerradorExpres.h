@@ -11,8 +11,8 @@ class QTableView;
 class QTimer;
 class Resultado;
 
-// The small frame at the top left: a click switches the automatic closing off, a double
-// click switches it on.
+// El marco pequeño arriba a la izquierda: un clic apaga el cierre automático, un doble clic
+// lo enciende.
 class MarcoCerrador : public QFrame {
     Q_OBJECT
 
@@ -28,9 +28,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
 };
 
-// "Cerrador Express": every 10 s closes every game of each race of the business date whose
-// post time has passed by the business clock; lists the day's races, closes or reopens one
-// by hand, moves post times and shows the minutes to the next post time.
+// "Cerrador Express": cada 10 s cierra todos los juegos de cada carrera de la fecha de
+// negocio cuya hora de salida ya pasó según el reloj de negocio; lista las carreras del día,
+// cierra o reabre una a mano, mueve horas de salida y muestra los minutos hasta la próxima
+// hora de salida.
 class Form_CerradorExpres : public QWidget {
     Q_OBJECT
 
@@ -72,5 +73,5 @@ private:
     QStandardItemModel* modelo_ = nullptr;
     QLabel* labelMp_ = nullptr;
     QTimer* timer1_ = nullptr;
-    QDate fecha_;  // the business date as last read
+    QDate fecha_;  // la fecha de negocio leída por última vez
 };

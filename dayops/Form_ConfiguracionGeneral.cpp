@@ -5,6 +5,7 @@
 #include "core/Dialogos.h"
 #include "core/FechaNegocio.h"
 #include "core/Instalacion.h"
+#include "core/LetrasPantalla.h"
 #include "core/OperacionLarga.h"
 #include "core/RegistroVentanas.h"
 #include "dayops/ArchivoDia.h"
@@ -115,7 +116,7 @@ void Form_ConfiguracionGeneral::construir()
     connect(guardar, &QPushButton::clicked, this, &Form_ConfiguracionGeneral::Btn_GuardarGeneral_Click);
     connect(salir, &QPushButton::clicked, this, &Form_ConfiguracionGeneral::Btn_Salir_Click);
 
-    // Enter moves on to the next field, so the settings can be typed in one go.
+    // Enter pasa al campo siguiente, para que los ajustes se puedan escribir de una vez.
     QWidget* anterior = dtPicker1_;
     for (QLineEdit* t : textDatos_) {
         setTabOrder(anterior, t);
@@ -135,7 +136,9 @@ QWidget* Form_ConfiguracionGeneral::construirCampos()
 {
     auto* campos = new QWidget;
     auto* grid = new QGridLayout(campos);
-    const QString estiloTitulo = QStringLiteral("color: white; background: transparent; font-family: Verdana;");
+    // Los títulos van en Verdana (la letra que la reemplaza) del tamaño de la interfaz.
+    const QString estiloTitulo = QStringLiteral("color: white; background: transparent; font-family: \"%1\";")
+                                     .arg(QLatin1String(LetrasPantalla::kFamiliaVerdana));
     dtPicker1_ = new QDateEdit;
     dtPicker1_->setObjectName(QStringLiteral("DTPicker1"));
     dtPicker1_->setCalendarPopup(true);
@@ -448,8 +451,8 @@ void Form_ConfiguracionGeneral::pintar(const EstadoArchivo& e)
 
 namespace {
 
-// One window at a time: while it is open the menu brings it forward; once closed, the
-// next opening builds and loads it anew.
+// Una ventana a la vez: mientras está abierta el menú la trae al frente; una vez cerrada, la
+// siguiente apertura la arma y la carga de nuevo.
 QWidget* ventanaConfiguracion()
 {
     static QPointer<Form_ConfiguracionGeneral> ventana;

@@ -15,16 +15,16 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// "CONFIGURACION DEL SISTEMA": the business date and the thirteen operating settings of
-// configuracion, and the day panel: create the day, save the day's sales, delete saved
-// sales, and the archive indicators of the business date.
+// "CONFIGURACION DEL SISTEMA": la fecha de negocio y los trece ajustes de operación de
+// configuracion, y el panel del día: crear el día, guardar las ventas del día, borrar ventas
+// guardadas, y los indicadores de archivo de la fecha de negocio.
 class Form_ConfiguracionGeneral : public QWidget {
     Q_OBJECT
 
 public:
     explicit Form_ConfiguracionGeneral(QWidget* padre = nullptr);
 
-    static constexpr int kCampos = kAjustes - 1;  // Text_Datos(0) to (12)
+    static constexpr int kCampos = kAjustes - 1;  // de Text_Datos(0) a (12)
 
 public slots:
     void Form_Load();
@@ -55,6 +55,6 @@ private:
     std::array<QFrame*, kParesDia + 1> frameJuegos2_{};
     std::array<QPushButton*, kParesDia + 1> btnBorrar_{};
     Ajustes leidos_{};
-    QDate fechaInstantanea_;  // the business date as last read (what the indicators count)
+    QDate fechaInstantanea_;  // la fecha de negocio leída por última vez (la que cuentan los indicadores)
     bool descargada_ = false;
 };

@@ -6,17 +6,18 @@
 
 #include <array>
 
-// The ten pairs of the day cycle: each working ticket table of the day and its history
-// table (its own key id_archivo, then every column of the working table in order). The
-// row is the row of the day panel; row 10 stands for the day totals ventas_general.
+// Los diez pares del ciclo del día: cada tabla de boletos de trabajo del día y su tabla de
+// historia (con su propia clave id_archivo y luego cada columna de la tabla de trabajo en
+// orden). La fila es la fila del panel del día; la fila 10 representa los totales del día
+// ventas_general.
 struct ParDia {
     int fila;
-    QLatin1StringView titulo;    // caption of the panel row
-    QLatin1StringView trabajo;   // working table
-    QLatin1StringView clave;     // the working row's key, kept in the history row
-    QLatin1StringView historia;  // history table
-    bool boleto;                 // a ticket table (status and prize); else a combination table
-    QLatin1StringView columnas;  // the working table's columns, in table order, comma separated
+    QLatin1StringView titulo;    // título de la fila del panel
+    QLatin1StringView trabajo;   // tabla de trabajo
+    QLatin1StringView clave;     // la clave de la fila de trabajo, guardada en la fila de historia
+    QLatin1StringView historia;  // tabla de historia
+    bool boleto;                 // tabla de boletos (estatus y premio); si no, tabla de combinaciones
+    QLatin1StringView columnas;  // las columnas de la tabla de trabajo, en su orden, separadas por comas
 };
 
 inline constexpr int kParesDia = 10;
@@ -26,5 +27,5 @@ inline constexpr QLatin1StringView kTituloTotales("All");
 const std::array<ParDia, kParesDia>& ParesDia();
 const ParDia& ParDeFila(int fila);
 
-// The working table's columns as a list.
+// Las columnas de la tabla de trabajo como lista.
 QStringList ColumnasDe(const ParDia& par);

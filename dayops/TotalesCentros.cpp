@@ -9,7 +9,7 @@
 
 namespace {
 
-// Sales, prizes and the prizes to pay of one ticket table, per centre.
+// Ventas, premios y premios por pagar de una tabla de boletos, por centro.
 void sumarBoletos(Conexion& c, std::map<qint64, SumasCentro>& sumas, QDate fecha, bool exoticas)
 {
     const QString sql = exoticas
@@ -36,8 +36,8 @@ void sumarRemate(Conexion& c, std::map<qint64, SumasCentro>& sumas, QDate fecha)
     for (qsizetype i = 0; i < total.filas(); ++i)
         sumas[total.valor(i, 0).toLongLong()].remate = total.valor(i, 1).toDouble();
 
-    // Buyers grouped byte for byte, so that the shared house test decides, not the
-    // column's case-insensitive collation.
+    // Compradores agrupados byte a byte, para que decida la prueba compartida de la casa y no
+    // la intercalación de la columna, que no distingue mayúsculas.
     for (int tanda = 1; tanda <= 2; ++tanda) {
         const Resultado compras = c.consultar(
             QStringLiteral("SELECT id_ch, mesa%1, SUM(tabla%1) FROM carreras_remate WHERE fecha = ? "
@@ -52,7 +52,7 @@ void sumarRemate(Conexion& c, std::map<qint64, SumasCentro>& sumas, QDate fecha)
         }
     }
 
-    // The pot and the house amount are race values held alike on every row of the race.
+    // El pote y el monto de la casa son valores de la carrera, iguales en cada fila de la carrera.
     const Resultado carreras = c.consultar(
         QStringLiteral("SELECT id_ch, SUM(pote), SUM(monto_casa) FROM (SELECT id_ch, MAX(pote) AS pote, "
                        "MAX(monto_casa) AS monto_casa FROM carreras_remate WHERE fecha = ? "
@@ -108,10 +108,11 @@ qint64 EscribirTotalesCentros(Conexion& conexion, QDate fecha)
         const TotalesCentro tc = CalcularTotalesCentro(
             s->second, {centros.valor(i, 1).toDouble(), centros.valor(i, 2).toDouble(),
                         centros.valor(i, 3).toDouble()});
-        // A centre without ticket sales that day gets no row, whatever its auction.
+        // Un centro sin ventas de boletos ese día no recibe fila, sea cual sea su remate.
         if (!(tc.venta > 0))
             continue;
-        // The settings row is locked: no other day operation writes these rows meanwhile.
+        // La fila de configuración está bloqueada: ninguna otra operación del día escribe estas
+        // filas mientras tanto.
         const Resultado existente = conexion.consultar(
             QStringLiteral("SELECT id FROM ventas_general WHERE id_ch = ? AND fecha = ? ORDER BY id LIMIT 1"),
             {s->first, fecha});

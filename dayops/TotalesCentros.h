@@ -4,19 +4,19 @@
 
 class Conexion;
 
-// The sums of one centre's day, read from its tickets and auction rows.
+// Las sumas del día de un centro, leídas de sus boletos y de sus filas de remate.
 struct SumasCentro {
-    double ventaWps = 0;       // win + place + show
-    double premiosWps = 0;     // every prize and refund, paid or to pay
-    double porPagarWps = 0;    // prizes and refunds to pay (status 1 or 4)
-    double ventaExoticas = 0;  // exotic and pick tickets
+    double ventaWps = 0;       // ganador + place + show
+    double premiosWps = 0;     // todo premio y devolución, pagado o por pagar
+    double porPagarWps = 0;    // premios y devoluciones por pagar (estatus 1 o 4)
+    double ventaExoticas = 0;  // boletos exóticos y de picks
     double premiosExoticas = 0;
     double porPagarExoticas = 0;
-    double remate = 0;      // tabla1 + tabla2 of the auction rows
-    double casaTanda1 = 0;  // tabla1 of the rows the house bought in round 1
+    double remate = 0;      // tabla1 + tabla2 de las filas de remate
+    double casaTanda1 = 0;  // tabla1 de las filas que compró la casa en la tanda 1
     double casaTanda2 = 0;
-    double potes = 0;       // one pot per race
-    double montosCasa = 0;  // one house amount per race
+    double potes = 0;       // un pote por carrera
+    double montosCasa = 0;  // un monto de la casa por carrera
 };
 
 struct PorcentajesCentro {
@@ -25,7 +25,7 @@ struct PorcentajesCentro {
     double porRemate = 0;
 };
 
-// One ventas_general row, columns 4 to 10.
+// Una fila de ventas_general, columnas 4 a 10.
 struct TotalesCentro {
     double venta = 0;
     double cobrado = 0;

@@ -9,7 +9,7 @@
 
 namespace {
 
-// Column types of the report tables.
+// Tipos de columna de las tablas de reportes.
 constexpr const char* kDouble = "double";
 constexpr const char* kEntero = "int(11)";
 constexpr const char* kEnteroSinSigno = "int(10) unsigned";
@@ -22,8 +22,8 @@ constexpr const char* kTexto255 = "varchar(255)";
 constexpr const char* kFijo5 = "char(5)";
 constexpr const char* kFijo15 = "char(15)";
 
-// A column after the key. Without a default of its own, numbers default to '0', dates
-// to the zero date and texts to the empty text.
+// Una columna después de la clave. Sin un valor por omisión propio, los números toman '0',
+// las fechas la fecha cero y los textos el texto vacío.
 struct Columna {
     const char* nombre;
     const char* tipo;
@@ -32,7 +32,7 @@ struct Columna {
 
 struct TablaReporte {
     const char* nombre;
-    const char* clave;  // first column: auto-numbered double key
+    const char* clave;  // primera columna: clave double autonumerada
     std::span<const Columna> columnas;
 };
 
@@ -137,7 +137,7 @@ QString sentenciaCreacion(const TablaReporte& t, bool siNoExiste = false)
                       .arg(siNoExiste ? QStringLiteral("IF NOT EXISTS ") : QString())
                       .arg(QLatin1StringView(t.nombre), QLatin1StringView(t.clave));
     for (const Columna& c : t.columnas) {
-        // Every default is one of the fixed texts above.
+        // Todo valor por omisión es uno de los textos fijos de arriba.
         sql += QStringLiteral(",\n  `%1` %2 NOT NULL DEFAULT '%3'")
                    .arg(QLatin1StringView(c.nombre), QLatin1StringView(c.tipo), porDefecto(c));
     }
@@ -149,7 +149,7 @@ QString sentenciaCreacion(const TablaReporte& t, bool siNoExiste = false)
 // Lo que responde el servidor a CREATE DATABASE de un nombre que ya tiene.
 constexpr int kBaseYaExiste = 1007;
 
-// The tables keep the zero date as the default of their date columns.
+// Las tablas guardan la fecha cero como valor por omisión de sus columnas de fecha.
 void permitirFechaCero(Conexion& base)
 {
     base.ejecutar(QStringLiteral("SET SESSION sql_mode = REPLACE(REPLACE(@@SESSION.sql_mode, 'NO_ZERO_IN_DATE', ''), "

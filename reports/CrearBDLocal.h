@@ -1,8 +1,8 @@
 #pragma once
 
-// The local report database: the nine rpt_ tables that the report windows fill and the
-// report templates read. It lives on this PC's own server, under the name BaseLocal of
-// the installation settings.
+// La base local de reportes: las nueve tablas rpt_ que llenan las ventanas de reportes y que
+// leen las plantillas de reportes. Vive en el propio servidor de esta PC, con el nombre
+// BaseLocal de los ajustes de instalación.
 
 #include <QString>
 #include <QStringList>
@@ -10,23 +10,23 @@
 class Conexion;
 struct Instalacion;
 
-// The report tables, in their order of creation.
+// Las tablas de reportes, en su orden de creación.
 QStringList TablasReporteLocal();
 
-// The name as a quoted SQL identifier (`name`, with any backquote doubled).
+// El nombre como identificador SQL entre comillas (`nombre`, con cada comilla invertida duplicada).
 QString IdentificadorSql(const QString& nombre);
 
 // Crea la base y sus nueve tablas, en conexiones propias al servidor local. Espera que la
 // base no exista: si existe, la creación falla con un mensaje que lo dice y no se cambia
 // nada. Lanza ErrorBD en la primera falla (las tablas creadas antes de la que falla quedan).
 void CrearBDLocal(const Instalacion& instalacion);
-// With the installation settings of this run.
+// Con los ajustes de instalación de esta corrida.
 void CrearBDLocal();
 
-// On a connection to the local report database: creates whichever of the nine tables it
-// lacks, leaving the others as they are.
+// Sobre una conexión a la base local de reportes: crea las de las nueve tablas que le falten,
+// dejando las demás como están.
 void CompletarBDLocal(Conexion& base);
 
-// Drops the local report database on the given connection (ConexionLocal for the main
-// window's item). Raises ErrorBD when it fails, for example on a connection never opened.
+// Elimina la base local de reportes en la conexión dada (ConexionLocal para la opción de la
+// ventana principal). Lanza ErrorBD cuando falla, por ejemplo en una conexión nunca abierta.
 void BorrarBDLocal(Conexion& conexion, const QString& base);

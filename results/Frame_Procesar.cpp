@@ -10,12 +10,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -74,21 +71,51 @@ Frame_Procesar::Frame_Procesar(ContextoAdmin& admin, QWidget* padre) : QFrame(pa
     hide();
 }
 
+// El panel mide 8775 × 8415 twips y dentro de él el panel de los picks ocupa su parte baja
+// (240, 2400, 6610 × 5655) con su botón "Piks" encima (240, 2000, 900 × 360). La llegada, el
+// centro y el ganador del remate van arriba, por encima del panel de los picks, que deja a la
+// vista la carrera y la lista de centros; las exóticas quedan en la parte baja, a la izquierda,
+// y la columna de botones a la derecha, fuera del panel de los picks. Medidas en puntos de
+// pantalla (15 twips por punto).
+namespace {
+constexpr int kAnchoPanel = 8775 / 15;
+constexpr int kAltoPanel = 8415 / 15;
+constexpr int kAltoCampo = 21;      // letra de 12 puntos
+constexpr int kRenglon = 22;
+constexpr int kIzquierdaBloque = 26;
+constexpr int kAnchoCaballo = 30;
+constexpr int kAnchoDividendo = 58;
+constexpr int kSeparacion = 2;
+constexpr int kAnchoBloque = kAnchoCaballo + 3 * (kAnchoDividendo + kSeparacion);
+constexpr int kSegundoBloque = kIzquierdaBloque + kAnchoBloque + 8;
+constexpr int kArribaRenglones = 44;
+constexpr int kArribaCentro = 133;  // a la altura del botón "Piks", a su derecha
+constexpr int kArribaExoticas = 176;
+constexpr int kColumnaBotones = 462;
+
+int izquierdaColumna(int bloque, int columna)
+{
+    const int x = bloque == 0 ? kIzquierdaBloque : kSegundoBloque;
+    return columna == 0 ? x : x + kAnchoCaballo + kSeparacion + (columna - 1) * (kAnchoDividendo + kSeparacion);
+}
+}  // namespace
+
 void Frame_Procesar::construir()
 {
-    auto* raiz = new QVBoxLayout(this);
+    setFixedSize(kAnchoPanel, kAltoPanel);
+    // Tapa lo que tiene debajo.
+    setAutoFillBackground(true);
     auto* titulo = new QLabel(QStringLiteral("Premio del Caballo"), this);
-    titulo->setFont(letra(12));
-    raiz->addWidget(titulo);
-    auto* cuerpo = new QHBoxLayout;
-    auto* izquierda = new QVBoxLayout;
-    izquierda->addWidget(construirLlegada());
-    izquierda->addWidget(construirExoticas());
-    cuerpo->addLayout(izquierda, 1);
-    cuerpo->addWidget(construirComandos());
-    raiz->addLayout(cuerpo);
+    titulo->setObjectName(QStringLiteral("Label_TituloProcesar"));
+    QFont negrita = titulo->font();
+    negrita.setBold(true);
+    titulo->setFont(negrita);
+    titulo->setGeometry(8, 2, 150, 14);
+    construirLlegada();
+    construirExoticas();
+    construirComandos();
     // El panel de los picks y "Procesar Remate" viven dentro de este panel.
-    raiz->addWidget(CrearPanelAdmin(QString::fromLatin1(PanelesAdmin::Picks), admin_, this));
+    CrearPanelAdmin(QString::fromLatin1(PanelesAdmin::Picks), admin_, this);
 
     for (std::size_t i = 0; i < textDatos_.size(); ++i) {
         // La carrera y los caballos son números: sus campos sólo toman cifras.
@@ -105,57 +132,64 @@ void Frame_Procesar::construir()
         setTabOrder(textDatos_[i - 1], textDatos_[i]);
 }
 
-QWidget* Frame_Procesar::construirLlegada()
+void Frame_Procesar::construirLlegada()
 {
-    auto* marco = new QWidget(this);
-    auto* g = new QGridLayout(marco);
     for (std::size_t i = 0; i < textDatos_.size(); ++i) {
-        auto* e = new QLineEdit(marco);
+        auto* e = new QLineEdit(this);
         const int indice = static_cast<int>(i);
         e->setObjectName(QStringLiteral("Text_Datos(%1)").arg(indice));
         e->setFont(letra(12));
         if (esCampoCaballo(indice)) {
             e->setMaxLength(2);
+            e->setAlignment(Qt::AlignCenter);
             e->setStyleSheet(fondo(kAzulClaro));
         } else if (indice > 0) {
             e->setStyleSheet(fondo(kAmarilloClaro));
         }
-        e->setMinimumWidth(52);
         textDatos_[i] = e;
     }
     textDatos_[0]->setFont(letra(15.75));
+    textDatos_[0]->setAlignment(Qt::AlignCenter);
     textDatos_[0]->setStyleSheet(fondo(QStringLiteral("#FFFFFF")));
     textDatos_[21]->setFont(letra(11.25));
 
-    // Carrera arriba a la derecha.
-    g->addWidget(textDatos_[0], 0, 9);
-    g->addWidget(etiqueta(QStringLiteral("Carrera"), marco), 1, 9);
-    g->addWidget(etiqueta(QStringLiteral("Caballo1"), marco), 0, 1, 1, 4);
-    g->addWidget(etiqueta(QStringLiteral("Caballo2"), marco), 0, 5, 1, 4);
+    // La carrera arriba a la derecha, con su rótulo debajo.
+    textDatos_[0]->setGeometry(500, 2, 70, 28);
+    etiqueta(QStringLiteral("Carrera"), this)->setGeometry(500, 30, 70, 14);
+    etiqueta(QStringLiteral("Caballo1"), this)->setGeometry(kIzquierdaBloque, 16, kAnchoBloque, 14);
+    etiqueta(QStringLiteral("Caballo2"), this)->setGeometry(kSegundoBloque, 16, kAnchoBloque, 14);
     const QStringList cabezas = {QStringLiteral("Cab."), QStringLiteral("Win"), QStringLiteral("Place"),
                                  QStringLiteral("Show")};
-    for (int c = 0; c < 4; ++c) {
-        g->addWidget(etiqueta(cabezas[c], marco), 1, 1 + c);
-        g->addWidget(etiqueta(cabezas[c], marco), 1, 5 + c);
-    }
+    for (int bloque = 0; bloque < 2; ++bloque)
+        for (int c = 0; c < 4; ++c)
+            etiqueta(cabezas[c], this)
+                ->setGeometry(izquierdaColumna(bloque, c), 30, c == 0 ? kAnchoCaballo : kAnchoDividendo, 14);
     for (int f = 0; f < 4; ++f)
-        g->addWidget(etiqueta(QStringLiteral("%1)").arg(f + 1), marco), 2 + f, 0);
+        etiqueta(QStringLiteral("%1)").arg(f + 1), this)->setGeometry(6, kArribaRenglones + f * kRenglon, 18, kAltoCampo);
     for (const Celda& c : kCeldas) {
-        const int bloque = c.indice >= 11 ? 5 : 1;
-        g->addWidget(textDatos_[static_cast<std::size_t>(c.indice)], 2 + c.fila, bloque + c.columna);
+        const int bloque = c.indice >= 11 ? 1 : 0;
+        textDatos_[static_cast<std::size_t>(c.indice)]->setGeometry(
+            izquierdaColumna(bloque, c.columna), kArribaRenglones + c.fila * kRenglon,
+            c.columna == 0 ? kAnchoCaballo : kAnchoDividendo, kAltoCampo);
     }
-    g->addWidget(textDatos_[21], 6, 5, 1, 2);
-    auto* info = etiqueta(QStringLiteral("(i)"), marco);
+    // El ganador del remate bajo el bloque de la derecha, con su ayuda al lado y su rótulo debajo.
+    textDatos_[21]->setGeometry(340, kArribaCentro, 60, kAltoCampo);
+    auto* info = etiqueta(QStringLiteral("(i)"), this);
     info->setToolTip(QStringLiteral("Para cuando el ganador del remate sea diferente al ganador oficial"));
-    g->addWidget(info, 6, 7);
-    g->addWidget(etiqueta(QStringLiteral("Ganador del Remate"), marco), 7, 5, 1, 3);
-    return marco;
+    info->setGeometry(402, kArribaCentro, 20, kAltoCampo);
+    etiqueta(QStringLiteral("Ganador del Remate"), this)->setGeometry(320, kArribaCentro + kAltoCampo + 1, 130, 14);
+
+    auto* hipico = new QLabel(QStringLiteral("Hípico"), this);
+    hipico->setGeometry(84, kArribaCentro, 34, kAltoCampo);
+    comboHipicos_ = new QComboBox(this);
+    comboHipicos_->setObjectName(QStringLiteral("Combo_Hipicos"));
+    PrepararListaEditable(*comboHipicos_);
+    comboHipicos_->setStyleSheet(fondo(kAzulClaro));
+    comboHipicos_->setGeometry(120, kArribaCentro, 214, 22);
 }
 
-QWidget* Frame_Procesar::construirExoticas()
+void Frame_Procesar::construirExoticas()
 {
-    auto* marco = new QWidget(this);
-    auto* g = new QGridLayout(marco);
     const QStringList etiquetas = {QStringLiteral("Dividendo Exacta"), QStringLiteral("Dividendo Trifecta"),
                                    QStringLiteral("Superfecta")};
     const QStringList botones = {QStringLiteral("Exacta"), QStringLiteral("Trifecta"), QStringLiteral("Superfecta")};
@@ -166,27 +200,28 @@ QWidget* Frame_Procesar::construirExoticas()
                                                   &Frame_Procesar::Btn_Superfecta_Click};
     for (int i = 0; i < 3; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        auto* div = new QLineEdit(marco);
+        const int y = kArribaExoticas + i * 26;
+        auto* div = new QLineEdit(this);
         div->setObjectName(QStringLiteral("Text_divExoticas(%1)").arg(i));
         div->setFont(letra(11.25));
         div->setStyleSheet(fondo(kAmarilloClaro));
+        div->setGeometry(16, y, 90, 22);
         divExoticas_[k] = div;
-        auto* factor = new QComboBox(marco);
+        (new QLabel(etiquetas[i], this))->setGeometry(112, y, 100, 22);
+        auto* factor = new QComboBox(this);
         factor->setObjectName(QStringLiteral("Combo_Factor(%1)").arg(i));
         PrepararListaEditable(*factor);
         factor->addItems({QStringLiteral("0,5"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0,1"),
                           QStringLiteral("0,2")});
         factor->setCurrentText(QStringLiteral("1"));
+        factor->setGeometry(216, y, 60, 22);
         comboFactor_[k] = factor;
-        auto* boton = new QPushButton(botones[i], marco);
+        auto* boton = new QPushButton(botones[i], this);
         boton->setObjectName(nombres[i]);
-        g->addWidget(div, i, 0);
-        g->addWidget(new QLabel(etiquetas[i], marco), i, 1);
-        g->addWidget(factor, i, 2);
-        g->addWidget(boton, i, 3);
+        boton->setGeometry(282, y, 90, 24);
         connect(boton, &QPushButton::clicked, this, manejadores[k]);
     }
-    checkLimpiar_ = new QCheckBox(QStringLiteral("Limpiar Resultados"), marco);
+    checkLimpiar_ = new QCheckBox(QStringLiteral("Limpiar Resultados"), this);
     checkLimpiar_->setObjectName(QStringLiteral("Check_Limpiar"));
     // Cada procesamiento exótico limpia primero lo que procesa (todos los centros o el
     // elegido), de modo que un resultado corregido nunca paga a los ganadores viejos y a los
@@ -194,35 +229,27 @@ QWidget* Frame_Procesar::construirExoticas()
     checkLimpiar_->setChecked(true);
     checkLimpiar_->setEnabled(false);
     checkLimpiar_->setToolTip(QStringLiteral("Cada proceso limpia antes los resultados que vuelve a calcular"));
-    g->addWidget(checkLimpiar_, 3, 0, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("Hípico"), marco), 4, 0);
-    comboHipicos_ = new QComboBox(marco);
-    comboHipicos_->setObjectName(QStringLiteral("Combo_Hipicos"));
-    PrepararListaEditable(*comboHipicos_);
-    comboHipicos_->setStyleSheet(fondo(kAzulClaro));
-    comboHipicos_->setMinimumContentsLength(24);
-    g->addWidget(comboHipicos_, 4, 1, 1, 3);
-    return marco;
+    checkLimpiar_->setGeometry(16, kArribaExoticas + 3 * 26 + 4, 200, 20);
 }
 
-QWidget* Frame_Procesar::construirComandos()
+void Frame_Procesar::construirComandos()
 {
-    auto* marco = new QWidget(this);
-    auto* v = new QVBoxLayout(marco);
+    int y = kArribaExoticas;
     const auto boton = [&](const char* nombre, const QString& texto, void (Frame_Procesar::*slot)()) {
-        auto* b = new QPushButton(texto, marco);
+        auto* b = new QPushButton(texto, this);
         b->setObjectName(QString::fromLatin1(nombre));
-        v->addWidget(b);
+        b->setGeometry(kColumnaBotones, y, kAnchoPanel - kColumnaBotones - 8, 26);
+        y += 32;
         connect(b, &QPushButton::clicked, this, slot);
         return b;
     };
     botonProcesar_ = boton("Boton_procesar", QStringLiteral("Procesar Div."), &Frame_Procesar::Boton_procesar_Click);
     boton("BtnLimpiar", QStringLiteral("Limpiar Carrera"), &Frame_Procesar::BtnLimpiar_Click);
-    v->addWidget(CrearPanelAdmin(QString::fromLatin1(PanelesAdmin::ProcesarRemate), admin_, marco));
+    QWidget* remate = CrearPanelAdmin(QString::fromLatin1(PanelesAdmin::ProcesarRemate), admin_, this);
+    remate->setGeometry(kColumnaBotones - 6, y, kAnchoPanel - kColumnaBotones + 2, 90);
+    y += 96;
     boton("Command8", QStringLiteral("Cerrador Expres"), &Frame_Procesar::Command8_Click);
     boton("Btn_SalirProcesar", QStringLiteral("Salir"), &Frame_Procesar::Btn_SalirProcesar_Click);
-    v->addStretch();
-    return marco;
 }
 
 std::array<QString, 22> Frame_Procesar::campos() const
@@ -237,6 +264,7 @@ void Frame_Procesar::Bton_Procesar_Click()
 {
     show();
     raise();
+    move(120 / 15, 240 / 15);
     textDatos_[1]->setFocus();
     comboHipicos_->setCurrentText(QStringLiteral("TODOS"));
 }

@@ -38,9 +38,9 @@ protected:
 
 private:
     void construir();
-    QWidget* construirLlegada();
-    QWidget* construirExoticas();
-    QWidget* construirComandos();
+    void construirLlegada();
+    void construirExoticas();
+    void construirComandos();
 
     void Combo_Hipicos_GotFocus();
     // true cuando la tecla se atendió aquí.

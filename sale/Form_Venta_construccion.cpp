@@ -430,7 +430,7 @@ void Form_Venta::prepararMarcoPick(QFrame& marco)
 void Form_Venta::prepararMarcosCobro()
 {
     DTPicker1 = buscarOCrear<QDateEdit>(*Frame_CuadreFinal, QStringLiteral("DTPicker1"), 120);
-    DTPicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    DTPicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     Combo_Hipodromo2 = buscarOCrear<QComboBox>(*Frame_CuadreFinal, QStringLiteral("Combo_Hipodromo2"), 2640);
     Combo_Hipodromo3 = buscarOCrear<QComboBox>(*Frame_Retirado, QStringLiteral("Combo_Hipodromo3"), 120);
     Combo_Hipodromo2->installEventFilter(this);

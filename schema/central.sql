@@ -1,25 +1,25 @@
--- Central database of Kesto Lane Int (MariaDB 10.11, InnoDB, latin1).
+-- Base de datos central de Kesto Lane Int (MariaDB 10.11, InnoDB, latin1).
 --
--- Load this file into an empty database, then schema/ma_principal.sql:
+-- Se carga este archivo en una base vacía, luego schema/ma_principal.sql:
 --   mariadb DB < schema/central.sql && mariadb DB < schema/ma_principal.sql
--- ma_principal, the day's win/place/show tickets, lives only in its own file
--- because creating the day drops it and creates it again from that file.
--- Besides the tables, this file inserts the one row of configuracion and the
--- rows of juegos. schema/demo.sql adds demo data on top.
+-- ma_principal, los boletos de ganador/place/show del día, vive sólo en su propio archivo
+-- porque crear el día la elimina y la crea de nuevo desde ese archivo.
+-- Además de las tablas, este archivo inserta la única fila de configuracion y las
+-- filas de juegos. schema/demo.sql añade encima los datos de demostración.
 --
--- Conventions: every column is NOT NULL with a default (0 for numbers, the
--- empty text for texts). Many tables are written positionally (a values list
--- without column names), so their column counts and orders must not change.
--- Auto-numbered keys come first, except usuarios (key at position 7). A
--- history table is its own key id_archivo followed by every column of its
--- working table in the same order. Every table has a primary key so that the
--- schema runs unchanged on a Galera cluster. Secondary indexes serve the
--- lookups by ticket number, race, date, clerk and centre, and add no column.
+-- Convenciones: toda columna es NOT NULL con un valor por omisión (0 para los números, el
+-- texto vacío para los textos). Muchas tablas se escriben por posición (una lista de valores
+-- sin nombres de columna), así que no deben cambiar ni la cantidad ni el orden de sus
+-- columnas. Las claves autonumeradas van primero, salvo en usuarios (clave en la posición 7).
+-- Una tabla de historia es su propia clave id_archivo seguida de cada columna de su tabla de
+-- trabajo en el mismo orden. Toda tabla tiene clave primaria para que el esquema corra sin
+-- cambios en un cluster Galera. Los índices secundarios sirven a las búsquedas por número de
+-- boleto, carrera, fecha, taquilla y centro, y no añaden ninguna columna.
 
--- The settings of the whole system: exactly one row, read by column name with
--- "select * from configuracion" and written by one UPDATE without condition.
--- fecha and hora are the business date and time (hora is kept current on the
--- database side). id_configuracion is only the row's primary key.
+-- Los ajustes de todo el sistema: exactamente una fila, que se lee por nombre de columna con
+-- "select * from configuracion" y se escribe con un UPDATE sin condición.
+-- fecha y hora son la fecha y la hora de negocio (hora se mantiene al día del lado de la base
+-- de datos). id_configuracion es sólo la clave primaria de la fila.
 CREATE TABLE `configuracion` (
   `id_configuracion` int(11) NOT NULL AUTO_INCREMENT,
   `fecha` date NOT NULL DEFAULT '2020-01-01',
@@ -59,11 +59,11 @@ CREATE TABLE `configuracion` (
   PRIMARY KEY (`id_configuracion`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- The one settings row: the installation's first business date, every other
--- column its default. The settings screen and the operator set the rest.
+-- La única fila de ajustes: la primera fecha de negocio de la instalación, y cada otra
+-- columna con su valor por omisión. La pantalla de ajustes y el operador fijan el resto.
 INSERT INTO `configuracion` (`id_configuracion`, `fecha`) VALUES (1, '2026-12-21');
 
--- Groups of racing centres. Written positionally: 4 columns.
+-- Grupos de centros hípicos. Se escribe por posición: 4 columnas.
 CREATE TABLE `grupos` (
   `id_grupo` bigint(20) NOT NULL AUTO_INCREMENT,
   `nombre` varchar(100) NOT NULL DEFAULT '',
@@ -74,14 +74,14 @@ CREATE TABLE `grupos` (
   KEY `idx_grupos_grupo` (`grupo`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Subgroups, read only by the general auction report.
+-- Subgrupos, que sólo lee el reporte general del remate.
 CREATE TABLE `subgrupos` (
   `subgrupo` varchar(45) NOT NULL DEFAULT '',
   `nombre` varchar(100) NOT NULL DEFAULT '',
   PRIMARY KEY (`subgrupo`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Racing centres, written by column name. ch is the centre's name.
+-- Centros hípicos, escritos por nombre de columna. ch es el nombre del centro.
 CREATE TABLE `centroshipicos` (
   `id_ch` bigint(20) NOT NULL AUTO_INCREMENT,
   `ch` varchar(100) NOT NULL DEFAULT '',
@@ -136,9 +136,9 @@ CREATE TABLE `centroshipicos` (
   KEY `idx_centroshipicos_grupo` (`id_grupo`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- User accounts. Written positionally: 13 columns, the key id_usuario at
--- position 7 (the writer puts 0 there and the server numbers it). clave holds
--- the password enciphered with the text cipher, byte for byte.
+-- Cuentas de usuario. Se escribe por posición: 13 columnas, la clave id_usuario en la
+-- posición 7 (quien escribe pone 0 allí y el servidor la numera). clave guarda la contraseña
+-- cifrada con el cifrado de textos, byte a byte.
 CREATE TABLE `usuarios` (
   `usuario` varchar(45) NOT NULL DEFAULT '',
   `clave` varchar(100) NOT NULL DEFAULT '',
@@ -158,7 +158,7 @@ CREATE TABLE `usuarios` (
   KEY `idx_usuarios_ch` (`id_ch`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Payment limits per game for each racetrack class (1 A, 2 B, 3 C).
+-- Límites de pago por juego para cada clase de hipódromo (1 A, 2 B, 3 C).
 CREATE TABLE `hipodromos_reglas` (
   `id_clase` int(11) NOT NULL DEFAULT '0',
   `clase` varchar(45) NOT NULL DEFAULT '',
@@ -177,7 +177,7 @@ CREATE TABLE `hipodromos_reglas` (
   KEY `idx_hipodromos_reglas_clase` (`clase`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Racetracks, written by column name.
+-- Hipódromos, escritos por nombre de columna.
 CREATE TABLE `hipodromos` (
   `id_hipodromo` bigint(20) NOT NULL AUTO_INCREMENT,
   `hipodromo` varchar(100) NOT NULL DEFAULT '',
@@ -188,7 +188,7 @@ CREATE TABLE `hipodromos` (
   KEY `idx_hipodromos_clase` (`id_clase`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Game kinds. Read only: the rows below ship with the schema.
+-- Tipos de juego. Sólo de lectura: las filas de abajo vienen con el esquema.
 CREATE TABLE `juegos` (
   `id_juego` int(11) NOT NULL DEFAULT '0',
   `juego` varchar(45) NOT NULL DEFAULT '',
@@ -207,7 +207,7 @@ INSERT INTO `juegos` (`id_juego`, `juego`, `id_tipojuego`) VALUES
   (8, 'PICK5', 3),
   (9, 'PICK6', 3);
 
--- Catalogue of horse names. Written positionally: 3 columns.
+-- Catálogo de nombres de caballos. Se escribe por posición: 3 columnas.
 CREATE TABLE `caballos` (
   `id_caballo` bigint(20) NOT NULL AUTO_INCREMENT,
   `nombre` varchar(100) NOT NULL DEFAULT '',
@@ -216,14 +216,13 @@ CREATE TABLE `caballos` (
   KEY `idx_caballos_nombre` (`nombre`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Race cards: one row per runner of a race, 58 columns. Results, dividends
--- and sale flags belong to the race and are repeated on every runner row.
--- The race-card window inserts positionally: key, fecha, hora, carrera and
--- caballo at 1 to 5, nu_caballo and id_hipodromo at 9 and 10, the value 1 at
--- positions 11, 12, 43 and 44 (extra1 to extra4) and 0 everywhere else. So a
--- new runner starts closed for every game: races are opened from the
--- administration window, and a runner added to a race that is already
--- closed cannot reopen it.
+-- Programas de carreras: una fila por ejemplar de una carrera, 58 columnas. Los resultados,
+-- los dividendos y las marcas de venta son de la carrera y se repiten en cada fila de
+-- ejemplar. La ventana de programas inserta por posición: clave, fecha, hora, carrera y
+-- caballo de 1 a 5, nu_caballo e id_hipodromo en 9 y 10, el valor 1 en las posiciones 11,
+-- 12, 43 y 44 (extra1 a extra4) y 0 en todas las demás. Así un ejemplar nuevo empieza
+-- cerrado para todos los juegos: las carreras se abren desde la ventana de administración,
+-- y un ejemplar añadido a una carrera que ya está cerrada no puede reabrirla.
 CREATE TABLE `carreras` (
   `id_carrera` bigint(20) NOT NULL AUTO_INCREMENT,
   `fecha` date NOT NULL DEFAULT '2020-01-01',
@@ -288,7 +287,7 @@ CREATE TABLE `carreras` (
   KEY `idx_carreras_hipodromo` (`id_hipodromo`,`fecha`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Per-centre sale quotas of horse numbers 1 to 16, one row per centre name.
+-- Cupos de venta por centro de los números de caballo 1 a 16, una fila por nombre de centro.
 CREATE TABLE `venta_cupo_ganadores` (
   `ch` varchar(100) NOT NULL DEFAULT '',
   `cab1` double NOT NULL DEFAULT '0',
@@ -310,7 +309,8 @@ CREATE TABLE `venta_cupo_ganadores` (
   PRIMARY KEY (`ch`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Auction board: one row per horse per race per centre. Written positionally: 26 columns.
+-- Tablero del remate: una fila por caballo, por carrera y por centro.
+-- Se escribe por posición: 26 columnas.
 CREATE TABLE `carreras_remate` (
   `id_carrera` bigint(20) NOT NULL AUTO_INCREMENT,
   `fecha` date NOT NULL DEFAULT '2020-01-01',
@@ -343,9 +343,9 @@ CREATE TABLE `carreras_remate` (
   KEY `idx_carreras_remate_ch` (`fecha`,`id_ch`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- The day's exotic and pick tickets, one row per ticket. Written positionally:
--- 22 columns. Emptied (not dropped) when the day is created, so id_exotica
--- keeps growing across days.
+-- Los boletos exóticos y de picks del día, una fila por boleto. Se escribe por posición:
+-- 22 columnas. Se vacía (no se elimina) al crear el día, así que id_exotica sigue creciendo
+-- de un día a otro.
 CREATE TABLE `ma_exoticas` (
   `id_exotica` bigint(20) NOT NULL AUTO_INCREMENT,
   `id_ch` int(11) NOT NULL DEFAULT '0',
@@ -376,7 +376,7 @@ CREATE TABLE `ma_exoticas` (
   KEY `idx_centro` (`fecha`,`id_ch`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Exacta combinations of the day, one row per combination. Written positionally: 13 columns.
+-- Combinaciones de Exacta del día, una fila por combinación. Se escribe por posición: 13 columnas.
 CREATE TABLE `ma_exactas_det` (
   `id_exactad` bigint(20) NOT NULL AUTO_INCREMENT,
   `id_hipodromo` int(11) NOT NULL DEFAULT '0',
@@ -396,7 +396,8 @@ CREATE TABLE `ma_exactas_det` (
   KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Trifecta combinations of the day, one row per combination. Written positionally: 15 columns.
+-- Combinaciones de Trifecta del día, una fila por combinación.
+-- Se escribe por posición: 15 columnas.
 CREATE TABLE `ma_trifecta_det` (
   `id_trifecta` bigint(20) NOT NULL AUTO_INCREMENT,
   `id_hipodromo` int(11) NOT NULL DEFAULT '0',
@@ -418,7 +419,8 @@ CREATE TABLE `ma_trifecta_det` (
   KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Superfecta combinations of the day, one row per combination. Written positionally: 17 columns.
+-- Combinaciones de Superfecta del día, una fila por combinación.
+-- Se escribe por posición: 17 columnas.
 CREATE TABLE `ma_sf_det` (
   `id_sf` bigint(20) NOT NULL AUTO_INCREMENT,
   `id_hipodromo` int(11) NOT NULL DEFAULT '0',
@@ -442,7 +444,7 @@ CREATE TABLE `ma_sf_det` (
   KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Pick 2 combinations of the day, one row per combination. Written positionally: 14 columns.
+-- Combinaciones de Pick 2 del día, una fila por combinación. Se escribe por posición: 14 columnas.
 CREATE TABLE `ma_pks2` (
   `id_sf` bigint(20) NOT NULL AUTO_INCREMENT,
   `id_hipodromo` int(11) NOT NULL DEFAULT '0',
@@ -463,7 +465,7 @@ CREATE TABLE `ma_pks2` (
   KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera_inicio`,`carrera_final`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Pick 3 combinations of the day, one row per combination. Written positionally: 16 columns.
+-- Combinaciones de Pick 3 del día, una fila por combinación. Se escribe por posición: 16 columnas.
 CREATE TABLE `ma_pks3` (
   `id_sf` bigint(20) NOT NULL AUTO_INCREMENT,
   `id_hipodromo` int(11) NOT NULL DEFAULT '0',
@@ -486,7 +488,7 @@ CREATE TABLE `ma_pks3` (
   KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera_inicio`,`carrera_final`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Pick 4 combinations of the day, one row per combination. Written positionally: 18 columns.
+-- Combinaciones de Pick 4 del día, una fila por combinación. Se escribe por posición: 18 columnas.
 CREATE TABLE `ma_pks4` (
   `id_sf` bigint(20) NOT NULL AUTO_INCREMENT,
   `id_hipodromo` int(11) NOT NULL DEFAULT '0',
@@ -511,7 +513,7 @@ CREATE TABLE `ma_pks4` (
   KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera_inicio`,`carrera_final`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Pick 5 combinations of the day, one row per combination. Written positionally: 20 columns.
+-- Combinaciones de Pick 5 del día, una fila por combinación. Se escribe por posición: 20 columnas.
 CREATE TABLE `ma_pks5` (
   `id_sf` bigint(20) NOT NULL AUTO_INCREMENT,
   `id_hipodromo` int(11) NOT NULL DEFAULT '0',
@@ -538,7 +540,7 @@ CREATE TABLE `ma_pks5` (
   KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera_inicio`,`carrera_final`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Pick 6 combinations of the day, one row per combination. Written positionally: 22 columns.
+-- Combinaciones de Pick 6 del día, una fila por combinación. Se escribe por posición: 22 columnas.
 CREATE TABLE `ma_pks6` (
   `id_sf` bigint(20) NOT NULL AUTO_INCREMENT,
   `id_hipodromo` int(11) NOT NULL DEFAULT '0',
@@ -567,7 +569,8 @@ CREATE TABLE `ma_pks6` (
   KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera_inicio`,`carrera_final`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- History of win/place/show tickets: id_archivo, then every column of ma_principal (22).
+-- Historia de los boletos de ganador/place/show: id_archivo, luego cada columna de
+-- ma_principal (22).
 CREATE TABLE `map_ventaspasadas` (
   `id_archivo` bigint(20) NOT NULL AUTO_INCREMENT,
   `numero` double NOT NULL DEFAULT '0',
@@ -598,7 +601,7 @@ CREATE TABLE `map_ventaspasadas` (
   KEY `idx_centro` (`fecha`,`id_ch`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- History of exotic and pick tickets: id_archivo, then every column of ma_exoticas (23).
+-- Historia de los boletos exóticos y de picks: id_archivo, luego cada columna de ma_exoticas (23).
 CREATE TABLE `maex_ventaspasadas` (
   `id_archivo` bigint(20) NOT NULL AUTO_INCREMENT,
   `id_exotica` bigint(20) NOT NULL DEFAULT '0',
@@ -630,7 +633,8 @@ CREATE TABLE `maex_ventaspasadas` (
   KEY `idx_centro` (`fecha`,`id_ch`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Older history of exotic and pick tickets, same columns as maex_ventaspasadas. Payment looks tickets up in it.
+-- Historia más antigua de los boletos exóticos y de picks, con las mismas columnas que
+-- maex_ventaspasadas. El cobro busca boletos en ella.
 CREATE TABLE `ma_exoticas_ventaspasadas` (
   `id_archivo` bigint(20) NOT NULL AUTO_INCREMENT,
   `id_exotica` bigint(20) NOT NULL DEFAULT '0',
@@ -662,7 +666,7 @@ CREATE TABLE `ma_exoticas_ventaspasadas` (
   KEY `idx_centro` (`fecha`,`id_ch`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- History of ma_exactas_det: id_archivo, then every column of ma_exactas_det (14).
+-- Historia de ma_exactas_det: id_archivo, luego cada columna de ma_exactas_det (14).
 CREATE TABLE `ma_exactas_det_old` (
   `id_archivo` bigint(20) NOT NULL AUTO_INCREMENT,
   `id_exactad` bigint(20) NOT NULL DEFAULT '0',
@@ -683,7 +687,7 @@ CREATE TABLE `ma_exactas_det_old` (
   KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- History of ma_trifecta_det: id_archivo, then every column of ma_trifecta_det (16).
+-- Historia de ma_trifecta_det: id_archivo, luego cada columna de ma_trifecta_det (16).
 CREATE TABLE `ma_trifecta_det_old` (
   `id_archivo` bigint(20) NOT NULL AUTO_INCREMENT,
   `id_trifecta` bigint(20) NOT NULL DEFAULT '0',
@@ -706,7 +710,7 @@ CREATE TABLE `ma_trifecta_det_old` (
   KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- History of ma_sf_det: id_archivo, then every column of ma_sf_det (18).
+-- Historia de ma_sf_det: id_archivo, luego cada columna de ma_sf_det (18).
 CREATE TABLE `ma_sf_det_old` (
   `id_archivo` bigint(20) NOT NULL AUTO_INCREMENT,
   `id_sf` bigint(20) NOT NULL DEFAULT '0',
@@ -731,7 +735,7 @@ CREATE TABLE `ma_sf_det_old` (
   KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- History of ma_pks2: id_archivo, then every column of ma_pks2 (15).
+-- Historia de ma_pks2: id_archivo, luego cada columna de ma_pks2 (15).
 CREATE TABLE `ma_pks2_old` (
   `id_archivo` bigint(20) NOT NULL AUTO_INCREMENT,
   `id_sf` bigint(20) NOT NULL DEFAULT '0',
@@ -753,7 +757,7 @@ CREATE TABLE `ma_pks2_old` (
   KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera_inicio`,`carrera_final`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- History of ma_pks3: id_archivo, then every column of ma_pks3 (17).
+-- Historia de ma_pks3: id_archivo, luego cada columna de ma_pks3 (17).
 CREATE TABLE `ma_pks3_old` (
   `id_archivo` bigint(20) NOT NULL AUTO_INCREMENT,
   `id_sf` bigint(20) NOT NULL DEFAULT '0',
@@ -777,7 +781,7 @@ CREATE TABLE `ma_pks3_old` (
   KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera_inicio`,`carrera_final`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- History of ma_pks4: id_archivo, then every column of ma_pks4 (19).
+-- Historia de ma_pks4: id_archivo, luego cada columna de ma_pks4 (19).
 CREATE TABLE `ma_pks4_old` (
   `id_archivo` bigint(20) NOT NULL AUTO_INCREMENT,
   `id_sf` bigint(20) NOT NULL DEFAULT '0',
@@ -803,7 +807,7 @@ CREATE TABLE `ma_pks4_old` (
   KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera_inicio`,`carrera_final`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- History of ma_pks5: id_archivo, then every column of ma_pks5 (21).
+-- Historia de ma_pks5: id_archivo, luego cada columna de ma_pks5 (21).
 CREATE TABLE `ma_pks5_old` (
   `id_archivo` bigint(20) NOT NULL AUTO_INCREMENT,
   `id_sf` bigint(20) NOT NULL DEFAULT '0',
@@ -831,7 +835,7 @@ CREATE TABLE `ma_pks5_old` (
   KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera_inicio`,`carrera_final`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- History of ma_pks6: id_archivo, then every column of ma_pks6 (23).
+-- Historia de ma_pks6: id_archivo, luego cada columna de ma_pks6 (23).
 CREATE TABLE `ma_pks6_old` (
   `id_archivo` bigint(20) NOT NULL AUTO_INCREMENT,
   `id_sf` bigint(20) NOT NULL DEFAULT '0',
@@ -861,7 +865,7 @@ CREATE TABLE `ma_pks6_old` (
   KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera_inicio`,`carrera_final`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Day totals per racing centre. Written positionally: 10 columns.
+-- Totales del día por centro hípico. Se escribe por posición: 10 columnas.
 CREATE TABLE `ventas_general` (
   `id` bigint(20) NOT NULL AUTO_INCREMENT,
   `id_ch` int(11) NOT NULL DEFAULT '0',
@@ -877,7 +881,7 @@ CREATE TABLE `ventas_general` (
   KEY `idx_ventas_general_fecha` (`fecha`,`id_ch`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Totals per group and date, read only by the general report by date range.
+-- Totales por grupo y fecha, que sólo lee el reporte general por rango de fechas.
 CREATE TABLE `ma_principal_general` (
   `grupo` varchar(45) NOT NULL DEFAULT '',
   `fecha` date NOT NULL DEFAULT '2020-01-01',
@@ -890,7 +894,7 @@ CREATE TABLE `ma_principal_general` (
   KEY `idx_ma_principal_general_fecha` (`fecha`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Log of cancelled win/place/show tickets. Written positionally: 19 columns.
+-- Registro de los boletos anulados de ganador/place/show. Se escribe por posición: 19 columnas.
 CREATE TABLE `bitacora` (
   `id` bigint(20) NOT NULL AUTO_INCREMENT,
   `numero` bigint(20) NOT NULL DEFAULT '0',
@@ -917,7 +921,7 @@ CREATE TABLE `bitacora` (
   KEY `idx_usuario` (`fecha`,`id_usuario`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Log of cancelled exotic and pick tickets. Written positionally: 19 columns.
+-- Registro de los boletos anulados exóticos y de picks. Se escribe por posición: 19 columnas.
 CREATE TABLE `bitacora_exoticas` (
   `id` bigint(20) NOT NULL AUTO_INCREMENT,
   `id_exotica` bigint(20) NOT NULL DEFAULT '0',
@@ -944,7 +948,7 @@ CREATE TABLE `bitacora_exoticas` (
   KEY `idx_usuario` (`fecha`,`id_usuario`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Refunds of losing win/place/show tickets. Written positionally: 10 columns.
+-- Devoluciones de boletos perdedores de ganador/place/show. Se escribe por posición: 10 columnas.
 CREATE TABLE `boletosdevueltos` (
   `id_devolucion` bigint(20) NOT NULL AUTO_INCREMENT,
   `nu_boleto` varchar(15) NOT NULL DEFAULT '',
@@ -961,7 +965,7 @@ CREATE TABLE `boletosdevueltos` (
   KEY `idx_carrera` (`fecha`,`id_hipodromo`,`carrera`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Log of the pick results entered. Written positionally: 9 columns.
+-- Registro de los resultados de picks introducidos. Se escribe por posición: 9 columnas.
 CREATE TABLE `confirmaciones_piks` (
   `id_confirmacion` bigint(20) NOT NULL AUTO_INCREMENT,
   `fecha` date NOT NULL DEFAULT '2020-01-01',
@@ -976,7 +980,8 @@ CREATE TABLE `confirmaciones_piks` (
   KEY `idx_fecha` (`fecha`,`id_hipodromo`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Audit snapshot of a race's win/place/show tickets. Written positionally: 17 columns.
+-- Foto de auditoría de los boletos de ganador/place/show de una carrera.
+-- Se escribe por posición: 17 columnas.
 CREATE TABLE `ventas_auditoria` (
   `id_auditoria` bigint(20) NOT NULL AUTO_INCREMENT,
   `numero` bigint(20) NOT NULL DEFAULT '0',
@@ -1000,24 +1005,24 @@ CREATE TABLE `ventas_auditoria` (
   KEY `idx_carrera` (`fecha`,`carrera`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Reports
--- The balance per clerk of a past day, and the cancelled tickets of a centre and date.
+-- Reportes
+-- El balance por taquilla de un día pasado, y los boletos anulados de un centro y fecha.
 ALTER TABLE `map_ventaspasadas` ADD KEY `idx_rep_taquilla` (`fecha`, `id_ch`, `id_usuario`);
 ALTER TABLE `maex_ventaspasadas` ADD KEY `idx_rep_taquilla` (`fecha`, `id_ch`, `id_usuario`);
 ALTER TABLE `bitacora` ADD KEY `idx_rep_centro` (`id_ch`, `fecha`);
 ALTER TABLE `bitacora_exoticas` ADD KEY `idx_rep_centro` (`id_ch`, `fecha`);
--- Pick results
--- The processing marks and counts a pick's combinations by span and mark, and joins the
--- counts to the tickets by number. ma_exoticas already has (fecha, id_hipodromo, carrera, id_juego).
+-- Resultados de picks
+-- El procesamiento marca y cuenta las combinaciones de un pick por tramo y marca, y une los
+-- conteos a los boletos por número. ma_exoticas ya tiene (fecha, id_hipodromo, carrera, id_juego).
 CREATE INDEX `idx_pks_tramo` ON `ma_pks2` (`id_hipodromo`, `fecha`, `carrera_inicio`, `carrera_final`, `ver`, `nu_boleto`);
 CREATE INDEX `idx_pks_tramo` ON `ma_pks3` (`id_hipodromo`, `fecha`, `carrera_inicio`, `carrera_final`, `ver`, `nu_boleto`);
 CREATE INDEX `idx_pks_tramo` ON `ma_pks4` (`id_hipodromo`, `fecha`, `carrera_inicio`, `carrera_final`, `ver`, `nu_boleto`);
 CREATE INDEX `idx_pks_tramo` ON `ma_pks5` (`id_hipodromo`, `fecha`, `carrera_inicio`, `carrera_final`, `ver`, `nu_boleto`);
 CREATE INDEX `idx_pks_tramo` ON `ma_pks6` (`id_hipodromo`, `fecha`, `carrera_inicio`, `carrera_final`, `ver`, `nu_boleto`);
--- ticket monitor
--- The monitor lists a date's tickets newest first, filtered by centre, clerk, race and
--- status, and pages by key: each index ends, through the primary key InnoDB adds to it,
--- in id_exotica. The pick tables are searched by ticket number and mark.
+-- Monitor de boletos
+-- El monitor lista los boletos de una fecha del más nuevo al más viejo, filtrados por centro,
+-- taquilla, carrera y estatus, y pagina por clave: cada índice termina, por la clave primaria
+-- que InnoDB le añade, en id_exotica. Las tablas de picks se buscan por número de boleto y marca.
 CREATE INDEX `idx_mon_fecha` ON `ma_exoticas` (`fecha`);
 CREATE INDEX `idx_mon_centro_estatus` ON `ma_exoticas` (`fecha`, `id_ch`, `estatus`);
 CREATE INDEX `idx_mon_centro_usuario` ON `ma_exoticas` (`fecha`, `id_ch`, `id_usuario`, `carrera`);
@@ -1028,9 +1033,9 @@ CREATE INDEX `idx_mon_boleto_ver` ON `ma_pks3` (`nu_boleto`, `ver`);
 CREATE INDEX `idx_mon_boleto_ver` ON `ma_pks4` (`nu_boleto`, `ver`);
 CREATE INDEX `idx_mon_boleto_ver` ON `ma_pks5` (`nu_boleto`, `ver`);
 CREATE INDEX `idx_mon_boleto_ver` ON `ma_pks6` (`nu_boleto`, `ver`);
--- Day operations
--- The archive finds a working row's history row by date and key (the copy, the in-step
--- update, the check before creating the day).
+-- Operaciones del día
+-- El archivo encuentra la fila de historia de una fila de trabajo por fecha y clave (la copia,
+-- la puesta al día, la revisión antes de crear el día).
 ALTER TABLE `map_ventaspasadas` ADD UNIQUE KEY `uq_dia_map_ventaspasadas` (`fecha`,`numero`);
 ALTER TABLE `maex_ventaspasadas` ADD UNIQUE KEY `uq_dia_maex_ventaspasadas` (`fecha`,`id_exotica`);
 ALTER TABLE `ma_pks2_old` ADD UNIQUE KEY `uq_dia_ma_pks2_old` (`fecha`,`id_sf`);
@@ -1042,9 +1047,10 @@ ALTER TABLE `ma_exactas_det_old` ADD UNIQUE KEY `uq_dia_ma_exactas_det_old` (`fe
 ALTER TABLE `ma_trifecta_det_old` ADD UNIQUE KEY `uq_dia_ma_trifecta_det_old` (`fecha`,`id_trifecta`);
 ALTER TABLE `ma_sf_det_old` ADD UNIQUE KEY `uq_dia_ma_sf_det_old` (`fecha`,`id_sf`);
 ALTER TABLE `ventas_general` ADD UNIQUE KEY `uq_dia_ventas_general` (`id_ch`,`fecha`);
--- auction board
--- One auction row per horse, race, date, centre and racetrack: two boards opening a race
--- at once create one set. It also serves the auction reports' lookups by race.
+-- Tablero del remate
+-- Una fila de remate por caballo, carrera, fecha, centro e hipódromo: dos tableros que abren
+-- una carrera a la vez crean un solo juego de filas. También sirve a las búsquedas por carrera
+-- de los reportes del remate.
 ALTER TABLE `carreras_remate` ADD UNIQUE KEY `uq_rem_caballo` (`fecha`,`id_ch`,`id_hipodromo`,`carrera`,`nu_caballo`);
 -- Taquilla y datos maestros
 -- Los nombres de acceso, de centro y de hipódromo y el número de un corredor en su carrera

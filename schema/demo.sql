@@ -1,36 +1,36 @@
--- Demo data of Kesto Lane Int: load after schema/central.sql and
--- schema/ma_principal.sql. The business date is the day the script is loaded
--- (the server's CURDATE()), or the day held in the session variable @dia_demo
--- when the loader sets one first; business time 09:00:00.
+-- Datos de demostración de Kesto Lane Int: se cargan después de schema/central.sql y
+-- schema/ma_principal.sql. La fecha de negocio es el día en que se carga el guion (el
+-- CURDATE() del servidor), o el día que tenga la variable de sesión @dia_demo cuando quien lo
+-- carga la fija antes; hora de negocio 09:00:00.
 --
--- Demo accounts, every one with the password 1234, stored enciphered with the
--- text cipher under the demo cipher key KestoLane1 (the installation
--- setting ClaveCifrado must hold that key):
---   oculto      Administrador Oculto  centre LAS MERCEDES
---   admin       Administrador         centre LAS MERCEDES
---   gerente     Gerente               centre LAS MERCEDES
---   supervisor  Supervisor            centre LAS MERCEDES
---   taquilla    Taquilla PEDRO LUGO, dollar booth (mascara 1), centre LAS MERCEDES
---   taquillabs  Taquilla ROSA VARGAS, national-currency booth (mascara 0),
---               centre BOLIVAR (exchange rate 45.50)
---   subasta     Subasta               centre LAS MERCEDES
---   socio       Socio                 centre LAS MERCEDES
--- The names do not repeat the words the screens and tickets put before them
+-- Cuentas de demostración, todas con la contraseña 1234, guardada cifrada con el cifrado
+-- de textos bajo la clave de cifrado de demostración KestoLane1 (el ajuste de instalación
+-- ClaveCifrado debe tener esa clave):
+--   oculto      Administrador Oculto  centro LAS MERCEDES
+--   admin       Administrador         centro LAS MERCEDES
+--   gerente     Gerente               centro LAS MERCEDES
+--   supervisor  Supervisor            centro LAS MERCEDES
+--   taquilla    Taquilla PEDRO LUGO, taquilla en dólares (mascara 1), centro LAS MERCEDES
+--   taquillabs  Taquilla ROSA VARGAS, taquilla en moneda nacional (mascara 0),
+--               centro BOLIVAR (tasa de cambio 45.50)
+--   subasta     Subasta               centro LAS MERCEDES
+--   socio       Socio                 centro LAS MERCEDES
+-- Los nombres no repiten las palabras que las pantallas y los boletos les ponen delante
 -- ("CENTRO HÍPICO LAS MERCEDES", "TAQUILLA PEDRO LUGO").
 --
--- Race card of the business date: GULFSTREAM PARK (class A) races 1 to 8 and
--- AQUEDUCT (class B) races 1 to 4, every race open for every game, post times
--- from 12:20. LA RINCONADA (class C) and SANTA ANITA PARK (class A) have no
--- card that day. The users last logged in the day before; the centres joined
--- 350 and 314 days before.
+-- Programa de la fecha de negocio: GULFSTREAM PARK (clase A) carreras 1 a 8 y AQUEDUCT
+-- (clase B) carreras 1 a 4, todas las carreras abiertas para todos los juegos, horas de
+-- salida desde las 12:20. LA RINCONADA (clase C) y SANTA ANITA PARK (clase A) no tienen
+-- programa ese día. Los usuarios entraron por última vez el día anterior; los centros se
+-- afiliaron 350 y 314 días antes.
 --
--- Every statement ends with a semicolon at the end of its line and no literal
--- holds one, so the file can be split at those line ends.
+-- Toda sentencia termina con punto y coma al final de su línea y ningún literal lo
+-- contiene, así que el archivo se puede dividir en esos finales de línea.
 
 SET @dia_demo = COALESCE(@dia_demo, CURDATE());
 
--- The settings row that the schema created, written the way the settings screen
--- writes it: one UPDATE without condition.
+-- La fila de ajustes que creó el esquema, escrita como la escribe la pantalla de ajustes:
+-- un UPDATE sin condición.
 UPDATE `configuracion` SET `fecha` = @dia_demo, `hora` = '09:00:00', `dias` = 30,
   `valor_ganador` = 2, `cab_max` = 16, `topeboleto` = 5000, `factor` = 1, `factor2` = 0.5,
   `factorpk1` = 1, `factorpk2` = 0.5, `exacta_cantcab` = 3, `trifecta_cantcab` = 4,
@@ -62,9 +62,9 @@ INSERT INTO `venta_cupo_ganadores` (`ch`) VALUES
   ('LAS MERCEDES'),
   ('BOLIVAR');
 
--- Positional rows of usuarios: usuario, clave, estatus, id_ch, nombre, nivel,
+-- Filas por posición de usuarios: usuario, clave, estatus, id_ch, nombre, nivel,
 -- id_usuario, version, fecha_ingreso, hora_ingreso, mac, ip_pc, mascara.
--- clave is the cipher's output for 1234 as its exact bytes.
+-- clave es la salida del cifrado para 1234, con sus bytes exactos.
 INSERT INTO `usuarios` VALUES
   ('oculto', X'BCD7E6E8', 'Activo', 1, 'OCULTO', 'Administrador Oculto', 1, '', @dia_demo - INTERVAL 1 DAY, '', '', '', 1),
   ('admin', X'BCD7E6E8', 'Activo', 1, 'ADMINISTRADOR', 'Administrador', 2, '', @dia_demo - INTERVAL 1 DAY, '', '', '', 1),

@@ -1,8 +1,9 @@
--- Business clock of Kesto Lane Int: keeps configuracion.hora at the server's time of
--- day, so that the race sale closer closes each race at its post time. Optional: load
--- it after schema/central.sql and turn the server's event scheduler on
--- (SET GLOBAL event_scheduler = ON, or start the server with --event-scheduler=ON).
--- The demo and the tests do not load it; they set hora themselves.
+-- Reloj de negocio de Kesto Lane Int: mantiene configuracion.hora en la hora del día del
+-- servidor, para que el cerrador de venta de carreras cierre cada carrera a su hora de
+-- salida. Opcional: se carga después de schema/central.sql y se enciende el programador de
+-- eventos del servidor (SET GLOBAL event_scheduler = ON, o arrancando el servidor con la
+-- opción --event-scheduler=ON). La demostración y las pruebas no lo cargan; fijan hora
+-- ellas mismas.
 --   mariadb DB < schema/hora.sql
 DROP EVENT IF EXISTS `hora_negocio`;
 CREATE EVENT `hora_negocio` ON SCHEDULE EVERY 5 SECOND DO UPDATE `configuracion` SET `hora` = CURTIME();

@@ -1,14 +1,13 @@
--- The day's win/place/show tickets (Kesto Lane Int central database).
--- Creating the day runs "DROP TABLE IF EXISTS `ma_principal`" and then these
--- statements, and restarts the key sequence (ALTER SEQUENCE seq_ma_principal
--- RESTART, outside any transaction: neither DROP nor TRUNCATE resets it), so numero
--- starts again at 1 each business day. Load it after schema/central.sql. Written
--- positionally: 21 columns.
+-- Los boletos de ganador/place/show del día (base de datos central de Kesto Lane Int).
+-- Crear el día ejecuta "DROP TABLE IF EXISTS `ma_principal`" y luego estas sentencias, y
+-- reinicia la secuencia de claves (ALTER SEQUENCE seq_ma_principal RESTART, fuera de toda
+-- transacción: ni DROP ni TRUNCATE la reinician), así que numero empieza de nuevo en 1 cada
+-- día de negocio. Se carga después de schema/central.sql. Se escribe por posición: 21 columnas.
 --
--- The key comes from the sequence: the sale takes it in its read (NEXT VALUE FOR)
--- and the column's default takes it for any other insert, so no row can take a
--- number the sequence hands out later. INCREMENT BY 0: on a Galera cluster each
--- node steps by auto_increment_increment from its own auto_increment_offset.
+-- La clave viene de la secuencia: la venta la toma en su lectura (NEXT VALUE FOR) y el valor
+-- por omisión de la columna la toma para cualquier otro insert, así que ninguna fila puede
+-- tomar un número que la secuencia entregue después. INCREMENT BY 0: en un cluster Galera
+-- cada nodo avanza según auto_increment_increment desde su propio auto_increment_offset.
 CREATE SEQUENCE IF NOT EXISTS `seq_ma_principal` START WITH 1 INCREMENT BY 0;
 CREATE TABLE `ma_principal` (
   `numero` double NOT NULL DEFAULT (NEXT VALUE FOR `seq_ma_principal`),
@@ -41,13 +40,14 @@ CREATE TABLE `ma_principal` (
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
 -- admin
--- The sales monitor sums one pool per horse of a race from this index alone (the balance
--- per clerk groups a centre's day by clerk through idx_mon_centro_usuario below).
+-- El monitor de ventas suma un pozo por caballo de una carrera sólo con este índice (el
+-- balance por taquilla agrupa el día de un centro por taquilla con idx_mon_centro_usuario, más
+-- abajo).
 CREATE INDEX `idx_adm_monitor` ON `ma_principal` (`fecha`, `id_hipodromo`, `carrera`, `caballo`, `win`, `place`, `showj`);
--- ticket monitor
--- The monitor lists a date's tickets newest first, filtered by centre, clerk, race and
--- status, and pages by key: each index ends, through the primary key InnoDB adds to it,
--- in numero.
+-- Monitor de boletos
+-- El monitor lista los boletos de una fecha del más nuevo al más viejo, filtrados por centro,
+-- taquilla, carrera y estatus, y pagina por clave: cada índice termina, por la clave primaria
+-- que InnoDB le añade, en numero.
 CREATE INDEX `idx_mon_fecha` ON `ma_principal` (`fecha`);
 CREATE INDEX `idx_mon_centro_estatus` ON `ma_principal` (`fecha`, `id_ch`, `estatus`);
 CREATE INDEX `idx_mon_centro_usuario` ON `ma_principal` (`fecha`, `id_ch`, `id_usuario`, `carrera`);

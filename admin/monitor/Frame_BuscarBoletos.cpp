@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <algorithm>
+
 using namespace marcos;
 using namespace monitor;
 
@@ -93,10 +95,17 @@ QTableView& rejilla(QWidget& padre, const char* nombre, int arriba, int alto, Mo
     return *r;
 }
 
+// Cada columna con el ancho que le toca (el de la lista, o el de su contenido en las que no
+// lo dan), nunca más angosta que su encabezado y sus celdas: la rejilla mide lo mismo y se
+// desplaza a lo ancho.
 void ponerAnchos(QTableView& r, std::span<const ColumnaMonitor> columnas)
 {
-    for (std::size_t i = 0; i < columnas.size(); ++i)
-        r.setColumnWidth(static_cast<int>(i), px(columnas[i].anchoTwips));
+    const int cuantas = r.model() ? r.model()->columnCount() : 0;
+    for (int i = 0; i < cuantas; ++i) {
+        r.resizeColumnToContents(i);
+        if (static_cast<std::size_t>(i) < columnas.size())
+            r.setColumnWidth(i, std::max(r.columnWidth(i), px(columnas[static_cast<std::size_t>(i)].anchoTwips)));
+    }
 }
 
 void ponerAlto(QTableView& r, int altoTwips) { r.resize(r.width(), px(altoTwips)); }

@@ -283,7 +283,7 @@ void Form_Admin_Win::Bton_Procesar_Click()
                QStringLiteral("Administración de Carreras"));
         return;
     }
-    // The panel opens itself (focus, centre choice); a plain panel is just shown.
+    // El panel se abre a sí mismo (foco, elección de centro); un panel simple sólo se muestra.
     if (!QMetaObject::invokeMethod(Frame_Procesar, "Bton_Procesar_Click")) {
         Frame_Procesar->show();
         Frame_Procesar->raise();

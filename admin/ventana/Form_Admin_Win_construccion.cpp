@@ -21,6 +21,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -64,6 +66,9 @@ QFrame* caja(const QString& nombre, QWidget* padre, int ancho, int alto)
     return f;
 }
 
+// Lo que la barra de título de la ventana quita a la pantalla.
+constexpr int kBarraTitulo = 32;
+
 // Elementos del arreglo Label_numero para las filas 0 a 21 (las de la subasta son 16 a 29 y 36 a 43).
 int elementoNumero(int fila) { return fila < 16 ? fila : fila + 14; }
 
@@ -72,12 +77,21 @@ int elementoNumero(int fila) { return fila < 16 ? fila : fila + 14; }
 void Form_Admin_Win::construir()
 {
     setWindowTitle(QStringLiteral("ADMINISTRACION DE CARRERAS"));
+    // Todo va en un área con desplazamiento: en una pantalla más chica que la ventana se
+    // desplaza el contenido en vez de quedar fuera de alcance.
     auto* raiz = new QVBoxLayout(this);
-    Frame_Principal = nombrado(new QFrame(this), QStringLiteral("Frame_Principal"));
-    raiz->addWidget(Frame_Principal);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    auto* desplazable = nombrado(new QScrollArea(this), QStringLiteral("Desplazable_Principal"));
+    desplazable->setWidgetResizable(true);
+    desplazable->setFrameShape(QFrame::NoFrame);
+    Frame_Principal = nombrado(new QFrame, QStringLiteral("Frame_Principal"));
+    desplazable->setWidget(Frame_Principal);
+    raiz->addWidget(desplazable);
     auto* principal = new QHBoxLayout(Frame_Principal);
+    principal->setContentsMargins(4, 4, 4, 4);
     principal->addWidget(construirLateral());
     auto* derecha = new QVBoxLayout;
+    derecha->setSpacing(2);
     derecha->addWidget(construirCarrera());
     SSTab1 = nombrado(new QTabWidget(Frame_Principal), QStringLiteral("SSTab1"));
     SSTab1->addTab(construirGeneral(), QStringLiteral("GENERAL"));
@@ -91,6 +105,13 @@ void Form_Admin_Win::construir()
     derecha->addWidget(SSTab1, 1);
     principal->addLayout(derecha, 1);
 
+    // Abre tan ancha como pide su contenido y tan alta como lo necesita, sin pasar del área
+    // libre de la pantalla.
+    QSize tamano(Frame_Principal->sizeHint().width(), Frame_Principal->minimumSizeHint().height());
+    if (const QScreen* pantalla = screen())
+        tamano = tamano.boundedTo(pantalla->availableGeometry().size() - QSize(0, kBarraTitulo));
+    resize(tamano);
+
     Timer1 = nombrado(new QTimer(this), QStringLiteral("Timer1"));
     Timer1->setInterval(10000);
     connect(Timer1, &QTimer::timeout, this, &Form_Admin_Win::Timer1_Timer);
@@ -99,17 +120,21 @@ void Form_Admin_Win::construir()
 QWidget* Form_Admin_Win::construirLateral()
 {
     auto* lateral = new QWidget(Frame_Principal);
-    lateral->setFixedWidth(320);
+    lateral->setFixedWidth(250);
     auto* capa = new QVBoxLayout(lateral);
+    capa->setContentsMargins(0, 0, 0, 0);
+    capa->setSpacing(4);
 
     Frame_Hipodromo = nombrado(new QFrame(lateral), QStringLiteral("Frame_Hipodromo"));
     auto* capaHip = new QVBoxLayout(Frame_Hipodromo);
+    capaHip->setContentsMargins(4, 4, 4, 4);
+    capaHip->setSpacing(2);
     Label_Titulo = nombrado(etiquetaClic(QStringLiteral("HIP."), Frame_Hipodromo), QStringLiteral("Label_Titulo"));
     connect(Label_Titulo, &EtiquetaClic::clic, this, &Form_Admin_Win::Label_Titulo_Click);
     capaHip->addWidget(Label_Titulo);
     for (int i = 0; i < kHipodromos; ++i) {
         Labelhip[i] = nombrado(etiquetaClic(QString(), Frame_Hipodromo), indexado("Labelhip", i));
-        Labelhip[i]->setMinimumHeight(26);
+        Labelhip[i]->setMinimumHeight(20);
         ColorBoton(*Labelhip[i]);
         connect(Labelhip[i], &EtiquetaClic::clic, this, [this, i] { Labelhip_Click(i); });
         capaHip->addWidget(Labelhip[i]);
@@ -118,6 +143,7 @@ QWidget* Form_Admin_Win::construirLateral()
 
     Frame3 = nombrado(new QGroupBox(QStringLiteral("VENTA DE LAS CARRERA"), lateral), QStringLiteral("Frame3"));
     auto* capaVenta = new QGridLayout(Frame3);
+    capaVenta->setVerticalSpacing(3);
     const char* titulos[] = {"HIPODROMO", "C.H."};
     for (int i = 0; i < 2; ++i) {
         Label15[i] = nombrado(etiquetaClic(QLatin1String(titulos[i]), Frame3), indexado("Label15", i));
@@ -166,8 +192,6 @@ QWidget* Form_Admin_Win::construirLateral()
     Listado = nombrado(new QListWidget(Frame3), QStringLiteral("Listado"));
     List_total = nombrado(new QListWidget(Frame3), QStringLiteral("List_total"));
     List_total->setMaximumHeight(48);
-    for (QListWidget* l : {Listado, List_total})
-        l->setFont(QFont(QStringLiteral("Monospace"), 8));
     capaVenta->addWidget(Listado, 4, 0, 1, 4);
     capaVenta->addWidget(List_total, 5, 0, 1, 4);
     Frame_Bloqueo = nombrado(new QFrame(Frame3), QStringLiteral("Frame_Bloqueo"));
@@ -204,8 +228,14 @@ QWidget* Form_Admin_Win::construirLateral()
 
 QWidget* Form_Admin_Win::construirCarrera()
 {
+    // Dos renglones: las casillas de venta con la carrera y la fecha a la derecha, y debajo
+    // los botones.
     Frame_Carrera = nombrado(new QFrame(Frame_Principal), QStringLiteral("Frame_Carrera"));
-    auto* capa = new QHBoxLayout(Frame_Carrera);
+    auto* renglones = new QGridLayout(Frame_Carrera);
+    renglones->setContentsMargins(0, 0, 0, 0);
+    renglones->setVerticalSpacing(2);
+    auto* capa = new QHBoxLayout;
+    renglones->addLayout(capa, 0, 0);
     const char* checks[] = {"Check1", "Check2", "Check3", "Check4", "Check5", "Check6", "Check8"};
     const char* captions[] = {"Directa", "Subasta", "Pick2", "Pick3", "Pick4", "Pick5", "Pick6"};
     for (int j = 0; j < 7; ++j) {
@@ -227,8 +257,12 @@ QWidget* Form_Admin_Win::construirCarrera()
     connect(Bton_Procesar, &QPushButton::clicked, this, &Form_Admin_Win::Bton_Procesar_Click);
     connect(Btn_Anular, &QPushButton::clicked, this, &Form_Admin_Win::Btn_Anular_Click);
     connect(Bton_Salir, &QPushButton::clicked, this, &Form_Admin_Win::Bton_Salir_Click);
+    capa->addStretch();
+    auto* botones = new QHBoxLayout;
     for (QPushButton* b : {Bton_GuardarCambios, Bton_GuardarCambios2, Bton_Procesar, Btn_Anular, Bton_Salir})
-        capa->addWidget(b);
+        botones->addWidget(b);
+    botones->addStretch();
+    renglones->addLayout(botones, 1, 0);
 
     auto* visualizar = nombrado(new QGroupBox(QStringLiteral("VISUALIZAR"), Frame_Carrera), QStringLiteral("Frame_Visualizar"));
     auto* capaVer = new QHBoxLayout(visualizar);
@@ -243,7 +277,7 @@ QWidget* Form_Admin_Win::construirCarrera()
     DTPicker1->setCalendarPopup(true);
     DTPicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     capaVer->addWidget(DTPicker1);
-    capa->addWidget(visualizar);
+    renglones->addWidget(visualizar, 0, 1, 2, 1);
     connect(Combo_Carreras, &QComboBox::editTextChanged, this, &Form_Admin_Win::CargarCarreraPrincipal);
     connect(Combo_Carreras, &QComboBox::activated, this, &Form_Admin_Win::CargarCarreraPrincipal);
     connect(DTPicker1, &QDateEdit::dateChanged, this, &Form_Admin_Win::CargarCarreraPrincipal);
@@ -320,12 +354,14 @@ QWidget* Form_Admin_Win::construirGeneral()
     Command8 = boton(QStringLiteral("Cerrador Expres"), "Command8", general);
     connect(Command8, &QPushButton::clicked, this, &Form_Admin_Win::Command8_Click);
     capa->addWidget(Command8, 12, 2, 1, 2);
-    // The results panel carries its own "Cerrador Expres" button when it is installed.
+    // El panel de resultados lleva su propio botón "Cerrador Expres" cuando está instalado.
     Command8->setVisible(!PanelAdminRegistrado(QLatin1String(PanelesAdmin::Resultados)));
 
+    // El panel de resultados se pone encima del cuadro de caballos (120, 240 twips) con su propio
+    // tamaño: la pestaña es al menos tan grande como para contenerlo entero.
     Frame_Procesar = CrearPanelAdmin(QLatin1String(PanelesAdmin::Resultados), *this, general);
     Frame_Procesar->hide();
-    capa->addWidget(Frame_Procesar, 13, 0, 1, 10);
+    general->setMinimumSize(Frame_Procesar->minimumWidth() + 2 * 120 / 15, Frame_Procesar->minimumHeight() + 2 * 240 / 15);
     Frame_Mensaje = construirMensaje(general);
     return general;
 }

@@ -77,7 +77,7 @@ void llenarRejilla(QStandardItemModel& modelo, const Resultado& r)
             if (v.typeId() == QMetaType::Double)
                 texto = TextoNumeroSello(v.toDouble());
             else if (v.typeId() == QMetaType::QDate)
-                texto = v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+                texto = v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
             auto* item = new QStandardItem(texto);
             item->setEditable(false);
             fila.append(item);
@@ -114,10 +114,20 @@ void Frame_Remate::construirHoja()
     caja->addLayout(arriba);
 
     auto* hoja = new QGridLayout;
+    // Encima de cada bloque, los títulos de sus columnas, como en el tablero.
+    const QStringList titulos = {QStringLiteral("Tanda 1"), QStringLiteral("Mesa"), QStringLiteral("Tanda 2"),
+                                 QStringLiteral("Mesa")};
+    for (int bloque = 0; bloque < 2; ++bloque)
+        for (int c = 0; c < titulos.size(); ++c) {
+            auto* titulo = new QLabel(titulos[c], this);
+            titulo->setObjectName(QStringLiteral("Label_TituloHoja(%1)").arg(bloque * 4 + c));
+            titulo->setAlignment(Qt::AlignCenter);
+            hoja->addWidget(titulo, 0, bloque * 5 + 1 + c);
+        }
     for (int i = 0; i < kRenglones; ++i) {
         Renglon& r = renglones[static_cast<size_t>(i)];
         const int bloque = i < 14 ? 0 : 5;
-        const int fila = i < 14 ? i : i - 14;
+        const int fila = 1 + (i < 14 ? i : i - 14);
         r.Label_numero = new QLabel(QString::number(i + 1), this);
         r.Label_numero->setObjectName(QStringLiteral("Label_numero(%1)").arg(i));
         r.Text_Tabla1 = nuevaCelda(this, QStringLiteral("Text_Tabla1(%1)").arg(i), Blanco);
@@ -159,14 +169,15 @@ void Frame_Remate::construirHoja()
     }
     FiltroTeclas::instalar(*Text_Pote, SoloNumeros);
     Text_Pote->installEventFilter(this);
-    hoja->addWidget(etiqueta(0, QStringLiteral("T1")), 14, 0);
-    hoja->addWidget(text_total_t1, 14, 1);
-    hoja->addWidget(etiqueta(1, QStringLiteral("T2")), 14, 2);
-    hoja->addWidget(text_total_t2, 14, 3);
-    hoja->addWidget(etiqueta(2, QStringLiteral("POTE")), 9, 5);
-    hoja->addWidget(Text_Pote, 9, 6);
-    hoja->addWidget(etiqueta(3, QStringLiteral("TOTAL A PAGAR:")), 10, 5);
-    hoja->addWidget(Text_TotalTabla, 10, 6);
+    // Cada total junto a su rótulo: T1 bajo la primera tanda, T2 bajo la segunda.
+    hoja->addWidget(etiqueta(0, QStringLiteral("T1")), 15, 0);
+    hoja->addWidget(text_total_t1, 15, 1);
+    hoja->addWidget(etiqueta(1, QStringLiteral("T2")), 15, 2, Qt::AlignRight | Qt::AlignVCenter);
+    hoja->addWidget(text_total_t2, 15, 3);
+    hoja->addWidget(etiqueta(2, QStringLiteral("POTE")), 10, 5);
+    hoja->addWidget(Text_Pote, 10, 6);
+    hoja->addWidget(etiqueta(3, QStringLiteral("TOTAL A PAGAR:")), 11, 5);
+    hoja->addWidget(Text_TotalTabla, 11, 6);
     caja->addLayout(hoja);
     caja->addStretch();
     connect(text_total_t1, &QLineEdit::textChanged, this, &Frame_Remate::Calcular);

@@ -22,5 +22,7 @@ inline const QColor Blanco{255, 255, 255};
 // Fondo de un control (celda de texto, lista o etiqueta).
 void PonerFondo(QWidget& control, const QColor& color);
 QColor FondoDe(const QWidget& control);
+// La letra de una etiqueta, negra o blanca, la que más contraste con su fondo.
+void PonerLetraLegible(QWidget& etiqueta);
 // El fondo de la celda del monto según su comprador: amarillo claro para la casa.
 void ColorearPorComprador(QWidget& celdaMonto, const QString& comprador);

@@ -28,6 +28,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
@@ -285,7 +286,8 @@ void Form_SubastaINT_2T::construir()
     Text_Pote->installEventFilter(this);
     RellenarAlEntrar(*Combo_Hipodromo, {[this] { Combo_Hipodromo_GotFocus(); }, [this] { Combo_Hipodromo_LostFocus(); },
                                         TextoAlEntrar::Conservar});
-    resize(1100, 760);
+    // Cabe en una pantalla de 1366 × 768 con la barra del escritorio y la de título.
+    resize(1100, 700);
 }
 
 void Form_SubastaINT_2T::construirMenus()
@@ -539,6 +541,12 @@ void Form_SubastaINT_2T::LimpiarTG()
     PonerFondo(*Label_Barner[0], Azul);
     PonerFondo(*Label_Barner[1], Verde);
     PonerFondo(*Label_carrera, Verde);
+    // Sobre cada fondo de color, la letra que se lee: blanca sobre el verde oscuro y el azul.
+    for (QWidget* l : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
+                       static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6),
+                       static_cast<QWidget*>(Label_Barner[0]), static_cast<QWidget*>(Label_Barner[1]),
+                       static_cast<QWidget*>(Label_carrera)})
+        PonerLetraLegible(*l);
 }
 
 void Form_SubastaINT_2T::CargarCarrera()

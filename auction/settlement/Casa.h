@@ -3,13 +3,13 @@
 #include <QString>
 #include <QStringList>
 
-// The house buyer: the racing centre itself buying a horse on the auction board. One test
-// for every step that asks "is this the house" (board colours, settlement, daily summary,
-// day totals). The comparison is exact: case and blanks count, so "casa " and "Casa1" are
-// ordinary buyers.
+// El comprador casa: el propio centro hípico que compra un caballo en el tablero del remate.
+// Una sola prueba para cada paso que pregunta "¿es la casa?" (colores del tablero,
+// liquidación, resumen diario, totales del día). La comparación es exacta: cuentan las
+// mayúsculas y los blancos, así que "casa " y "Casa1" son compradores comunes.
 
-// The buyer texts that stand for the house. Queries that sum the house's bids compare
-// with these, byte for byte (BINARY columna IN (...)).
+// Los textos de comprador que representan a la casa. Las consultas que suman las pujas de la
+// casa comparan con estos, byte a byte (BINARY columna IN (...)).
 inline const QStringList& TextosCompradorCasa()
 {
     static const QStringList textos{QStringLiteral("999"), QStringLiteral("casa"), QStringLiteral("Casa"),

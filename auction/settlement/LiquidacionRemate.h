@@ -49,7 +49,7 @@ QString MotivoNoGuardada(GuardadoLiquidacion guardado);
 // Lee las filas de la carrera (sin bloquear ni escribir), en orden de nu_caballo.
 QList<FilaRemate> LeerFilasRemate(Conexion& conexion, const ClaveCarreraRemate& clave);
 
-// One carreras_remate row of a result that selects its columns by name.
+// Una fila de carreras_remate de un resultado que elige sus columnas por nombre.
 FilaRemate FilaRemateDeResultado(const Resultado& r, qsizetype fila);
 
 // Dentro de una transacción ya abierta por quien llama (que la confirma o la deshace):

@@ -8,9 +8,10 @@ ErrorBD::ErrorBD(const QString& mensaje, const QString& estadoSql, int codigoNat
 
 bool ErrorBD::conexionPerdida() const
 {
-    // 08xxx: connection exceptions. 2006/2013: server gone away / lost during query;
-    // 2002/2003: cannot connect; 2055: lost at a system call; 5013/5014: the connector's
-    // read or write on a socket the server already closed ("Broken pipe").
+    // 08xxx: excepciones de conexión. 2006/2013: el servidor se fue / se perdió durante la
+    // consulta; 2002/2003: no se puede conectar; 2055: perdida en una llamada al sistema;
+    // 5013/5014: lectura o escritura del conector en un socket que el servidor ya cerró
+    // ("Broken pipe").
     return estadoSql_.startsWith(QLatin1String("08")) || codigoNativo_ == 2006 || codigoNativo_ == 2013
         || codigoNativo_ == 2002 || codigoNativo_ == 2003 || codigoNativo_ == 2055 || codigoNativo_ == 5013
         || codigoNativo_ == 5014;

@@ -3,23 +3,23 @@
 #include <QString>
 #include <stdexcept>
 
-// A failure reported by the database or the driver, with the server's own message.
+// Un fallo informado por la base de datos o el controlador, con el mensaje propio del servidor.
 class ErrorBD : public std::runtime_error {
 public:
     ErrorBD(const QString& mensaje, const QString& estadoSql = {}, int codigoNativo = 0);
-    // A driver failure: the driver's own text (English, for the log) and what was being
-    // done, in Spanish, for the user.
+    // Un fallo del controlador: el texto propio del controlador (en inglés, para el registro) y
+    // lo que se estaba haciendo, en español, para el usuario.
     static ErrorBD DelControlador(const QString& textoControlador, const QString& contexto, const QString& estadoSql,
                                   int codigoNativo);
 
-    // The full text, the driver's included: for logs and diagnostics.
+    // El texto completo, el del controlador incluido: para registros y diagnósticos.
     QString mensaje() const { return mensaje_; }
-    // What a window shows: always Spanish. A lost connection says so; a driver failure
-    // gives what was being done; our own errors give their text.
+    // Lo que muestra una ventana: siempre en español. Una conexión perdida lo dice; un fallo del
+    // controlador da lo que se estaba haciendo; nuestros propios errores dan su texto.
     QString mensajeUsuario() const;
     QString estadoSql() const { return estadoSql_; }
     int codigoNativo() const { return codigoNativo_; }
-    // True when the connection itself is gone (server down, network lost, never opened).
+    // true cuando la conexión misma ya no está (servidor caído, red perdida, nunca abierta).
     bool conexionPerdida() const;
 
 private:

@@ -5,8 +5,8 @@
 
 class Conexion;
 
-// Splits an SQL script into its statements: a statement ends with ";" at the end of a
-// line; lines starting with "--" are comments.
+// Divide un guion SQL en sus sentencias: una sentencia termina con ";" al final de una
+// línea; las líneas que empiezan con "--" son comentarios.
 QStringList SentenciasDeGuion(const QString& guion);
-// Runs every statement of a script file on the connection.
+// Ejecuta en la conexión cada sentencia de un archivo de guion.
 void EjecutarGuion(Conexion& conexion, const QString& archivo);

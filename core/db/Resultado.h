@@ -5,23 +5,23 @@
 #include <QStringList>
 #include <QVariant>
 
-// The whole result of a query, held in memory. Values are QVariant: null for SQL NULL,
-// qint64 for whole numbers, double for other numbers, QString for text, QDate/QTime/
-// QDateTime for dates and times, QByteArray for binary columns.
+// El resultado completo de una consulta, guardado en memoria. Los valores son QVariant: nulo
+// para NULL de SQL, qint64 para números enteros, double para los demás números, QString para
+// texto, QDate/QTime/QDateTime para fechas y horas, QByteArray para columnas binarias.
 //
-// It also keeps a read position, so that code can walk it front to back the way a
-// recordset is read (eof(), siguiente(), campo()).
+// También guarda una posición de lectura, para que el código pueda recorrerlo de principio a
+// fin como se lee un recordset (eof(), siguiente(), campo()).
 class Resultado {
 public:
     using Fila = QList<QVariant>;
 
-    Resultado() = default;  // a closed result: every read fails
+    Resultado() = default;  // un resultado cerrado: toda lectura falla
     Resultado(QStringList columnas, QList<Fila> filas);
 
     bool abierto() const { return abierto_; }
     int columnas() const { return static_cast<int>(columnas_.size()); }
     const QStringList& nombresColumnas() const { return columnas_; }
-    int indiceColumna(QStringView nombre) const;  // -1 when absent; case-insensitive
+    int indiceColumna(QStringView nombre) const;  // -1 cuando no está; sin distinguir mayúsculas
     qsizetype filas() const { return filas_.size(); }
     bool vacio() const { return filas_.isEmpty(); }
 
@@ -33,7 +33,7 @@ public:
     // siguiente de una misma consulta).
     void agregarFilas(const Resultado& otras);
 
-    // Read position.
+    // Posición de lectura.
     bool eof() const { return posicion_ >= filas_.size(); }
     void primero() { posicion_ = 0; }
     void siguiente() { ++posicion_; }

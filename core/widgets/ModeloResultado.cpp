@@ -97,11 +97,11 @@ QString ModeloResultado::textoDeValor(const QVariant& valor)
         return {};
     switch (valor.typeId()) {
     case QMetaType::QDate:
-        return valor.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+        return valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     case QMetaType::QTime:
         return valor.toTime().toString(QStringLiteral("HH:mm:ss"));
     case QMetaType::QDateTime:
-        return valor.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return valor.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     case QMetaType::Double:
     case QMetaType::Float: {
         const double d = valor.toDouble();

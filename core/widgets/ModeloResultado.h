@@ -55,7 +55,7 @@ public:
     bool canFetchMore(const QModelIndex& padre) const override;
     void fetchMore(const QModelIndex& padre) override;
 
-    // Texto con que se muestra un valor de la base: fechas 'yyyy-MM-dd', horas
+    // Texto con que se muestra un valor de la base: fechas 'dd/MM/yyyy' (la de toda la pantalla), horas
     // 'HH:mm:ss', números con "." decimal y sin ceros finales.
     static QString textoDeValor(const QVariant& valor);
 

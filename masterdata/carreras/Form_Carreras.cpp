@@ -250,6 +250,9 @@ QWidget* Form_Carreras::construirCorredores()
         Label_numero[i]->setMaximumWidth(40);
         Label_numero[i]->setAlignment(Qt::AlignCenter);
         Label_caballos[i] = nuevaLinea(panel, indexado("Label_caballos", i));
+        // Cabe el nombre entero de un caballo: hasta 25 letras mayúsculas (los de la
+        // demostración llegan a 22, como "CORSARIO DE MEDIANOCHE").
+        Label_caballos[i]->setMinimumWidth(Label_caballos[i]->fontMetrics().horizontalAdvance(QString(25, QLatin1Char('N'))) + 8);
         Bton_Ret[i] = nuevoBotonImagen<BotonImagen>(panel, indexado("Bton_Ret", i), QStyle::SP_DialogCancelButton,
                                                     QStringLiteral("Reritar"));
         Bton_Eliminar[i] = nuevoBotonImagen<BotonImagen>(panel, indexado("Bton_Eliminar", i), QStyle::SP_TrashIcon,

@@ -116,6 +116,8 @@ void Form_Hipicos::construirFicha()
 
     int renglon = 0;
     for (std::size_t i = 0; i <= kUltimaCajaIzquierda; ++i) {
+        // Caben enteros un nombre, una razón social o un correo de 26 caracteres.
+        textDatos_[i]->setMinimumWidth(textDatos_[i]->fontMetrics().horizontalAdvance(QString(26, QLatin1Char('N'))) + 8);
         izquierda->addWidget(new QLabel(QString::fromUtf8(kCajas[i].rotulo)), renglon, 0);
         izquierda->addWidget(textDatos_[i], renglon++, 1);
     }
@@ -156,6 +158,8 @@ void Form_Hipicos::construirFicha()
             forma = new QFormLayout(recuadro);
             derecha[creados++ < 3 ? 0 : 1]->addWidget(recuadro);
         }
+        // Cada caja muestra entero lo que suele guardar (un monto, un número de afiliación).
+        textDatos_[i]->setMinimumWidth(textDatos_[i]->fontMetrics().horizontalAdvance(QString(10, QLatin1Char('0'))) + 8);
         forma->addRow(QString::fromUtf8(kCajas[i].rotulo), textDatos_[i]);
     }
     recuadros.value(QStringLiteral("SUBASTA"))->addRow(check1_);

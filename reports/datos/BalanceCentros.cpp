@@ -10,7 +10,7 @@ namespace {
 
 using Clave = std::pair<qint64, QDate>;
 
-// Adds the rows (id_ch, fecha, sold, paid, to pay) of one grouped statement.
+// Suma las filas (id_ch, fecha, vendido, pagado, por pagar) de una sentencia agrupada.
 void sumar(std::map<Clave, Cifras>& cifras, const Resultado& r, bool comoTabla)
 {
     for (qsizetype i = 0; i < r.filas(); ++i) {
@@ -36,11 +36,11 @@ BalanceCentros CalcularBalanceCentros(Conexion& central, const std::vector<Centr
     const QString enCentros = QStringLiteral("id_ch IN (%1)").arg(Marcadores(ids.size()));
 
     std::map<Clave, Cifras> cifras;
-    Transaccion lectura(central);  // one snapshot from the first read on
+    Transaccion lectura(central);  // una sola instantánea desde la primera lectura
     balance.fechaNegocio = LeerFechaNegocio(central);
     const QDate b = balance.fechaNegocio;
 
-    // Archived days: every date of the range but the business date itself.
+    // Días archivados: cada fecha del rango menos la propia fecha de negocio.
     QVariantList p = Claves(ids);
     p << desde << hasta << b;
     sumar(cifras,
@@ -51,7 +51,7 @@ BalanceCentros CalcularBalanceCentros(Conexion& central, const std::vector<Centr
                             p),
           false);
 
-    // The business date, from the day's tickets, when the range holds it.
+    // La fecha de negocio, de los boletos del día, cuando el rango la incluye.
     if (b.isValid() && desde <= b && b <= hasta) {
         QVariantList q = Claves(ids);
         q << b;

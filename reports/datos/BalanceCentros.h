@@ -9,17 +9,18 @@
 
 class Conexion;
 
-// The balance per centre over a range of dates: one line per centre and date. Each date has
-// one source: the archived day totals (ventas_general) for the days before the business
-// date, the day's ticket tables for the business date when the range holds it. Everything
-// is read in one consistent snapshot, so the figures belong to one moment while booths sell.
+// El balance por centro en un rango de fechas: una línea por centro y fecha. Cada fecha tiene
+// una sola fuente: los totales del día archivados (ventas_general) para los días anteriores a
+// la fecha de negocio, las tablas de boletos del día para la fecha de negocio cuando el rango
+// la incluye. Todo se lee en una sola instantánea coherente, así que las cifras son de un
+// mismo momento mientras las taquillas venden.
 struct BalanceCentros {
     QDate fechaNegocio;
-    std::vector<LineaBalanceCentro> lineas;  // by centre (id_ch), then date
+    std::vector<LineaBalanceCentro> lineas;  // por centro (id_ch), luego por fecha
 };
 BalanceCentros CalcularBalanceCentros(Conexion& central, const std::vector<CentroReporte>& centros, QDate desde,
                                       QDate hasta);
 
-// Replaces the rows of rpt_diario with the lines, in one transaction of the local database:
-// a failure leaves the table as it was.
+// Reemplaza las filas de rpt_diario por las líneas, en una transacción de la base local: una
+// falla deja la tabla como estaba.
 void GuardarBalanceCentros(Conexion& local, const BalanceCentros& balance, QDate desde, QDate hasta);

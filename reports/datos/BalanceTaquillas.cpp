@@ -7,7 +7,7 @@
 #include <map>
 
 namespace {
-// rpt_resultadostaqs.taquilla holds 15 characters.
+// rpt_resultadostaqs.taquilla admite 15 caracteres.
 constexpr qsizetype kLargoTaquilla = 15;
 }  // namespace
 

@@ -9,17 +9,18 @@
 
 class Conexion;
 
-// The balance per clerk of one centre and date: every clerk of the centre who sold on that
-// date. A date before the business date reads the history tables, any other the day's
-// tables; both grouped sums are read in one consistent snapshot.
+// El balance por taquilla de un centro y fecha: cada taquilla del centro que vendió en esa
+// fecha. Una fecha anterior a la fecha de negocio lee las tablas de historia, cualquier otra
+// las tablas del día; las dos sumas agrupadas se leen en una sola instantánea coherente.
 struct BalanceTaquillas {
     CentroReporte centro;
     QDate fecha;
     QDate fechaNegocio;
-    std::vector<LineaTaquilla> lineas;  // clerks with sales, by id_usuario
+    std::vector<LineaTaquilla> lineas;  // taquillas con ventas, por id_usuario
 };
 BalanceTaquillas CalcularBalanceTaquillas(Conexion& central, const CentroReporte& centro, QDate fecha);
 
-// Replaces the rows of rpt_resultadostaqs with the clerks' rows (in each clerk's currency,
-// with the centre's name), in one local transaction; no other report table is touched.
+// Reemplaza las filas de rpt_resultadostaqs por las filas de las taquillas (en la moneda de
+// cada taquilla, con el nombre del centro), en una transacción local; no se toca ninguna otra
+// tabla de reportes.
 void GuardarBalanceTaquillas(Conexion& local, const BalanceTaquillas& balance);

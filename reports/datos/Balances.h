@@ -7,9 +7,9 @@
 
 #include <vector>
 
-// The arithmetic of the two balance reports, on plain figures.
+// La aritmética de los dos reportes de balance, sobre cifras simples.
 
-// Sold, paid (status 2 and 3) and still to pay (1 and 4) of one centre or clerk and date.
+// Vendido, pagado (estatus 2 y 3) y todavía por pagar (1 y 4) de un centro o taquilla y fecha.
 struct Cifras {
     double venta = 0;
     double cobrado = 0;
@@ -18,12 +18,12 @@ struct Cifras {
     Cifras& operator+=(const Cifras& otras);
 };
 
-// The sums of one ticket table as the balances take them: a paid or to-pay sum that is not
-// above 0 counts as 0 (the sale is taken as summed).
+// Las sumas de una tabla de boletos tal como las toman los balances: una suma pagada o por
+// pagar que no pasa de 0 cuenta como 0 (la venta se toma tal como se sumó).
 Cifras CifrasDeTabla(double venta, double cobrado, double porPagar);
 
-// One row of the balance per centre: the balance and the centre's and the house's shares
-// of it (amounts; a negative balance gives negative shares).
+// Una fila del balance por centro: el balance y las partes del centro y de la casa (montos;
+// un balance negativo da partes negativas).
 struct LineaBalanceCentro {
     qint64 idCentro = 0;
     QString ch;
@@ -36,19 +36,19 @@ struct LineaBalanceCentro {
 LineaBalanceCentro LineaCentro(qint64 idCentro, const QString& ch, QDate fecha, const Cifras& cifras,
                                double porCentro, double porCasa);
 
-// One clerk of the balance per clerk.
+// Una taquilla del balance por taquilla.
 struct LineaTaquilla {
     qint64 idUsuario = 0;
     QString usuario;
     int mascara = 1;
     Cifras cifras;
-    double saldo = 0;  // sold − paid − to pay
-    double caja = 0;   // sold − paid
+    double saldo = 0;  // vendido − pagado − por pagar
+    double caja = 0;   // vendido − pagado
 };
 LineaTaquilla LineaDeTaquilla(qint64 idUsuario, const QString& usuario, int mascara, const Cifras& cifras);
 
-// The clerk's report row: the five amounts in the clerk's currency (times the centre's rate
-// unless mascara is 1) and "En Dolares" / "En Bs".
+// La fila de reporte de la taquilla: los cinco montos en la moneda de la taquilla (por la tasa
+// del centro salvo que mascara sea 1) y "En Dolares" / "En Bs".
 struct FilaReporteTaquilla {
     double venta = 0, cobrado = 0, porPagar = 0, saldo = 0, caja = 0;
     QString tipoMoneda;
@@ -61,7 +61,8 @@ FilaReporteTaquilla EnMonedaDeTaquilla(const LineaTaquilla& linea, double valorD
 QString TextoTipoMoneda(ModoMoneda moneda);
 ModoMoneda MonedaDeTipo(const QString& tipoMoneda);
 
-// The "Total:" row: the column sums of the clerk rows, as computed (never converted).
+// La fila "Total:": las sumas por columna de las filas de taquilla, tal como se calcularon (nunca
+// convertidas).
 struct TotalesTaquillas {
     double venta = 0, cobrado = 0, porPagar = 0, saldo = 0, caja = 0;
 };

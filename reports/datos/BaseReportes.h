@@ -2,7 +2,8 @@
 
 class Conexion;
 
-// The local report connection, ready for a run: opened again when it was never opened or
-// was lost, the database created when the local server lacks it, and its report tables
-// created when any is missing. A failure raises ErrorBD (the next call tries again).
+// La conexión local de reportes, lista para una corrida: se abre de nuevo cuando nunca se
+// abrió o se perdió, la base se crea cuando el servidor local no la tiene, y sus tablas de
+// reportes se crean cuando falta alguna. Una falla lanza ErrorBD (la próxima llamada lo
+// intenta de nuevo).
 Conexion& BaseReportes();

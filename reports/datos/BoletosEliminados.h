@@ -5,12 +5,12 @@
 class Conexion;
 class Resultado;
 
-// The cancelled tickets of one centre and date, from the cancellation logs, in the order
-// of their time of sale; rows of race 0 are left out, as are rows whose racetrack or user
-// no longer exists.
+// Los boletos anulados de un centro y fecha, de los registros de anulación, en el orden de
+// su hora de venta; se dejan fuera las filas de la carrera 0, y también las filas cuyo
+// hipódromo o usuario ya no existe.
 enum class TipoEliminados { Directa, Exoticas };
 
-// Columns, in list order. Directa: hipodromo, carrera, caballo, win, place, showj,
+// Columnas, en el orden de la lista. Directa: hipodromo, carrera, caballo, win, place, showj,
 // usuario, hora, nu_boleto, motivo, hora_operacion, id_usuariointo. Exoticas: hipodromo,
 // carrera, monto, jugada, factor, usuario, hora, nu_boleto, motivo, hora_operacion,
 // cantidad, id_usuariointo.

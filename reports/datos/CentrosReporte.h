@@ -9,7 +9,7 @@
 
 class Conexion;
 
-// A racing centre as the report windows use it.
+// Un centro hípico tal como lo usan las ventanas de reportes.
 struct CentroReporte {
     qint64 id = 0;
     QString ch;
@@ -19,28 +19,29 @@ struct CentroReporte {
     double porCasa = 0;    // por_casa, percent
 };
 
-// Which centres a user may see in the reports: every centre for "Administrador" and
-// "Administrador Oculto", the own group's for a "Supervisor", the own centre otherwise.
+// Qué centros puede ver un usuario en los reportes: todos los centros para "Administrador" y
+// "Administrador Oculto", los de su propio grupo para un "Supervisor", si no su propio centro.
 enum class AlcanceCentros { Todos, Grupo, Propio };
 AlcanceCentros AlcancePorNivel(const QString& nivel);
 
-// The levels whose centre box is hidden: they always report on their own centre.
+// Los niveles cuya caja de centros está oculta: siempre reportan sobre su propio centro.
 bool CentroFijoPorNivel(const QString& nivel);
 
-// The centres the session may see, ordered by id_ch.
+// Los centros que la sesión puede ver, ordenados por id_ch.
 std::vector<CentroReporte> CentrosVisibles(Conexion& conexion, const Sesion& sesion);
 
-// What an empty centre box means to a report.
+// Lo que significa para un reporte una caja de centros vacía.
 enum class CajaVacia { CentroPropio, NingunCentro };
 
-// The centre a report runs on: the own centre when the box is hidden (or empty, where that
-// means the own centre), else the visible centre whose ch is the text exactly; nullopt
-// when the text names no centre the user may see.
+// El centro sobre el que corre un reporte: el propio centro cuando la caja está oculta (o
+// vacía, donde eso significa el propio centro), si no el centro visible cuyo ch es
+// exactamente el texto; nullopt cuando el texto no nombra ningún centro que el usuario pueda ver.
 std::optional<CentroReporte> CentroElegido(const std::vector<CentroReporte>& visibles, const Sesion& sesion,
                                            const QString& textoCaja, CajaVacia vacia);
 
-// The centres a range report runs on: every visible centre for "TODOS" or an empty box,
-// else the one the text names (none when it names no visible centre).
+// Los centros sobre los que corre un reporte de rango: todos los centros visibles para
+// "TODOS" o una caja vacía, si no el que nombra el texto (ninguno cuando no nombra un centro
+// visible).
 std::vector<CentroReporte> CentrosElegidos(const std::vector<CentroReporte>& visibles, const Sesion& sesion,
                                            const QString& textoCaja);
 

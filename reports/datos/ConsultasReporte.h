@@ -12,10 +12,10 @@
 
 class Conexion;
 
-// Pieces the report statements share.
+// Piezas que comparten las sentencias de los reportes.
 
-// A value as the report lists show it: numbers in their plain form ("." decimal, no
-// grouping, no trailing zeros), dates as YYYY-MM-DD, texts as they are.
+// Un valor tal como lo muestran las listas de reportes: los números en su forma simple ("."
+// decimal, sin agrupar, sin ceros finales), las fechas como AAAA-MM-DD, los textos tal como son.
 QString TextoCelda(const QVariant& valor);
 
 // Las dos formas en que las ventanas guardan fechas como texto en las tablas de reporte: el
@@ -39,20 +39,22 @@ inline constexpr int kAnchoCentroReporte = 45;
 // las tablas de reporte: el reporte entonces no escribe nada.
 void ExigirCentroEnReporte(const QString& ch);
 
-// "?, ?, ?" for n values, and the values themselves, for an IN list of keys.
+// "?, ?, ?" para n valores, y los valores mismos, para una lista IN de claves.
 QString Marcadores(std::size_t n);
 QVariantList Claves(const std::vector<qint64>& claves);
 
-// The sums of a ticket table by one grouping column, as the balances use them: sold,
-// paid (status 2, 3) and to pay (status 1, 4). The sale column differs per table.
+// Las sumas de una tabla de boletos por una columna de agrupación, tal como las usan los
+// balances: vendido, pagado (estatus 2, 3) y por pagar (estatus 1, 4). La columna de venta
+// cambia según la tabla.
 QString SumasBalance(const char* columnaVenta);
 
-// A ticket table and the expression of a ticket's sale in it.
+// Una tabla de boletos y la expresión de la venta de un boleto en ella.
 struct TablaBoletos {
     const char* tabla;
     const char* venta;
 };
-// The day's tickets and their history twins: win/place/show first, then exotic and pick.
+// Los boletos del día y sus gemelos de historia: primero ganador/place/show, luego exóticos y
+// picks.
 inline constexpr TablaBoletos kBoletosDelDia[] = {{"ma_principal", "win + place + showj"}, {"ma_exoticas", "monto"}};
 inline constexpr TablaBoletos kBoletosHistoricos[] = {{"map_ventaspasadas", "win + place + showj"},
                                                      {"maex_ventaspasadas", "monto"}};

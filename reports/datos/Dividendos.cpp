@@ -10,10 +10,10 @@ namespace {
 
 struct Columna {
     const char* nombre;
-    bool doble;  // shown per two units
+    bool doble;  // se muestra por dos unidades
 };
 
-// The list's columns after the race number, in order.
+// Las columnas de la lista después del número de carrera, en orden.
 constexpr std::array<Columna, 33> kColumnas{{
     {"llegada1a", false},   {"div_win1a", true},    {"div_place1a", true},  {"div_show1a", true},
     {"llegada2a", false},   {"div_place2a", true},  {"div_show2a", true},   {"llegada3a", false},

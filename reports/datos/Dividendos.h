@@ -6,12 +6,12 @@
 class Conexion;
 class Resultado;
 
-// The results and dividends of a racetrack's races on one date: one row per race that has
-// a first place (llegada1a above 0).
+// Los resultados y dividendos de las carreras de un hipódromo en una fecha: una fila por cada
+// carrera que tiene primer lugar (llegada1a mayor que 0).
 Resultado DividendosDelDia(Conexion& central, qint64 idHipodromo, QDate fecha);
 
-// The 34 texts of one race's row of the list, in column order. Dividends are stored per
-// betting unit and shown per two units: the win, place and show dividends of every place,
-// those of a dead heat's second horse included, and the Exacta's; the Trifecta, Superfecta
-// and pick dividends as stored.
+// Los 34 textos de la fila de una carrera en la lista, en el orden de las columnas. Los
+// dividendos se guardan por unidad de apuesta y se muestran por dos unidades: los dividendos
+// de ganador, place y show de cada lugar, incluidos los del segundo caballo de un empate, y
+// los de la Exacta; los dividendos de Trifecta, Superfecta y picks tal como están guardados.
 QStringList TextosDividendos(const Resultado& filas, qsizetype fila);

@@ -2,6 +2,7 @@
 
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
+#include "core/LetrasPantalla.h"
 #include "core/OperacionLarga.h"
 #include "core/RegistroVentanas.h"
 #include "core/Sesion.h"
@@ -59,7 +60,12 @@ Form_BoletosEliminados::Form_BoletosEliminados() : VentanaReporte(QStringLiteral
                                      {QStringLiteral("HORA OP."), 1200},
                                      {QStringLiteral("CANT"), 600},
                                      {QStringLiteral("USUARIO"), 1440}});
-    // As the window opens the exotic list is the one in view, empty.
+    // Los renglones de las dos listas van en Verdana de 6,75 puntos.
+    for (QTreeWidget* l : {ListView3, ListView1}) {
+        l->setFont(LetraVerdana(6.75));
+        ajustarColumnas(*l);
+    }
+    // Al abrirse la ventana, la lista a la vista es la de exóticos, vacía.
     ListView3->hide();
 
     auto* g = new QGridLayout(this);
@@ -112,6 +118,7 @@ void Form_BoletosEliminados::Boton_procesar_Click()
         MostrarFallaReporte(e, visible);
         return;
     }
+    ajustarColumnas(visible);
     if (visible.topLevelItemCount() == 0)
         MostrarSinRegistros();
 }

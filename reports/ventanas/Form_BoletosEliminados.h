@@ -6,8 +6,8 @@
 
 class QRadioButton;
 
-// "BOLETOS ELIMINADOS": the cancelled tickets of a centre and date, win/place/show or
-// exotic and pick.
+// "BOLETOS ELIMINADOS": los boletos anulados de un centro y fecha, de ganador/place/show o
+// exóticos y picks.
 class Form_BoletosEliminados : public VentanaReporte {
     Q_OBJECT
 
@@ -19,8 +19,8 @@ public:
     QLabel* Label_H = nullptr;
     std::array<QRadioButton*, 2> Option1{};  // 0 "Directa", 1 "Exoticas"
     QPushButton* Boton_procesar = nullptr;
-    QTreeWidget* ListView3 = nullptr;  // win/place/show
-    QTreeWidget* ListView1 = nullptr;  // exotic and pick
+    QTreeWidget* ListView3 = nullptr;  // ganador/place/show
+    QTreeWidget* ListView1 = nullptr;  // exóticos y picks
 
     void Limpiar_ListView3();
     void Limpiar_ListView1();

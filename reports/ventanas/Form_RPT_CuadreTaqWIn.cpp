@@ -101,6 +101,7 @@ void Form_RPT_CuadreTaqWIn::Boton_procesar_Click()
         total.setText(c + 1, FormatoDolar(sumas[c]));
         total.setTextAlignment(c + 1, Qt::AlignRight | Qt::AlignVCenter);
     }
+    ajustarColumnas(*ListView3);
     const bool hayFilas = !balance.lineas.empty();
     boton_Impresion->setVisible(hayFilas);
     if (!hayFilas)

@@ -2,8 +2,8 @@
 
 #include "reports/ventanas/MarcoReporte.h"
 
-// "CUADRE POR TAQUILLA": the balance per clerk of a centre and date, into
-// rpt_resultadostaqs and report 2.
+// "CUADRE POR TAQUILLA": el balance por taquilla de un centro y fecha, hacia
+// rpt_resultadostaqs y el reporte 2.
 class Form_RPT_CuadreTaqWIn : public VentanaReporte {
     Q_OBJECT
 

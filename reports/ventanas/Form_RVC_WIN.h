@@ -2,8 +2,8 @@
 
 #include "reports/ventanas/MarcoReporte.h"
 
-// "Resumen de Ventas": the balance of centres over a range of dates, into rpt_diario and
-// report 1.
+// "Resumen de Ventas": el balance de los centros en un rango de fechas, hacia rpt_diario y
+// el reporte 1.
 class Form_RVC_WIN : public VentanaReporte {
     Q_OBJECT
 
@@ -25,5 +25,6 @@ public slots:
     void boton_Impresion_Click();
 };
 
-// Shows the report viewer on a report number (the print buttons of the balance windows).
+// Muestra el visor de reportes en un número de reporte (los botones de imprimir de las ventanas de
+// balance).
 void MostrarVisorReporte(int numero);

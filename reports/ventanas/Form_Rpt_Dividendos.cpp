@@ -111,6 +111,7 @@ void Form_Rpt_Dividendos::Boton_procesar_Click()
         MostrarFallaReporte(e, *ListView3);
         return;
     }
+    ajustarColumnas(*ListView3);
     auto* cierre = new QTreeWidgetItem(ListView3, {QString()});  // lo borra la lista
     cierre->setData(0, Qt::UserRole, QStringLiteral("Space"));
     cierre->setForeground(0, QColor(255, 0, 0));

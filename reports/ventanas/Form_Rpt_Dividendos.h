@@ -2,7 +2,7 @@
 
 #include "reports/ventanas/MarcoReporte.h"
 
-// "DIVIDENDOS": the results and dividends of a racetrack's races on one date.
+// "DIVIDENDOS": los resultados y dividendos de las carreras de un hipódromo en una fecha.
 class Form_Rpt_Dividendos : public VentanaReporte {
     Q_OBJECT
 

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 
 using marcos::px;
@@ -93,6 +94,9 @@ QComboBox& VentanaReporte::cajaCentros(const char* nombre, bool conTodos, bool b
     auto* caja = new QComboBox(this);
     caja->setObjectName(QLatin1String(nombre));
     PrepararListaEditable(*caja);
+    // Tan ancha como el nombre de un centro (hasta 25 mayúsculas) y como el más largo de su lista.
+    caja->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    caja->setMinimumWidth(caja->fontMetrics().horizontalAdvance(QString(25, QLatin1Char('N'))));
     RellenoLista relleno;
     relleno.texto = TextoAlEntrar::Vaciar;
     relleno.alEntrar = [this, caja, conTodos] {
@@ -134,12 +138,29 @@ QTreeWidget& VentanaReporte::lista(const char* nombre, std::initializer_list<Col
     for (const ColumnaLista& c : columnas) {
         titulos << c.titulo;
         l->headerItem()->setTextAlignment(i, c.alineacion | Qt::AlignVCenter);
-        // At the given width in twips, never narrower than its heading.
+        // Al ancho dado en twips, nunca más angosta que su encabezado.
         l->setColumnWidth(i, std::max(px(c.anchoTwips), l->fontMetrics().horizontalAdvance(c.titulo) + 16));
         ++i;
     }
     l->setHeaderLabels(titulos);
     return *l;
+}
+
+void VentanaReporte::ajustarColumnas(QTreeWidget& l)
+{
+    const int margen = 2 * (l.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &l) + 1) + 2;
+    for (int c = 0; c < l.columnCount(); ++c) {
+        if (l.isColumnHidden(c))
+            continue;
+        int ancho = std::max(l.columnWidth(c),
+                             l.header()->fontMetrics().horizontalAdvance(l.headerItem()->text(c)) +
+                                 2 * l.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, l.header()) + 2);
+        for (int i = 0; i < l.topLevelItemCount(); ++i) {
+            const QTreeWidgetItem& fila = *l.topLevelItem(i);
+            ancho = std::max(ancho, QFontMetrics(fila.font(c)).horizontalAdvance(fila.text(c)) + margen);
+        }
+        l.setColumnWidth(c, ancho);
+    }
 }
 
 void VentanaReporte::agregarFila(QTreeWidget& l, const QStringList& textos)

@@ -14,33 +14,33 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 
-// What the four report windows share: the exit button, the date boxes, the choice box that
-// is refilled each time it gets the focus, the lists, and what closing gives back to the
-// main window.
+// Lo que comparten las cuatro ventanas de reportes: el botón de salir, las cajas de fecha, la
+// caja de elección que se vuelve a llenar cada vez que recibe el foco, las listas, y lo que
+// al cerrar se le devuelve a la ventana principal.
 class VentanaReporte : public QWidget {
     Q_OBJECT
 
 public:
-    QPushButton* Command1 = nullptr;  // exit
+    QPushButton* Command1 = nullptr;  // salir
 
 public slots:
     void Command1_Click();
 
 protected:
-    // restaurarPrincipal: closing it as an administrator makes the main window's toolbar
-    // visible and gives it back its caption.
+    // restaurarPrincipal: cerrarla como administrador hace visible la barra de herramientas de la
+    // ventana principal y le devuelve su título.
     VentanaReporte(const QString& titulo, bool restaurarPrincipal);
 
     void closeEvent(QCloseEvent* evento) override;
 
-    // A date box that starts at the PC's date.
+    // Una caja de fecha que empieza en la fecha de la PC.
     QDateEdit& fecha(const char* nombre);
     QLabel& etiqueta(const char* nombre, const QString& texto, QWidget* companero);
     QPushButton& boton(const char* nombre, const QString& texto);
 
-    // The centre box: on getting the focus it is emptied and refilled with the centres the
-    // user may see (then "TODOS" when conTodos) and turns light yellow; on losing it, white
-    // when blancoAlSalir. Hidden with its label for the levels bound to their own centre.
+    // La caja de centros: al recibir el foco se vacía y se vuelve a llenar con los centros que el
+    // usuario puede ver (luego "TODOS" si conTodos) y se pone amarillo claro; al perderlo, blanca
+    // si blancoAlSalir. Se oculta con su etiqueta para los niveles atados a su propio centro.
     QComboBox& cajaCentros(const char* nombre, bool conTodos, bool blancoAlSalir);
     void ocultarCentroSiEsFijo(QComboBox& caja, QLabel& etiqueta);
 
@@ -50,11 +50,14 @@ protected:
         Qt::Alignment alineacion = Qt::AlignLeft;
     };
     QTreeWidget& lista(const char* nombre, std::initializer_list<ColumnaLista> columnas);
-    // Adds a row with the texts, aligned as the list's columns.
+    // Añade una fila con los textos, alineados como las columnas de la lista.
     static void agregarFila(QTreeWidget& lista, const QStringList& textos);
+    // Ensancha cada columna que no alcance para su texto más largo (nunca la angosta): la lista
+    // conserva su ancho y se desplaza a lo ancho.
+    static void ajustarColumnas(QTreeWidget& lista);
 
-    // The centres the session may see, as read the last time a centre box was filled (read
-    // now if it never was).
+    // Los centros que la sesión puede ver, tal como se leyeron la última vez que se llenó una caja
+    // de centros (se leen ahora si nunca se llenó).
     std::vector<CentroReporte> centrosVisibles();
     // La caja de centros de un supervisor con un centro de otro grupo: lo dice y da true; el
     // reporte entonces no corre.
@@ -66,11 +69,11 @@ private:
     bool centrosLeidos_ = false;
 };
 
-// The colours of a choice box with and without the focus.
+// Los colores de una caja de elección con foco y sin él.
 void ColorCajaConFoco(QWidget& caja, bool conFoco);
 
-// One instance of the window at a time: a second opening brings the open one to the front;
-// closing it discards it, so the next opening starts anew.
+// Una sola instancia de la ventana a la vez: una segunda apertura trae al frente la abierta;
+// cerrarla la descarta, así que la próxima apertura empieza de nuevo.
 template <typename Ventana>
 QWidget* VentanaReporteUnica()
 {

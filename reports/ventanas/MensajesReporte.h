@@ -4,13 +4,14 @@ class ErrorBD;
 class QString;
 class QTreeWidget;
 
-// "No se encontro Ningun registro", titled " Busqueda ", for a run that found nothing.
+// "No se encontro Ningun registro", con el título " Busqueda ", para una corrida que no encontró
+// nada.
 void MostrarSinRegistros();
 
 // Un centro de otro grupo tecleado por un supervisor: se rechaza nombrándolo.
 void MostrarCentroDeOtroGrupo(const QString& centro);
 
-// A failed run: the list is emptied (nothing half-listed stays) and the failure is told
-// as a failure, never as an empty result.
+// Una corrida fallida: la lista se vacía (no queda nada listado a medias) y la falla se dice
+// como falla, nunca como un resultado vacío.
 void MostrarFallaReporte(const ErrorBD& error, QTreeWidget& lista);
 void MostrarFallaReporte(const ErrorBD& error);

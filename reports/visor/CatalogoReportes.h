@@ -4,27 +4,28 @@
 
 #include <optional>
 
-// The reports the viewer knows: each number with its window caption and its template file
-// under the program's Reportes folder.
+// Los reportes que conoce el visor: cada número con el título de su ventana y su archivo de
+// plantilla bajo la carpeta Reportes del programa.
 struct EntradaReporte {
     int numero = 0;
     QString titulo;
-    QString subcarpeta;  // empty: directly in Reportes
+    QString subcarpeta;  // vacía: directamente en Reportes
     QString archivo;
 };
 
-// The viewer's caption before (and without) a report.
+// El título del visor antes de (y sin) un reporte.
 QString TituloVisorPorOmision();
 
-// The entry of a number; nullopt for a number the table does not hold (0, 5, 38 ...).
+// La entrada de un número; nullopt para un número que la tabla no tiene (0, 5, 38 ...).
 std::optional<EntradaReporte> BuscarReporte(int numero);
 
-// The Reportes folder: beside the program when it is there, else the one of the source
-// tree the program was built from (a program run from its build folder).
+// La carpeta Reportes: al lado del programa cuando está allí, si no la del árbol de fuentes
+// del que se compiló el programa (un programa que corre desde su carpeta de compilación).
 QString CarpetaReportes();
 
-// The template's full path.
+// La ruta completa de la plantilla.
 QString RutaPlantilla(const EntradaReporte& entrada);
 
-// The report number a report window sets just before it shows the viewer; 0 at start.
+// El número de reporte que pone una ventana de reportes justo antes de mostrar el visor; 0 al
+// empezar.
 int& NumeroReporte();

@@ -29,7 +29,7 @@ PlantillaReporte PlantillaDesdeTexto(const QString& texto)
     if (!m.hasMatch())
         throw PlantillaInvalida("la plantilla no dice qué tabla de reporte lee");
     const QString tabla = m.captured(1);
-    // Only the report tables: the name goes into a statement.
+    // Sólo las tablas de reportes: el nombre va dentro de una sentencia.
     if (!TablasReporteLocal().contains(tabla))
         throw PlantillaInvalida("la plantilla nombra una tabla que no es de reportes: " + tabla.toStdString());
     return {tabla, texto};

@@ -33,7 +33,7 @@ struct PlantillaReporte {
     QString texto;
 };
 
-// The template file is not where the table of reports says.
+// El archivo de plantilla no está donde dice la tabla de reportes.
 class PlantillaFaltante : public std::runtime_error {
 public:
     explicit PlantillaFaltante(const QString& ruta);
@@ -43,8 +43,8 @@ private:
     QString ruta_;
 };
 
-// A template that cannot be used: no table named, a table that is not a report table, or
-// a mustache error. The text says which.
+// Una plantilla que no se puede usar: sin tabla nombrada, una tabla que no es de reportes, o
+// un error de mustache. El texto dice cuál.
 class PlantillaInvalida : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

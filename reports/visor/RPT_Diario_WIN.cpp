@@ -24,7 +24,7 @@
 
 namespace {
 
-// The hourglass for as long as the report loads.
+// El reloj de arena mientras el reporte carga.
 struct CursorEspera {
     CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~CursorEspera() { QApplication::restoreOverrideCursor(); }

@@ -8,10 +8,10 @@
 class QPrintPreviewWidget;
 class QPushButton;
 
-// The report viewer: the report of NumeroReporte, from its template over the local report
-// table the template names, in a print preview that prints and exports to PDF. Every
-// request loads the report anew, so a report asked for again shows the figures of its
-// latest run.
+// El visor de reportes: el reporte de NumeroReporte, desde su plantilla sobre la tabla local
+// de reportes que nombra la plantilla, en una vista previa de impresión que imprime y exporta
+// a PDF. Cada pedido carga el reporte de nuevo, así que un reporte pedido otra vez muestra las
+// cifras de su última corrida.
 class RPT_Diario_WIN : public QWidget {
     Q_OBJECT
 
@@ -22,12 +22,12 @@ public:
     QPushButton* Btn_Imprimir = nullptr;
     QPushButton* Btn_Pdf = nullptr;
 
-    // Loads the report of NumeroReporte(): caption, template, rows, preview.
+    // Carga el reporte de NumeroReporte(): título, plantilla, filas, vista previa.
     void Cargar();
     void PasarParametros(const QString& sParam1, qint32 lParam2);
 
     const QTextDocument& Documento() const { return documento_; }
-    // False (and a message) when the file cannot be written.
+    // false (y un mensaje) cuando no se puede escribir el archivo.
     bool ExportarPdf(const QString& ruta);
 
 public slots:

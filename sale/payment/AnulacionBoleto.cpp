@@ -177,8 +177,8 @@ RechazoAnulacion anularUnaVez(Conexion& conexion, const SolicitudAnulacion& s)
 
 }  // namespace
 
-// A cancellation that loses to a payment or a prize on another node comes back as a deadlock
-// with nothing written; the second pass sees what the winner did.
+// Una anulación que pierde ante un cobro o un premio en otro nodo vuelve como bloqueo mutuo
+// sin nada escrito; la segunda pasada ve lo que hizo el ganador.
 RechazoAnulacion AnularBoleto(Conexion& conexion, const SolicitudAnulacion& solicitud)
 {
     return ReintentarTransaccion([&] { return anularUnaVez(conexion, solicitud); });

@@ -58,9 +58,9 @@ ResultadoPago pagarUnaVez(Conexion& conexion, const BoletoCobro& boleto, qint64 
 
 }  // namespace
 
-// Two booths paying the same ticket on two cluster nodes: the one that loses certification
-// gets a deadlock at its commit, with nothing written, and its second pass reads the ticket
-// already paid.
+// Dos taquillas que cobran el mismo boleto en dos nodos del cluster: la que pierde la
+// certificación recibe un bloqueo mutuo al confirmar, sin nada escrito, y su segunda pasada
+// lee el boleto ya pagado.
 ResultadoPago PagarBoleto(Conexion& conexion, const BoletoCobro& boleto, qint64 idUsuario)
 {
     return ReintentarTransaccion([&] { return pagarUnaVez(conexion, boleto, idUsuario); });

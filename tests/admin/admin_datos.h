@@ -6,9 +6,11 @@
 #include "admin/carrera/CarreraAdmin.h"
 #include "core/Sesion.h"
 #include "support/BaseDePrueba.h"
+#include "support/Escenarios.h"
 
 #include <QDate>
 #include <QStringList>
+#include <QTime>
 
 #include <initializer_list>
 #include <string>
@@ -18,29 +20,29 @@ namespace adm {
 inline const QDate kHoy(2026, 12, 21);
 inline constexpr qint64 kHipodromo = 1;
 
-inline std::string u8(const QString& s) { return s.toStdString(); }
-
-inline qint64 contar(const QString& sql, const QVariantList& parametros = {})
-{
-    return kt::central().consultar(sql, parametros).valor(0, 0).toLongLong();
-}
+using esc::contar;
+using esc::u8;
 
 inline CarreraAdmin carrera(qint64 numero) { return CarreraAdmin{kHoy, kHipodromo, numero}; }
 
 inline void preparar()
 {
     kt::recrearBase();
-    Conexion& c = kt::central();
-    c.ejecutar(QStringLiteral("UPDATE configuracion SET fecha = ?, hora = '10:15:00', valor_ganador = 2, "
-                              "exacta_cantcab = 3, trifecta_cantcab = 4, super_cantcab = 5"),
-               {kHoy});
-    c.ejecutar(QStringLiteral("INSERT INTO hipodromos (id_hipodromo, hipodromo, estatus, id_clase) VALUES "
-                              "(1, 'GULFSTREAM PARK', 1, 1), (2, 'AQUEDUCT', 1, 2), (3, 'CERRADO', 0, 1)"));
-    c.ejecutar(QStringLiteral("INSERT INTO centroshipicos (id_ch, ch, grupo) VALUES (1, 'CENTRO UNO', 'G1'), "
-                              "(12, 'CENTRO DOCE', 'G2')"));
-    c.ejecutar(QStringLiteral("INSERT INTO usuarios (usuario, id_ch, nivel, id_usuario) VALUES "
-                              "('ana', 1, 'Taquilla', 5), ('beto', 1, 'Taquilla', 6), ('oculto', 1, "
-                              "'Administrador Oculto', 1), ('doce', 12, 'Taquilla', 7)"));
+    esc::fijarDia({kHoy, QTime(10, 15),
+                   {{QStringLiteral("valor_ganador"), 2},
+                    {QStringLiteral("exacta_cantcab"), 3},
+                    {QStringLiteral("trifecta_cantcab"), 4},
+                    {QStringLiteral("super_cantcab"), 5}}});
+    esc::crearHipodromos({{1, QStringLiteral("GULFSTREAM PARK"), 1, 1},
+                          {2, QStringLiteral("AQUEDUCT"), 1, 2},
+                          {3, QStringLiteral("CERRADO"), 0, 1}});
+    esc::crearCentros({{1, QStringLiteral("CENTRO UNO"), {{QStringLiteral("grupo"), QStringLiteral("G1")}}},
+                       {12, QStringLiteral("CENTRO DOCE"), {{QStringLiteral("grupo"), QStringLiteral("G2")}}}});
+    esc::crearUsuarios({{.id = 5, .usuario = QStringLiteral("ana"), .centro = 1},
+                        {.id = 6, .usuario = QStringLiteral("beto"), .centro = 1},
+                        {.id = 1, .usuario = QStringLiteral("oculto"), .centro = 1,
+                         .nivel = QStringLiteral("Administrador Oculto")},
+                        {.id = 7, .usuario = QStringLiteral("doce"), .centro = 12}});
     Sesion& s = SesionActual();
     s.IdUsuario = 2;
     s.NivelActual = QStringLiteral("Administrador");
@@ -51,53 +53,62 @@ inline void preparar()
 inline void corredores(qint64 numero, std::initializer_list<qint64> caballos, qint64 hipodromo = kHipodromo,
                        QDate fecha = kHoy)
 {
-    for (const qint64 n : caballos)
-        kt::central().ejecutar(
-            QStringLiteral("INSERT INTO carreras (fecha, hora, carrera, caballo, nu_caballo, id_hipodromo, venta, "
-                           "venta_rm, ventap2, ventap3, ventap4, ventap5, ventap6, vv) "
-                           "VALUES (?, '12:20:00', ?, ?, ?, ?, 1, 1, 1, 1, 1, 1, 1, 1)"),
-            {fecha, numero, QStringLiteral("CABALLO %1").arg(n), n, hipodromo});
+    esc::crearCarrera({.fecha = fecha,
+                       .hipodromo = hipodromo,
+                       .numero = numero,
+                       .hora = QTime(12, 20),
+                       .corredores = esc::corredores(caballos),
+                       .venta = 1,
+                       .ventaRemate = 1,
+                       .picks = esc::todosLosPicks(1),
+                       .vv = 1});
 }
 
 // Un boleto de ganador/place/show; devuelve su numero.
 inline qint64 wps(qint64 numeroCarrera, qint64 caballo, qint64 centro = 1, int estatus = 0, double win = 10,
                   double cobrado = 0, qint64 usuario = 5, const QString& boleto = QString())
 {
-    // La llave sale de la secuencia de la tabla; RETURNING la devuelve.
-    return kt::central()
-        .consultar(QStringLiteral("INSERT INTO ma_principal (carrera, caballo, win, place, showj, id_usuario, id_ch, hora, "
-                                  "fecha, estatus, nu_boleto, cobrado, id_hipodromo) VALUES (?, ?, ?, 1, 0.5, ?, ?, "
-                                  "'10:00:00', ?, ?, ?, ?, ?) RETURNING numero"),
-                   {numeroCarrera, caballo, win, usuario, centro, kHoy, estatus, boleto, cobrado, kHipodromo})
-        .valor(0, 0)
-        .toLongLong();
+    const esc::Directa d{.carrera = numeroCarrera,
+                         .caballo = caballo,
+                         .win = win,
+                         .place = 1,
+                         .showj = 0.5,
+                         .usuario = usuario,
+                         .centro = centro,
+                         .hora = QStringLiteral("10:00:00"),
+                         .fecha = kHoy,
+                         .estatus = estatus,
+                         .numero = boleto,
+                         .cobrado = cobrado,
+                         .hipodromo = kHipodromo};
+    return esc::vender(d).clave;
 }
 
 // Un boleto exótico con sus combinaciones (una lista de caballos por combinación).
 inline void exotico(qint64 numeroCarrera, int juego, const QString& boleto, const QList<QList<qint64>>& combinaciones,
                     qint64 centro = 1, int estatus = 0, double monto = 4)
 {
-    Conexion& c = kt::central();
-    c.ejecutar(QStringLiteral("INSERT INTO ma_exoticas (id_ch, fecha, monto, estatus, id_hipodromo, carrera, nu_boleto, "
-                              "id_usuario, id_juego, jugada, cantidad, factor) VALUES (?, ?, ?, ?, ?, ?, ?, 5, ?, 'J', 1, 1)"),
-               {centro, kHoy, monto, estatus, kHipodromo, numeroCarrera, boleto, juego});
-    const QString tabla = juego == 2 ? QStringLiteral("ma_exactas_det")
-                          : juego == 3 ? QStringLiteral("ma_trifecta_det")
-                                       : QStringLiteral("ma_sf_det");
-    for (const QList<qint64>& combinacion : combinaciones) {
-        QStringList columnas;
-        QStringList marcas;
-        QVariantList valores{kHipodromo, numeroCarrera, kHoy, boleto, centro, combinaciones.size()};
-        for (int k = 0; k < combinacion.size(); ++k) {
-            columnas << QStringLiteral("c%1").arg(k + 1);
-            marcas << QStringLiteral("?");
-            valores << combinacion[k];
-        }
-        c.ejecutar(QStringLiteral("INSERT INTO %1 (id_hipodromo, carrera, fecha, nu_boleto, id_ch, aptas, %2) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, %3)")
-                       .arg(tabla, columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-                   valores);
-    }
+    const esc::Exotica x{.centro = centro,
+                         .fecha = kHoy,
+                         .jugada = QStringLiteral("J"),
+                         .monto = monto,
+                         .estatus = estatus,
+                         .hipodromo = kHipodromo,
+                         .carrera = numeroCarrera,
+                         .numero = boleto,
+                         .cantidad = 1,
+                         .usuario = 5,
+                         .factor = 1,
+                         .juego = juego};
+    esc::vender(x);
+    const esc::Combinaciones filas{.juego = juego,
+                                   .hipodromo = kHipodromo,
+                                   .carrera = numeroCarrera,
+                                   .fecha = kHoy,
+                                   .boleto = boleto,
+                                   .centro = centro,
+                                   .filas = combinaciones};
+    esc::crearCombinaciones(filas);
 }
 
 inline int estatusWps(qint64 numero)

@@ -5,6 +5,7 @@
 
 #include "core/db/Conexion.h"
 #include "support/BaseDePrueba.h"
+#include "support/Escenarios.h"
 
 #include <QDate>
 #include <QString>
@@ -25,14 +26,13 @@ inline constexpr qint64 kOculto = 30;  // "Administrador Oculto" del centro A
 inline void prepararBase()
 {
     kt::recrearBase();
-    Conexion& c = kt::central();
-    c.ejecutar(QStringLiteral("UPDATE configuracion SET fecha = ?"), {kHoy});
-    c.ejecutar(QStringLiteral("INSERT INTO centroshipicos (id_ch, ch) VALUES (?, 'CENTRO ALFA'), (?, 'CENTRO BETA')"),
-               {kCentroA, kCentroB});
-    c.ejecutar(QStringLiteral("INSERT INTO usuarios (usuario, id_ch, nivel, id_usuario) VALUES "
-                              "('taqa1', ?, 'Taquilla', ?), ('taqa2', ?, 'Taquilla', ?), "
-                              "('taqb1', ?, 'Taquilla', ?), ('oculto', ?, 'Administrador Oculto', ?)"),
-               {kCentroA, kTaqA1, kCentroA, kTaqA2, kCentroB, kTaqB1, kCentroA, kOculto});
+    esc::fijarDia({kHoy, {}, {}});
+    esc::crearCentros({{kCentroA, QStringLiteral("CENTRO ALFA"), {}}, {kCentroB, QStringLiteral("CENTRO BETA"), {}}});
+    esc::crearUsuarios({{.id = kTaqA1, .usuario = QStringLiteral("taqa1"), .centro = kCentroA},
+                        {.id = kTaqA2, .usuario = QStringLiteral("taqa2"), .centro = kCentroA},
+                        {.id = kTaqB1, .usuario = QStringLiteral("taqb1"), .centro = kCentroB},
+                        {.id = kOculto, .usuario = QStringLiteral("oculto"), .centro = kCentroA,
+                         .nivel = QStringLiteral("Administrador Oculto")}});
 }
 
 struct Directo {
@@ -46,20 +46,23 @@ struct Directo {
     QDate fecha = kHoy;
 };
 
-// Devuelve numero; nu_boleto es "1", mes y día, y numero.
+// Devuelve numero; nu_boleto es el que le da la venta ("1", mes y día, y numero).
 inline qint64 venderDirecto(const Directo& b, Conexion& c = kt::central())
 {
-    const qint64 numero =
-        c.consultar(QStringLiteral("INSERT INTO ma_principal (carrera, caballo, win, place, showj, id_usuario, id_ch, "
-                                   "hora, fecha, estatus, cobrado, id_hipodromo) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?, '10:00:00', ?, ?, ?, 1) RETURNING numero"),
-                    {b.carrera, b.caballo, b.win, b.place, b.show, b.taquilla, b.centro, b.fecha, b.estatus, b.cobrado})
-            .valor(0, 0)
-            .toLongLong();
-    c.ejecutar(QStringLiteral("UPDATE ma_principal SET nu_boleto = CONCAT('1', DATE_FORMAT(fecha, '%m%d'), numero) "
-                              "WHERE numero = ?"),
-               {numero});
-    return numero;
+    const esc::Directa d{.carrera = b.carrera,
+                         .caballo = b.caballo,
+                         .win = b.win,
+                         .place = b.place,
+                         .showj = b.show,
+                         .usuario = b.taquilla,
+                         .centro = b.centro,
+                         .hora = QStringLiteral("10:00:00"),
+                         .fecha = b.fecha,
+                         .estatus = b.estatus,
+                         .cobrado = b.cobrado,
+                         .hipodromo = 1,
+                         .numerar = true};
+    return esc::vender(d, c).clave;
 }
 
 struct Exotico {
@@ -73,19 +76,24 @@ struct Exotico {
     QDate fecha = kHoy;
 };
 
+// Devuelve id_exotica; nu_boleto es el que le da la venta ("2", mes y día, e id_exotica).
 inline qint64 venderExotico(const Exotico& b, Conexion& c = kt::central())
 {
-    const qint64 id =
-        c.consultar(QStringLiteral("INSERT INTO ma_exoticas (id_ch, fecha, jugada, monto, estatus, cobrado, "
-                                   "id_hipodromo, carrera, hora, cantidad, id_usuario, factor, id_juego) "
-                                   "VALUES (?, ?, '1-2', ?, ?, ?, 1, ?, '10:00:00', 1, ?, 1, ?) RETURNING id_exotica"),
-                    {b.centro, b.fecha, b.monto, b.estatus, b.cobrado, b.carrera, b.taquilla, b.juego})
-            .valor(0, 0)
-            .toLongLong();
-    c.ejecutar(QStringLiteral("UPDATE ma_exoticas SET nu_boleto = CONCAT('2', DATE_FORMAT(fecha, '%m%d'), id_exotica) "
-                              "WHERE id_exotica = ?"),
-               {id});
-    return id;
+    const esc::Exotica x{.centro = b.centro,
+                         .fecha = b.fecha,
+                         .jugada = QStringLiteral("1-2"),
+                         .monto = b.monto,
+                         .estatus = b.estatus,
+                         .cobrado = b.cobrado,
+                         .hipodromo = 1,
+                         .carrera = b.carrera,
+                         .hora = QStringLiteral("10:00:00"),
+                         .cantidad = 1,
+                         .usuario = b.taquilla,
+                         .factor = 1,
+                         .juego = b.juego,
+                         .numerar = true};
+    return esc::vender(x, c).clave;
 }
 
 inline QString numeroExotico(qint64 id)
@@ -107,8 +115,10 @@ inline QString numeroDirecto(qint64 numero)
 // Una combinación del pick en su tabla (ma_pks2 ... ma_pks6), con su marca ver.
 inline void combinacionPick(const QString& tabla, const QString& nuBoleto, int ver)
 {
-    kt::central().ejecutar(QStringLiteral("INSERT INTO %1 (fecha, nu_boleto, ver, id_ch) VALUES (?, ?, ?, 1)").arg(tabla),
-                           {kHoy, nuBoleto, ver});
+    esc::insertar(tabla, {{QStringLiteral("fecha"), kHoy},
+                          {QStringLiteral("nu_boleto"), nuBoleto},
+                          {QStringLiteral("ver"), ver},
+                          {QStringLiteral("id_ch"), 1}});
 }
 
 // `cuantos` boletos de ganador/place/show de una vez (caballo 1, 1 a win, estatus 0).

@@ -10,8 +10,10 @@
 #include "core/Sesion.h"
 #include "support/BaseDePrueba.h"
 #include "support/DialogosGuion.h"
+#include "support/Escenarios.h"
 
 #include <QStringList>
+#include <QTime>
 
 #include <gtest/gtest.h>
 
@@ -22,13 +24,20 @@ inline const QDate kFecha = kt::kDiaDemo;
 // Crea en carreras los corredores de la carrera (nu_caballo y nombre), abierta para el remate.
 inline void crearCarrera(int carrera, const QList<int>& numeros, qint64 hipodromo = 1, const QStringList& nombres = {})
 {
+    QList<esc::Corredor> corredores;
     for (qsizetype i = 0; i < numeros.size(); ++i) {
-        const QString nombre = i < nombres.size() ? nombres[i] : QStringLiteral("CABALLO %1").arg(numeros[i]);
-        kt::central().ejecutar(
-            QStringLiteral("INSERT INTO carreras (fecha, hora, carrera, caballo, nu_caballo, id_hipodromo, venta,"
-                           " venta_rm) VALUES (?, '12:00:00', ?, ?, ?, ?, 1, 1)"),
-            {kFecha, carrera, nombre, numeros[i], hipodromo});
+        esc::Corredor k{numeros[i], {}, 0, 0};
+        if (i < nombres.size())
+            k.nombre = nombres[i];
+        corredores.append(k);
     }
+    esc::crearCarrera({.fecha = kFecha,
+                       .hipodromo = hipodromo,
+                       .numero = carrera,
+                       .hora = QTime(12, 0),
+                       .corredores = corredores,
+                       .venta = 1,
+                       .ventaRemate = 1});
 }
 
 inline void fijarVentaRemate(int carrera, int valor, qint64 hipodromo = 1)

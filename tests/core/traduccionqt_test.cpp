@@ -52,7 +52,7 @@ TEST(TraduccionQt, LosBotonesDeUnaCajaDeEntradaDicenAceptarYCancelar)
 {
     ASSERT_TRUE(PonerIdiomaEspanol(*QCoreApplication::instance()));
     QInputDialog caja;
-    caja.show();  // arma sus botones; nunca exec(): nada se traba
+    caja.show();  // arma sus botones; nunca exec(): nada se bloquea
     const QDialogButtonBox* botones = caja.findChild<QDialogButtonBox*>();
     ASSERT_NE(botones, nullptr);
     EXPECT_EQ(botones->button(QDialogButtonBox::Ok)->text().remove(QLatin1Char('&')), QStringLiteral("Aceptar"));

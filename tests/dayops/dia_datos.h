@@ -6,6 +6,7 @@
 
 #include "core/Instalacion.h"
 #include "support/BaseDePrueba.h"
+#include "support/Escenarios.h"
 
 #include <QDate>
 #include <QString>
@@ -19,10 +20,7 @@ inline const QString kClaveCrear = QStringLiteral("12345*");
 inline const QString kClaveGuardar = QStringLiteral("Gu4rd4");
 inline const QString kClaveBorrar = QStringLiteral("54321");
 
-inline qint64 contar(const QString& sql, const QVariantList& p = {})
-{
-    return kt::central().consultar(sql, p).valor(0, 0).toLongLong();
-}
+using esc::contar;
 
 inline qint64 filasDe(const char* tabla, QDate fecha = kHoy)
 {
@@ -31,13 +29,11 @@ inline qint64 filasDe(const char* tabla, QDate fecha = kHoy)
 
 inline void vaciarTablas()
 {
-    for (const char* tabla :
-         {"configuracion", "centroshipicos", "hipodromos", "carreras", "carreras_remate", "ma_principal",
-          "ma_exoticas", "ma_exactas_det", "ma_trifecta_det", "ma_sf_det", "ma_pks2", "ma_pks3", "ma_pks4", "ma_pks5",
-          "ma_pks6", "map_ventaspasadas", "maex_ventaspasadas", "ma_exactas_det_old", "ma_trifecta_det_old",
-          "ma_sf_det_old", "ma_pks2_old", "ma_pks3_old", "ma_pks4_old", "ma_pks5_old", "ma_pks6_old",
-          "ventas_general"})
-        kt::central().ejecutar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabla)));
+    esc::vaciar({"configuracion", "centroshipicos", "hipodromos", "carreras", "carreras_remate", "ma_principal",
+                 "ma_exoticas", "ma_exactas_det", "ma_trifecta_det", "ma_sf_det", "ma_pks2", "ma_pks3", "ma_pks4",
+                 "ma_pks5", "ma_pks6", "map_ventaspasadas", "maex_ventaspasadas", "ma_exactas_det_old",
+                 "ma_trifecta_det_old", "ma_sf_det_old", "ma_pks2_old", "ma_pks3_old", "ma_pks4_old", "ma_pks5_old",
+                 "ma_pks6_old", "ventas_general"});
 }
 
 inline void fijarHora(QTime hora)
@@ -50,16 +46,28 @@ inline void fijarHora(QTime hora)
 inline void prepararDia(QDate fecha = kHoy, QTime hora = QTime(9, 0))
 {
     vaciarTablas();
-    kt::central().ejecutar(QStringLiteral("INSERT INTO configuracion (id_configuracion, fecha, hora, dias, valor_ganador, "
-                                          "cab_max, topeboleto, factor, factor2, factorpk1, factorpk2, exacta_cantcab, "
-                                          "trifecta_cantcab, super_cantcab, nu_administrador, nu_tecnico) VALUES "
-                                          "(1, ?, ?, 30, 2, 16, 5000, 1, 0.5, 1, 0.5, 3, 4, 5, '0212-555-0100', "
-                                          "'0212-555-0199')"),
-                           {fecha, hora});
-    kt::central().ejecutar(QStringLiteral("INSERT INTO centroshipicos (id_ch, ch, por_ch, por_casa, por_remate) VALUES "
-                                          "(1, 'CENTRO UNO', 5, 3, 10), (2, 'CENTRO DOS', 4, 2, 20)"));
-    kt::central().ejecutar(QStringLiteral("INSERT INTO hipodromos (id_hipodromo, hipodromo, estatus, id_clase) VALUES "
-                                          "(1, 'GULFSTREAM PARK', 1, 1), (2, 'AQUEDUCT', 1, 2)"));
+    esc::crearDia({fecha, hora,
+                   {{QStringLiteral("dias"), 30},
+                    {QStringLiteral("valor_ganador"), 2},
+                    {QStringLiteral("cab_max"), 16},
+                    {QStringLiteral("topeboleto"), 5000},
+                    {QStringLiteral("factor"), 1},
+                    {QStringLiteral("factor2"), 0.5},
+                    {QStringLiteral("factorpk1"), 1},
+                    {QStringLiteral("factorpk2"), 0.5},
+                    {QStringLiteral("exacta_cantcab"), 3},
+                    {QStringLiteral("trifecta_cantcab"), 4},
+                    {QStringLiteral("super_cantcab"), 5},
+                    {QStringLiteral("nu_administrador"), QStringLiteral("0212-555-0100")},
+                    {QStringLiteral("nu_tecnico"), QStringLiteral("0212-555-0199")}}});
+    const auto porcentajes = [](int centro, int casa, int remate) {
+        return esc::Columnas{{QStringLiteral("por_ch"), centro},
+                             {QStringLiteral("por_casa"), casa},
+                             {QStringLiteral("por_remate"), remate}};
+    };
+    esc::crearCentros({{1, QStringLiteral("CENTRO UNO"), porcentajes(5, 3, 10)},
+                       {2, QStringLiteral("CENTRO DOS"), porcentajes(4, 2, 20)}});
+    esc::crearHipodromos({{1, QStringLiteral("GULFSTREAM PARK"), 1, 1}, {2, QStringLiteral("AQUEDUCT"), 1, 2}});
     InstalacionActual().ClaveCrearDia = kClaveCrear;
     InstalacionActual().ClaveGuardarVentas = kClaveGuardar;
     InstalacionActual().ClaveBorrarVentas = kClaveBorrar;
@@ -69,13 +77,14 @@ inline void prepararDia(QDate fecha = kHoy, QTime hora = QTime(9, 0))
 // salvo que se diga otra cosa.
 inline void crearCarrera(qint64 hipodromo, qint64 carrera, QTime hora, QDate fecha = kHoy, int abierta = 1)
 {
-    for (int c = 1; c <= 4; ++c)
-        kt::central().ejecutar(
-            QStringLiteral("INSERT INTO carreras (fecha, hora, carrera, caballo, nu_caballo, id_hipodromo, venta, "
-                           "venta_rm, ventap2, ventap3, ventap4, ventap5, ventap6) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                           "?, ?, ?, ?)"),
-            {fecha, hora, carrera, QStringLiteral("CABALLO %1").arg(c), c, hipodromo, abierta, abierta, abierta, abierta,
-             abierta, abierta, abierta});
+    esc::crearCarrera({.fecha = fecha,
+                       .hipodromo = hipodromo,
+                       .numero = carrera,
+                       .hora = hora,
+                       .corredores = esc::corredores(1, 4),
+                       .venta = abierta,
+                       .ventaRemate = abierta,
+                       .picks = esc::todosLosPicks(abierta)});
 }
 
 inline void cerrarTodo()
@@ -88,46 +97,66 @@ inline void cerrarTodo()
 inline qint64 venderWps(qint64 centro, double win, int estatus = 0, double cobrado = 0, QDate fecha = kHoy,
                         const QString& sello = QStringLiteral("S\x01\x02llo'\\"))
 {
-    return kt::central()
-        .consultar(QStringLiteral("INSERT INTO ma_principal (carrera, caballo, win, place, showj, id_usuario, id_ch, hora, "
-                                 "fecha, estatus, nu_boleto, cobrado, llave, llave2, id_hipodromo) VALUES (1, 2, ?, 0, 0, "
-                                 "5, ?, '10:00:00', ?, ?, '', ?, ?, 'segundo', 1) RETURNING numero"),
-                  {win, centro, fecha, estatus, cobrado, sello})
-        .valor(0, 0)
-        .toLongLong();
+    // Sellos con bytes de control, una comilla y una barra: el archivo los copia tal cual.
+    const esc::Directa d{.carrera = 1,
+                         .caballo = 2,
+                         .win = win,
+                         .usuario = 5,
+                         .centro = centro,
+                         .hora = QStringLiteral("10:00:00"),
+                         .fecha = fecha,
+                         .estatus = estatus,
+                         .cobrado = cobrado,
+                         .hipodromo = 1,
+                         .otras = {{QStringLiteral("llave"), sello}, {QStringLiteral("llave2"), QStringLiteral("segundo")}}};
+    return esc::vender(d).clave;
 }
 
 // Un boleto exótico con sus sellos; devuelve su id_exotica.
 inline qint64 venderExotica(qint64 centro, double monto, int estatus = 0, double cobrado = 0, QDate fecha = kHoy)
 {
-    return kt::central()
-        .consultar(QStringLiteral("INSERT INTO ma_exoticas (id_ch, fecha, jugada, monto, estatus, cobrado, id_hipodromo, "
-                                 "carrera, llave1, llave2, llave3, llave4, llave5, llave6, nu_boleto, hora, cantidad, "
-                                 "id_usuario, factor, id_juego) VALUES (?, ?, '1-2', ?, ?, ?, 1, 2, 'L1', 'L2', 'L3', "
-                                 "'L4', 'L5', 'L6', '21221', '10:00:00', 1, 5, 1, 2) RETURNING id_exotica"),
-                  {centro, fecha, monto, estatus, cobrado})
-        .valor(0, 0)
-        .toLongLong();
+    esc::Exotica x{.centro = centro,
+                   .fecha = fecha,
+                   .jugada = QStringLiteral("1-2"),
+                   .monto = monto,
+                   .estatus = estatus,
+                   .cobrado = cobrado,
+                   .hipodromo = 1,
+                   .carrera = 2,
+                   .numero = QStringLiteral("21221"),
+                   .hora = QStringLiteral("10:00:00"),
+                   .cantidad = 1,
+                   .usuario = 5,
+                   .factor = 1,
+                   .juego = 2};
+    for (int k = 1; k <= 6; ++k)
+        x.otras.append({QStringLiteral("llave%1").arg(k), QStringLiteral("L%1").arg(k)});
+    return esc::vender(x).clave;
 }
 
 // Filas de combinación de cada tabla de detalle y de pick.
 inline void combinaciones(int cada, QDate fecha = kHoy)
 {
+    const auto fila = [&](const QString& tabla, esc::Columnas columnas) {
+        columnas += esc::Columnas{
+            {QStringLiteral("monto"), 1}, {QStringLiteral("fecha"), fecha}, {QStringLiteral("id_ch"), 1}};
+        esc::insertar(tabla, columnas);
+    };
+    const esc::Columnas carrera{{QStringLiteral("id_hipodromo"), 1}, {QStringLiteral("carrera"), 2}};
     for (int i = 0; i < cada; ++i) {
-        kt::central().ejecutar(QStringLiteral("INSERT INTO ma_exactas_det (id_hipodromo, carrera, monto, c1, c2, fecha, "
-                                              "id_ch) VALUES (1, 2, 1, 1, 2, ?, 1)"),
-                               {fecha});
-        kt::central().ejecutar(QStringLiteral("INSERT INTO ma_trifecta_det (id_hipodromo, carrera, monto, c1, c2, c3, "
-                                              "fecha, id_ch) VALUES (1, 2, 1, 1, 2, 3, ?, 1)"),
-                               {fecha});
-        kt::central().ejecutar(QStringLiteral("INSERT INTO ma_sf_det (id_hipodromo, carrera, monto, c1, c2, c3, c4, "
-                                              "fecha, id_ch) VALUES (1, 2, 1, 1, 2, 3, 4, ?, 1)"),
-                               {fecha});
+        fila(QStringLiteral("ma_exactas_det"),
+             carrera + esc::Columnas{{QStringLiteral("c1"), 1}, {QStringLiteral("c2"), 2}});
+        fila(QStringLiteral("ma_trifecta_det"),
+             carrera + esc::Columnas{{QStringLiteral("c1"), 1}, {QStringLiteral("c2"), 2}, {QStringLiteral("c3"), 3}});
+        fila(QStringLiteral("ma_sf_det"), carrera + esc::Columnas{{QStringLiteral("c1"), 1},
+                                                   {QStringLiteral("c2"), 2},
+                                                   {QStringLiteral("c3"), 3},
+                                                   {QStringLiteral("c4"), 4}});
         for (int n = 2; n <= 6; ++n)
-            kt::central().ejecutar(QStringLiteral("INSERT INTO ma_pks%1 (id_hipodromo, carrera_inicio, carrera_final, "
-                                                  "monto, fecha, id_ch) VALUES (1, 1, %1, 1, ?, 1)")
-                                       .arg(n),
-                                   {fecha});
+            fila(QStringLiteral("ma_pks%1").arg(n),
+                 {{QStringLiteral("id_hipodromo"), 1},
+                  {QStringLiteral("carrera_inicio"), 1},
+                  {QStringLiteral("carrera_final"), n}});
     }
 }
 

@@ -481,7 +481,7 @@ TEST_F(VentanaCarreras, NombresQueLaBaseNoGuardaSeNieganYLosDemasSeGuardanTalCua
     EXPECT_EQ(nombreFila(0).maxLength(), 100);
     const struct {
         QString nombre;
-        const char* mensaje;  // start of the refusal; nullptr: stored as typed
+        const char* mensaje;  // comienzo del rechazo; nullptr: se guarda tal como se tecleó
     } casos[] = {
         {QStringLiteral("RAYO 🐎"), "El campo \"Caballo Nº 1\" no admite el carácter \"🐎\""},
         {QStringLiteral("ΑΣΤΡΟ"), "El campo \"Caballo Nº 1\" no admite el carácter \"Α\""},

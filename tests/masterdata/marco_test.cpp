@@ -273,7 +273,7 @@ TEST(Marco, LaRejillaMuestraElResultadoConSusColumnasDescritas)
     EXPECT_EQ(r->columnWidth(1), 100);
     EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral(" NOMBRE "));
     EXPECT_EQ(m->data(m->index(0, 1), Qt::TextAlignmentRole).toInt(), static_cast<int>(Qt::AlignCenter));
-    EXPECT_EQ(m->data(m->index(0, 2)).toString(), QStringLiteral("2026-12-21"));
+    EXPECT_EQ(m->data(m->index(0, 2)).toString(), QStringLiteral("21/12/2026"));
     EXPECT_EQ(m->data(m->index(2, 2)).toString(), QString()) << "NULL se ve vacío";
     EXPECT_EQ(m->data(m->index(0, 3)).toString(), QStringLiteral("1500.5"));
     EXPECT_EQ(m->data(m->index(1, 3)).toString(), QStringLiteral("2"));

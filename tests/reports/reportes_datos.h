@@ -6,8 +6,10 @@
 
 #include "core/Sesion.h"
 #include "support/BaseDePrueba.h"
+#include "support/Escenarios.h"
 
 #include <QDate>
+#include <QTime>
 
 namespace reportes {
 
@@ -24,42 +26,57 @@ inline qint64 claveHistorica()
 
 inline void vaciar()
 {
-    for (const char* tabla : {"configuracion", "centroshipicos", "usuarios", "hipodromos", "carreras", "ma_principal",
-                              "ma_exoticas", "map_ventaspasadas", "maex_ventaspasadas", "ventas_general", "bitacora",
-                              "bitacora_exoticas"})
-        kt::central().ejecutar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabla)));
+    esc::vaciar({"configuracion", "centroshipicos", "usuarios", "hipodromos", "carreras", "ma_principal", "ma_exoticas",
+                 "map_ventaspasadas", "maex_ventaspasadas", "ventas_general", "bitacora", "bitacora_exoticas"});
 }
 
 inline void cargar()
 {
     vaciar();
-    Conexion& c = kt::central();
-    c.ejecutar(QStringLiteral("INSERT INTO configuracion (id_configuracion, fecha, hora) VALUES (1, ?, '10:00:00')"),
-               {kNegocio});
-    c.ejecutar(QStringLiteral("INSERT INTO centroshipicos (id_ch, ch, id_grupo, por_ch, por_casa, valor_dolar) VALUES "
-                              "(1, 'CENTRO UNO', 1, 40, 60, 0), (2, 'CENTRO DOS', 1, 50, 50, 8.5), "
-                              "(3, 'CENTRO TRES', 2, 30, 70, 0)"));
-    c.ejecutar(QStringLiteral("INSERT INTO usuarios (id_usuario, usuario, estatus, id_ch, nombre, nivel, mascara) VALUES "
-                              "(5, 'taquilla', 'Activo', 1, 'PEDRO LUGO', 'Taquilla', 1), "
-                              "(6, 'taqbs', 'Activo', 2, 'ROSA VARGAS', 'Taquilla', 0), "
-                              "(7, 'taqdos', 'Activo', 2, 'TAQUILLA DOS', 'Taquilla', 1), "
-                              "(8, 'sinventa', 'Activo', 2, 'SIN VENTA', 'Taquilla', 1), "
-                              "(9, 'taqtres', 'Activo', 3, 'TAQUILLA 3', 'Taquilla', 1)"));
-    c.ejecutar(QStringLiteral("INSERT INTO hipodromos (id_hipodromo, hipodromo, estatus, id_clase) VALUES "
-                              "(1, 'GULFSTREAM PARK', 1, 1), (2, 'AQUEDUCT', 1, 2), (3, 'VIEJO', 0, 1)"));
+    esc::crearDia({kNegocio, QTime(10, 0), {}});
+    const auto centro = [](int grupo, double porCentro, double porCasa, double dolar) {
+        return esc::Columnas{{QStringLiteral("id_grupo"), grupo},
+                             {QStringLiteral("por_ch"), porCentro},
+                             {QStringLiteral("por_casa"), porCasa},
+                             {QStringLiteral("valor_dolar"), dolar}};
+    };
+    esc::crearCentros({{1, QStringLiteral("CENTRO UNO"), centro(1, 40, 60, 0)},
+                       {2, QStringLiteral("CENTRO DOS"), centro(1, 50, 50, 8.5)},
+                       {3, QStringLiteral("CENTRO TRES"), centro(2, 30, 70, 0)}});
+    esc::crearUsuarios({{.id = 5, .usuario = QStringLiteral("taquilla"), .centro = 1,
+                         .nombre = QStringLiteral("PEDRO LUGO"), .estatus = QStringLiteral("Activo"), .mascara = 1},
+                        {.id = 6, .usuario = QStringLiteral("taqbs"), .centro = 2,
+                         .nombre = QStringLiteral("ROSA VARGAS"), .estatus = QStringLiteral("Activo"), .mascara = 0},
+                        {.id = 7, .usuario = QStringLiteral("taqdos"), .centro = 2,
+                         .nombre = QStringLiteral("TAQUILLA DOS"), .estatus = QStringLiteral("Activo"), .mascara = 1},
+                        {.id = 8, .usuario = QStringLiteral("sinventa"), .centro = 2,
+                         .nombre = QStringLiteral("SIN VENTA"), .estatus = QStringLiteral("Activo"), .mascara = 1},
+                        {.id = 9, .usuario = QStringLiteral("taqtres"), .centro = 3,
+                         .nombre = QStringLiteral("TAQUILLA 3"), .estatus = QStringLiteral("Activo"), .mascara = 1}});
+    esc::crearHipodromos({{1, QStringLiteral("GULFSTREAM PARK"), 1, 1},
+                          {2, QStringLiteral("AQUEDUCT"), 1, 2},
+                          {3, QStringLiteral("VIEJO"), 0, 1}});
 }
 
 // Un boleto de ganador/place/show en la tabla del día o en su gemela histórica.
 inline void directa(const char* tabla, QDate fecha, qint64 centro, qint64 usuario, double monto, int estatus,
                     double cobrado)
 {
-    const QString columnas = QStringLiteral("carrera, caballo, win, place, showj, id_usuario, id_ch, hora, fecha, estatus, "
-                                            "nu_boleto, cobrado, id_hipodromo");
     const bool historico = QLatin1String(tabla) == QLatin1String("map_ventaspasadas");
-    kt::central().ejecutar(QStringLiteral("INSERT INTO %1 (%2%3) VALUES (%4?, 1, ?, 0, 0, ?, ?, '10:00:00', ?, ?, '1', ?, 1)")
-                               .arg(QLatin1String(tabla), historico ? QStringLiteral("numero, ") : QString(), columnas,
-                                    historico ? QStringLiteral("%1, ").arg(claveHistorica()) : QString()),
-                           {3, monto, usuario, centro, fecha, estatus, cobrado});
+    const esc::Directa d{.tabla = QLatin1String(tabla),
+                         .clave = historico ? claveHistorica() : 0,
+                         .carrera = 3,
+                         .caballo = 1,
+                         .win = monto,
+                         .usuario = usuario,
+                         .centro = centro,
+                         .hora = QStringLiteral("10:00:00"),
+                         .fecha = fecha,
+                         .estatus = estatus,
+                         .numero = QStringLiteral("1"),
+                         .cobrado = cobrado,
+                         .hipodromo = 1};
+    esc::vender(d);
 }
 
 // Un boleto exótico o de pick en la tabla del día o en su gemela histórica.
@@ -67,28 +84,44 @@ inline void exotica(const char* tabla, QDate fecha, qint64 centro, qint64 usuari
                     double cobrado)
 {
     const bool historico = QLatin1String(tabla) == QLatin1String("maex_ventaspasadas");
-    kt::central().ejecutar(
-        QStringLiteral("INSERT INTO %1 (%2id_ch, fecha, jugada, monto, estatus, cobrado, id_hipodromo, carrera, nu_boleto, "
-                       "hora, cantidad, id_usuario, factor, id_juego) VALUES (%3?, ?, '1-2', ?, ?, ?, 1, 4, '2', "
-                       "'11:00:00', 1, ?, 1, 2)")
-            .arg(QLatin1String(tabla), historico ? QStringLiteral("id_exotica, ") : QString(),
-                 historico ? QStringLiteral("%1, ").arg(claveHistorica()) : QString()),
-        {centro, fecha, monto, estatus, cobrado, usuario});
+    const esc::Exotica x{.tabla = QLatin1String(tabla),
+                         .clave = historico ? claveHistorica() : 0,
+                         .centro = centro,
+                         .fecha = fecha,
+                         .jugada = QStringLiteral("1-2"),
+                         .monto = monto,
+                         .estatus = estatus,
+                         .cobrado = cobrado,
+                         .hipodromo = 1,
+                         .carrera = 4,
+                         .numero = QStringLiteral("2"),
+                         .hora = QStringLiteral("11:00:00"),
+                         .cantidad = 1,
+                         .usuario = usuario,
+                         .factor = 1,
+                         .juego = 2};
+    esc::vender(x);
 }
 
 inline void archivado(qint64 centro, QDate fecha, double venta, double cobrado, double porPagar)
 {
-    kt::central().ejecutar(QStringLiteral("INSERT INTO ventas_general (id_ch, fecha, venta, cobrado, saldo, monto_porpagar) "
-                                          "VALUES (?, ?, ?, ?, 999, ?)"),
-                           {centro, fecha, venta, cobrado, porPagar});
+    esc::insertar(QStringLiteral("ventas_general"), {{QStringLiteral("id_ch"), centro},
+                                                     {QStringLiteral("fecha"), fecha},
+                                                     {QStringLiteral("venta"), venta},
+                                                     {QStringLiteral("cobrado"), cobrado},
+                                                     {QStringLiteral("saldo"), 999},
+                                                     {QStringLiteral("monto_porpagar"), porPagar}});
 }
 
 // Un taquillero más de un centro (mascara 1 en dólares, 0 en moneda nacional).
 inline void taquillero(qint64 id, const QString& usuario, qint64 centro, int mascara)
 {
-    kt::central().ejecutar(QStringLiteral("INSERT INTO usuarios (id_usuario, usuario, estatus, id_ch, nombre, nivel, mascara) "
-                                          "VALUES (?, ?, 'Activo', ?, ?, 'Taquilla', ?)"),
-                           {id, usuario, centro, usuario.toUpper(), mascara});
+    esc::crearUsuarios({{.id = id,
+                         .usuario = usuario,
+                         .centro = centro,
+                         .nombre = usuario.toUpper(),
+                         .estatus = QStringLiteral("Activo"),
+                         .mascara = mascara}});
 }
 
 inline void sesion(const char* nivel, qint64 centro = 1, qint64 grupo = 1)

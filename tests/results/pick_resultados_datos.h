@@ -9,6 +9,7 @@
 #include "sale/payment/ConsultaCobro.h"
 #include "sale/payment/PagoBoleto.h"
 #include "sale/pick_datos.h"
+#include "support/Escenarios.h"
 
 #include <QStringList>
 
@@ -115,19 +116,12 @@ inline QString marcadas(int n)
     return filas.join(u',');
 }
 
-inline qint64 contar(const QString& sql, const QVariantList& parametros = {})
-{
-    return kt::central().consultar(sql, parametros).valor(0, 0).toLongLong();
-}
+using esc::contar;
 
 // La taquilla del centro busca y paga el boleto como en la ventana de venta.
 inline ResultadoPago pagar(const Boleto& b, qint64 centro = 1)
 {
-    const qint64 usuario = centro == 1 ? 5 : 6;
-    const ResultadoBusqueda r = BuscarBoletoCobro(kt::central(), b.numero, ContextoTaquilla{usuario, centro, kt::claveCifrado()});
-    if (!r.pagable() || !r.boleto)
-        return ResultadoPago{false, 0, 0, {}, r.respuesta};
-    return PagarBoleto(kt::central(), *r.boleto, usuario);
+    return esc::pagar(b.numero, centro == 1 ? 5 : 6, centro);
 }
 
 inline RespuestaCobro respuestaCobro(const Boleto& b, qint64 centro = 1)

@@ -10,6 +10,7 @@
 #include "sale/cobro_datos.h"
 #include "sale/payment/ConsultaCobro.h"
 #include "sale/payment/PagoBoleto.h"
+#include "support/Escenarios.h"
 
 #include <QList>
 
@@ -32,15 +33,13 @@ inline const QDate kHoy = cobro::kHoy;
 inline void prepararBase()
 {
     cobro::prepararBase();
-    for (const char* tabla : {"hipodromos_reglas", "carreras_remate", "boletosdevueltos", "ma_trifecta_det", "ma_sf_det"})
-        kt::central().ejecutar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabla)));
+    esc::vaciar({"hipodromos_reglas", "carreras_remate", "boletosdevueltos", "ma_trifecta_det", "ma_sf_det"});
     kt::central().ejecutar(QStringLiteral(
         "UPDATE centroshipicos SET incentivo_ca = 0.40, incentivo_cb = 0.20, activar_dev = 0 WHERE id_ch = 1"));
     kt::central().ejecutar(QStringLiteral(
         "UPDATE centroshipicos SET incentivo_ca = 0.40, incentivo_cb = 0.20, activar_dev = 1, por_dev = 10 "
         "WHERE id_ch = 2"));
-    kt::central().ejecutar(
-        QStringLiteral("INSERT INTO hipodromos (id_hipodromo, hipodromo, estatus, id_clase) VALUES (3, 'SIN REGLAS', 1, 9)"));
+    esc::crearHipodromos({{kSinReglas, QStringLiteral("SIN REGLAS"), 1, 9}});
     kt::central().ejecutar(QStringLiteral(
         "INSERT INTO hipodromos_reglas (id_clase, clase, win, place, showj, exacta, trifecta, superfecta) VALUES "
         "(1, 'A', 0, 0, 0, 0, 0, 0), (2, 'B', 0, 0, 0, 0, 0, 0)"));
@@ -93,24 +92,24 @@ inline Vendido venderExotica(JuegoResultado juego, const std::vector<std::array<
     x.centro = centro;
     x.usuario = centro == kPrincipal ? cobro::kUsuario : cobro::kOtroUsuario;
     const Vendido v = cobro::venderExotica(x);
-    const QString tabla = codigo == 2 ? QStringLiteral("ma_exactas_det")
-                          : codigo == 3 ? QStringLiteral("ma_trifecta_det")
-                                        : QStringLiteral("ma_sf_det");
+    esc::Combinaciones filas;
+    filas.juego = codigo;
+    filas.hipodromo = kHipodromo;
+    filas.carrera = kCarrera;
+    filas.fecha = kHoy;
+    filas.boleto = v.numero;
+    filas.centro = centro;
     for (const auto& c : combinaciones) {
-        QStringList columnas, marcas;
-        QVariantList p = {kHipodromo, kCarrera, x.monto, kHoy, v.numero, centro,
-                          static_cast<qint64>(combinaciones.size())};
-        for (int i = 0; i < lugares; ++i) {
-            columnas << QStringLiteral("c%1").arg(i + 1) << QStringLiteral("ret%1").arg(i + 1);
-            marcas << QStringLiteral("?") << QStringLiteral("?");
-            const int caballo = c[static_cast<std::size_t>(i)];
-            p << caballo << (retirados.contains(caballo) ? 1 : 0);
-        }
-        kt::central().ejecutar(QStringLiteral("INSERT INTO %1 (id_hipodromo, carrera, monto, fecha, nu_boleto, id_ch, "
-                                              "aptas, ver, %2) VALUES (?, ?, ?, ?, ?, ?, ?, 0, %3)")
-                                   .arg(tabla, columnas.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
-                               p);
+        QList<qint64> caballos;
+        for (int i = 0; i < lugares; ++i)
+            caballos.append(c[static_cast<std::size_t>(i)]);
+        filas.filas.append(caballos);
     }
+    filas.conRetirados = true;
+    for (const int r : retirados)
+        filas.retirados.append(r);
+    filas.otras = {{QStringLiteral("monto"), x.monto}, {QStringLiteral("ver"), 0}};
+    esc::crearCombinaciones(filas);
     return v;
 }
 
@@ -167,11 +166,7 @@ inline ResultadoBusqueda buscar(const Vendido& v, qint64 centro = kPrincipal)
 
 inline ResultadoPago cobrar(Conexion& conexion, const Vendido& v, qint64 centro = kPrincipal)
 {
-    const ContextoTaquilla t{centro == kPrincipal ? cobro::kUsuario : cobro::kOtroUsuario, centro, kt::claveCifrado()};
-    const ResultadoBusqueda b = BuscarBoletoCobro(conexion, v.numero, t);
-    if (!b.pagable() || !b.boleto)
-        return {};
-    return PagarBoleto(conexion, *b.boleto, t.idUsuario);
+    return esc::pagar(v.numero, centro == kPrincipal ? cobro::kUsuario : cobro::kOtroUsuario, centro, conexion);
 }
 
 inline EstadoCarrera estadoCarrera(qint64 hipodromo = kHipodromo, const QString& centro = QStringLiteral("TODOS"),

@@ -6,13 +6,11 @@
 
 #include "core/Cifrado.h"
 #include "core/Codigos.h"
-#include "support/BaseDePrueba.h"
+#include "support/Escenarios.h"
 
 #include <QDate>
 #include <QString>
 #include <QTime>
-
-#include <string>
 
 namespace cobro {
 
@@ -23,41 +21,38 @@ inline constexpr qint64 kOtroUsuario = 9;
 inline constexpr qint64 kHipodromo = 1;
 inline const QDate kHoy{2026, 12, 21};
 
-inline std::string u8(const QString& s) { return s.toStdString(); }
+using esc::contar;
+using esc::u8;
+using esc::Vendido;
 
 inline void vaciarTablas()
 {
-    for (const char* tabla :
-         {"configuracion", "centroshipicos", "hipodromos", "carreras", "ma_principal", "ma_exoticas",
-          "map_ventaspasadas", "maex_ventaspasadas", "ventas_general", "bitacora", "bitacora_exoticas",
-          "ma_exactas_det", "ma_pks2", "ma_pks3", "ma_pks4", "ma_pks5", "ma_pks6"})
-        kt::central().ejecutar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabla)));
+    esc::vaciar({"configuracion", "centroshipicos", "hipodromos", "carreras", "ma_principal", "ma_exoticas",
+                 "map_ventaspasadas", "maex_ventaspasadas", "ventas_general", "bitacora", "bitacora_exoticas",
+                 "ma_exactas_det", "ma_pks2", "ma_pks3", "ma_pks4", "ma_pks5", "ma_pks6"});
 }
 
 // Base vacía con la configuración dada.
 inline void prepararBase(QDate fecha = kHoy, int dias = 3, int funtdolar = 1, QTime hora = QTime(9, 30, 15))
 {
     vaciarTablas();
-    kt::central().ejecutar(
-        QStringLiteral("INSERT INTO configuracion (id_configuracion, fecha, hora, dias, funtdolar) VALUES (1, ?, ?, ?, ?)"),
-        {fecha, hora, dias, funtdolar});
-    kt::central().ejecutar(QStringLiteral("INSERT INTO centroshipicos (id_ch, ch) VALUES (1, 'LAS MERCEDES'), "
-                                          "(2, 'BOLIVAR')"));
-    kt::central().ejecutar(
-        QStringLiteral("INSERT INTO hipodromos (id_hipodromo, hipodromo, estatus, id_clase) VALUES (1, 'GULFSTREAM PARK', 1, 1), "
-                       "(2, 'AQUEDUCT', 1, 2)"));
+    esc::crearDia({fecha, hora, {{QStringLiteral("dias"), dias}, {QStringLiteral("funtdolar"), funtdolar}}});
+    esc::crearCentros(
+        {{1, QStringLiteral("LAS MERCEDES"), {}}, {2, QStringLiteral("BOLIVAR"), {}}});
+    esc::crearHipodromos({{1, QStringLiteral("GULFSTREAM PARK"), 1, 1}, {2, QStringLiteral("AQUEDUCT"), 1, 2}});
 }
 
 // Las filas de una carrera, abierta (venta 1) o con el valor de venta dado.
 inline void crearCarrera(QDate fecha, qint64 carrera, int venta = 1, int caballos = 6, qint64 hipodromo = kHipodromo)
 {
-    for (int c = 1; c <= caballos; ++c) {
-        kt::central().ejecutar(QStringLiteral("INSERT INTO carreras (fecha, carrera, caballo, nu_caballo, id_hipodromo, "
-                                              "venta) VALUES (?, ?, ?, ?, ?, ?)"),
-                               {fecha, carrera, QStringLiteral("CABALLO %1").arg(c), c, hipodromo, venta});
-    }
+    esc::crearCarrera({.fecha = fecha,
+                       .hipodromo = hipodromo,
+                       .numero = carrera,
+                       .corredores = esc::corredores(1, caballos),
+                       .venta = venta});
 }
 
+// Un sello de venta armado a mano: el que un boleto alterado llevaría.
 inline QString selloVenta(const QString& primera, qint64 centro, const QString& numero)
 {
     return Encriptar(numero, primera + QString::number(centro) + numero);
@@ -90,76 +85,64 @@ struct Exotica {
     QString hora = QStringLiteral("11:20:00");
 };
 
-struct Vendido {
-    qint64 clave = 0;
-    QString numero;
-};
+// La fila de la taquilla en el constructor de escenarios, en la tabla dada.
+inline esc::Directa filaDirecta(const Directa& d, const QString& tabla = QStringLiteral("ma_principal"))
+{
+    const esc::Directa e{.tabla = tabla,
+                         .carrera = d.carrera,
+                         .caballo = d.caballo,
+                         .win = d.win,
+                         .place = d.place,
+                         .showj = d.showj,
+                         .usuario = d.usuario,
+                         .centro = d.centro,
+                         .hora = d.hora,
+                         .fecha = d.fecha,
+                         .hipodromo = d.hipodromo};
+    return e;
+}
+
+inline esc::Exotica filaExotica(const Exotica& x, const QString& tabla = QStringLiteral("ma_exoticas"))
+{
+    const esc::Exotica e{.tabla = tabla,
+                         .centro = x.centro,
+                         .fecha = x.fecha,
+                         .jugada = x.jugada,
+                         .monto = x.monto,
+                         .hipodromo = x.hipodromo,
+                         .carrera = x.carrera,
+                         .hora = x.hora,
+                         .cantidad = x.cantidad,
+                         .usuario = x.usuario,
+                         .factor = x.factor,
+                         .juego = x.juego};
+    return e;
+}
 
 // Vende un boleto de ganador/place/show del día y lo sella como la venta.
 inline Vendido venderDirecta(const Directa& d)
 {
-    // La clave la da la secuencia (el valor por omisión de la columna); RETURNING la devuelve.
-    const qint64 clave = kt::central().consultar(
-        QStringLiteral("INSERT INTO ma_principal (carrera, caballo, win, place, showj, id_usuario, id_ch, hora, fecha, "
-                       "estatus, nu_boleto, cobrado, fecha_cobro, llave, llave2, llave3, llave4, llave5, llave6, "
-                       "id_hipodromo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, '0', 0, '', '0', '0', '0', '0', '0', '0', ?) "
-                       "RETURNING numero"),
-        {d.carrera, d.caballo, d.win, d.place, d.showj, d.usuario, d.centro, d.hora, d.fecha, d.hipodromo})
-        .valor(0, 0).toLongLong();
-    const QString numero = NumeroBoleto(TipoBoleto::GanadorPlaceShow, d.fecha, clave);
-    kt::central().ejecutar(
-        QStringLiteral("UPDATE ma_principal SET nu_boleto = ?, llave = ?, llave2 = ?, llave5 = ? WHERE numero = ?"),
-        {numero, selloVenta(QString::number(d.caballo), d.centro, numero),
-         selloVenta(TextoNumeroSello(d.win + d.showj + d.place), d.centro, numero),
-         selloVenta(QString::number(d.carrera), d.centro, numero), clave});
-    return {clave, numero};
+    esc::Directa e = filaDirecta(d);
+    e.numero = QStringLiteral("0");
+    e.otras = {{QStringLiteral("llave3"), QStringLiteral("0")},
+               {QStringLiteral("llave4"), QStringLiteral("0")},
+               {QStringLiteral("llave6"), QStringLiteral("0")}};
+    e.sellar = true;
+    return esc::vender(e);
 }
 
 // Vende un boleto exótico o pick del día y lo sella como la venta.
 inline Vendido venderExotica(const Exotica& x)
 {
-    const qint64 clave = kt::central()
-                             .consultar(QStringLiteral(
-                                            "INSERT INTO ma_exoticas (id_ch, fecha, jugada, monto, estatus, cobrado, "
-                                            "fecha_cobro, id_hipodromo, carrera, nu_boleto, hora, cantidad, id_usuario, "
-                                            "factor, id_juego) VALUES (?, ?, ?, ?, 0, 0, '', ?, ?, '', ?, ?, ?, ?, ?) "
-                                            "RETURNING id_exotica"),
-                                        {x.centro, x.fecha, x.jugada, x.monto, x.hipodromo, x.carrera, x.hora,
-                                         x.cantidad, x.usuario, x.factor, x.juego})
-                             .valor(0, 0)
-                             .toLongLong();
-    const QString numero = NumeroBoleto(TipoBoleto::Exotico, x.fecha, clave);
-    kt::central().ejecutar(
-        QStringLiteral("UPDATE ma_exoticas SET nu_boleto = ?, llave1 = ?, llave2 = ?, llave5 = ? WHERE id_exotica = ?"),
-        {numero, selloVenta(QString::number(x.juego), x.centro, numero),
-         selloVenta(TextoNumeroSello(x.monto), x.centro, numero), selloVenta(QString::number(x.carrera), x.centro, numero),
-         clave});
-    return {clave, numero};
+    esc::Exotica e = filaExotica(x);
+    e.sellar = true;
+    return esc::vender(e);
 }
 
 // Premia un boleto del día como el procesamiento de resultados: estatus, premio y sello
 // del premio (la carrera con la fecha o con el centro).
-inline void premiarDirecta(const Vendido& v, double premio, int estatus = 1)
-{
-    const Resultado r = kt::central().consultar(
-        QStringLiteral("SELECT carrera, fecha FROM ma_principal WHERE numero = ?"), {v.clave});
-    const QString texto = QString::number(r.valor(0, u"carrera").toLongLong()) +
-                          r.valor(0, u"fecha").toDate().toString(QStringLiteral("yyyy-MM-dd"));
-    kt::central().ejecutar(
-        QStringLiteral("UPDATE ma_principal SET estatus = ?, cobrado = ?, llave6 = ? WHERE numero = ?"),
-        {estatus, premio, Encriptar(texto, kt::claveCifrado()), v.clave});
-}
-
-inline void premiarExotica(const Vendido& v, double premio, int estatus = 1)
-{
-    const Resultado r = kt::central().consultar(
-        QStringLiteral("SELECT carrera, id_ch FROM ma_exoticas WHERE id_exotica = ?"), {v.clave});
-    const QString texto = QString::number(r.valor(0, u"carrera").toLongLong()) +
-                          QString::number(r.valor(0, u"id_ch").toLongLong());
-    kt::central().ejecutar(
-        QStringLiteral("UPDATE ma_exoticas SET estatus = ?, cobrado = ?, llave6 = ? WHERE id_exotica = ?"),
-        {estatus, premio, Encriptar(texto, kt::claveCifrado()), v.clave});
-}
+using esc::premiarDirecta;
+using esc::premiarExotica;
 
 // Un boleto ya archivado en un histórico, con el número dado (los números no llevan año).
 // La llave de trabajo que guarda una fila histórica: cualquiera, con tal de que dos filas de
@@ -172,29 +155,22 @@ inline qint64 claveDeTrabajo()
 
 inline qint64 archivarDirecta(const QString& numero, const Directa& d, int estatus, double premio)
 {
-    return kt::central()
-        .ejecutar(QStringLiteral("INSERT INTO map_ventaspasadas (numero, carrera, caballo, win, place, showj, "
-                                 "id_usuario, id_ch, hora, fecha, estatus, nu_boleto, cobrado, id_hipodromo) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {claveDeTrabajo(), d.carrera, d.caballo, d.win, d.place, d.showj, d.usuario, d.centro, d.hora,
-                   d.fecha, estatus, numero, premio, d.hipodromo})
-        .nuevaClave;
+    esc::Directa e = filaDirecta(d, QStringLiteral("map_ventaspasadas"));
+    e.clave = claveDeTrabajo();
+    e.estatus = estatus;
+    e.numero = numero;
+    e.cobrado = premio;
+    return esc::vender(e).clave;
 }
 
 inline qint64 archivarExotica(const QString& numero, const Exotica& x, int estatus, double premio)
 {
-    return kt::central()
-        .ejecutar(QStringLiteral("INSERT INTO maex_ventaspasadas (id_exotica, id_ch, fecha, jugada, monto, estatus, "
-                                 "cobrado, id_hipodromo, carrera, nu_boleto, hora, cantidad, id_usuario, factor, "
-                                 "id_juego) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {claveDeTrabajo(), x.centro, x.fecha, x.jugada, x.monto, estatus, premio, x.hipodromo, x.carrera,
-                   numero, x.hora, x.cantidad, x.usuario, x.factor, x.juego})
-        .nuevaClave;
-}
-
-inline qint64 contar(const QString& sql, const QVariantList& parametros = {})
-{
-    return kt::central().consultar(sql, parametros).valor(0, 0).toLongLong();
+    esc::Exotica e = filaExotica(x, QStringLiteral("maex_ventaspasadas"));
+    e.clave = claveDeTrabajo();
+    e.estatus = estatus;
+    e.numero = numero;
+    e.cobrado = premio;
+    return esc::vender(e).clave;
 }
 
 }  // namespace cobro

@@ -8,6 +8,9 @@
 #include "core/Conexiones.h"
 #include "sale/demo_datos.h"
 #include "sale/exotic/VentaExotica.h"
+#include "support/Escenarios.h"
+
+#include <QTime>
 
 namespace exotica_datos {
 
@@ -21,10 +24,16 @@ inline void preparar()
     demo_datos::cargarYVaciar(kTablas);
     Conexion& c = kt::central();
     c.ejecutar(QStringLiteral("UPDATE carreras SET retirado = 0, estado = 0, venta = 1 WHERE fecha = ?"), {kFecha});
-    c.ejecutar(QStringLiteral(
-        "UPDATE configuracion SET fecha = '2026-12-21', hora = '09:00:00', dias = 30, factor = 1, factor2 = 0.5, "
-        "exacta_cantcab = 3, trifecta_cantcab = 4, super_cantcab = 5, impresion_datos = 1, "
-        "empresa = 'KESTO LANE INT', rif = 'J-40123456-7'"));
+    esc::fijarDia({kFecha, QTime(9, 0),
+                   {{QStringLiteral("dias"), 30},
+                    {QStringLiteral("factor"), 1},
+                    {QStringLiteral("factor2"), 0.5},
+                    {QStringLiteral("exacta_cantcab"), 3},
+                    {QStringLiteral("trifecta_cantcab"), 4},
+                    {QStringLiteral("super_cantcab"), 5},
+                    {QStringLiteral("impresion_datos"), 1},
+                    {QStringLiteral("empresa"), QStringLiteral("KESTO LANE INT")},
+                    {QStringLiteral("rif"), QStringLiteral("J-40123456-7")}}});
 }
 
 using demo_datos::sesion;

@@ -10,6 +10,9 @@
 #include "sale/demo_datos.h"
 #include "sale/pick/VentaPick.h"
 #include "sale/textos_jugada.h"
+#include "support/Escenarios.h"
+
+#include <QTime>
 
 #include <QStringList>
 
@@ -34,9 +37,15 @@ inline void preparar()
     c.ejecutar(QStringLiteral("UPDATE carreras SET retirado = 0, estado = 0, venta = 1, ventap2 = 1, ventap3 = 1, "
                               "ventap4 = 1, ventap5 = 1, ventap6 = 1 WHERE fecha = ?"),
                {kFecha});
-    c.ejecutar(QStringLiteral(
-        "UPDATE configuracion SET fecha = '2026-12-21', hora = '09:00:00', dias = 30, factor = 1, factor2 = 0.5, "
-        "factorpk1 = 1, factorpk2 = 0.5, impresion_datos = 1, empresa = 'KESTO LANE INT', rif = 'J-40123456-7'"));
+    esc::fijarDia({kFecha, QTime(9, 0),
+                   {{QStringLiteral("dias"), 30},
+                    {QStringLiteral("factor"), 1},
+                    {QStringLiteral("factor2"), 0.5},
+                    {QStringLiteral("factorpk1"), 1},
+                    {QStringLiteral("factorpk2"), 0.5},
+                    {QStringLiteral("impresion_datos"), 1},
+                    {QStringLiteral("empresa"), QStringLiteral("KESTO LANE INT")},
+                    {QStringLiteral("rif"), QStringLiteral("J-40123456-7")}}});
     InstalacionActual().MaximoCombinaciones = 50000;
 }
 

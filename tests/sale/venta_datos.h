@@ -8,9 +8,11 @@
 #include "core/Conexiones.h"
 #include "core/Sesion.h"
 #include "sale/taquilleros.h"
+#include "support/Escenarios.h"
 
 #include <QDate>
 #include <QStringList>
+#include <QTime>
 
 namespace venta_datos {
 
@@ -25,45 +27,81 @@ inline const QDate kFecha(2026, 12, 20);
 // retirado (corren 4). AQUEDUCT carrera 1 abierta con 6 caballos, salida 13:40.
 inline void cargar(Conexion& c = ConexionCentral())
 {
-    for (const char* tabla : {"configuracion", "centroshipicos", "usuarios", "hipodromos", "carreras"})
-        c.ejecutar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabla)));
+    esc::vaciar({"configuracion", "centroshipicos", "usuarios", "hipodromos", "carreras"}, c);
     c.ejecutar(QStringLiteral("TRUNCATE TABLE ma_principal"));
     ReiniciarNumeracionPrincipal(c);  // como al crear el día: el primer boleto es el 1
-    c.ejecutar(QStringLiteral(
-        "INSERT INTO configuracion (id_configuracion, fecha, hora, dias, cab_max, topeboleto, factor, factor2, "
-        "factorpk1, factorpk2, exacta_cantcab, trifecta_cantcab, super_cantcab, nu_administrador, nu_tecnico, "
-        "carrera, empresa, rif, impresion_datos) VALUES (1, '2026-12-20', '13:47:30', 30, 14, 1000, 1, 0.5, 2, "
-        "1.5, 3, 4, 5, '0212-555-0100', '0414-555-0199', 2, 'KESTO LANE', 'J-40123456-7', 1)"));
-    c.ejecutar(QStringLiteral(
-        "INSERT INTO centroshipicos (id_ch, ch, valor_dolar, name_empresa, rif_empresa, direccion_empresa, "
-        "tlf_empresa, apuesta_maxwin, apuesta_maxplace, apuesta_maxshow) VALUES "
-        "(1, 'CENTRO UNO', 0, 'EMPRESA UNO C.A.', 'J-1', 'AV. UNO', '0212-1', 100, 80, 60), "
-        "(2, 'CENTRO DOS', 40, 'EMPRESA DOS C.A.', 'J-2', 'AV. DOS', '0212-2', 0, 0, 0)"));
-    c.ejecutar(QStringLiteral(
-        "INSERT INTO usuarios (usuario, estatus, id_ch, nombre, nivel, id_usuario, mascara) VALUES "
-        "('taquilla', 'Activo', 1, 'PEDRO LUGO', 'Taquilla', 5, 1), "
-        "('taquillabs', 'Activo', 2, 'ROSA VARGAS', 'Taquilla', 6, 0)"));
-    c.ejecutar(QStringLiteral("INSERT INTO hipodromos (id_hipodromo, hipodromo, estatus, id_clase) VALUES "
-                              "(1, 'GULFSTREAM PARK', 1, 1), (2, 'AQUEDUCT', 1, 2), "
-                              "(3, 'HIPODROMO INACTIVO', 0, 1), (4, 'SANTA ANITA', 1, 1)"));
-    const QString sql = QStringLiteral(
-        "INSERT INTO carreras (fecha, hora, carrera, caballo, retirado, estado, nu_caballo, id_hipodromo, venta, "
-        "ventap3) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    const auto corredor = [&](const char* hora, int carrera, const QString& nombre, int retirado, int estado,
-                              int numero, int hipodromo, int venta, int pick3 = 0) {
-        c.ejecutar(sql, {kFecha, QString::fromLatin1(hora), carrera, nombre, retirado, estado, numero, hipodromo,
-                         venta, pick3});
+    esc::crearDia({kFecha, QTime(13, 47, 30),
+                   {{QStringLiteral("dias"), 30},
+                    {QStringLiteral("cab_max"), 14},
+                    {QStringLiteral("topeboleto"), 1000},
+                    {QStringLiteral("factor"), 1},
+                    {QStringLiteral("factor2"), 0.5},
+                    {QStringLiteral("factorpk1"), 2},
+                    {QStringLiteral("factorpk2"), 1.5},
+                    {QStringLiteral("exacta_cantcab"), 3},
+                    {QStringLiteral("trifecta_cantcab"), 4},
+                    {QStringLiteral("super_cantcab"), 5},
+                    {QStringLiteral("nu_administrador"), QStringLiteral("0212-555-0100")},
+                    {QStringLiteral("nu_tecnico"), QStringLiteral("0414-555-0199")},
+                    {QStringLiteral("carrera"), 2},
+                    {QStringLiteral("empresa"), QStringLiteral("KESTO LANE")},
+                    {QStringLiteral("rif"), QStringLiteral("J-40123456-7")},
+                    {QStringLiteral("impresion_datos"), 1}}},
+                  c);
+    const auto empresa = [](double dolar, const char* nombre, const char* rif, const char* direccion,
+                            const char* telefono, double maxWin, double maxPlace, double maxShow) {
+        return esc::Columnas{{QStringLiteral("valor_dolar"), dolar},
+                             {QStringLiteral("name_empresa"), QString::fromLatin1(nombre)},
+                             {QStringLiteral("rif_empresa"), QString::fromLatin1(rif)},
+                             {QStringLiteral("direccion_empresa"), QString::fromLatin1(direccion)},
+                             {QStringLiteral("tlf_empresa"), QString::fromLatin1(telefono)},
+                             {QStringLiteral("apuesta_maxwin"), maxWin},
+                             {QStringLiteral("apuesta_maxplace"), maxPlace},
+                             {QStringLiteral("apuesta_maxshow"), maxShow}};
     };
-    for (int n = 1; n <= 8; ++n)
-        corredor("13:30:00", 1, QStringLiteral("PRIMERA %1").arg(n), 0, 0, n, 1, 0);
-    for (int n = 1; n <= 8; ++n)
-        corredor("14:05:00", 2, n == 6 ? QString() : QStringLiteral("CABALLO %1").arg(n), n == 3 ? 1 : 0,
-                 n == 4 ? 1 : (n == 5 ? 2 : 0), n, 1, 1, 1);
-    for (int n = 1; n <= 5; ++n)
-        corredor("14:40:00", 3, QStringLiteral("TERCERA %1").arg(n), n == 5 ? 1 : 0, 0, n, 1, 1);
-    for (int n = 1; n <= 6; ++n)
-        corredor("13:40:00", 1, QStringLiteral("AQUEDUCT %1").arg(n), 0, 0, n, 2, 1);
-    corredor("13:00:00", 1, QStringLiteral("INACTIVO 1"), 0, 0, 1, 3, 1);
+    esc::crearCentros(
+        {{1, QStringLiteral("CENTRO UNO"), empresa(0, "EMPRESA UNO C.A.", "J-1", "AV. UNO", "0212-1", 100, 80, 60)},
+         {2, QStringLiteral("CENTRO DOS"), empresa(40, "EMPRESA DOS C.A.", "J-2", "AV. DOS", "0212-2", 0, 0, 0)}},
+        c);
+    esc::crearUsuarios({{.id = 5, .usuario = QStringLiteral("taquilla"), .centro = 1,
+                         .nombre = QStringLiteral("PEDRO LUGO"), .estatus = QStringLiteral("Activo"), .mascara = 1},
+                        {.id = 6, .usuario = QStringLiteral("taquillabs"), .centro = 2,
+                         .nombre = QStringLiteral("ROSA VARGAS"), .estatus = QStringLiteral("Activo"), .mascara = 0}},
+                       c);
+    esc::crearHipodromos({{1, QStringLiteral("GULFSTREAM PARK"), 1, 1},
+                          {2, QStringLiteral("AQUEDUCT"), 1, 2},
+                          {3, QStringLiteral("HIPODROMO INACTIVO"), 0, 1},
+                          {4, QStringLiteral("SANTA ANITA"), 1, 1}},
+                         c);
+    // Los corredores llevan el nombre dado ("" en el que no tiene) y su retiro y estado.
+    const auto nombrados = [](const QString& prefijo, int cuantos) {
+        QList<esc::Corredor> r = esc::corredores(1, cuantos);
+        for (esc::Corredor& k : r)
+            k.nombre = QStringLiteral("%1 %2").arg(prefijo).arg(k.numero);
+        return r;
+    };
+    esc::crearCarrera({.fecha = kFecha, .hipodromo = 1, .numero = 1, .hora = QTime(13, 30),
+                       .corredores = nombrados(QStringLiteral("PRIMERA"), 8), .venta = 0},
+                      c);
+    QList<esc::Corredor> segunda = nombrados(QStringLiteral("CABALLO"), 8);
+    segunda[2].retirado = 1;            // el 3
+    segunda[3].estado = 1;              // el 4, bloqueado
+    segunda[4].estado = 2;              // el 5, con el cupo lleno
+    segunda[5].nombre = QStringLiteral("");  // el 6, sin nombre
+    esc::crearCarrera({.fecha = kFecha, .hipodromo = 1, .numero = 2, .hora = QTime(14, 5), .corredores = segunda,
+                       .venta = 1, .picks = {0, 1, 0, 0, 0}},
+                      c);
+    QList<esc::Corredor> tercera = nombrados(QStringLiteral("TERCERA"), 5);
+    tercera[4].retirado = 1;
+    esc::crearCarrera({.fecha = kFecha, .hipodromo = 1, .numero = 3, .hora = QTime(14, 40), .corredores = tercera,
+                       .venta = 1},
+                      c);
+    esc::crearCarrera({.fecha = kFecha, .hipodromo = 2, .numero = 1, .hora = QTime(13, 40),
+                       .corredores = nombrados(QStringLiteral("AQUEDUCT"), 6), .venta = 1},
+                      c);
+    esc::crearCarrera({.fecha = kFecha, .hipodromo = 3, .numero = 1, .hora = QTime(13, 0),
+                       .corredores = nombrados(QStringLiteral("INACTIVO"), 1), .venta = 1},
+                      c);
 }
 
 // La sesión de la taquilla en dólares (centro 1) o en moneda nacional (centro 2).

@@ -1,6 +1,8 @@
 #include "core/TraduccionQt.h"
 #include "support/BaseDePrueba.h"
 
+#include "core/LetrasPantalla.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -37,6 +39,8 @@ int main(int argc, char** argv)
                                                                      : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     PonerIdiomaEspanol(app);  // como el programa: las pruebas ven lo que ve el usuario
+    // Las ventanas se miden con la letra que pone el programa al arrancar.
+    PonerLetraPantalla();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(std::make_unique<EntornoDeBase>().release());
     return RUN_ALL_TESTS();
