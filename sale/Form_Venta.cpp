@@ -100,10 +100,10 @@ void Form_Venta::Form_Load()
     estadoDeDiseno();
     // Cada apertura empieza sin hipódromo elegido: la selección de una apertura anterior no
     // se corresponde con ningún botón ni lista de la nueva.
-    IdHipodromo = 0;
-    NombreHipodromo.clear();
-    ModoApuesta = 0;
-    CampoActivo = 0;
+    hipodromo_.id = 0;
+    hipodromo_.nombre.clear();
+    jugada_.modo = 0;
+    jugada_.campoActivo = 0;
     const Sesion& sesion = SesionActual();
     try {
         AbrirConfiguracion();
@@ -113,12 +113,12 @@ void Form_Venta::Form_Load()
         PonerFondo(*Frame_wps, dolar ? ColoresVenta::VerdeDolar : ColoresVenta::AzulNacional);
         Label_tipomoneda->setText(dolar ? QStringLiteral("$") : QStringLiteral("Bs"));
         const Resultado& cfg = RsConfiguracion();
-        DiasCaducidad = cfg.valor(0, u"dias").toInt();
-        FactorPrecio = cfg.valor(0, u"factor").toDouble();
-        MinCaballosExacta = cfg.valor(0, u"exacta_cantcab").toInt();
-        MinCaballosTrifecta = cfg.valor(0, u"trifecta_cantcab").toInt();
-        MinCaballosSuperfecta = cfg.valor(0, u"super_cantcab").toInt();
-        const QString factor = TextoNumeroSello(FactorPrecio);
+        taquilla_.diasCaducidad = cfg.valor(0, u"dias").toInt();
+        jugada_.factor = cfg.valor(0, u"factor").toDouble();
+        taquilla_.minCaballosExacta = cfg.valor(0, u"exacta_cantcab").toInt();
+        taquilla_.minCaballosTrifecta = cfg.valor(0, u"trifecta_cantcab").toInt();
+        taquilla_.minCaballosSuperfecta = cfg.valor(0, u"super_cantcab").toInt();
+        const QString factor = TextoNumeroSello(jugada_.factor);
         const QString factor2 = TextoNumeroSello(cfg.valor(0, u"factor2").toDouble());
         for (std::size_t i = 0; i < 6; ++i)
             Label_Factor[i]->setText(i % 2 == 0 ? factor : factor2);
@@ -127,7 +127,7 @@ void Form_Venta::Form_Load()
         centrarPrincipal();
         Label_Barner->setText(Label_Barner->text() + QLatin1Char(' ') + sesion.NombreCentro + QLatin1Char(' '));
         CargarHipodromo();
-        ValorDolar = sesion.MascaraUsuario != 0 ? 0.0 : ValorDolarCentro(ConexionCentral(), sesion.IdCentro);
+        taquilla_.valorDolar = sesion.MascaraUsuario != 0 ? 0.0 : ValorDolarCentro(ConexionCentral(), sesion.IdCentro);
     } catch (const ErrorBD& e) {
         MsgBox(QStringLiteral("No se pudo cargar la ventana de venta: ") + e.mensajeUsuario(), Icono::Critico,
                QStringLiteral("Validación del Sistema"));
@@ -160,7 +160,7 @@ void Form_Venta::Timer2_Timer()
 {
     const Sesion& sesion = SesionActual();
     try {
-        ValorDolar = sesion.MascaraUsuario != 0 ? 0.0 : ValorDolarCentro(ConexionCentral(), sesion.IdCentro);
+        taquilla_.valorDolar = sesion.MascaraUsuario != 0 ? 0.0 : ValorDolarCentro(ConexionCentral(), sesion.IdCentro);
         CargarHipodromo();
     } catch (const ErrorBD&) {
         // El siguiente tic lo intenta de nuevo; el valor anterior sigue.
@@ -200,7 +200,7 @@ void Form_Venta::resaltarBotonSeleccionado()
     // El resaltado sigue al hipódromo elegido aunque la lista del día haya cambiado.
     for (int i = 0; i < 20; ++i) {
         QPushButton* b = Bton_Hipodromos[static_cast<std::size_t>(i)];
-        const bool elegido = IdHipodromo > 0 && b->property("Tag").toString() == QString::number(IdHipodromo);
+        const bool elegido = hipodromo_.id > 0 && b->property("Tag").toString() == QString::number(hipodromo_.id);
         PonerFondo(*b, elegido ? ColoresVenta::Amarillo : ColoresVenta::Celeste);
         if (elegido)
             botonResaltado_ = i;

@@ -2,6 +2,7 @@
 
 #include "core/widgets/ColoresVenta.h"
 #include "core/widgets/EtiquetaClic.h"
+#include "sale/EstadoVenta.h"
 #include "sale/wps/ConsultasVenta.h"
 
 #include <QDate>
@@ -31,8 +32,10 @@ struct LineasBoleto;
 // show con su boleto impreso. Hay un solo objeto en toda la corrida (Instancia()); al
 // cerrarse se oculta y conserva sus miembros, y al abrirse de nuevo vuelve a cargar.
 //
-// Los miembros y controles son públicos: los marcos de exóticas, picks y cobro (ver
-// sale/FramesVenta.h) los leen y escriben directamente.
+// Sus miembros y controles son privados. Los marcos de exóticas, picks y cobro (ver
+// sale/FramesVenta.h) leen su estado por partes (hipodromo(), taquilla(), jugada(),
+// corredores() y boleto(), ver sale/EstadoVenta.h) y lo cambian con las pocas operaciones de
+// abajo; las pruebas buscan los controles por su objectName, que es el nombre del miembro.
 class Form_Venta : public QMainWindow {
     Q_OBJECT
 
@@ -43,130 +46,60 @@ public:
     // El objeto de la corrida; se crea la primera vez.
     static Form_Venta& Instancia();
 
-    // --- Estado compartido -------------------------------------------------------------
-    QString NombreHipodromo;
-    qint64 IdHipodromo = 0;
-    int ModoApuesta = 0;
-    int CampoActivo = 0;
-    double FactorPrecio = 0;
-    double ValorDolar = 0;
-    int DiasCaducidad = 0;
-    int MinCaballosExacta = 0;
-    int MinCaballosTrifecta = 0;
-    int MinCaballosSuperfecta = 0;
-    int CantidadCaballos = 0;
-    QString NombreCaballo;
-    int RetiradoCaballo = 0;
-    double MontoBoleto = 0;
-    double MontoWin = 0;
-    double MontoPlace = 0;
-    qint64 NumeroRegistro = 0;
-    QString ClaveSello1;
-    QString ClaveSello2;
-    QString ClaveSello5;
-    QString Textonurecuperado;
+    // --- Estado de la venta, sólo para leer (ver sale/EstadoVenta.h) ----------------------
+    const HipodromoVenta& hipodromo() const { return hipodromo_; }
+    const TaquillaVenta& taquilla() const { return taquilla_; }
+    const JugadaVenta& jugada() const { return jugada_; }
+    const CorredoresVenta& corredores() const { return corredores_; }
+    const BoletoVentana& boleto() const { return boleto_; }
 
-    // --- Controles ---------------------------------------------------------------------
-    QFrame* Frame_Principal = nullptr;
-    QLabel* Label_Barner = nullptr;
-    QLabel* Label_tipomoneda = nullptr;
-    QLabel* Label_administrador = nullptr;
-    QLabel* Label_tecnico = nullptr;
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
-    QFrame* Frame1 = nullptr;
-    std::array<QPushButton*, 20> Bton_Hipodromos{};
-    QFrame* Frame_Caballos = nullptr;
-    std::array<EtiquetaClic*, 15> Label_numero{};
-    QLabel* Label_mp = nullptr;
-    std::array<QLabel*, 22> Label_nu{};
-    std::array<QLabel*, 22> Label_caballo_mostrar{};
-    QFrame* Frame_wps = nullptr;
-    QComboBox* Combo_Hipodromo = nullptr;
-    // 0 carrera, 1 caballo, 2 win, 3 place, 4 show; 5 Exacta, 6 Trifecta, 7 Superfecta;
-    // 8 y 9 primera y última carrera del pick.
-    std::array<QLineEdit*, 10> Text_datos_V1{};
-    QLabel* Label_caballo = nullptr;
-    QLabel* Label_Retirado = nullptr;
-    QLabel* Label_Monto = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Boton_procesar = nullptr;
-    QFrame* Frame_bton_Numericos = nullptr;
-    std::array<QPushButton*, 10> Bton_numerico{};
-    QPushButton* Bton_Limpiar = nullptr;
-    QPushButton* Bton_Ok = nullptr;
-    // Columna derecha. boton_cobrar, boton_cuadrefinal, Boton_Buscar y Btn_AnularBoletos
-    // los conecta la fábrica de los marcos de cobro.
-    QPushButton* boton_cobrar = nullptr;
-    QPushButton* boton_cuadrefinal = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Boton_Buscar = nullptr;
-    QPushButton* Btn_AnularBoletos = nullptr;
-    QPushButton* boton_salir = nullptr;
-    // 9 "WPS", 0 Exacta, 1 Trifecta, 2 Superfecta, 3 a 7 Pick 2 a Pick 6, 8 sin leyenda.
-    std::array<QPushButton*, 10> Bton_Juegos{};
-    // (0, 1) Exacta, (2, 3) Trifecta, (4, 5) Superfecta, (6, 7) Pick.
-    std::array<EtiquetaClic*, 8> Label_Factor{};
-    QLabel* Label_Pick = nullptr;
-    std::array<QWidget*, 6> Label_CAB{};
-    std::array<QWidget*, 6> bt_EliminarPS{};
-    QFrame* Frame_Exacta = nullptr;
-    QFrame* Frame_Trifecta = nullptr;
-    QFrame* Frame_Superfecta = nullptr;
-    QFrame* Frame_Pick6 = nullptr;
-    QFrame* Frame_CobroBoleto = nullptr;
-    QFrame* Frame_CuadreFinal = nullptr;
-    QFrame* Frame_Boletos = nullptr;
-    QFrame* Frame_Retirado = nullptr;
-    QDateEdit* DTPicker1 = nullptr;
-    QComboBox* Combo_Hipodromo2 = nullptr;
-    QComboBox* Combo_Hipodromo3 = nullptr;
-    // Menú "Opciones". cobrar_menu_opciones (F8), ret_menu (F7), anular_menu (F3),
-    // tpt_menu_opciones (F6) y bbmenuanu (F4) los conecta la fábrica de los marcos de cobro.
-    QAction* nv_menu_opciones = nullptr;
-    QAction* cobrar_menu_opciones = nullptr;
-    QAction* ret_menu = nullptr;
-    QAction* anular_menu = nullptr;
-    QAction* tpt_menu_opciones = nullptr;
-    QAction* bbmenuanu = nullptr;
-    QAction* smenu = nullptr;
+    // --- Lo que cambian los marcos -------------------------------------------------------
+    // El factor de precio de la jugada, sin tocar sus etiquetas.
+    void PonerFactor(double factor);
+    // El factor de precio y su etiqueta Label_Factor(etiqueta) en uso (su texto y fondo
+    // amarillo); con apagarPareja, la otra etiqueta del mismo juego queda en gris.
+    void ElegirFactor(int etiqueta, double factor, bool apagarPareja);
+    void PonerCantidadCaballos(int cantidad);
+    void PonerMontoBoleto(double monto);
+    // El último boleto de la ventana, completo.
+    void AnotarBoleto(const BoletoVentana& boleto);
+    // El texto de la barra del monto (Label_Monto), sin mostrarla ni ocultarla.
+    void PonerTextoMonto(const QString& texto);
+    // El valor de la divisa de la taquilla; lo vuelve a leer cada refresco de la ventana.
+    void PonerValorDolar(double valor);
+    // El hipódromo elegido, sin cargar nada (la carga la hacen los botones y la lista).
+    void PonerHipodromo(const HipodromoVenta& hipodromo);
+    // El campo de entrada en uso, contado desde 1 como jugada().campoActivo, sin darle el foco.
+    void PonerCampoActivo(int indice);
+
+    // El campo de entrada Text_datos_V1(indice) (0 carrera, 1 caballo, 2 win, 3 place, 4 show,
+    // 5 a 7 carrera de Exacta, Trifecta y Superfecta, 8 y 9 primera y última del pick), para
+    // ordenar el tabulador de un marco; nullptr fuera de rango.
+    QWidget* campoEntrada(int indice) const;
+    // Los colores del número de caballo i (0 el 1) en la lista de caballos de la ventana.
+    ColoresNumero coloresNumero(int i) const;
+    // Los botones y opciones de menú que conectan los marcos de cobro.
+    MandosCobro mandosCobro() const;
 
     // Uno de los marcos de FramesVenta por su nombre; nullptr si no existe.
     QFrame* frame(const QString& nombre) const;
 
-    // --- Operaciones públicas ----------------------------------------------------------
+    // --- Operaciones que llaman los marcos y las pruebas ---------------------------------
     void CargarHipodromo();
     void LimpiarBJ();
-    void LimpiarCAbBTn();
-    void LimpiarCaballos();
-    void CargarCaballos();
     void SumarMontosL();
-    void LIMPIAR();
-    void Vender_Ganadores_Cab(int digito);
     void LimpiarCasExactas();
-    void LimpiarCasTrifecta();
-    void LimpiarCasSuperfecta();
-    void LimpiarCasPicks();
     void MostraCasillasPicks();
-    void CalcularExacta();
-    void CalcularTrifecta();
-    void CalcularSuperfecta();
     void CalcularPKS();
 
-    // Nombre de la impresora predeterminada en mayúsculas; vacío si no hay ninguna.
-    QString Impresora() const;
     // Un bloque de texto en el documento abierto de la impresora de Qt (se abre con la
     // primera llamada); TerminarImpresion lo manda. Lanzan ErrorImpresion.
     void ImprimirTexto(const QString& texto, int x, int y);
     void TerminarImpresion();
 
-    // Un monto en la moneda de esta taquilla ("$#,##0.00", o "Bs " en moneda nacional).
-    QString TextoMoneda(double monto) const;
-
-    // Lectura numérica de un campo de entrada (número inicial, "." decimal; vacío 0).
-    double ValorCampo(int indice) const;
-    // La misma lectura como número de carrera o de caballo; -1 si no es un entero (no
-    // corresponde a ninguna carrera ni caballo).
+    // La lectura de un campo de entrada como número de carrera o de caballo (número inicial,
+    // "." decimal; vacío 0); -1 si no es un entero (no corresponde a ninguna carrera ni
+    // caballo).
     qint64 EnteroCampo(int indice) const;
 
 public slots:
@@ -215,6 +148,94 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // --- Controles (sus objectName son estos mismos nombres; "Nombre(i)" en los arreglos) --
+    QFrame* Frame_Principal = nullptr;
+    QLabel* Label_Barner = nullptr;
+    QLabel* Label_tipomoneda = nullptr;
+    QLabel* Label_administrador = nullptr;
+    QLabel* Label_tecnico = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    QFrame* Frame1 = nullptr;
+    std::array<QPushButton*, 20> Bton_Hipodromos{};
+    QFrame* Frame_Caballos = nullptr;
+    std::array<EtiquetaClic*, 15> Label_numero{};
+    QLabel* Label_mp = nullptr;
+    std::array<QLabel*, 22> Label_nu{};
+    std::array<QLabel*, 22> Label_caballo_mostrar{};
+    QFrame* Frame_wps = nullptr;
+    QComboBox* Combo_Hipodromo = nullptr;
+    // 0 carrera, 1 caballo, 2 win, 3 place, 4 show; 5 Exacta, 6 Trifecta, 7 Superfecta;
+    // 8 y 9 primera y última carrera del pick.
+    std::array<QLineEdit*, 10> Text_datos_V1{};
+    QLabel* Label_caballo = nullptr;
+    QLabel* Label_Retirado = nullptr;
+    QLabel* Label_Monto = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Boton_procesar = nullptr;
+    QFrame* Frame_bton_Numericos = nullptr;
+    std::array<QPushButton*, 10> Bton_numerico{};
+    QPushButton* Bton_Limpiar = nullptr;
+    QPushButton* Bton_Ok = nullptr;
+    // Columna derecha. boton_cobrar, boton_cuadrefinal, Boton_Buscar y Btn_AnularBoletos
+    // los conectan los marcos de cobro (ver mandosCobro()).
+    QPushButton* boton_cobrar = nullptr;
+    QPushButton* boton_cuadrefinal = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Boton_Buscar = nullptr;
+    QPushButton* Btn_AnularBoletos = nullptr;
+    QPushButton* boton_salir = nullptr;
+    // 9 "WPS", 0 Exacta, 1 Trifecta, 2 Superfecta, 3 a 7 Pick 2 a Pick 6, 8 sin leyenda.
+    std::array<QPushButton*, 10> Bton_Juegos{};
+    // (0, 1) Exacta, (2, 3) Trifecta, (4, 5) Superfecta, (6, 7) Pick.
+    std::array<EtiquetaClic*, 8> Label_Factor{};
+    QLabel* Label_Pick = nullptr;
+    std::array<QWidget*, 6> Label_CAB{};
+    std::array<QWidget*, 6> bt_EliminarPS{};
+    QFrame* Frame_Exacta = nullptr;
+    QFrame* Frame_Trifecta = nullptr;
+    QFrame* Frame_Superfecta = nullptr;
+    QFrame* Frame_Pick6 = nullptr;
+    QFrame* Frame_CobroBoleto = nullptr;
+    QFrame* Frame_CuadreFinal = nullptr;
+    QFrame* Frame_Boletos = nullptr;
+    QFrame* Frame_Retirado = nullptr;
+    QDateEdit* DTPicker1 = nullptr;
+    QComboBox* Combo_Hipodromo2 = nullptr;
+    QComboBox* Combo_Hipodromo3 = nullptr;
+    // Menú "Opciones". cobrar_menu_opciones (F8), ret_menu (F7), anular_menu (F3),
+    // tpt_menu_opciones (F6) y bbmenuanu (F4) los conectan los marcos de cobro (ver
+    // mandosCobro()).
+    QAction* nv_menu_opciones = nullptr;
+    QAction* cobrar_menu_opciones = nullptr;
+    QAction* ret_menu = nullptr;
+    QAction* anular_menu = nullptr;
+    QAction* tpt_menu_opciones = nullptr;
+    QAction* bbmenuanu = nullptr;
+    QAction* smenu = nullptr;
+
+    // --- Operaciones internas ----------------------------------------------------------
+    void LimpiarCAbBTn();
+    void LimpiarCaballos();
+    void CargarCaballos();
+    void LIMPIAR();
+    void Vender_Ganadores_Cab(int digito);
+    void LimpiarCasTrifecta();
+    void LimpiarCasSuperfecta();
+    void LimpiarCasPicks();
+    void CalcularExacta();
+    void CalcularTrifecta();
+    void CalcularSuperfecta();
+
+    // Nombre de la impresora predeterminada en mayúsculas; vacío si no hay ninguna.
+    QString Impresora() const;
+
+    // Un monto en la moneda de esta taquilla ("$#,##0.00", o "Bs " en moneda nacional).
+    QString TextoMoneda(double monto) const;
+
+    // Lectura numérica de un campo de entrada (número inicial, "." decimal; vacío 0).
+    double ValorCampo(int indice) const;
+
     // Construcción (Form_Venta_construccion.cpp).
     void construir();
     void construirCabecera();
@@ -267,6 +288,12 @@ private:
     // Venta e impresión (Form_Venta_venta.cpp).
     void imprimirBoletoVendido(const BoletoVendido& boleto, qint64 carrera, qint64 caballo);
     void seleccionarTrasRechazo(int campo);
+
+    HipodromoVenta hipodromo_;
+    TaquillaVenta taquilla_;
+    JugadaVenta jugada_;
+    CorredoresVenta corredores_;
+    BoletoVentana boleto_;
 
     std::unique_ptr<DocumentoImpresora> documento_;
     QList<HipodromoDelDia> hipodromosBotones_;

@@ -62,15 +62,15 @@ void Form_Venta::LimpiarCaballos()
 
 void Form_Venta::CargarCaballos()
 {
-    if (ModoApuesta < 0 || ModoApuesta > 3)
+    if (jugada_.modo < 0 || jugada_.modo > 3)
         return;
     static const std::array<int, 4> campoDelModo = {0, 5, 6, 7};
     AjustesCarga ajustes;
-    ajustes.juegoLimpiar = ModoApuesta;
-    ajustes.juegoMarcar = ModoApuesta;
+    ajustes.juegoLimpiar = jugada_.modo;
+    ajustes.juegoMarcar = jugada_.modo;
     ajustes.inhabilitarFaltantes = true;
     try {
-        cargarCorredores(EnteroCampo(campoDelModo[static_cast<std::size_t>(ModoApuesta)]), ajustes);
+        cargarCorredores(EnteroCampo(campoDelModo[static_cast<std::size_t>(jugada_.modo)]), ajustes);
     } catch (const ErrorBD&) {
         // Sin mensaje: queda lo cargado hasta aquí.
     }
@@ -82,10 +82,10 @@ void Form_Venta::Label_numero_Click(int Index)
         return;
     const QString carrera = Label_numero[static_cast<std::size_t>(Index)]->text();
     escribirCampo(0, carrera);
-    if (CampoActivo == 1)
+    if (jugada_.campoActivo == 1)
         return;
     AjustesCarga ajustes;
-    ajustes.juegoMarcar = CampoActivo >= 6 && CampoActivo <= 8 ? CampoActivo - 5 : 0;
+    ajustes.juegoMarcar = jugada_.campoActivo >= 6 && jugada_.campoActivo <= 8 ? jugada_.campoActivo - 5 : 0;
     ajustes.mensajeSinFilas = true;
     try {
         cargarCorredores(EnteroCampo(0), ajustes);
@@ -110,8 +110,8 @@ void Form_Venta::cargarCorredores(qint64 carrera, const AjustesCarga& ajustes)
     default:
         break;
     }
-    CantidadCaballos = 0;
-    const QList<CorredorCarrera> corredores = CorredoresDeCarrera(ConexionCentral(), fechaNegocio(), IdHipodromo, carrera);
+    corredores_.cantidad = 0;
+    const QList<CorredorCarrera> corredores = CorredoresDeCarrera(ConexionCentral(), fechaNegocio(), hipodromo_.id, carrera);
     if (corredores.isEmpty() && ajustes.mensajeSinFilas) {
         MsgBox(QStringLiteral("NO SE ENCONTRO INFORMACION SOBRE ESA CARRERA"), Icono::Critico,
                QStringLiteral("INTENTE NUEVAMENTE"));
@@ -123,8 +123,8 @@ void Form_Venta::cargarCorredores(qint64 carrera, const AjustesCarga& ajustes)
         const CorredorCarrera& c = corredores[i];
         if (ajustes.minutosAPost)
             mostrarMinutosAPost(c.hora);
-        ++CantidadCaballos;
-        NombreCaballo = c.caballo;
+        ++corredores_.cantidad;
+        corredores_.nombreCaballo = c.caballo;
         if (i >= qsizetype(Label_nu.size()))
             continue;  // la lista tiene 22 filas; los demás corredores cuentan pero no se ven
         const auto k = static_cast<std::size_t>(i);

@@ -24,7 +24,7 @@ void Form_Venta::Text_datos_V1_Change(int Index)
 {
     if (cargando_)
         return;
-    CantidadCaballos = 0;
+    corredores_.cantidad = 0;
     try {
         AbrirConfiguracion();
     } catch (const ErrorBD&) {
@@ -33,7 +33,7 @@ void Form_Venta::Text_datos_V1_Change(int Index)
     const double r0 = ValorCampo(0);
     const bool campoDeJuego = Index >= 5 && Index <= 7;
     const bool deCarrera = Index == 0 || campoDeJuego || Index == 9;
-    const bool carga = (r0 > 0 && CampoActivo == 1 && deCarrera) ||
+    const bool carga = (r0 > 0 && jugada_.campoActivo == 1 && deCarrera) ||
                        (campoDeJuego && !Text_datos_V1[static_cast<std::size_t>(Index)]->text().isEmpty());
     if (!carga)
         return;
@@ -79,18 +79,18 @@ void Form_Venta::Text_datos_V1_KeyPress(int Index, int& KeyAscii)
 
 bool Form_Venta::buscarCaballoEntrado()
 {
-    NombreCaballo.clear();
+    corredores_.nombreCaballo.clear();
     AbrirConfiguracion();
     const std::optional<CaballoBuscado> c =
-        BuscarCaballo(ConexionCentral(), fechaNegocio(), IdHipodromo, EnteroCampo(0), EnteroCampo(1));
+        BuscarCaballo(ConexionCentral(), fechaNegocio(), hipodromo_.id, EnteroCampo(0), EnteroCampo(1));
     if (!c) {
         MsgBox(QStringLiteral("EL NUMERO DE CABALLO NO EXISTE"), Icono::Critico, TituloValidacion());
         Boton_procesar->setEnabled(false);
         return false;
     }
-    NombreCaballo = c->caballo;
-    RetiradoCaballo = c->retirado;
-    Label_caballo->setText(NombreCaballo);
+    corredores_.nombreCaballo = c->caballo;
+    corredores_.retirado = c->retirado;
+    Label_caballo->setText(corredores_.nombreCaballo);
     if (c->venta != 1) {
         MsgBox(MensajeCarreraCerrada(), Icono::Critico, TituloValidacion());
         Boton_procesar->setEnabled(false);
@@ -110,11 +110,11 @@ bool Form_Venta::buscarCaballoEntrado()
 
 void Form_Venta::revisarPick()
 {
-    if (ModoApuesta < 4 || ModoApuesta > 8)
+    if (jugada_.modo < 4 || jugada_.modo > 8)
         return;
-    const int n = ModoApuesta - 2;
+    const int n = jugada_.modo - 2;
     const qint64 primera = EnteroCampo(8);
-    if (PickAbierto(ConexionCentral(), fechaNegocio(), IdHipodromo, primera, n)) {
+    if (PickAbierto(ConexionCentral(), fechaNegocio(), hipodromo_.id, primera, n)) {
         escribirCampo(9, QString::number(primera + n - 1));
     } else {
         MsgBox(QStringLiteral("NO ESTA HABILITADO EL PICK%1 PARA ESTA CARRERA").arg(n), Icono::Critico,
@@ -144,7 +144,7 @@ void Form_Venta::SumarMontosL()
 
 void Form_Venta::Text_datos_V1_Click(int Index)
 {
-    CampoActivo = Index + 1;
+    jugada_.campoActivo = Index + 1;
     Text_datos_V1[static_cast<std::size_t>(Index)]->setFocus();
 }
 

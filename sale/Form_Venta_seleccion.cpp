@@ -39,24 +39,24 @@ void Form_Venta::Bton_Hipodromos_Click(int Index)
         bool ok = false;
         const qint64 id = boton->property("Tag").toString().toLongLong(&ok);
         // El hipódromo va por su id; un botón sin hipódromo deja la ventana sin ninguno.
-        IdHipodromo = ok && id > 0 ? id : 0;
-        NombreHipodromo = IdHipodromo > 0 ? boton->text() : QString();
+        hipodromo_.id = ok && id > 0 ? id : 0;
+        hipodromo_.nombre = hipodromo_.id > 0 ? boton->text() : QString();
         llenarListaHipodromos(*Combo_Hipodromo, true, false);
-        Combo_Hipodromo->setCurrentIndex(Combo_Hipodromo->findData(IdHipodromo));
+        Combo_Hipodromo->setCurrentIndex(Combo_Hipodromo->findData(hipodromo_.id));
         seleccionarCampo(0);
         ocultarMarcosJuego();
-        CampoActivo = 1;
+        jugada_.campoActivo = 1;
         LimpiarCAbBTn();
-        if (IdHipodromo > 0) {
+        if (hipodromo_.id > 0) {
             PonerFondo(*boton, ColoresVenta::Amarillo);
             botonResaltado_ = Index;
         }
         // Con los marcos de juego ocultos, la ventana queda en ganador/place/show.
-        ModoApuesta = 0;
+        jugada_.modo = 0;
         LimpiarBJ();
         PonerFondo(*Bton_Juegos[9], ColoresVenta::Amarillo);
 
-        const QList<CarreraDelDia> abiertas = CarrerasAbiertas(ConexionCentral(), fechaNegocio(), IdHipodromo);
+        const QList<CarreraDelDia> abiertas = CarrerasAbiertas(ConexionCentral(), fechaNegocio(), hipodromo_.id);
         if (abiertas.isEmpty()) {
             sinCarreraActiva(true);
         } else {
@@ -76,15 +76,15 @@ void Form_Venta::Combo_Hipodromo_Click()
     try {
         LimpiarCAbBTn();
         const int fila = Combo_Hipodromo->currentIndex();
-        IdHipodromo = fila >= 0 ? Combo_Hipodromo->itemData(fila).toLongLong() : 0;
-        NombreHipodromo = IdHipodromo > 0 ? Combo_Hipodromo->itemText(fila) : QString();
+        hipodromo_.id = fila >= 0 ? Combo_Hipodromo->itemData(fila).toLongLong() : 0;
+        hipodromo_.nombre = hipodromo_.id > 0 ? Combo_Hipodromo->itemText(fila) : QString();
         seleccionarCampo(0);
         ocultarMarcosJuego();
-        CampoActivo = 1;
-        ModoApuesta = 0;
+        jugada_.campoActivo = 1;
+        jugada_.modo = 0;
         LimpiarBJ();
         PonerFondo(*Bton_Juegos[9], ColoresVenta::Amarillo);
-        const QList<CarreraDelDia> abiertas = CarrerasAbiertas(ConexionCentral(), fechaNegocio(), IdHipodromo);
+        const QList<CarreraDelDia> abiertas = CarrerasAbiertas(ConexionCentral(), fechaNegocio(), hipodromo_.id);
         if (abiertas.isEmpty()) {
             sinCarreraActiva(false);
         } else {
@@ -111,7 +111,7 @@ void Form_Venta::sinCarreraActiva(bool refrescarBotones)
     LimpiarCasPicks();
     ocultarMarcosJuego();
     LimpiarBJ();
-    ModoApuesta = 0;
+    jugada_.modo = 0;
     PonerFondo(*Bton_Juegos[9], ColoresVenta::Amarillo);
     MsgBox(QStringLiteral("No hay Ninguna Carrera activa"), Icono::Critico, QStringLiteral("Verifique el Hipodromo"));
     if (refrescarBotones)
@@ -120,7 +120,7 @@ void Form_Venta::sinCarreraActiva(bool refrescarBotones)
 
 void Form_Venta::mostrarNumerosCarrera()
 {
-    const QList<CarreraDelDia> todas = CarrerasDelHipodromo(ConexionCentral(), fechaNegocio(), IdHipodromo);
+    const QList<CarreraDelDia> todas = CarrerasDelHipodromo(ConexionCentral(), fechaNegocio(), hipodromo_.id);
     for (qsizetype i = 0; i < todas.size() && i < qsizetype(Label_numero.size()); ++i) {
         EtiquetaClic* l = Label_numero[static_cast<std::size_t>(i)];
         l->setText(QString::number(todas[i].carrera));
@@ -151,7 +151,7 @@ void Form_Venta::Combo_Hipodromo_GotFocus()
 {
     try {
         llenarListaHipodromos(*Combo_Hipodromo, true, false);
-        Combo_Hipodromo->setCurrentIndex(Combo_Hipodromo->findData(IdHipodromo));
+        Combo_Hipodromo->setCurrentIndex(Combo_Hipodromo->findData(hipodromo_.id));
     } catch (const ErrorBD&) {
         // La lista queda como estaba.
     }
@@ -214,27 +214,27 @@ void Form_Venta::Bton_Juegos_Click(int Index)
     };
 
     if (Index == 9) {
-        FactorPrecio = factor;
+        jugada_.factor = factor;
         ocultarMarcosJuego();
         Frame_wps->show();
         colocarMarco(*Frame_wps, false);
-        ModoApuesta = 0;
+        jugada_.modo = 0;
         resaltar();
         return;
     }
     if (Index == 8) {
-        FactorPrecio = factor;
+        jugada_.factor = factor;
         return;
     }
     // Un clic rechazado no cambia nada, tampoco el factor.
-    if (IdHipodromo <= 0) {
+    if (hipodromo_.id <= 0) {
         MsgBox(QStringLiteral("DEBE SELECCIONAR UN HIPODROMO PRIMERO"), Icono::Critico, kTituloValidacion);
         return;
     }
     if (Index <= 2) {
         const int modo = Index + 1;
         const int campo = 5 + Index;
-        ModoApuesta = modo;
+        jugada_.modo = modo;
         QFrame* marco = marcoJuego(modo);
         for (QFrame* m : {Frame_Exacta, Frame_Trifecta, Frame_Superfecta, Frame_Pick6})
             if (m != marco)
@@ -243,7 +243,7 @@ void Form_Venta::Bton_Juegos_Click(int Index)
         colocarMarco(*marco, true);
         escribirCampo(campo, Text_datos_V1[0]->text());
         Text_datos_V1[static_cast<std::size_t>(campo)]->setFocus();
-        FactorPrecio = LeerMonto(Label_Factor[0]->text()).value_or(factor);
+        jugada_.factor = LeerMonto(Label_Factor[0]->text()).value_or(factor);
         resaltar();
         return;
     }
@@ -251,7 +251,7 @@ void Form_Venta::Bton_Juegos_Click(int Index)
     const int n = Index - 1;  // Pick 2 a Pick 6
     std::optional<qint64> primera;
     try {
-        primera = PrimeraCarreraPick(ConexionCentral(), fechaNegocio(), IdHipodromo, n);
+        primera = PrimeraCarreraPick(ConexionCentral(), fechaNegocio(), hipodromo_.id, n);
     } catch (const ErrorBD& e) {
         MsgBox(QStringLiteral("No se pudo leer las carreras del pick: ") + e.mensajeUsuario(), Icono::Critico,
                kTituloValidacion);
@@ -263,7 +263,7 @@ void Form_Venta::Bton_Juegos_Click(int Index)
     }
     escribirCampo(8, QString::number(*primera));
     escribirCampo(9, QString::number(*primera + n - 1));
-    ModoApuesta = n + 2;
+    jugada_.modo = n + 2;
     for (QFrame* m : {Frame_Exacta, Frame_Trifecta, Frame_Superfecta})
         m->hide();
     Frame_Pick6->show();
@@ -278,7 +278,7 @@ void Form_Venta::Bton_Juegos_Click(int Index)
     const bool factoresPick = n == 2 || n == 6;
     Label_Factor[6]->setText(TextoNumeroSello(factoresPick ? factorpk1 : factor));
     Label_Factor[7]->setText(TextoNumeroSello(factoresPick ? factorpk2 : factor2));
-    FactorPrecio = factoresPick ? factorpk1 : factor;
+    jugada_.factor = factoresPick ? factorpk1 : factor;
     resaltar();
 }
 
@@ -308,7 +308,7 @@ void Form_Venta::Label_Factor_Click(int Index)
         return;  // una etiqueta sin número no cambia el factor
     for (EtiquetaClic* l : Label_Factor)
         PonerFondo(*l, ColoresVenta::Gris);
-    FactorPrecio = *valor;
+    jugada_.factor = *valor;
     PonerFondo(*elegida, ColoresVenta::Amarillo);
     switch (Index / 2) {
     case 0:

@@ -15,15 +15,15 @@ bool campoDeTeclado(int campoActivo) { return campoActivo >= 1 && campoActivo <=
 
 void Form_Venta::Bton_numerico_Click(int Index)
 {
-    if (ModoApuesta == 0 && Index >= 0 && Index <= 9)
+    if (jugada_.modo == 0 && Index >= 0 && Index <= 9)
         Vender_Ganadores_Cab(Index);
 }
 
 void Form_Venta::Vender_Ganadores_Cab(int digito)
 {
-    if (!campoDeTeclado(CampoActivo))
+    if (!campoDeTeclado(jugada_.campoActivo))
         return;
-    const int indice = CampoActivo - 1;
+    const int indice = jugada_.campoActivo - 1;
     QLineEdit* campo = Text_datos_V1[static_cast<std::size_t>(indice)];
     escribirCampo(indice, campo->text() + QString::number(digito));
     seleccionarCampo(indice);
@@ -31,16 +31,16 @@ void Form_Venta::Vender_Ganadores_Cab(int digito)
 
 void Form_Venta::Bton_Limpiar_Click()
 {
-    if (ModoApuesta == 0 && campoDeTeclado(CampoActivo))
-        escribirCampo(CampoActivo - 1, QString());
+    if (jugada_.modo == 0 && campoDeTeclado(jugada_.campoActivo))
+        escribirCampo(jugada_.campoActivo - 1, QString());
 }
 
 void Form_Venta::Bton_Ok_Click()
 {
-    if (!campoDeTeclado(CampoActivo))
+    if (!campoDeTeclado(jugada_.campoActivo))
         return;
-    const bool caballoEntrado = CampoActivo == 2;
-    ++CampoActivo;
+    const bool caballoEntrado = jugada_.campoActivo == 2;
+    ++jugada_.campoActivo;
     if (caballoEntrado) {
         try {
             if (!buscarCaballoEntrado())
@@ -49,19 +49,19 @@ void Form_Venta::Bton_Ok_Click()
             return;
         }
     }
-    if (CampoActivo <= 5) {
-        seleccionarCampo(CampoActivo - 1);
+    if (jugada_.campoActivo <= 5) {
+        seleccionarCampo(jugada_.campoActivo - 1);
         return;
     }
     if (!Boton_procesar->isEnabled()) {
         // Sin un caballo vendible el botón no se puede pulsar: el teclado vuelve al campo
         // del caballo para corregirlo.
-        CampoActivo = 2;
+        jugada_.campoActivo = 2;
         seleccionarCampo(1);
         return;
     }
     Boton_procesar->setFocus();
-    CampoActivo = 7;
+    jugada_.campoActivo = 7;
     Boton_procesar_Click();
 }
 

@@ -33,8 +33,8 @@ void Form_Venta::Boton_procesar_Click()
     solicitud.idUsuario = sesion.IdUsuario;
     solicitud.idCentro = sesion.IdCentro;
     solicitud.moneda = monedaDeTaquilla();
-    solicitud.valorDolar = ValorDolar;
-    solicitud.idHipodromo = IdHipodromo;
+    solicitud.valorDolar = taquilla_.valorDolar;
+    solicitud.idHipodromo = hipodromo_.id;
     solicitud.carrera = EnteroCampo(0);
     solicitud.caballo = EnteroCampo(1);
     solicitud.win = LeerMontoApuesta(Text_datos_V1[2]->text());
@@ -49,8 +49,8 @@ void Form_Venta::Boton_procesar_Click()
         boleto = VenderWps(ConexionCentral(), solicitud);
     } catch (const VentaRechazada& r) {
         if (r.corredor()) {
-            NombreCaballo = r.corredor()->caballo;
-            RetiradoCaballo = r.corredor()->retirado;
+            corredores_.nombreCaballo = r.corredor()->caballo;
+            corredores_.retirado = r.corredor()->retirado;
         }
         MsgBox(r.rechazo().mensaje, Icono::Critico, r.rechazo().titulo);
         seleccionarTrasRechazo(static_cast<int>(r.rechazo().campo));
@@ -60,18 +60,18 @@ void Form_Venta::Boton_procesar_Click()
         return;
     }
 
-    NombreCaballo = boleto.corredor.caballo;
-    RetiradoCaballo = boleto.corredor.retirado;
-    NumeroRegistro = boleto.numero;
-    ClaveSello1 = boleto.claves.ClaveSello1;
-    ClaveSello2 = boleto.claves.ClaveSello2;
-    ClaveSello5 = boleto.claves.ClaveSello5;
-    Textonurecuperado = boleto.nuBoleto;
+    corredores_.nombreCaballo = boleto.corredor.caballo;
+    corredores_.retirado = boleto.corredor.retirado;
+    boleto_.numeroRegistro = boleto.numero;
+    boleto_.ClaveSello1 = boleto.claves.ClaveSello1;
+    boleto_.ClaveSello2 = boleto.claves.ClaveSello2;
+    boleto_.ClaveSello5 = boleto.claves.ClaveSello5;
+    boleto_.nuBoleto = boleto.nuBoleto;
     LIMPIAR();
     if (AjustesImpresora().ImprimirBoletos == 1)
         imprimirBoletoVendido(boleto, solicitud.carrera, solicitud.caballo);
     Boton_procesar->setEnabled(false);
-    NombreCaballo.clear();
+    corredores_.nombreCaballo.clear();
 }
 
 void Form_Venta::seleccionarTrasRechazo(int campo)
@@ -98,8 +98,8 @@ void Form_Venta::imprimirBoletoVendido(const BoletoVendido& boleto, qint64 carre
     d.caballo = caballo;
     d.montos = boleto.montos;
     d.numeroBoleto = boleto.nuBoleto;
-    d.nombreCaballo = NombreCaballo;
-    d.nombreHipodromo = NombreHipodromo;
+    d.nombreCaballo = corredores_.nombreCaballo;
+    d.nombreHipodromo = hipodromo_.nombre;
     d.fecha = boleto.configuracion.fecha;
     d.hora = boleto.configuracion.hora;
     d.dias = boleto.configuracion.dias;
@@ -108,7 +108,7 @@ void Form_Venta::imprimirBoletoVendido(const BoletoVendido& boleto, qint64 carre
     d.rif = boleto.configuracion.rif;
     PonerCentroDeSesion(d);
     d.moneda = monedaDeTaquilla();
-    d.valorDolar = ValorDolar;
+    d.valorDolar = taquilla_.valorDolar;
     ImprimirBoletoGuardado(LineasBoletoWps(d), boleto.nuBoleto);
 }
 

@@ -18,8 +18,9 @@ class Resultado;
 //
 // Al construirse, Form_Venta hace cada marco que conoce con su fábrica, o un marco vacío con
 // ese nombre si nadie lo registró, y lo hace hijo suyo (Qt lo borra con la ventana). La
-// fábrica recibe la ventana ya con todos sus controles y miembros, y devuelve un QFrame cuyo
-// objectName es el nombre del marco. La ventana lo coloca, lo muestra y lo oculta; lo
+// fábrica recibe la ventana ya construida, y devuelve un QFrame cuyo objectName es el nombre
+// del marco. El marco habla con la ventana sólo por su estado tipado y sus operaciones
+// (Form_Venta.h, sale/EstadoVenta.h), nunca por sus controles. La ventana lo coloca, lo muestra y lo oculta; lo
 // encuentra con Form_Venta::frame(nombre).
 //
 // En los marcos de juego (Exacta, Trifecta, Superfecta, Pick) la ventana reserva una franja
@@ -37,8 +38,8 @@ class Resultado;
 // En los marcos de cobro, la ventana llena Combo_Hipodromo2 (Frame_CuadreFinal) y
 // Combo_Hipodromo3 (Frame_Retirado) cada vez que toman el foco y pone DTPicker1
 // (Frame_CuadreFinal) en la fecha de negocio al abrirse; si el marco no los trae, los crea.
-// Las opciones de menú y los botones de cobro los crea la ventana sin conectar (ver
-// Form_Venta.h); la fábrica de los marcos de cobro los conecta.
+// Las opciones de menú y los botones de cobro los crea la ventana sin conectar; la fábrica
+// de los marcos de cobro los conecta (Form_Venta::mandosCobro).
 
 namespace FramesVenta {
 inline constexpr const char* Exacta = "Frame_Exacta";

@@ -640,7 +640,7 @@ void Form_SubastaINT_2T::Cuadrar()
                     r.Text_ETI_RET->show();
                 } else {
                     r.Text_retirado->setText(QString::number(retirado));
-                    if (LecturaNumeroInicial(r.Text_Invalidado->text()) == 0) {
+                    if (r.marcas.invalidado == 0) {
                         r.Text_ETI_RET->hide();
                         r.Text_retirado->setText(QStringLiteral("0"));
                     }

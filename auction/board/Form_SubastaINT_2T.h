@@ -50,6 +50,13 @@ public:
     int CopiaMesa2 = 0;
 
     // --- Un renglón del tablero ----------------------------------------------------------
+    // El estado de un renglón que dicen sus cajas ocultas Text_Invalidado y Text_retirado.
+    struct MarcasRenglon {
+        bool invalidadoPuesto = false;  // la caja de invalidado tiene algún valor
+        double invalidado = 0;          // su número (1 invalidado)
+        double retirado = 0;            // el número de la caja de retirado (1 retirado)
+        bool anulado() const { return invalidado == 1 || retirado == 1; }
+    };
     struct Renglon {
         EtiquetaClic* Label_numero = nullptr;
         QLabel* Label_caballos = nullptr;
@@ -59,8 +66,11 @@ public:
         QLineEdit* Text_Tabla2 = nullptr;
         QLineEdit* Text_Mesa2 = nullptr;
         QLineEdit* Text_IdCaballo = nullptr;
+        // Cajas ocultas de la marca de invalidado y de retirado; sus eventos de cambio
+        // ponen las marcas de abajo, que son las que lee el código del tablero.
         QLineEdit* Text_Invalidado = nullptr;
         QLineEdit* Text_retirado = nullptr;
+        MarcasRenglon marcas;
         int nuCaballo = 0;
         FilaTablero leida;  // lo guardado, tal como se leyó o se guardó por última vez
     };

@@ -67,7 +67,7 @@ QList<RenglonTablero> Form_SubastaINT_2T::estadoNavegacion() const
     QList<RenglonTablero> estado;
     for (const Renglon& r : renglones) {
         estado.append({!r.Label_caballos->text().isEmpty(),
-                       r.Text_retirado->text() == QLatin1String("1") || r.Text_Invalidado->text() == QLatin1String("1")});
+                       r.marcas.anulado()});
     }
     return estado;
 }
@@ -276,8 +276,10 @@ void Form_SubastaINT_2T::Text_Pote_Change()
 
 void Form_SubastaINT_2T::Text_Invalidado_Change(int i)
 {
-    const Renglon& r = renglones[static_cast<size_t>(i)];
-    if (LecturaNumeroInicial(r.Text_Invalidado->text()) == 1) {
+    Renglon& r = renglones[static_cast<size_t>(i)];
+    r.marcas.invalidadoPuesto = !r.Text_Invalidado->text().isEmpty();
+    r.marcas.invalidado = LecturaNumeroInicial(r.Text_Invalidado->text());
+    if (r.marcas.invalidado == 1) {
         r.Text_ETI_RET->setText(QStringLiteral("INVALIDADO"));
         PonerFondo(*r.Text_ETI_RET, RojoInvalidado);
         r.Text_ETI_RET->show();
@@ -290,7 +292,8 @@ void Form_SubastaINT_2T::Text_Invalidado_Change(int i)
 void Form_SubastaINT_2T::Text_retirado_Change(int i)
 {
     Renglon& r = renglones[static_cast<size_t>(i)];
-    if (LecturaNumeroInicial(r.Text_retirado->text()) == 1) {
+    r.marcas.retirado = LecturaNumeroInicial(r.Text_retirado->text());
+    if (r.marcas.retirado == 1) {
         r.Text_ETI_RET->show();
         r.Text_ETI_RET->raise();
         const bool antes = cargando_;
@@ -317,7 +320,7 @@ void Form_SubastaINT_2T::Text_retirado_Change(int i)
     } else {
         r.Text_Tabla1->setEnabled(true);
         r.Text_Tabla2->setEnabled(true);
-        if (r.Text_Invalidado->text().isEmpty()) {
+        if (!r.marcas.invalidadoPuesto) {
             r.Text_ETI_RET->hide();
             const QSignalBlocker bloqueo(r.Text_retirado);
             r.Text_retirado->setText(QStringLiteral("0"));

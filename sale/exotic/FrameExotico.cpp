@@ -222,8 +222,7 @@ void FrameExotico::showEvent(QShowEvent* evento)
     QFrame::showEvent(evento);
     // El campo de carrera lo pone la ventana en la franja de arriba: de él se pasa a la
     // primera casilla.
-    if (QLineEdit* campo = venta_.Text_datos_V1[static_cast<std::size_t>(diseno_.campoCarrera)];
-        campo && isAncestorOf(campo))
+    if (QWidget* campo = venta_.campoEntrada(diseno_.campoCarrera); campo && isAncestorOf(campo))
         ordenarTabulador(campo);
 }
 
@@ -334,8 +333,8 @@ void FrameExotico::CargarCorredores(const Resultado& corredores)
 
 void FrameExotico::Calcular()
 {
-    const double monto = CostoMostrado(diseno_.juego, seleccion(), cantidad_->text(), venta_.FactorPrecio);
-    costo_->setText(TextoCostoExotico(monto, monedaDeTaquilla(), venta_.ValorDolar));
+    const double monto = CostoMostrado(diseno_.juego, seleccion(), cantidad_->text(), venta_.jugada().factor);
+    costo_->setText(TextoCostoExotico(monto, monedaDeTaquilla(), venta_.taquilla().valorDolar));
 }
 
 void FrameExotico::sumarCantidad()
@@ -370,11 +369,11 @@ qint64 FrameExotico::minimoCaballos() const
 {
     switch (diseno_.juego) {
     case CodigoJuego::Exacta:
-        return venta_.MinCaballosExacta;
+        return venta_.taquilla().minCaballosExacta;
     case CodigoJuego::Trifecta:
-        return venta_.MinCaballosTrifecta;
+        return venta_.taquilla().minCaballosTrifecta;
     default:
-        return venta_.MinCaballosSuperfecta;
+        return venta_.taquilla().minCaballosSuperfecta;
     }
 }
 
@@ -386,13 +385,13 @@ void FrameExotico::vender(bool revisarCorriendo)
     s.idUsuario = sesion.IdUsuario;
     s.idCentro = sesion.IdCentro;
     s.moneda = monedaDeTaquilla();
-    s.valorDolar = venta_.ValorDolar;
-    s.idHipodromo = venta_.IdHipodromo;
+    s.valorDolar = venta_.taquilla().valorDolar;
+    s.idHipodromo = venta_.hipodromo().id;
     s.carrera = venta_.EnteroCampo(diseno_.campoCarrera);
     s.seleccion = seleccion();
     s.cantidad = cantidad_->text();
-    s.factor = venta_.FactorPrecio;
-    s.cantidadCaballos = venta_.CantidadCaballos;
+    s.factor = venta_.jugada().factor;
+    s.cantidadCaballos = venta_.corredores().cantidad;
     s.minimoCaballos = minimoCaballos();
     s.maximoCombinaciones = InstalacionActual().MaximoCombinaciones;
     s.revisarCorriendo = revisarCorriendo;
@@ -434,13 +433,6 @@ void FrameExotico::reiniciarTrasVenta(double factor)
         grisEnHabilitadas(q);
     cantidad_->setText(QStringLiteral("1"));
     // El primer factor del juego, como número (el de configuracion), y su etiqueta en uso.
-    venta_.FactorPrecio = factor;
-    const auto primera = static_cast<std::size_t>(diseno_.primerFactor);
-    if (EtiquetaClic* l = venta_.Label_Factor[primera]) {
-        l->setText(TextoNumeroSello(factor));
-        PonerFondo(*l, Amarillo);
-    }
-    if (EtiquetaClic* otra = venta_.Label_Factor[primera + 1])
-        PonerFondo(*otra, Gris);
+    venta_.ElegirFactor(diseno_.primerFactor, factor, true);
     Calcular();
 }

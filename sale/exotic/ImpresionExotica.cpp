@@ -8,26 +8,28 @@
 
 void AnotarBoletoEnVentana(Form_Venta& venta, double monto, const BoletoExoticoGuardado& boleto)
 {
-    venta.MontoBoleto = monto;
-    venta.NumeroRegistro = boleto.idExotica;
-    venta.Textonurecuperado = boleto.nuBoleto;
-    venta.ClaveSello1 = boleto.claves.ClaveSello1;
-    venta.ClaveSello2 = boleto.claves.ClaveSello2;
-    venta.ClaveSello5 = boleto.claves.ClaveSello5;
+    BoletoVentana anotado;
+    anotado.monto = monto;
+    anotado.numeroRegistro = boleto.idExotica;
+    anotado.nuBoleto = boleto.nuBoleto;
+    anotado.ClaveSello1 = boleto.claves.ClaveSello1;
+    anotado.ClaveSello2 = boleto.claves.ClaveSello2;
+    anotado.ClaveSello5 = boleto.claves.ClaveSello5;
+    venta.AnotarBoleto(anotado);
 }
 
 DatosImpresoExotico DatosImpresoDeVentana(const Form_Venta& venta, int impresionDatos, const QString& empresa,
                                           const QString& rif)
 {
     DatosImpresoExotico d;
-    d.nombreHipodromo = venta.NombreHipodromo;
-    d.dias = venta.DiasCaducidad;
+    d.nombreHipodromo = venta.hipodromo().nombre;
+    d.dias = venta.taquilla().diasCaducidad;
     d.impresionDatos = impresionDatos;
     d.empresa = empresa;
     d.rif = rif;
     PonerCentroDeSesion(d);
     d.moneda = SesionActual().MascaraUsuario == 1 ? ModoMoneda::Dolar : ModoMoneda::MonedaNacional;
-    d.valorDolar = venta.ValorDolar;
+    d.valorDolar = venta.taquilla().valorDolar;
     return d;
 }
 

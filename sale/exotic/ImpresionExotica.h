@@ -8,9 +8,8 @@ class Form_Venta;
 // Un boleto exótico o pick ya guardado, en la ventana de venta: lo que ella anota de él y su
 // impresión. Lo usan los marcos de Exacta, Trifecta, Superfecta y Pick.
 
-// Lo que la ventana guarda del boleto recién vendido: su monto (en dólares), su clave, su
-// número y sus claves de sello (MontoBoleto, NumeroRegistro, Textonurecuperado, ClaveSello1,
-// ClaveSello2, ClaveSello5).
+// Lo que la ventana guarda del boleto recién vendido (Form_Venta::AnotarBoleto): su monto (en
+// dólares), su clave, su número y sus claves de sello.
 void AnotarBoletoEnVentana(Form_Venta& venta, double monto, const BoletoExoticoGuardado& boleto);
 
 // Los datos del boleto impreso que no dependen del juego: centro, taquillero, empresa,

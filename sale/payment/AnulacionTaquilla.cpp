@@ -20,12 +20,13 @@ const QString kTitulo = QStringLiteral("Administración del Sistema");
 
 AnulacionTaquilla::AnulacionTaquilla(Form_Venta& venta, QObject* padre) : QObject(padre), venta_(venta)
 {
-    if (venta.anular_menu)
-        connect(venta.anular_menu, &QAction::triggered, this, &AnulacionTaquilla::anular_menu_Click);
-    if (venta.Btn_AnularBoletos)
-        connect(venta.Btn_AnularBoletos, &QPushButton::clicked, this, &AnulacionTaquilla::Btn_AnularBoletos_Click);
-    if (venta.bbmenuanu)
-        connect(venta.bbmenuanu, &QAction::triggered, this, &AnulacionTaquilla::bbmenuanu_Click);
+    const MandosCobro mandos = venta.mandosCobro();
+    if (mandos.anular_menu)
+        connect(mandos.anular_menu, &QAction::triggered, this, &AnulacionTaquilla::anular_menu_Click);
+    if (mandos.Btn_AnularBoletos)
+        connect(mandos.Btn_AnularBoletos, &QPushButton::clicked, this, &AnulacionTaquilla::Btn_AnularBoletos_Click);
+    if (mandos.bbmenuanu)
+        connect(mandos.bbmenuanu, &QAction::triggered, this, &AnulacionTaquilla::bbmenuanu_Click);
 }
 
 void AnulacionTaquilla::anular_menu_Click() { Qanularboleto(); }
@@ -73,7 +74,7 @@ void AnulacionTaquilla::Qanularboleto()
             return;
         }
         const BoletoAnulable& boleto = *consulta.boleto;
-        venta_.MontoBoleto = boleto.monto;
+        venta_.PonerMontoBoleto(boleto.monto);
         if (!Preguntar(TextoConfirmacionAnulacion(boleto), QStringLiteral("¿Los datos están Correctos?"))) {
             MsgBox(QStringLiteral("EL BOLETO NO SE ANULO"), Icono::Critico, kTitulo);
             return;

@@ -95,8 +95,8 @@ Frame_Boletos::Frame_Boletos(Form_Venta& venta)
     connect(Command10, &QPushButton::clicked, this, &Frame_Boletos::Command10_Click);
     connect(Command12, &QPushButton::clicked, this, &Frame_Boletos::Command12_Click);
     connect(Command11, &QPushButton::clicked, this, &Frame_Boletos::Command11_Click);
-    if (venta.Boton_Buscar)
-        connect(venta.Boton_Buscar, &QPushButton::clicked, this, &Frame_Boletos::Boton_Buscar_Click);
+    if (QPushButton* buscar = venta.mandosCobro().Boton_Buscar)
+        connect(buscar, &QPushButton::clicked, this, &Frame_Boletos::Boton_Buscar_Click);
 }
 
 void Frame_Boletos::Boton_Buscar_Click()

@@ -36,7 +36,7 @@ const QColor kGrisOscuro{0x40, 0x40, 0x40};
 
 QString montoMostrado(double dolares, const Form_Venta& venta)
 {
-    return MontoTaquilla(dolares, SesionActual().MascaraUsuario, venta.ValorDolar);
+    return MontoTaquilla(dolares, SesionActual().MascaraUsuario, venta.taquilla().valorDolar);
 }
 
 }  // namespace
@@ -93,10 +93,11 @@ Frame_CobroBoleto::Frame_CobroBoleto(Form_Venta& venta) : venta_(venta)
     connect(Command5, &QPushButton::clicked, this, &Frame_CobroBoleto::Command5_Click);
     connect(Bto_SalirFCB, &QPushButton::clicked, this, &Frame_CobroBoleto::Bto_SalirFCB_Click);
     connect(Boton_Cobrar_Boleto2, &QPushButton::clicked, this, &Frame_CobroBoleto::Boton_Cobrar_Boleto2_Click);
-    if (venta.boton_cobrar)
-        connect(venta.boton_cobrar, &QPushButton::clicked, this, &Frame_CobroBoleto::boton_cobrar_Click);
-    if (venta.cobrar_menu_opciones)
-        connect(venta.cobrar_menu_opciones, &QAction::triggered, this, &Frame_CobroBoleto::cobrar_menu_opciones_Click);
+    const MandosCobro mandos = venta.mandosCobro();
+    if (mandos.boton_cobrar)
+        connect(mandos.boton_cobrar, &QPushButton::clicked, this, &Frame_CobroBoleto::boton_cobrar_Click);
+    if (mandos.cobrar_menu_opciones)
+        connect(mandos.cobrar_menu_opciones, &QAction::triggered, this, &Frame_CobroBoleto::cobrar_menu_opciones_Click);
 }
 
 void Frame_CobroBoleto::abrir()
@@ -170,10 +171,12 @@ void Frame_CobroBoleto::buscar()
         CaballoCobro = r.boleto->caballo;
     }
     if (r.claves) {
-        venta_.ClaveSello1 = r.claves->clave1;
-        venta_.ClaveSello2 = r.claves->clave2;
-        venta_.ClaveSello5 = r.claves->clave5;
-        venta_.Textonurecuperado = r.boleto->nuBoleto;
+        BoletoVentana anotado = venta_.boleto();
+        anotado.ClaveSello1 = r.claves->clave1;
+        anotado.ClaveSello2 = r.claves->clave2;
+        anotado.ClaveSello5 = r.claves->clave5;
+        anotado.nuBoleto = r.boleto->nuBoleto;
+        venta_.AnotarBoleto(anotado);
     }
     if (r.respuesta == RespuestaCobro::Alterado) {
         MsgBox(MensajeFallaSello(r.falla), Icono::Critico, QStringLiteral("Seguridad del Sistema"));
@@ -216,7 +219,7 @@ void Frame_CobroBoleto::Boton_Cobrar_Boleto2_Click()
         return;
     }
     const Sesion& sesion = SesionActual();
-    if (sesion.MascaraUsuario != 1 && venta_.ValorDolar == 0) {
+    if (sesion.MascaraUsuario != 1 && venta_.taquilla().valorDolar == 0) {
         // Sin valor del dólar la taquilla no sabe cuánto entregar.
         MsgBox(QStringLiteral("El valor de la divisa no puede ser cero en una taquilla en moneda nacional"),
                Icono::Critico, QStringLiteral("Verifique e Intente Nuevamente"));

@@ -161,10 +161,11 @@ Frame_CuadreFinal::Frame_CuadreFinal(Form_Venta& venta) : venta_(venta)
     connect(bton_buscar, &QPushButton::clicked, this, &Frame_CuadreFinal::bton_buscar_Click);
     connect(Bton_ImprimirRV, &QPushButton::clicked, this, &Frame_CuadreFinal::Bton_ImprimirRV_Click);
     connect(Bton_SalirFEV, &QPushButton::clicked, this, &Frame_CuadreFinal::Bton_SalirFEV_Click);
-    if (venta.boton_cuadrefinal)
-        connect(venta.boton_cuadrefinal, &QPushButton::clicked, this, &Frame_CuadreFinal::boton_cuadrefinal_Click);
-    if (venta.tpt_menu_opciones)
-        connect(venta.tpt_menu_opciones, &QAction::triggered, this, &Frame_CuadreFinal::tpt_menu_opciones_Click);
+    const MandosCobro mandos = venta.mandosCobro();
+    if (mandos.boton_cuadrefinal)
+        connect(mandos.boton_cuadrefinal, &QPushButton::clicked, this, &Frame_CuadreFinal::boton_cuadrefinal_Click);
+    if (mandos.tpt_menu_opciones)
+        connect(mandos.tpt_menu_opciones, &QAction::triggered, this, &Frame_CuadreFinal::tpt_menu_opciones_Click);
 }
 
 void Frame_CuadreFinal::abrir(bool centrar)
@@ -251,9 +252,8 @@ void Frame_CuadreFinal::bton_buscar_Click()
 void Frame_CuadreFinal::escribirCifras(const CuadreTaquilla& c, bool convertir)
 {
     const int mascara = convertir ? SesionActual().MascaraUsuario : 1;
-    const auto monto = [&](double dolares) { return MontoTaquilla(dolares, mascara, venta_.ValorDolar); };
-    if (venta_.Label_Monto)
-        venta_.Label_Monto->setText(monto(venta_.MontoBoleto));
+    const auto monto = [&](double dolares) { return MontoTaquilla(dolares, mascara, venta_.taquilla().valorDolar); };
+    venta_.PonerTextoMonto(monto(venta_.boleto().monto));
     const std::array<QString, 9> textos = {
         monto(c.venta),          monto(c.pagado),          monto(c.porPagar),
         monto(c.saldo()),        monto(c.caja()),          QString::number(c.cantVenta),

@@ -59,8 +59,8 @@ Frame_Retirado::Frame_Retirado(Form_Venta& venta)
     connect(Command7, &QPushButton::clicked, this, &Frame_Retirado::Command7_Click);
     connect(Command8, &QPushButton::clicked, this, &Frame_Retirado::Command8_Click);
     connect(Command9, &QPushButton::clicked, this, &Frame_Retirado::Command9_Click);
-    if (venta.ret_menu)
-        connect(venta.ret_menu, &QAction::triggered, this, &Frame_Retirado::ret_menu_Click);
+    if (QAction* ret = venta.mandosCobro().ret_menu)
+        connect(ret, &QAction::triggered, this, &Frame_Retirado::ret_menu_Click);
 }
 
 void Frame_Retirado::ret_menu_Click()

@@ -137,11 +137,10 @@ void FramePick::construirFilas(QWidget& panel, QVBoxLayout& disposicion)
         numero->setAlignment(Qt::AlignCenter);
         numero->setFixedSize(24, 16);
         // Los mismos colores fijos de cada número que la lista de caballos de la ventana.
-        if (const QLabel* origen = venta_.Label_nu[static_cast<std::size_t>(i)]) {
-            if (origen->autoFillBackground())
-                PonerFondo(*numero, Fondo(*origen));
-            PonerColorTexto(*numero, ColorTexto(*origen));
-        }
+        const ColoresNumero colores = venta_.coloresNumero(i);
+        if (colores.fondo)
+            PonerFondo(*numero, *colores.fondo);
+        PonerColorTexto(*numero, colores.texto);
         rejilla->addWidget(numero, 0, i + 1);
     }
     for (int k = 0; k < kPatas; ++k) {
@@ -215,13 +214,13 @@ void FramePick::showEvent(QShowEvent* evento)
     QFrame::showEvent(evento);
     // El campo de la primera carrera lo pone la ventana en la franja de arriba: de él se
     // pasa a la primera casilla.
-    if (QLineEdit* campo = venta_.Text_datos_V1[8]; campo && isAncestorOf(campo))
+    if (QWidget* campo = venta_.campoEntrada(8); campo && isAncestorOf(campo))
         ordenarTabulador(campo);
 }
 
 int FramePick::patasEnJuego() const
 {
-    const std::optional<JuegoPick> juego = JuegoPickDeModo(venta_.ModoApuesta);
+    const std::optional<JuegoPick> juego = JuegoPickDeModo(venta_.jugada().modo);
     return juego ? juego->patas : 0;
 }
 

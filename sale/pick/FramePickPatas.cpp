@@ -85,8 +85,8 @@ void FramePick::LimpiarCasPicks()
 
 void FramePick::MostraCasillasPicks()
 {
-    venta_.CantidadCaballos = 0;
-    const std::optional<JuegoPick> juego = JuegoPickDeModo(venta_.ModoApuesta);
+    venta_.PonerCantidadCaballos(0);
+    const std::optional<JuegoPick> juego = JuegoPickDeModo(venta_.jugada().modo);
     if (!juego)
         return;
     const qint64 primera = venta_.EnteroCampo(8);
@@ -99,7 +99,7 @@ void FramePick::MostraCasillasPicks()
         for (; pata < juego->patas; ++pata) {
             const QList<CorredorCarrera> corredores =
                 primera < 1 ? QList<CorredorCarrera>()
-                            : CorredoresDeCarrera(ConexionCentral(), fecha, venta_.IdHipodromo, primera + pata);
+                            : CorredoresDeCarrera(ConexionCentral(), fecha, venta_.hipodromo().id, primera + pata);
             if (corredores.isEmpty()) {
                 deshabilitarPata(pata, MoradoOscuro);
                 MsgBox(QStringLiteral("NO SE ENCONTRO INFORMACION SOBRE ESA CARRERA"), Icono::Critico,
@@ -108,7 +108,7 @@ void FramePick::MostraCasillasPicks()
                     campo->selectAll();
                 continue;
             }
-            venta_.CantidadCaballos += static_cast<int>(corredores.size());
+            venta_.PonerCantidadCaballos(venta_.corredores().cantidad + static_cast<int>(corredores.size()));
             // Por número de caballo: con dos filas del mismo número manda la retirada.
             QHash<qint64, bool> retirado;
             for (const CorredorCarrera& c : corredores)
@@ -139,8 +139,8 @@ void FramePick::MostraCasillasPicks()
 void FramePick::CalcularPKS()
 {
     if (const int n = patasEnJuego(); n > 0)
-        venta_.MontoBoleto = CostoMostradoPick(patas().first(n), Text_CantidadPS->text(), venta_.FactorPrecio);
-    Text_MontoPKS->setText(TextoCostoExotico(venta_.MontoBoleto, moneda(), venta_.ValorDolar));
+        venta_.PonerMontoBoleto(CostoMostradoPick(patas().first(n), Text_CantidadPS->text(), venta_.jugada().factor));
+    Text_MontoPKS->setText(TextoCostoExotico(venta_.boleto().monto, moneda(), venta_.taquilla().valorDolar));
 }
 
 void FramePick::Btn_IncrementarPS_Click()

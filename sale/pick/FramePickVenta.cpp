@@ -25,16 +25,16 @@ void FramePick::Bton_ProcesarPS_Click()
         return;
     const Sesion& sesion = SesionActual();
     SolicitudPick s;
-    s.modo = venta_.ModoApuesta;
+    s.modo = venta_.jugada().modo;
     s.idUsuario = sesion.IdUsuario;
     s.idCentro = sesion.IdCentro;
     s.moneda = moneda();
-    s.valorDolar = venta_.ValorDolar;
-    s.idHipodromo = venta_.IdHipodromo;
+    s.valorDolar = venta_.taquilla().valorDolar;
+    s.idHipodromo = venta_.hipodromo().id;
     s.primeraCarrera = venta_.EnteroCampo(8);
     s.patas = patas();
     s.cantidad = Text_CantidadPS->text();
-    s.factor = venta_.FactorPrecio;
+    s.factor = venta_.jugada().factor;
     s.maximoCombinaciones = InstalacionActual().MaximoCombinaciones;
 
     const std::optional<VentaPickHecha> hecha =
@@ -75,10 +75,6 @@ void FramePick::reiniciarTrasVenta(double primerFactor)
     Text_CantidadPS->setText(QStringLiteral("1"));
     // El primer precio del pick, como número (el de configuracion), y su etiqueta en uso; la
     // del segundo precio queda como estaba.
-    venta_.FactorPrecio = primerFactor;
-    if (EtiquetaClic* l = venta_.Label_Factor[6]) {
-        l->setText(TextoNumeroSello(primerFactor));
-        PonerFondo(*l, Amarillo);
-    }
+    venta_.ElegirFactor(6, primerFactor, false);
     CalcularPKS();
 }

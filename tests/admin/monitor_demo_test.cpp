@@ -4,6 +4,7 @@
 // totales y lo elige con un clic.
 
 #include "admin/monitor/Frame_BuscarBoletos.h"
+#include "support/ControlesPorNombre.h"
 #include "core/AjustesImpresion.h"
 #include "core/Cifrado.h"
 #include "core/PanelesAdmin.h"
@@ -66,14 +67,14 @@ TEST(MonitorDemo, ElAdministradorVeElBoletoPagadoDelTaquillero)
         QApplication::setActiveWindow(&venta);
         int gulfstream = -1;
         for (int i = 0; i < 20; ++i)
-            if (venta.Bton_Hipodromos[static_cast<std::size_t>(i)]->text() == QStringLiteral("GULFSTREAM PARK"))
+            if (ControlPorNombre<QPushButton>(venta, "Bton_Hipodromos", i)->text() == QStringLiteral("GULFSTREAM PARK"))
                 gulfstream = i;
         ASSERT_GE(gulfstream, 0);
         venta.Bton_Hipodromos_Click(gulfstream);
         for (const char* caballo : {"2", "4", "5"}) {  // carrera 2, 10 a ganador
-            venta.Text_datos_V1[0]->setText(QStringLiteral("2"));
-            venta.Text_datos_V1[1]->setText(QLatin1String(caballo));
-            venta.Text_datos_V1[2]->setText(QStringLiteral("10"));
+            ControlPorNombre<QLineEdit>(venta, "Text_datos_V1", 0)->setText(QStringLiteral("2"));
+            ControlPorNombre<QLineEdit>(venta, "Text_datos_V1", 1)->setText(QLatin1String(caballo));
+            ControlPorNombre<QLineEdit>(venta, "Text_datos_V1", 2)->setText(QStringLiteral("10"));
             venta.Boton_procesar_Click();
         }
     }

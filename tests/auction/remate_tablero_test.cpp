@@ -477,6 +477,30 @@ TEST_F(RemateTablero, MasDeDieciseisCorredoresYRetirados)
     EXPECT_EQ(foco(), r(3).Text_Tabla1);
 }
 
+// Las cajas ocultas de invalidado y de retirado ponen, con su evento de cambio, la marca del
+// renglón que lee el tablero: el Enter salta el renglón que cualquiera de las dos marca, y
+// vuelve a pasar por él cuando la caja dice 0.
+TEST_F(RemateTablero, LasCajasOcultasPonenLaMarcaQueLeeElTablero)
+{
+    abrir();
+    const struct {
+        const char* caja;
+        QLineEdit* Form_SubastaINT_2T::Renglon::*miembro;
+    } casos[] = {{"Text_Invalidado", &Form_SubastaINT_2T::Renglon::Text_Invalidado},
+                 {"Text_retirado", &Form_SubastaINT_2T::Renglon::Text_retirado}};
+    for (const auto& c : casos) {
+        QLineEdit& caja = *(r(2).*c.miembro);
+        caja.setText(QStringLiteral("1"));
+        EXPECT_TRUE(r(2).marcas.anulado()) << c.caja;
+        tablero->Text_Mesa1_KeyPress(1, 13);
+        EXPECT_EQ(foco(), r(3).Text_Tabla1) << c.caja;
+        caja.setText(QStringLiteral("0"));
+        EXPECT_FALSE(r(2).marcas.anulado()) << c.caja;
+        tablero->Text_Mesa1_KeyPress(1, 13);
+        EXPECT_EQ(foco(), r(2).Text_Tabla1) << c.caja;
+    }
+}
+
 TEST_F(RemateTablero, UnSoloTableroAbiertoYCalculadora)
 {
     QWidget* primero = ObtenerVentana(QStringLiteral("Form_SubastaINT_2T"));

@@ -4,6 +4,7 @@
 // tecleando su número y ve rechazado un perdedor.
 
 #include "core/AjustesImpresion.h"
+#include "support/ControlesPorNombre.h"
 #include "core/Conexiones.h"
 #include "core/PanelesAdmin.h"
 #include "core/Sesion.h"
@@ -85,16 +86,16 @@ TEST(ResultadosDemoTest, VendeCierraPremiaCadaJuegoYCobraLosGanadores)
     venta->show();
     QApplication::setActiveWindow(venta.get());
     for (int i = 0; i < 20; ++i)
-        if (venta->Bton_Hipodromos[static_cast<std::size_t>(i)]->text() == QStringLiteral("GULFSTREAM PARK"))
+        if (ControlPorNombre<QPushButton>(*venta, "Bton_Hipodromos", i)->text() == QStringLiteral("GULFSTREAM PARK"))
             venta->Bton_Hipodromos_Click(i);
     for (const char* caballo : {"4", "6"}) {
-        venta->Text_datos_V1[0]->setText(QStringLiteral("2"));
-        venta->Text_datos_V1[1]->setText(QString::fromLatin1(caballo));
-        venta->Text_datos_V1[2]->setText(QStringLiteral("10"));
+        ControlPorNombre<QLineEdit>(*venta, "Text_datos_V1", 0)->setText(QStringLiteral("2"));
+        ControlPorNombre<QLineEdit>(*venta, "Text_datos_V1", 1)->setText(QString::fromLatin1(caballo));
+        ControlPorNombre<QLineEdit>(*venta, "Text_datos_V1", 2)->setText(QStringLiteral("10"));
         venta->Boton_procesar_Click();
     }
     venta->Bton_Juegos_Click(0);
-    venta->Text_datos_V1[5]->setText(QStringLiteral("2"));
+    ControlPorNombre<QLineEdit>(*venta, "Text_datos_V1", 5)->setText(QStringLiteral("2"));
     auto* exacta = dynamic_cast<FrameExacta*>(venta->frame(QString::fromLatin1(FramesVenta::Exacta)));
     ASSERT_NE(exacta, nullptr);
     exacta->Check_CE1[3]->setChecked(true);
@@ -102,7 +103,7 @@ TEST(ResultadosDemoTest, VendeCierraPremiaCadaJuegoYCobraLosGanadores)
     exacta->Btn_Combinar_Click();
     exacta->Bt_ImprimirExacta_Click();
     venta->Bton_Juegos_Click(1);
-    venta->Text_datos_V1[6]->setText(QStringLiteral("2"));
+    ControlPorNombre<QLineEdit>(*venta, "Text_datos_V1", 6)->setText(QStringLiteral("2"));
     auto* trifecta = dynamic_cast<FrameTrifecta*>(venta->frame(QString::fromLatin1(FramesVenta::Trifecta)));
     ASSERT_NE(trifecta, nullptr);
     trifecta->Check_CT1[3]->setChecked(true);
@@ -163,7 +164,7 @@ TEST(ResultadosDemoTest, VendeCierraPremiaCadaJuegoYCobraLosGanadores)
         {exoticas[1], QStringLiteral("BOLETO GANADOR"), QStringLiteral("$120.00")},
     };
     for (const Cobro& c : cobros) {
-        venta->cobrar_menu_opciones->trigger();
+        ControlPorNombre<QAction>(*venta, "cobrar_menu_opciones")->trigger();
         cobro->Text_boletoCobro->clear();
         teclear(cobro->Text_boletoCobro, c.numero);
         EXPECT_EQ(cobro->Label_MCB->text(), c.respuesta) << c.numero.toStdString();

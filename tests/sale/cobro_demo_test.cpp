@@ -2,6 +2,7 @@
 // venta, la carrera lo hace ganador, lo cobra tecleando su número y saca la hoja del día.
 
 #include "core/AjustesImpresion.h"
+#include "support/ControlesPorNombre.h"
 #include "core/Cifrado.h"
 #include "core/Conexiones.h"
 #include "core/Sesion.h"
@@ -60,13 +61,13 @@ TEST(CobroDemoTest, VendeLoPremiaLoCobraYSacaLaHojaDelDia)
     QApplication::setActiveWindow(venta.get());
     int gulfstream = -1;
     for (int i = 0; i < 20; ++i)
-        if (venta->Bton_Hipodromos[static_cast<std::size_t>(i)]->text() == QStringLiteral("GULFSTREAM PARK"))
+        if (ControlPorNombre<QPushButton>(*venta, "Bton_Hipodromos", i)->text() == QStringLiteral("GULFSTREAM PARK"))
             gulfstream = i;
     ASSERT_GE(gulfstream, 0);
     venta->Bton_Hipodromos_Click(gulfstream);
-    venta->Text_datos_V1[0]->setText(QStringLiteral("2"));
-    venta->Text_datos_V1[1]->setText(QStringLiteral("4"));
-    venta->Text_datos_V1[2]->setText(QStringLiteral("10"));
+    ControlPorNombre<QLineEdit>(*venta, "Text_datos_V1", 0)->setText(QStringLiteral("2"));
+    ControlPorNombre<QLineEdit>(*venta, "Text_datos_V1", 1)->setText(QStringLiteral("4"));
+    ControlPorNombre<QLineEdit>(*venta, "Text_datos_V1", 2)->setText(QStringLiteral("10"));
     venta->Boton_procesar_Click();
     const Resultado vendido = kt::central().consultar(QStringLiteral("SELECT numero, nu_boleto FROM ma_principal"));
     ASSERT_EQ(vendido.filas(), 1) << guion->ultimo().toStdString();
@@ -79,7 +80,7 @@ TEST(CobroDemoTest, VendeLoPremiaLoCobraYSacaLaHojaDelDia)
 
     auto* cobro = qobject_cast<Frame_CobroBoleto*>(venta->frame(QString::fromLatin1(FramesVenta::CobroBoleto)));
     ASSERT_NE(cobro, nullptr);
-    venta->cobrar_menu_opciones->trigger();
+    ControlPorNombre<QAction>(*venta, "cobrar_menu_opciones")->trigger();
     for (const QChar c : numero) {
         QKeyEvent tecla(QEvent::KeyPress, Qt::Key(Qt::Key_0 + c.digitValue()), Qt::NoModifier, QString(c));
         QApplication::sendEvent(cobro->Text_boletoCobro, &tecla);
@@ -98,7 +99,7 @@ TEST(CobroDemoTest, VendeLoPremiaLoCobraYSacaLaHojaDelDia)
 
     auto* cuadre = qobject_cast<Frame_CuadreFinal*>(venta->frame(QString::fromLatin1(FramesVenta::CuadreFinal)));
     ASSERT_NE(cuadre, nullptr);
-    venta->boton_cuadrefinal->click();
+    ControlPorNombre<QPushButton>(*venta, "boton_cuadrefinal")->click();
     cuadre->Bton_ImprimirRV->click();
     const QByteArray hoja = leer(impresora);
     EXPECT_TRUE(hoja.contains("FECHA: 21-12-2026"));

@@ -3,6 +3,7 @@
 // anulación con sus preguntas, el cuadre y su hoja del día, las listas y los retirados.
 
 #include "core/AjustesImpresion.h"
+#include "support/ControlesPorNombre.h"
 #include "core/Conexiones.h"
 #include "core/Reloj.h"
 #include "core/Sesion.h"
@@ -139,28 +140,28 @@ private:
 
 TEST_F(MarcosCobroTest, ElMenuYLosBotonesAbrenLosMarcos)
 {
-    venta().cobrar_menu_opciones->trigger();
+    ControlPorNombre<QAction>(venta(), "cobrar_menu_opciones")->trigger();
     EXPECT_TRUE(cobro().isVisible());
     EXPECT_EQ(QApplication::focusWidget(), cobro().Text_boletoCobro);
     cobro().Bto_SalirFCB->click();
     EXPECT_FALSE(cobro().isVisible());
-    venta().boton_cobrar->click();
+    ControlPorNombre<QPushButton>(venta(), "boton_cobrar")->click();
     EXPECT_TRUE(cobro().isVisible());
 
-    venta().boton_cuadrefinal->click();
+    ControlPorNombre<QPushButton>(venta(), "boton_cuadrefinal")->click();
     EXPECT_TRUE(cuadre().isVisible());
     EXPECT_EQ(cuadre().Label_Resultados[0]->text(), QStringLiteral("$0.00"));
     EXPECT_EQ(cuadre().Label_Resultados[8]->text(), QStringLiteral("0"));
-    EXPECT_EQ(venta().DTPicker1, cuadre().DTPicker1);
+    EXPECT_EQ(ControlPorNombre<QDateEdit>(venta(), "DTPicker1"), cuadre().DTPicker1);
     EXPECT_EQ(cuadre().DTPicker1->date(), kHoy);
 
     auto& boletos = marco<Frame_Boletos>(FramesVenta::Boletos);
-    venta().Boton_Buscar->click();
+    ControlPorNombre<QPushButton>(venta(), "Boton_Buscar")->click();
     EXPECT_TRUE(boletos.isVisible());
     auto& retirados = marco<Frame_Retirado>(FramesVenta::Retirado);
-    venta().ret_menu->trigger();
+    ControlPorNombre<QAction>(venta(), "ret_menu")->trigger();
     EXPECT_TRUE(retirados.isVisible());
-    EXPECT_EQ(venta().Combo_Hipodromo3, retirados.Combo_Hipodromo3);
+    EXPECT_EQ(ControlPorNombre<QComboBox>(venta(), "Combo_Hipodromo3"), retirados.Combo_Hipodromo3);
 }
 
 TEST_F(MarcosCobroTest, ElNumeroTecleadoOLeidoPorElLectorBuscaElBoleto)
@@ -178,8 +179,8 @@ TEST_F(MarcosCobroTest, ElNumeroTecleadoOLeidoPorElLectorBuscaElBoleto)
         EXPECT_EQ(cobro().CarreraCobro, 3);
         EXPECT_EQ(cobro().CaballoCobro, 5);
         EXPECT_EQ(cobro().JuegoCobro, QStringLiteral("DIRECTA"));
-        EXPECT_EQ(venta().Textonurecuperado, v.numero);
-        EXPECT_EQ(venta().ClaveSello1, QStringLiteral("51") + v.numero);
+        EXPECT_EQ(venta().boleto().nuBoleto, v.numero);
+        EXPECT_EQ(venta().boleto().ClaveSello1, QStringLiteral("51") + v.numero);
     }
     // Cualquier cambio del número oculta la respuesta.
     cobro().Text_boletoCobro->setText(v.numero + QStringLiteral("9"));
@@ -247,7 +248,7 @@ TEST_F(MarcosCobroTest, UnGanadorSePagaSoloConElTeclado)
 {
     const Vendido v = venderDirecta({});
     premiarDirecta(v, 25);
-    venta().boton_cobrar->click();
+    ControlPorNombre<QPushButton>(venta(), "boton_cobrar")->click();
     ASSERT_EQ(QApplication::focusWidget(), cobro().Text_boletoCobro);
     buscar(v.numero);
     // Del número se pasa con Tab al botón de pagar, y Enter lo pulsa.
@@ -295,13 +296,13 @@ TEST_F(MarcosCobroTest, UnaTaquillaEnMonedaNacionalPagaEnDolaresLoQueMuestraConv
                                           "monto_porpagar) VALUES (1, 1, ?, 100, 0, 90, 10)"),
                            {d.fecha});
 
-    venta().ValorDolar = 0;
+    venta().PonerValorDolar(0);
     buscar(numero);
     cobro().Boton_Cobrar_Boleto2->click();
     EXPECT_EQ(guion->ultimo(), QStringLiteral("El valor de la divisa no puede ser cero en una taquilla en moneda nacional"));
     EXPECT_EQ(contar(QStringLiteral("SELECT estatus FROM map_ventaspasadas")), 1);
 
-    venta().ValorDolar = 40;
+    venta().PonerValorDolar(40);
     buscar(numero);
     EXPECT_EQ(cobro().Label_PCB->text(), QStringLiteral("Bs 400.00"));
     cobro().Boton_Cobrar_Boleto2->click();
@@ -321,20 +322,20 @@ TEST_F(MarcosCobroTest, LaAnulacionPreguntaCodigoMotivoYConfirmacion)
 
     guion->escribir(v.numero);
     guion->escribir(QString());
-    venta().anular_menu->trigger();
+    ControlPorNombre<QAction>(venta(), "anular_menu")->trigger();
     EXPECT_EQ(guion->ultimo(), QStringLiteral("No se puede realizar la operación sin un motivo"));
     EXPECT_EQ(guion->mostrados.back().titulo, QStringLiteral("Verificación del Sistema"));
 
     guion->escribir(v.numero);
     guion->escribir(QStringLiteral("CLIENTE SE ARREPINTIO"));
     guion->responder(false);
-    venta().Btn_AnularBoletos->click();
+    ControlPorNombre<QPushButton>(venta(), "Btn_AnularBoletos")->click();
     EXPECT_EQ(guion->ultimo(), QStringLiteral("EL BOLETO NO SE ANULO"));
     const auto& pregunta = guion->mostrados.at(guion->mostrados.size() - 2);
     EXPECT_EQ(pregunta.tipo, DialogosGuion::Mostrado::Tipo::Pregunta);
     EXPECT_EQ(pregunta.titulo, QStringLiteral("¿Los datos están Correctos?"));
     EXPECT_TRUE(pregunta.texto.contains(QStringLiteral("POR UN MONTO DE  10")));
-    EXPECT_DOUBLE_EQ(venta().MontoBoleto, 10);
+    EXPECT_DOUBLE_EQ(venta().boleto().monto, 10);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM bitacora")), 0);
 
     guion->escribir(v.numero);
@@ -412,7 +413,7 @@ TEST_F(MarcosCobroTest, ElCuadreLaBusquedaYLaHojaDelDiaConLaFechaConsultada)
                                           "WHERE fecha = ? AND carrera = 3"),
                            {ayer});
 
-    venta().tpt_menu_opciones->trigger();
+    ControlPorNombre<QAction>(venta(), "tpt_menu_opciones")->trigger();
     const auto casillas = [&] {
         QStringList t;
         for (QLineEdit* c : cuadre().Label_Resultados)
@@ -453,7 +454,7 @@ TEST_F(MarcosCobroTest, ElCuadreLaBusquedaYLaHojaDelDiaConLaFechaConsultada)
 
     // El botón "Reporte" vuelve al día de negocio y vacía la carrera; la hoja, también.
     borrarImpreso();
-    venta().boton_cuadrefinal->click();
+    ControlPorNombre<QPushButton>(venta(), "boton_cuadrefinal")->click();
     EXPECT_TRUE(cuadre().Combo_Carrera->currentText().isEmpty());
     cuadre().Bton_ImprimirRV->click();
     EXPECT_TRUE(impreso().contains(QByteArray("FECHA: 21-12-2026") + fin()));

@@ -3,6 +3,7 @@
 // costo, y la venta desde el botón con su boleto impreso, sus mensajes y el marco limpio.
 
 #include "sale/exotic/FramesExoticos.h"
+#include "support/ControlesPorNombre.h"
 
 #include "core/AjustesImpresion.h"
 #include "core/Impresion.h"
@@ -53,9 +54,9 @@ protected:
     void elegirHipodromo(qint64 id)
     {
         for (int i = 0; i < 20; ++i)
-            if (venta->Bton_Hipodromos[static_cast<std::size_t>(i)]->property("Tag").toString() == QString::number(id))
+            if (ControlPorNombre<QPushButton>(*venta, "Bton_Hipodromos", i)->property("Tag").toString() == QString::number(id))
                 venta->Bton_Hipodromos_Click(i);
-        ASSERT_EQ(venta->IdHipodromo, id);
+        ASSERT_EQ(venta->hipodromo().id, id);
     }
 
     // Abre el marco del juego (0 Exacta, 1 Trifecta, 2 Superfecta) y carga la carrera.
@@ -63,7 +64,7 @@ protected:
     Marco& abrir(int boton, qint64 carrera = 1)
     {
         venta->Bton_Juegos_Click(boton);
-        venta->Text_datos_V1[static_cast<std::size_t>(5 + boton)]->setText(QString::number(carrera));
+        ControlPorNombre<QLineEdit>(*venta, "Text_datos_V1", 5 + boton)->setText(QString::number(carrera));
         auto* m = dynamic_cast<Marco*>(venta->frame(QString::fromLatin1(
             boton == 0 ? FramesVenta::Exacta : boton == 1 ? FramesVenta::Trifecta : FramesVenta::Superfecta)));
         EXPECT_NE(m, nullptr);
@@ -138,7 +139,7 @@ TEST_F(MarcoExotico, LasCasillasSeHabilitanSoloParaLosNumerosQueCorren)
                                               "venta, retirado) VALUES (?, 30, ?, ?, 1, 1, ?)"),
                                {kFecha, QStringLiteral("TREINTA %1").arg(n), n, n == 2 ? 1 : 0});
     FrameTrifecta& t = abrir<FrameTrifecta>(1, 30);
-    EXPECT_EQ(venta->CantidadCaballos, 4);
+    EXPECT_EQ(venta->corredores().cantidad, 4);
     for (FrameExotico::Rejilla* r : {&t.Check_CT1, &t.Check_CT2, &t.Check_CT3}) {
         for (int i = 0; i < 22; ++i) {
             QCheckBox& c = *(*r)[static_cast<std::size_t>(i)];
@@ -156,7 +157,7 @@ TEST_F(MarcoExotico, LasCasillasSeHabilitanSoloParaLosNumerosQueCorren)
         }
     }
     // Otra carrera vuelve a marcar todo: la 1 tiene del 1 al 10.
-    venta->Text_datos_V1[6]->setText(QStringLiteral("1"));
+    ControlPorNombre<QLineEdit>(*venta, "Text_datos_V1", 6)->setText(QStringLiteral("1"));
     EXPECT_TRUE(t.Check_CT2[9]->isEnabled());
     EXPECT_FALSE(t.Check_CT2[10]->isEnabled());
     EXPECT_TRUE(t.Check_CT2[1]->isEnabled());
@@ -249,9 +250,9 @@ TEST_F(MarcoExotico, LosClicsLleganASusManejadores)
     qInstallMessageHandler(anterior);
     EXPECT_TRUE(Avisos::lista().filter(QStringLiteral("manejador")).isEmpty()) << Avisos::lista().join(u'\n').toStdString();
     // Los mínimos de corredores de cada juego vienen de su columna de configuracion.
-    EXPECT_EQ(venta->MinCaballosExacta, 3);
-    EXPECT_EQ(venta->MinCaballosTrifecta, 4);
-    EXPECT_EQ(venta->MinCaballosSuperfecta, 5);
+    EXPECT_EQ(venta->taquilla().minCaballosExacta, 3);
+    EXPECT_EQ(venta->taquilla().minCaballosTrifecta, 4);
+    EXPECT_EQ(venta->taquilla().minCaballosSuperfecta, 5);
 }
 
 TEST_F(MarcoExotico, ElMenosNuncaBajaDeUno)
@@ -298,7 +299,7 @@ TEST_F(MarcoExotico, CombinarRechazadoNoCambiaNada)
 TEST_F(MarcoExotico, ElCostoDeUnaTaquillaEnMonedaNacional)
 {
     sesion(false);
-    venta->ValorDolar = 40;
+    venta->PonerValorDolar(40);
     FrameSuperfecta& s = abrir<FrameSuperfecta>(2);
     marcar(s.Check_CSF1, {1, 2, 3, 4});
     s.Btn_CombinarSF_Click();
@@ -309,17 +310,17 @@ TEST_F(MarcoExotico, VentaDeLaExactaGuardaImprimeYDejaElMarcoListo)
 {
     FrameExacta& e = abrir<FrameExacta>(0, 2);
     venta->Label_Factor_Click(1);  // el segundo factor, 0.5
-    ASSERT_DOUBLE_EQ(venta->FactorPrecio, 0.5);
+    ASSERT_DOUBLE_EQ(venta->jugada().factor, 0.5);
     marcar(e.Check_CE1, {2, 6});
     e.Btn_Combinar_Click();
     e.Text_CanExacta->setText(QStringLiteral("3"));
     e.Bt_ImprimirExacta_Click();
     ASSERT_TRUE(guion->mostrados.isEmpty()) << guion->ultimo().toStdString();
 
-    EXPECT_EQ(venta->NumeroRegistro, 1);
-    EXPECT_EQ(venta->Textonurecuperado, QStringLiteral("212211"));
-    EXPECT_EQ(venta->ClaveSello2, QStringLiteral("31212211"));
-    EXPECT_DOUBLE_EQ(venta->MontoBoleto, 3);
+    EXPECT_EQ(venta->boleto().numeroRegistro, 1);
+    EXPECT_EQ(venta->boleto().nuBoleto, QStringLiteral("212211"));
+    EXPECT_EQ(venta->boleto().ClaveSello2, QStringLiteral("31212211"));
+    EXPECT_DOUBLE_EQ(venta->boleto().monto, 3);
     EXPECT_EQ(contar("ma_exoticas"), 1);
     EXPECT_EQ(contar("ma_exactas_det"), 2);
 
@@ -350,9 +351,9 @@ TEST_F(MarcoExotico, VentaDeLaExactaGuardaImprimeYDejaElMarcoListo)
     EXPECT_EQ(Fondo(*e.Check_CE1[15]), ColoresVenta::MoradoOscuro);
     EXPECT_EQ(e.Text_CanExacta->text(), QStringLiteral("1"));
     EXPECT_EQ(e.Text_ME->text(), QStringLiteral("$0.00"));
-    EXPECT_DOUBLE_EQ(venta->FactorPrecio, 1);
-    EXPECT_EQ(Fondo(*venta->Label_Factor[0]), ColoresVenta::Amarillo);
-    EXPECT_EQ(Fondo(*venta->Label_Factor[1]), ColoresVenta::Gris);
+    EXPECT_DOUBLE_EQ(venta->jugada().factor, 1);
+    EXPECT_EQ(Fondo(*ControlPorNombre<EtiquetaClic>(*venta, "Label_Factor", 0)), ColoresVenta::Amarillo);
+    EXPECT_EQ(Fondo(*ControlPorNombre<EtiquetaClic>(*venta, "Label_Factor", 1)), ColoresVenta::Gris);
     EXPECT_TRUE(e.isVisible() || !venta->isVisible());
 }
 
@@ -479,7 +480,7 @@ TEST_F(MarcoExotico, SalirOcultaElMarcoYConservaLaSeleccion)
     e.Bt_Salirexacta_Click();
     EXPECT_FALSE(e.isVisible());
     EXPECT_EQ(marcados(e.Check_CE1), (QList<int>{4}));
-    EXPECT_EQ(Fondo(*venta->Bton_Juegos[0]), ColoresVenta::GrisBoton);
+    EXPECT_EQ(Fondo(*ControlPorNombre<QPushButton>(*venta, "Bton_Juegos", 0)), ColoresVenta::GrisBoton);
 
     e.Bt_ImprimirExacta_MouseDown();
     EXPECT_FALSE(e.Bt_ImprimirExacta->isFlat());
@@ -499,7 +500,7 @@ TEST_F(MarcoExotico, ElTabuladorPasaDelCampoDeCarreraPorLasCasillasEnOrden)
     } marcos[] = {{0, "Check_CE1", "Check_CE2"}, {1, "Check_CT1", "Check_CT2"}, {2, "Check_CSF1", "Check_CSF2"}};
     for (const auto& m : marcos) {
         abrir<FrameExotico>(m.boton);  // la carrera 1 corre del 1 al 10
-        QLineEdit& campo = *venta->Text_datos_V1[static_cast<std::size_t>(5 + m.boton)];
+        QLineEdit& campo = *ControlPorNombre<QLineEdit>(*venta, "Text_datos_V1", 5 + m.boton);
         campo.setFocus();
         ASSERT_EQ(QApplication::focusWidget(), &campo) << m.primera;
         // Las diez casillas de la primera llegada y luego la primera de la segunda.

@@ -4,6 +4,7 @@
 // barras leído con ZBar), sus rechazos y una falla de la base que no deja nada.
 
 #include "sale/pick/FramePick.h"
+#include "support/ControlesPorNombre.h"
 
 #include "core/AjustesImpresion.h"
 #include "core/Impresion.h"
@@ -79,13 +80,13 @@ public:
         ventana->show();
         QApplication::setActiveWindow(ventana.get());
         for (int i = 0; i < 20; ++i)
-            if (v().Bton_Hipodromos[static_cast<std::size_t>(i)]->text() == QStringLiteral("GULFSTREAM PARK"))
+            if (ControlPorNombre<QPushButton>(v(), "Bton_Hipodromos", i)->text() == QStringLiteral("GULFSTREAM PARK"))
                 v().Bton_Hipodromos_Click(i);
-        ASSERT_EQ(v().IdHipodromo, 1);
+        ASSERT_EQ(v().hipodromo().id, 1);
     }
 
     Form_Venta& v() { return *ventana; }
-    FramePick& f() { return *dynamic_cast<FramePick*>(v().Frame_Pick6); }
+    FramePick& f() { return *dynamic_cast<FramePick*>(ControlPorNombre<QFrame>(v(), "Frame_Pick6")); }
     QCheckBox& casilla(int pata, int caballo)
     {
         return *f().Check_PS[static_cast<std::size_t>(pata - 1)][static_cast<std::size_t>(caballo - 1)];
@@ -113,15 +114,15 @@ public:
 
 TEST_F(MarcoPick, LaVentanaTieneElMarcoDelPickConSusControles)
 {
-    ASSERT_NE(dynamic_cast<FramePick*>(v().Frame_Pick6), nullptr);
+    ASSERT_NE(dynamic_cast<FramePick*>(ControlPorNombre<QFrame>(v(), "Frame_Pick6")), nullptr);
     EXPECT_EQ(f().objectName(), QStringLiteral("Frame_Pick6"));
     for (const char* nombre : {"Check_PS1(0)", "Check_PS6(21)", "Label_CAB(5)", "bt_EliminarPS(0)", "Text_CantidadPS",
                                "Text_MontoPKS", "Btn_IncrementarPS", "Btn_RestarPS", "Bton_ProcesarPS", "Btn_SalirPS",
                                "Frame7", "Label16(2)", "Label17"})
         EXPECT_NE(f().findChild<QWidget*>(QString::fromLatin1(nombre)), nullptr) << nombre;
     // La ventana usa los números de pata y los botones de limpiar del marco.
-    EXPECT_EQ(v().Label_CAB[2], f().Label_CAB[2]);
-    EXPECT_EQ(v().bt_EliminarPS[4], f().bt_EliminarPS[4]);
+    EXPECT_EQ(ControlPorNombre<QWidget>(v(), "Label_CAB", 2), f().Label_CAB[2]);
+    EXPECT_EQ(ControlPorNombre<QWidget>(v(), "bt_EliminarPS", 4), f().bt_EliminarPS[4]);
     EXPECT_EQ(f().Bton_ProcesarPS->toolTip(), QStringLiteral("Procesar Jugada"));
     EXPECT_EQ(f().bt_EliminarPS[0]->toolTip(), QStringLiteral("Eliminar la fila seleccionada"));
 }
@@ -134,9 +135,9 @@ TEST_F(MarcoPick, CadaPataMuestraLosCorredoresDeSuCarreraPorNumero)
     kt::central().ejecutar(QStringLiteral("UPDATE carreras SET id_hipodromo = 99 WHERE id_hipodromo = 1 AND carrera = 1 AND nu_caballo = 3"));
     elegirPick(2);
     ASSERT_TRUE(f().isVisible());
-    EXPECT_EQ(v().ModoApuesta, 4);
-    EXPECT_EQ(v().Text_datos_V1[8]->text(), QStringLiteral("1"));
-    EXPECT_EQ(v().CantidadCaballos, 9 + 8);
+    EXPECT_EQ(v().jugada().modo, 4);
+    EXPECT_EQ(ControlPorNombre<QLineEdit>(v(), "Text_datos_V1", 8)->text(), QStringLiteral("1"));
+    EXPECT_EQ(v().corredores().cantidad, 9 + 8);
     for (int caballo = 1; caballo <= 22; ++caballo) {
         QCheckBox& a = casilla(1, caballo);
         const bool corre1 = caballo <= 10 && caballo != 3;
@@ -167,7 +168,7 @@ TEST_F(MarcoPick, UnaPataSinCorredoresAvisaYQuedaDeshabilitada)
     }
     EXPECT_TRUE(casilla(1, 10).isEnabled());
     EXPECT_TRUE(casilla(3, 12).isEnabled());
-    EXPECT_EQ(v().CantidadCaballos, 10 + 12);
+    EXPECT_EQ(v().corredores().cantidad, 10 + 12);
 }
 
 // Sólo ventap3 = 1 abre el pick en la carrera: con un 2 la ventana avisa que no está
@@ -177,12 +178,12 @@ TEST_F(MarcoPick, UnaColumnaDelPickQueNoEsUnoNoLoHabilita)
     kt::central().ejecutar(QStringLiteral("UPDATE carreras SET ventap3 = 2 WHERE id_hipodromo = 1 AND carrera = 5"));
     elegirPick(3);
     guion->limpiar();
-    v().Text_datos_V1[8]->setText(QStringLiteral("5"));
+    ControlPorNombre<QLineEdit>(v(), "Text_datos_V1", 8)->setText(QStringLiteral("5"));
     int enter = 13;
     v().Text_datos_V1_KeyPress(8, enter);
     ASSERT_FALSE(guion->mostrados.isEmpty());
     EXPECT_EQ(guion->mostrados.front().texto, QStringLiteral("NO ESTA HABILITADO EL PICK3 PARA ESTA CARRERA"));
-    EXPECT_EQ(v().Text_datos_V1[9]->text(), QStringLiteral("0"));
+    EXPECT_EQ(ControlPorNombre<QLineEdit>(v(), "Text_datos_V1", 9)->text(), QStringLiteral("0"));
 }
 
 // La casilla de cantidad no toma más cifras de las que muestra.
@@ -199,10 +200,10 @@ TEST_F(MarcoPick, OtraPrimeraCarreraVuelveATrazarLasPatas)
 {
     elegirPick(3);
     marcar(1, {2});
-    v().Text_datos_V1[8]->setText(QStringLiteral("7"));
+    ControlPorNombre<QLineEdit>(v(), "Text_datos_V1", 8)->setText(QStringLiteral("7"));
     int enter = 13;
     v().Text_datos_V1_KeyPress(8, enter);
-    EXPECT_EQ(v().Text_datos_V1[9]->text(), QStringLiteral("9"));
+    EXPECT_EQ(ControlPorNombre<QLineEdit>(v(), "Text_datos_V1", 9)->text(), QStringLiteral("9"));
     // La carrera 9 no existe: un aviso, y su fila deshabilitada.
     ASSERT_EQ(guion->mostrados.size(), 1);
     EXPECT_EQ(guion->ultimo(), QStringLiteral("NO SE ENCONTRO INFORMACION SOBRE ESA CARRERA"));
@@ -212,7 +213,7 @@ TEST_F(MarcoPick, OtraPrimeraCarreraVuelveATrazarLasPatas)
     EXPECT_TRUE(casilla(2, 8).isEnabled());
     for (int caballo = 1; caballo <= 22; ++caballo)
         EXPECT_FALSE(casilla(3, caballo).isEnabled()) << caballo;
-    EXPECT_EQ(v().CantidadCaballos, 12 + 8);
+    EXPECT_EQ(v().corredores().cantidad, 12 + 8);
     // Y la venta lo rechaza antes de escribir nada.
     guion->limpiar();
     marcar(1, {1});
@@ -252,7 +253,7 @@ TEST_F(MarcoPick, ElCostoDeCadaPickEnCadaTaquilla)
                 for (int caballo : c.caballos[k])
                     casilla(static_cast<int>(k) + 1, caballo).setChecked(true);
             f().Text_CantidadPS->setText(QString::fromLatin1(c.cantidad));
-            EXPECT_DOUBLE_EQ(v().MontoBoleto, c.monto);
+            EXPECT_DOUBLE_EQ(v().boleto().monto, c.monto);
             EXPECT_EQ(f().Text_MontoPKS->text(), QString::fromUtf8(dolar ? c.dolares : c.bolivares));
         }
     }
@@ -277,13 +278,13 @@ TEST_F(MarcoPick, LaCantidadRecalculaAlTeclearYNuncaBajaDeUno)
     for (int i = 0; i < 5; ++i)
         f().Btn_RestarPS_Click();
     EXPECT_EQ(f().Text_CantidadPS->text(), QStringLiteral("1"));
-    EXPECT_DOUBLE_EQ(v().MontoBoleto, 2);
+    EXPECT_DOUBLE_EQ(v().boleto().monto, 2);
     f().Text_CantidadPS->setText(QStringLiteral("0"));
     EXPECT_EQ(f().Text_MontoPKS->text(), QStringLiteral("$0.00"));
     // El segundo precio, como número.
     v().Label_Factor_Click(7);
     f().Text_CantidadPS->setText(QStringLiteral("2"));
-    EXPECT_DOUBLE_EQ(v().FactorPrecio, 0.5);
+    EXPECT_DOUBLE_EQ(v().jugada().factor, 0.5);
     EXPECT_EQ(f().Text_MontoPKS->text(), QStringLiteral("$2.00"));
 }
 
@@ -313,11 +314,11 @@ TEST_F(MarcoPick, LimpiarUnaPataYLasPatasOcultas)
 TEST_F(MarcoPick, SalirOcultaElMarcoYDejaElModo)
 {
     elegirPick(4);
-    EXPECT_EQ(Fondo(*v().Bton_Juegos[5]), Amarillo);
+    EXPECT_EQ(Fondo(*ControlPorNombre<QPushButton>(v(), "Bton_Juegos", 5)), Amarillo);
     f().Btn_SalirPS_Click();
     EXPECT_FALSE(f().isVisible());
-    EXPECT_EQ(v().ModoApuesta, 6);
-    for (QPushButton* b : v().Bton_Juegos)
+    EXPECT_EQ(v().jugada().modo, 6);
+    for (QPushButton* b : ControlesPorNombre<QPushButton>(v(), "Bton_Juegos", 10))
         EXPECT_EQ(Fondo(*b), GrisBoton);
 }
 
@@ -373,19 +374,19 @@ TEST_F(MarcoPick, VenderImprimeEnCrudoYDejaElMarcoListo)
 
     EXPECT_EQ(contar(QStringLiteral("ma_exoticas")), 1);
     EXPECT_EQ(combinacionesGuardadas(QStringLiteral("ma_pks2"), 2), QStringLiteral("4-7"));
-    EXPECT_EQ(v().NumeroRegistro, 1);
-    EXPECT_EQ(v().Textonurecuperado, QStringLiteral("212211"));
-    EXPECT_EQ(v().ClaveSello1, QStringLiteral("51212211"));
-    EXPECT_EQ(v().ClaveSello2, QStringLiteral("11212211"));
-    EXPECT_EQ(v().ClaveSello5, QStringLiteral("11212211"));
+    EXPECT_EQ(v().boleto().numeroRegistro, 1);
+    EXPECT_EQ(v().boleto().nuBoleto, QStringLiteral("212211"));
+    EXPECT_EQ(v().boleto().ClaveSello1, QStringLiteral("51212211"));
+    EXPECT_EQ(v().boleto().ClaveSello2, QStringLiteral("11212211"));
+    EXPECT_EQ(v().boleto().ClaveSello5, QStringLiteral("11212211"));
     // El marco, listo para el siguiente boleto.
     EXPECT_FALSE(casilla(1, 4).isChecked());
     EXPECT_EQ(Fondo(casilla(1, 4)), Gris);
     EXPECT_EQ(Fondo(casilla(1, 11)), MoradoOscuro);
     EXPECT_EQ(f().Text_CantidadPS->text(), QStringLiteral("1"));
     EXPECT_EQ(f().Text_MontoPKS->text(), QStringLiteral("$0.00"));
-    EXPECT_DOUBLE_EQ(v().MontoBoleto, 0);
-    EXPECT_EQ(v().ModoApuesta, 4);
+    EXPECT_DOUBLE_EQ(v().boleto().monto, 0);
+    EXPECT_EQ(v().jugada().modo, 4);
     EXPECT_TRUE(f().isVisible());
 }
 
@@ -400,17 +401,17 @@ TEST_F(MarcoPick, TrasVenderConElSegundoPrecioVuelveElPrimeroComoNumero)
     const Resultado r = kt::central().consultar(QStringLiteral("SELECT monto, factor FROM ma_exoticas"));
     EXPECT_DOUBLE_EQ(r.valor(0, u"monto").toDouble(), 1);  // 2 combinaciones × 1 × 0.5
     EXPECT_DOUBLE_EQ(r.valor(0, u"factor").toDouble(), 0.5);
-    EXPECT_DOUBLE_EQ(v().FactorPrecio, 1.5);
-    EXPECT_EQ(v().Label_Factor[6]->text(), QStringLiteral("1.5"));
-    EXPECT_EQ(Fondo(*v().Label_Factor[6]), Amarillo);
-    EXPECT_EQ(Fondo(*v().Label_Factor[7]), Amarillo);  // la del segundo precio queda como estaba
+    EXPECT_DOUBLE_EQ(v().jugada().factor, 1.5);
+    EXPECT_EQ(ControlPorNombre<EtiquetaClic>(v(), "Label_Factor", 6)->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(Fondo(*ControlPorNombre<EtiquetaClic>(v(), "Label_Factor", 6)), Amarillo);
+    EXPECT_EQ(Fondo(*ControlPorNombre<EtiquetaClic>(v(), "Label_Factor", 7)), Amarillo);  // la del segundo precio queda como estaba
 }
 
 TEST_F(MarcoPick, EnMonedaNacionalGuardaDolaresEImprimeBolivares)
 {
     sesion(false);
     abrir();
-    EXPECT_DOUBLE_EQ(v().ValorDolar, 45.5);
+    EXPECT_DOUBLE_EQ(v().taquilla().valorDolar, 45.5);
     const QString ruta = dir.filePath(QStringLiteral("lpt1.txt"));
     AjustesImpresora().DestinoImpresion = ruta;
     AjustesImpresora().ImprimirBoletos = 1;
@@ -454,7 +455,7 @@ TEST_F(MarcoPick, PorLaImpresoraDeQtElCodigoDeBarrasEsElNumeroDelBoleto)
     d.carrera = 1;
     d.factor = 1;
     d.monto = 2;
-    d.nuBoleto = v().Textonurecuperado;
+    d.nuBoleto = v().boleto().nuBoleto;
     d.fecha = kFecha;
     d.hora = QStringLiteral("15:04:05");
     const LineasBoleto l = LineasBoletoExotico(d);
@@ -553,7 +554,7 @@ TEST_F(MarcoPick, UnaFallaDeLaBaseAMitadDeLasFilasAvisaYNoDejaNada)
 TEST_F(MarcoPick, ElTabuladorPasaDelCampoDeCarreraPorLasCasillasEnOrden)
 {
     elegirPick(2);  // carrera 1 con 10 caballos, carrera 2 con 8
-    QLineEdit& campo = *v().Text_datos_V1[8];
+    QLineEdit& campo = *ControlPorNombre<QLineEdit>(v(), "Text_datos_V1", 8);
     campo.setFocus();
     ASSERT_EQ(QApplication::focusWidget(), &campo);
     QStringList esperadas;

@@ -2,6 +2,7 @@
 // la ventana les pide y las marcas de caballos en las rejillas, por número de caballo.
 
 #include "sale/FramesVenta.h"
+#include "support/ControlesPorNombre.h"
 #include "sale/Form_Venta.h"
 
 #include "core/Conexiones.h"
@@ -77,13 +78,13 @@ protected:
 TEST_F(RejillasVenta, LaVentanaUsaLaFabricaYLosDemasSonMarcosVaciosConSuNombre)
 {
     ASSERT_NE(exacta, nullptr);
-    EXPECT_EQ(v().Frame_Exacta, exacta);
+    EXPECT_EQ(ControlPorNombre<QFrame>(v(), "Frame_Exacta"), exacta);
     EXPECT_EQ(exacta->objectName(), QStringLiteral("Frame_Exacta"));
-    EXPECT_EQ(exacta->parentWidget(), v().Frame1);
+    EXPECT_EQ(exacta->parentWidget(), ControlPorNombre<QFrame>(v(), "Frame1"));
     // Los controles de la ventana van en la franja de arriba del marco.
-    EXPECT_EQ(v().Text_datos_V1[5]->parentWidget(), exacta);
-    EXPECT_EQ(v().Label_Factor[1]->parentWidget(), exacta);
-    EXPECT_GT(exacta->contentsMargins().top(), v().Text_datos_V1[5]->geometry().bottom());
+    EXPECT_EQ(ControlPorNombre<QLineEdit>(v(), "Text_datos_V1", 5)->parentWidget(), exacta);
+    EXPECT_EQ(ControlPorNombre<EtiquetaClic>(v(), "Label_Factor", 1)->parentWidget(), exacta);
+    EXPECT_GT(exacta->contentsMargins().top(), ControlPorNombre<QLineEdit>(v(), "Text_datos_V1", 5)->geometry().bottom());
     for (const QString& nombre : FramesVentaConocidos())
         EXPECT_EQ(v().frame(nombre)->objectName(), nombre);
 }
@@ -97,12 +98,12 @@ TEST_F(RejillasVenta, LasCasillasSeMarcanPorNumeroDeCaballo)
                                               "id_hipodromo, venta, retirado) VALUES ('2026-12-20', '13:40:00', 1, "
                                               "?, ?, 2, 1, ?)"),
                                {QStringLiteral("C%1").arg(n), n, n == 2 ? 1 : 0});
-    v().IdHipodromo = 2;
+    v().PonerHipodromo({v().hipodromo().nombre, 2});
     v().Bton_Juegos_Click(0);
-    v().Text_datos_V1[5]->setText(QStringLiteral("1"));
+    ControlPorNombre<QLineEdit>(v(), "Text_datos_V1", 5)->setText(QStringLiteral("1"));
     EXPECT_GE(exacta->limpiezas, 1);
     EXPECT_EQ(exacta->filasRecibidas, 4);
-    EXPECT_EQ(v().CantidadCaballos, 4);
+    EXPECT_EQ(v().corredores().cantidad, 4);
     for (int posicion = 1; posicion <= 2; ++posicion) {
         SCOPED_TRACE(posicion);
         EXPECT_TRUE(exacta->casilla(posicion, 0)->isEnabled());

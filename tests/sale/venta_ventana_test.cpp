@@ -4,6 +4,7 @@
 // la conexión de la taquilla.
 
 #include "sale/AjusteLetra.h"
+#include "support/ControlesPorNombre.h"
 #include "sale/Form_Venta.h"
 
 #include "core/AjustesImpresion.h"
@@ -72,7 +73,7 @@ protected:
     }
 
     Form_Venta& v() { return *ventana; }
-    QLineEdit& campo(int i) { return *v().Text_datos_V1[static_cast<std::size_t>(i)]; }
+    QLineEdit& campo(int i) { return *ControlPorNombre<QLineEdit>(v(), "Text_datos_V1", i); }
     QWidget* foco() { return v().focusWidget(); }
 
     // Una tecla al control que tiene el foco de la ventana.
@@ -93,7 +94,7 @@ protected:
     int botonDe(const QString& hipodromo)
     {
         for (int i = 0; i < 20; ++i)
-            if (v().Bton_Hipodromos[static_cast<std::size_t>(i)]->text() == hipodromo)
+            if (ControlPorNombre<QPushButton>(v(), "Bton_Hipodromos", i)->text() == hipodromo)
                 return i;
         ADD_FAILURE() << "no racetrack button reads " << hipodromo.toStdString();
         return 0;
@@ -108,33 +109,33 @@ protected:
 TEST_F(VentanaVenta, LaCargaMuestraLaTaquillaLosFactoresYLosHipodromosDelDia)
 {
     EXPECT_EQ(v().windowTitle(), QStringLiteral("VENTA"));
-    EXPECT_EQ(v().Label_tipomoneda->text(), QStringLiteral("$"));
-    EXPECT_EQ(Fondo(*v().Frame_wps), QColor(0, 64, 0));
+    EXPECT_EQ(ControlPorNombre<QLabel>(v(), "Label_tipomoneda")->text(), QStringLiteral("$"));
+    EXPECT_EQ(Fondo(*ControlPorNombre<QFrame>(v(), "Frame_wps")), QColor(0, 64, 0));
     // Los títulos de los campos y el nombre del caballo se leen sobre el fondo oscuro.
     for (const char* rotulo : {"Label3(2)", "Label3(5)", "Label3(0)", "Label3(1)", "Label3(6)", "Label_caballo"})
-        EXPECT_EQ(ColorTexto(*v().Frame_wps->findChild<QLabel*>(QString::fromLatin1(rotulo))), Blanco) << rotulo;
-    EXPECT_EQ(v().ValorDolar, 0);
-    EXPECT_EQ(v().Label_Barner->text(), QStringLiteral("CENTRO HÍPICO CENTRO UNO "));
-    EXPECT_EQ(v().Label_administrador->text(), QStringLiteral("Admin: 0212-555-0100"));
-    EXPECT_EQ(v().Label_tecnico->text(), QStringLiteral("Técnico: 0414-555-0199"));
-    EXPECT_EQ(v().MinCaballosTrifecta, 4);
-    EXPECT_EQ(v().DiasCaducidad, 30);
-    EXPECT_DOUBLE_EQ(v().FactorPrecio, 1);
-    EXPECT_EQ(v().Label_Factor[0]->text(), QStringLiteral("1"));
-    EXPECT_EQ(v().Label_Factor[3]->text(), QStringLiteral("0.5"));
-    EXPECT_EQ(v().Label_Factor[6]->text(), QStringLiteral("1"));
+        EXPECT_EQ(ColorTexto(*ControlPorNombre<QFrame>(v(), "Frame_wps")->findChild<QLabel*>(QString::fromLatin1(rotulo))), Blanco) << rotulo;
+    EXPECT_EQ(v().taquilla().valorDolar, 0);
+    EXPECT_EQ(ControlPorNombre<QLabel>(v(), "Label_Barner")->text(), QStringLiteral("CENTRO HÍPICO CENTRO UNO "));
+    EXPECT_EQ(ControlPorNombre<QLabel>(v(), "Label_administrador")->text(), QStringLiteral("Admin: 0212-555-0100"));
+    EXPECT_EQ(ControlPorNombre<QLabel>(v(), "Label_tecnico")->text(), QStringLiteral("Técnico: 0414-555-0199"));
+    EXPECT_EQ(v().taquilla().minCaballosTrifecta, 4);
+    EXPECT_EQ(v().taquilla().diasCaducidad, 30);
+    EXPECT_DOUBLE_EQ(v().jugada().factor, 1);
+    EXPECT_EQ(ControlPorNombre<EtiquetaClic>(v(), "Label_Factor", 0)->text(), QStringLiteral("1"));
+    EXPECT_EQ(ControlPorNombre<EtiquetaClic>(v(), "Label_Factor", 3)->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(ControlPorNombre<EtiquetaClic>(v(), "Label_Factor", 6)->text(), QStringLiteral("1"));
     // Por nombre; el inactivo y el que no corre no salen; los demás botones, vacíos.
-    EXPECT_EQ(v().Bton_Hipodromos[0]->text(), QStringLiteral("AQUEDUCT"));
-    EXPECT_EQ(v().Bton_Hipodromos[1]->text(), QStringLiteral("GULFSTREAM PARK"));
-    EXPECT_EQ(v().Bton_Hipodromos[1]->property("Tag").toString(), QStringLiteral("1"));
-    EXPECT_TRUE(v().Bton_Hipodromos[2]->text().isEmpty());
-    EXPECT_EQ(Fondo(*v().Bton_Juegos[9]), Amarillo);
-    EXPECT_TRUE(v().Timer1->isActive());
-    EXPECT_EQ(v().Timer2->interval(), 60000);
+    EXPECT_EQ(ControlPorNombre<QPushButton>(v(), "Bton_Hipodromos", 0)->text(), QStringLiteral("AQUEDUCT"));
+    EXPECT_EQ(ControlPorNombre<QPushButton>(v(), "Bton_Hipodromos", 1)->text(), QStringLiteral("GULFSTREAM PARK"));
+    EXPECT_EQ(ControlPorNombre<QPushButton>(v(), "Bton_Hipodromos", 1)->property("Tag").toString(), QStringLiteral("1"));
+    EXPECT_TRUE(ControlPorNombre<QPushButton>(v(), "Bton_Hipodromos", 2)->text().isEmpty());
+    EXPECT_EQ(Fondo(*ControlPorNombre<QPushButton>(v(), "Bton_Juegos", 9)), Amarillo);
+    EXPECT_TRUE(ControlPorNombre<QTimer>(v(), "Timer1")->isActive());
+    EXPECT_EQ(ControlPorNombre<QTimer>(v(), "Timer2")->interval(), 60000);
     for (const char* marco : {"Frame_Exacta", "Frame_Pick6", "Frame_CobroBoleto", "Frame_Retirado"})
         ASSERT_NE(v().frame(QString::fromLatin1(marco)), nullptr) << marco;
-    EXPECT_FALSE(v().Frame_CobroBoleto->isVisible());
-    EXPECT_EQ(v().DTPicker1->date(), venta_datos::kFecha);
+    EXPECT_FALSE(ControlPorNombre<QFrame>(v(), "Frame_CobroBoleto")->isVisible());
+    EXPECT_EQ(ControlPorNombre<QDateEdit>(v(), "DTPicker1")->date(), venta_datos::kFecha);
 }
 
 TEST_F(VentanaVenta, TaquillaEnMonedaNacional)
@@ -142,16 +143,16 @@ TEST_F(VentanaVenta, TaquillaEnMonedaNacional)
     ventana->close();
     venta_datos::sesion(false);
     ventana->show();
-    EXPECT_EQ(v().Label_tipomoneda->text(), QStringLiteral("Bs"));
-    EXPECT_EQ(Fondo(*v().Frame_wps), QColor(15, 115, 157));
-    EXPECT_DOUBLE_EQ(v().ValorDolar, 40);
+    EXPECT_EQ(ControlPorNombre<QLabel>(v(), "Label_tipomoneda")->text(), QStringLiteral("Bs"));
+    EXPECT_EQ(Fondo(*ControlPorNombre<QFrame>(v(), "Frame_wps")), QColor(15, 115, 157));
+    EXPECT_DOUBLE_EQ(v().taquilla().valorDolar, 40);
     // El temporizador de un minuto trae el valor nuevo del centro.
     kt::central().ejecutar(QStringLiteral("UPDATE centroshipicos SET valor_dolar = 42.5 WHERE id_ch = 2"));
     v().Timer2_Timer();
-    EXPECT_DOUBLE_EQ(v().ValorDolar, 42.5);
+    EXPECT_DOUBLE_EQ(v().taquilla().valorDolar, 42.5);
     campo(2).setText(QStringLiteral("85"));
     v().SumarMontosL();
-    EXPECT_EQ(v().Label_Monto->text(), QStringLiteral("Bs 85.00"));
+    EXPECT_EQ(ControlPorNombre<QLabel>(v(), "Label_Monto")->text(), QStringLiteral("Bs 85.00"));
 }
 
 TEST_F(VentanaVenta, CerrarDevuelveLaBarraYElTituloYReabrirNoGuardaElHipodromo)
@@ -159,14 +160,14 @@ TEST_F(VentanaVenta, CerrarDevuelveLaBarraYElTituloYReabrirNoGuardaElHipodromo)
     PrincipalDePrueba principal;
     FijarVentanaPrincipal(&principal);
     elegirGulfstream();
-    EXPECT_EQ(v().IdHipodromo, 1);
+    EXPECT_EQ(v().hipodromo().id, 1);
     v().boton_salir_Click();
     EXPECT_TRUE(principal.barra);
     EXPECT_EQ(principal.titulos, 1);
-    EXPECT_FALSE(v().Timer1->isActive());
+    EXPECT_FALSE(ControlPorNombre<QTimer>(v(), "Timer1")->isActive());
     ventana->show();
-    EXPECT_EQ(v().IdHipodromo, 0);
-    EXPECT_TRUE(v().NombreHipodromo.isEmpty());
+    EXPECT_EQ(v().hipodromo().id, 0);
+    EXPECT_TRUE(v().hipodromo().nombre.isEmpty());
     v().Bton_Juegos_Click(0);
     EXPECT_EQ(guion->ultimo(), QStringLiteral("DEBE SELECCIONAR UN HIPODROMO PRIMERO"));
     v().smenu_Click();
@@ -186,22 +187,22 @@ TEST_F(VentanaVenta, ElBotonDeHipodromoCargaLaPrimeraCarreraAbierta)
 {
     const int b = botonDe(QStringLiteral("GULFSTREAM PARK"));
     v().Bton_Hipodromos_Click(b);
-    EXPECT_EQ(v().IdHipodromo, 1);
-    EXPECT_EQ(v().NombreHipodromo, QStringLiteral("GULFSTREAM PARK"));
-    EXPECT_EQ(v().Combo_Hipodromo->currentText(), QStringLiteral("GULFSTREAM PARK"));
+    EXPECT_EQ(v().hipodromo().id, 1);
+    EXPECT_EQ(v().hipodromo().nombre, QStringLiteral("GULFSTREAM PARK"));
+    EXPECT_EQ(ControlPorNombre<QComboBox>(v(), "Combo_Hipodromo")->currentText(), QStringLiteral("GULFSTREAM PARK"));
     EXPECT_EQ(campo(0).text(), QStringLiteral("2"));  // la 1 está cerrada
-    EXPECT_EQ(v().CampoActivo, 1);
-    EXPECT_EQ(v().Label_mp->text(), QStringLiteral("18"));  // 14:05 menos 13:47
-    EXPECT_EQ(Fondo(*v().Bton_Hipodromos[static_cast<std::size_t>(b)]), Amarillo);
-    EXPECT_EQ(ColorTexto(*v().Label_numero[0]), Rojo);
-    EXPECT_EQ(ColorTexto(*v().Label_numero[1]), Blanco);
-    EXPECT_FALSE(v().Label_numero[1]->isHidden());
-    EXPECT_TRUE(v().Label_numero[3]->isHidden());
-    EXPECT_EQ(v().CantidadCaballos, 8);
-    EXPECT_EQ(v().Label_nu[0]->text(), QStringLiteral("1"));
-    EXPECT_EQ(v().Label_caballo_mostrar[0]->text(), QStringLiteral("CABALLO 1"));
-    EXPECT_EQ(v().Label_caballo_mostrar[2]->text(), QStringLiteral("RETIRADO"));
-    EXPECT_EQ(Fondo(*v().Label_caballo_mostrar[2]), Rojo);
+    EXPECT_EQ(v().jugada().campoActivo, 1);
+    EXPECT_EQ(ControlPorNombre<QLabel>(v(), "Label_mp")->text(), QStringLiteral("18"));  // 14:05 menos 13:47
+    EXPECT_EQ(Fondo(*ControlPorNombre<QPushButton>(v(), "Bton_Hipodromos", b)), Amarillo);
+    EXPECT_EQ(ColorTexto(*ControlPorNombre<EtiquetaClic>(v(), "Label_numero", 0)), Rojo);
+    EXPECT_EQ(ColorTexto(*ControlPorNombre<EtiquetaClic>(v(), "Label_numero", 1)), Blanco);
+    EXPECT_FALSE(ControlPorNombre<EtiquetaClic>(v(), "Label_numero", 1)->isHidden());
+    EXPECT_TRUE(ControlPorNombre<EtiquetaClic>(v(), "Label_numero", 3)->isHidden());
+    EXPECT_EQ(v().corredores().cantidad, 8);
+    EXPECT_EQ(ControlPorNombre<QLabel>(v(), "Label_nu", 0)->text(), QStringLiteral("1"));
+    EXPECT_EQ(ControlPorNombre<QLabel>(v(), "Label_caballo_mostrar", 0)->text(), QStringLiteral("CABALLO 1"));
+    EXPECT_EQ(ControlPorNombre<QLabel>(v(), "Label_caballo_mostrar", 2)->text(), QStringLiteral("RETIRADO"));
+    EXPECT_EQ(Fondo(*ControlPorNombre<QLabel>(v(), "Label_caballo_mostrar", 2)), Rojo);
     EXPECT_TRUE(guion->mostrados.isEmpty());
 }
 
@@ -211,32 +212,32 @@ TEST_F(VentanaVenta, LosNombresLargosSeLeenEnterosEnSusBotonesYFilas)
     kt::central().ejecutar(QStringLiteral("UPDATE carreras SET caballo = 'GUERRERO DE MEDIANOCHE' WHERE id_hipodromo = 1 "
                                           "AND carrera = 2 AND nu_caballo = 1"));
     v().CargarHipodromo();
-    const QFont normal = v().Frame1->font();
+    const QFont normal = ControlPorNombre<QFrame>(v(), "Frame1")->font();
     for (const char* nombre : {"GULFSTREAM PARK", "CHURCHILL DOWNS"}) {
-        const QPushButton& b = *v().Bton_Hipodromos[static_cast<std::size_t>(botonDe(QString::fromLatin1(nombre)))];
+        const QPushButton& b = *ControlPorNombre<QPushButton>(v(), "Bton_Hipodromos", botonDe(QString::fromLatin1(nombre)));
         EXPECT_LE(b.sizeHint().width(), b.width()) << nombre;
         EXPECT_EQ(b.toolTip(), QString::fromLatin1(nombre));
     }
     // Un nombre corto conserva la letra de la ventana.
     kt::central().ejecutar(QStringLiteral("UPDATE hipodromos SET hipodromo = 'AQUEDUCT' WHERE id_hipodromo = 2"));
     v().CargarHipodromo();
-    EXPECT_EQ(v().Bton_Hipodromos[static_cast<std::size_t>(botonDe(QStringLiteral("AQUEDUCT")))]->font(), normal);
+    EXPECT_EQ(ControlPorNombre<QPushButton>(v(), "Bton_Hipodromos", botonDe(QStringLiteral("AQUEDUCT")))->font(), normal);
     elegirGulfstream();
-    const QLabel& largo = *v().Label_caballo_mostrar[0];
+    const QLabel& largo = *ControlPorNombre<QLabel>(v(), "Label_caballo_mostrar", 0);
     EXPECT_EQ(largo.text(), QStringLiteral("GUERRERO DE MEDIANOCHE"));
     EXPECT_LE(largo.sizeHint().width(), largo.width());
-    EXPECT_EQ(v().Label_caballo_mostrar[1]->font(), v().Frame_Caballos->font());
+    EXPECT_EQ(ControlPorNombre<QLabel>(v(), "Label_caballo_mostrar", 1)->font(), ControlPorNombre<QFrame>(v(), "Frame_Caballos")->font());
 }
 
 TEST_F(VentanaVenta, UnBotonSinHipodromoNoGuardaElAnterior)
 {
     elegirGulfstream();
     v().Bton_Hipodromos_Click(7);  // vacío
-    EXPECT_EQ(v().IdHipodromo, 0);
+    EXPECT_EQ(v().hipodromo().id, 0);
     EXPECT_EQ(guion->ultimo(), QStringLiteral("No hay Ninguna Carrera activa"));
     EXPECT_EQ(guion->mostrados.back().titulo, QStringLiteral("Verifique el Hipodromo"));
     EXPECT_TRUE(campo(0).text().isEmpty());
-    EXPECT_TRUE(v().Label_nu[0]->text().isEmpty());
+    EXPECT_TRUE(ControlPorNombre<QLabel>(v(), "Label_nu", 0)->text().isEmpty());
 }
 
 TEST_F(VentanaVenta, UnHipodromoConTodoCerradoMuestraSusCarrerasEnRojo)
@@ -245,10 +246,10 @@ TEST_F(VentanaVenta, UnHipodromoConTodoCerradoMuestraSusCarrerasEnRojo)
     v().Bton_Juegos_Click(9);
     elegirGulfstream();
     EXPECT_EQ(guion->ultimo(), QStringLiteral("No hay Ninguna Carrera activa"));
-    EXPECT_EQ(v().ModoApuesta, 0);
+    EXPECT_EQ(v().jugada().modo, 0);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FALSE(v().Label_numero[static_cast<std::size_t>(i)]->isHidden()) << i;
-        EXPECT_EQ(ColorTexto(*v().Label_numero[static_cast<std::size_t>(i)]), Rojo) << i;
+        EXPECT_FALSE(ControlPorNombre<EtiquetaClic>(v(), "Label_numero", i)->isHidden()) << i;
+        EXPECT_EQ(ColorTexto(*ControlPorNombre<EtiquetaClic>(v(), "Label_numero", i)), Rojo) << i;
     }
 }
 
@@ -257,8 +258,8 @@ TEST_F(VentanaVenta, UnaCarreraConVentaDistintaDeUnoSeMuestraEnRojo)
 {
     kt::central().ejecutar(QStringLiteral("UPDATE carreras SET venta = 2 WHERE id_hipodromo = 1 AND carrera = 3"));
     elegirGulfstream();
-    EXPECT_EQ(ColorTexto(*v().Label_numero[1]), Blanco);
-    EXPECT_EQ(ColorTexto(*v().Label_numero[2]), Rojo);
+    EXPECT_EQ(ColorTexto(*ControlPorNombre<EtiquetaClic>(v(), "Label_numero", 1)), Blanco);
+    EXPECT_EQ(ColorTexto(*ControlPorNombre<EtiquetaClic>(v(), "Label_numero", 2)), Rojo);
 }
 
 // Los campos de monto admiten 10 cifras y las muestran todas.
@@ -275,29 +276,29 @@ TEST_F(VentanaVenta, LaListaEligePorIdYQuitaElResaltado)
 {
     elegirGulfstream();
     v().Combo_Hipodromo_GotFocus();
-    ASSERT_EQ(v().Combo_Hipodromo->count(), 2);
-    EXPECT_EQ(v().Combo_Hipodromo->itemText(0), QStringLiteral("AQUEDUCT"));
-    EXPECT_EQ(v().Combo_Hipodromo->currentText(), QStringLiteral("GULFSTREAM PARK"));
-    v().Combo_Hipodromo->setCurrentIndex(0);
+    ASSERT_EQ(ControlPorNombre<QComboBox>(v(), "Combo_Hipodromo")->count(), 2);
+    EXPECT_EQ(ControlPorNombre<QComboBox>(v(), "Combo_Hipodromo")->itemText(0), QStringLiteral("AQUEDUCT"));
+    EXPECT_EQ(ControlPorNombre<QComboBox>(v(), "Combo_Hipodromo")->currentText(), QStringLiteral("GULFSTREAM PARK"));
+    ControlPorNombre<QComboBox>(v(), "Combo_Hipodromo")->setCurrentIndex(0);
     v().Combo_Hipodromo_Click();
-    EXPECT_EQ(v().IdHipodromo, 2);
+    EXPECT_EQ(v().hipodromo().id, 2);
     EXPECT_EQ(campo(0).text(), QStringLiteral("1"));
-    EXPECT_EQ(v().Label_nu[5]->text(), QStringLiteral("6"));
-    for (QPushButton* b : v().Bton_Hipodromos)
+    EXPECT_EQ(ControlPorNombre<QLabel>(v(), "Label_nu", 5)->text(), QStringLiteral("6"));
+    for (QPushButton* b : ControlesPorNombre<QPushButton>(v(), "Bton_Hipodromos", 20))
         EXPECT_EQ(Fondo(*b), Celeste);
     v().Combo_Hipodromo_LostFocus();
-    EXPECT_EQ(Fondo(*v().Combo_Hipodromo), Blanco);
+    EXPECT_EQ(Fondo(*ControlPorNombre<QComboBox>(v(), "Combo_Hipodromo")), Blanco);
 
     v().Combo_Hipodromo2_GotFocus();
-    EXPECT_EQ(v().Combo_Hipodromo2->count(), 3);
-    EXPECT_EQ(v().Combo_Hipodromo2->itemText(2), QStringLiteral("TODOS"));
+    EXPECT_EQ(ControlPorNombre<QComboBox>(v(), "Combo_Hipodromo2")->count(), 3);
+    EXPECT_EQ(ControlPorNombre<QComboBox>(v(), "Combo_Hipodromo2")->itemText(2), QStringLiteral("TODOS"));
     v().Combo_Hipodromo3_GotFocus();
-    EXPECT_EQ(v().Combo_Hipodromo3->count(), 2);
+    EXPECT_EQ(ControlPorNombre<QComboBox>(v(), "Combo_Hipodromo3")->count(), 2);
 }
 
 TEST_F(VentanaVenta, ElegirEnLaListaDesplegadaNoLaRellenaAlCerrarse)
 {
-    QComboBox& lista = *v().Combo_Hipodromo;
+    QComboBox& lista = *ControlPorNombre<QComboBox>(v(), "Combo_Hipodromo");
     lista.setFocus();
     ASSERT_EQ(lista.count(), 2);
     lista.showPopup();
@@ -306,8 +307,8 @@ TEST_F(VentanaVenta, ElegirEnLaListaDesplegadaNoLaRellenaAlCerrarse)
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(desplegada, &enter);
     QApplication::processEvents();
-    EXPECT_EQ(v().IdHipodromo, 1);
-    EXPECT_EQ(v().NombreHipodromo, QStringLiteral("GULFSTREAM PARK"));
+    EXPECT_EQ(v().hipodromo().id, 1);
+    EXPECT_EQ(v().hipodromo().nombre, QStringLiteral("GULFSTREAM PARK"));
     EXPECT_EQ(lista.currentText(), QStringLiteral("GULFSTREAM PARK"));
     EXPECT_EQ(campo(0).text(), QStringLiteral("2"));
 }
@@ -319,60 +320,60 @@ TEST_F(VentanaVenta, ElResaltadoSigueAlHipodromoCuandoCambiaLaLista)
                                           "venta) VALUES ('2026-12-20', 1, 'X', 1, 4, 1)"));
     kt::central().ejecutar(QStringLiteral("UPDATE hipodromos SET hipodromo = 'ARLINGTON' WHERE id_hipodromo = 4"));
     v().CargarHipodromo();
-    EXPECT_EQ(v().Bton_Hipodromos[2]->text(), QStringLiteral("GULFSTREAM PARK"));
-    EXPECT_EQ(Fondo(*v().Bton_Hipodromos[2]), Amarillo);
-    EXPECT_EQ(Fondo(*v().Bton_Hipodromos[1]), Celeste);
+    EXPECT_EQ(ControlPorNombre<QPushButton>(v(), "Bton_Hipodromos", 2)->text(), QStringLiteral("GULFSTREAM PARK"));
+    EXPECT_EQ(Fondo(*ControlPorNombre<QPushButton>(v(), "Bton_Hipodromos", 2)), Amarillo);
+    EXPECT_EQ(Fondo(*ControlPorNombre<QPushButton>(v(), "Bton_Hipodromos", 1)), Celeste);
 }
 
 TEST_F(VentanaVenta, UnClicDeJuegoRechazadoNoCambiaNada)
 {
-    v().FactorPrecio = 0.5;
+    v().PonerFactor(0.5);
     v().Bton_Juegos_Click(1);
     EXPECT_EQ(guion->ultimo(), QStringLiteral("DEBE SELECCIONAR UN HIPODROMO PRIMERO"));
-    EXPECT_DOUBLE_EQ(v().FactorPrecio, 0.5);
-    EXPECT_EQ(v().ModoApuesta, 0);
-    EXPECT_EQ(Fondo(*v().Bton_Juegos[9]), Amarillo);
+    EXPECT_DOUBLE_EQ(v().jugada().factor, 0.5);
+    EXPECT_EQ(v().jugada().modo, 0);
+    EXPECT_EQ(Fondo(*ControlPorNombre<QPushButton>(v(), "Bton_Juegos", 9)), Amarillo);
 
     elegirGulfstream();
-    v().FactorPrecio = 0.5;
+    v().PonerFactor(0.5);
     v().Bton_Juegos_Click(3);  // Pick 2: ninguna carrera lo tiene abierto
     EXPECT_EQ(guion->ultimo(), QStringLiteral("NO HAY NINGUN PICK2 PARA ESTE HIPODROMO"));
-    EXPECT_DOUBLE_EQ(v().FactorPrecio, 0.5);
-    EXPECT_FALSE(v().Frame_Pick6->isVisible());
+    EXPECT_DOUBLE_EQ(v().jugada().factor, 0.5);
+    EXPECT_FALSE(ControlPorNombre<QFrame>(v(), "Frame_Pick6")->isVisible());
 }
 
 TEST_F(VentanaVenta, LosBotonesDeJuegoCambianModoMarcoYFactor)
 {
     elegirGulfstream();
     v().Bton_Juegos_Click(1);  // Trifecta
-    EXPECT_EQ(v().ModoApuesta, 2);
-    EXPECT_TRUE(v().Frame_Trifecta->isVisible());
-    EXPECT_FALSE(v().Frame_Exacta->isVisible());
+    EXPECT_EQ(v().jugada().modo, 2);
+    EXPECT_TRUE(ControlPorNombre<QFrame>(v(), "Frame_Trifecta")->isVisible());
+    EXPECT_FALSE(ControlPorNombre<QFrame>(v(), "Frame_Exacta")->isVisible());
     EXPECT_EQ(campo(6).text(), QStringLiteral("2"));
-    EXPECT_EQ(Fondo(*v().Bton_Juegos[1]), Amarillo);
-    EXPECT_EQ(Fondo(*v().Bton_Juegos[9]), GrisBoton);
+    EXPECT_EQ(Fondo(*ControlPorNombre<QPushButton>(v(), "Bton_Juegos", 1)), Amarillo);
+    EXPECT_EQ(Fondo(*ControlPorNombre<QPushButton>(v(), "Bton_Juegos", 9)), GrisBoton);
 
     v().Bton_Juegos_Click(4);  // Pick 3, abierto en la carrera 2
-    EXPECT_EQ(v().ModoApuesta, 5);
-    EXPECT_TRUE(v().Frame_Pick6->isVisible());
+    EXPECT_EQ(v().jugada().modo, 5);
+    EXPECT_TRUE(ControlPorNombre<QFrame>(v(), "Frame_Pick6")->isVisible());
     EXPECT_EQ(campo(8).text(), QStringLiteral("2"));
     EXPECT_EQ(campo(9).text(), QStringLiteral("4"));
-    EXPECT_EQ(v().Label_Pick->text(), QStringLiteral("PICK 3"));
-    EXPECT_FALSE(v().Label_CAB[2]->isHidden());
-    EXPECT_TRUE(v().Label_CAB[3]->isHidden());
-    EXPECT_EQ(v().Label_Factor[7]->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(ControlPorNombre<QLabel>(v(), "Label_Pick")->text(), QStringLiteral("PICK 3"));
+    EXPECT_FALSE(ControlPorNombre<QWidget>(v(), "Label_CAB", 2)->isHidden());
+    EXPECT_TRUE(ControlPorNombre<QWidget>(v(), "Label_CAB", 3)->isHidden());
+    EXPECT_EQ(ControlPorNombre<EtiquetaClic>(v(), "Label_Factor", 7)->text(), QStringLiteral("0.5"));
 
     kt::central().ejecutar(QStringLiteral("UPDATE carreras SET ventap2 = 1 WHERE id_hipodromo = 1 AND carrera = 3"));
     v().Bton_Juegos_Click(3);  // Pick 2
-    EXPECT_DOUBLE_EQ(v().FactorPrecio, 2);
-    EXPECT_EQ(v().Label_Factor[6]->text(), QStringLiteral("2"));
-    EXPECT_EQ(v().Label_Factor[7]->text(), QStringLiteral("1.5"));
+    EXPECT_DOUBLE_EQ(v().jugada().factor, 2);
+    EXPECT_EQ(ControlPorNombre<EtiquetaClic>(v(), "Label_Factor", 6)->text(), QStringLiteral("2"));
+    EXPECT_EQ(ControlPorNombre<EtiquetaClic>(v(), "Label_Factor", 7)->text(), QStringLiteral("1.5"));
 
     v().Bton_Juegos_Click(9);
-    EXPECT_EQ(v().ModoApuesta, 0);
-    EXPECT_FALSE(v().Frame_Pick6->isVisible());
-    EXPECT_TRUE(v().Frame_wps->isVisible());
-    EXPECT_DOUBLE_EQ(v().FactorPrecio, 1);
+    EXPECT_EQ(v().jugada().modo, 0);
+    EXPECT_FALSE(ControlPorNombre<QFrame>(v(), "Frame_Pick6")->isVisible());
+    EXPECT_TRUE(ControlPorNombre<QFrame>(v(), "Frame_wps")->isVisible());
+    EXPECT_DOUBLE_EQ(v().jugada().factor, 1);
 }
 
 TEST_F(VentanaVenta, EnCadaJuegoLosAtajosDeLosBotonesVisiblesNoSeRepiten)
@@ -407,21 +408,21 @@ TEST_F(VentanaVenta, EnCadaJuegoLosAtajosDeLosBotonesVisiblesNoSeRepiten)
         revisar(p.abrir);
         v().findChild<QAbstractButton*>(QLatin1String(p.salir))->click();
     }
-    v().ret_menu->trigger();
+    ControlPorNombre<QAction>(v(), "ret_menu")->trigger();
     revisar("Retirados");
 }
 
 TEST_F(VentanaVenta, UnaEtiquetaDeFactorEligeElFactor)
 {
     v().Label_Factor_Click(1);
-    EXPECT_DOUBLE_EQ(v().FactorPrecio, 0.5);
-    EXPECT_EQ(Fondo(*v().Label_Factor[1]), Amarillo);
-    EXPECT_EQ(Fondo(*v().Label_Factor[0]), Gris);
+    EXPECT_DOUBLE_EQ(v().jugada().factor, 0.5);
+    EXPECT_EQ(Fondo(*ControlPorNombre<EtiquetaClic>(v(), "Label_Factor", 1)), Amarillo);
+    EXPECT_EQ(Fondo(*ControlPorNombre<EtiquetaClic>(v(), "Label_Factor", 0)), Gris);
     v().Label_Factor_Click(7);  // vacía hasta un botón de pick: no cambia nada
-    EXPECT_DOUBLE_EQ(v().FactorPrecio, 0.5);
+    EXPECT_DOUBLE_EQ(v().jugada().factor, 0.5);
     v().Label_Factor_Click(2);
-    EXPECT_DOUBLE_EQ(v().FactorPrecio, 1);
-    EXPECT_EQ(Fondo(*v().Label_Factor[1]), Gris);
+    EXPECT_DOUBLE_EQ(v().jugada().factor, 1);
+    EXPECT_EQ(Fondo(*ControlPorNombre<EtiquetaClic>(v(), "Label_Factor", 1)), Gris);
 }
 
 TEST_F(VentanaVenta, LasTeclasDeLosCamposYElEnter)
@@ -436,29 +437,29 @@ TEST_F(VentanaVenta, LasTeclasDeLosCamposYElEnter)
 
     // Enter en el caballo retirado: RETIRADO, el botón deshabilitado y el foco se queda.
     teclear(Qt::Key_Return);
-    EXPECT_FALSE(v().Label_Retirado->isHidden());
-    EXPECT_FALSE(v().Boton_procesar->isEnabled());
+    EXPECT_FALSE(ControlPorNombre<QLabel>(v(), "Label_Retirado")->isHidden());
+    EXPECT_FALSE(ControlPorNombre<QPushButton>(v(), "Boton_procesar")->isEnabled());
     EXPECT_EQ(foco(), &campo(1));
-    EXPECT_EQ(v().Label_caballo->text(), QStringLiteral("CABALLO 3"));
+    EXPECT_EQ(ControlPorNombre<QLabel>(v(), "Label_caballo")->text(), QStringLiteral("CABALLO 3"));
 
     // Un caballo que no existe.
     campo(1).setText(QStringLiteral("12"));
     teclear(Qt::Key_Return);
     EXPECT_EQ(guion->ultimo(), QStringLiteral("EL NUMERO DE CABALLO NO EXISTE"));
-    EXPECT_FALSE(v().Boton_procesar->isEnabled());
+    EXPECT_FALSE(ControlPorNombre<QPushButton>(v(), "Boton_procesar")->isEnabled());
 
     // Uno que corre: el botón se habilita y se pasa al win.
     campo(1).setText(QStringLiteral("1"));
     teclear(Qt::Key_Return);
-    EXPECT_TRUE(v().Boton_procesar->isEnabled());
-    EXPECT_TRUE(v().Label_Retirado->isHidden());
+    EXPECT_TRUE(ControlPorNombre<QPushButton>(v(), "Boton_procesar")->isEnabled());
+    EXPECT_TRUE(ControlPorNombre<QLabel>(v(), "Label_Retirado")->isHidden());
     EXPECT_EQ(foco(), &campo(2));
 
     escribir(QStringLiteral("2,5"));
     EXPECT_EQ(campo(2).text(), QStringLiteral("2,5"));
     teclear(Qt::Key_Return);
-    EXPECT_FALSE(v().Label_Monto->isHidden());
-    EXPECT_EQ(v().Label_Monto->text(), QStringLiteral("$2.50"));
+    EXPECT_FALSE(ControlPorNombre<QLabel>(v(), "Label_Monto")->isHidden());
+    EXPECT_EQ(ControlPorNombre<QLabel>(v(), "Label_Monto")->text(), QStringLiteral("$2.50"));
     EXPECT_EQ(foco(), &campo(3));
 
     // Retroceso en el campo vacío vuelve al anterior.
@@ -478,27 +479,27 @@ TEST_F(VentanaVenta, CambiarLaCarreraCargaSusCaballosSoloDesdeElCampoDeCarrera)
 {
     elegirGulfstream();
     campo(0).setText(QStringLiteral("3"));
-    EXPECT_EQ(v().CantidadCaballos, 5);
-    EXPECT_EQ(v().Label_mp->text(), QStringLiteral("53"));  // 14:40 menos 13:47
-    v().CampoActivo = 3;
+    EXPECT_EQ(v().corredores().cantidad, 5);
+    EXPECT_EQ(ControlPorNombre<QLabel>(v(), "Label_mp")->text(), QStringLiteral("53"));  // 14:40 menos 13:47
+    v().PonerCampoActivo(3);
     campo(0).setText(QStringLiteral("2"));
-    EXPECT_EQ(v().CantidadCaballos, 0);
-    EXPECT_EQ(v().Label_nu[4]->text(), QStringLiteral("5"));  // sigue la carrera 3
-    v().CampoActivo = 1;
+    EXPECT_EQ(v().corredores().cantidad, 0);
+    EXPECT_EQ(ControlPorNombre<QLabel>(v(), "Label_nu", 4)->text(), QStringLiteral("5"));  // sigue la carrera 3
+    v().PonerCampoActivo(1);
     campo(0).setText(QStringLiteral("9"));
     EXPECT_EQ(guion->ultimo(), QStringLiteral("NO SE ENCONTRO INFORMACION SOBRE ESA CARRERA"));
-    EXPECT_EQ(v().CantidadCaballos, 0);
+    EXPECT_EQ(v().corredores().cantidad, 0);
 }
 
 TEST_F(VentanaVenta, ElTecladoEscribeLimpiaYAvanzaHastaVender)
 {
     elegirGulfstream();
-    v().CampoActivo = 3;
+    v().PonerCampoActivo(3);
     v().Bton_numerico_Click(1);
     v().Bton_numerico_Click(2);
     EXPECT_EQ(campo(2).text(), QStringLiteral("12"));
     campo(3).setText(QStringLiteral("5"));
-    v().CampoActivo = 4;
+    v().PonerCampoActivo(4);
     v().Bton_Limpiar_Click();
     EXPECT_TRUE(campo(3).text().isEmpty());
     EXPECT_EQ(campo(2).text(), QStringLiteral("12"));
@@ -506,24 +507,24 @@ TEST_F(VentanaVenta, ElTecladoEscribeLimpiaYAvanzaHastaVender)
     v().Text_datos_V1_Click(1);  // el campo del caballo
     v().Bton_numerico_Click(7);
     v().Bton_Ok_Click();          // busca el 7 y pasa al win
-    EXPECT_EQ(v().CampoActivo, 3);
+    EXPECT_EQ(v().jugada().campoActivo, 3);
     EXPECT_EQ(foco(), &campo(2));
     v().Bton_Ok_Click();  // place
     v().Bton_Ok_Click();  // show
-    EXPECT_EQ(v().CampoActivo, 5);
+    EXPECT_EQ(v().jugada().campoActivo, 5);
     v().Bton_Ok_Click();  // vende
-    EXPECT_EQ(v().CampoActivo, 7);
+    EXPECT_EQ(v().jugada().campoActivo, 7);
     EXPECT_EQ(boletos(), 1);
-    EXPECT_FALSE(v().Boton_procesar->isEnabled());
+    EXPECT_FALSE(ControlPorNombre<QPushButton>(v(), "Boton_procesar")->isEnabled());
     v().Bton_numerico_Click(3);  // sin campo activo, nada
     v().Bton_Ok_Click();
-    EXPECT_EQ(v().CampoActivo, 7);
+    EXPECT_EQ(v().jugada().campoActivo, 7);
 
     v().Text_datos_V1_Click(1);
     campo(1).setText(QStringLiteral("12"));
     v().Bton_Ok_Click();
     EXPECT_EQ(guion->ultimo(), QStringLiteral("EL NUMERO DE CABALLO NO EXISTE"));
-    EXPECT_FALSE(v().Boton_procesar->isEnabled());
+    EXPECT_FALSE(ControlPorNombre<QPushButton>(v(), "Boton_procesar")->isEnabled());
 
     v().Command1_Click();
     for (int i = 0; i <= 4; ++i)
@@ -539,7 +540,7 @@ TEST_F(VentanaVenta, UnRechazoDejaLosCamposYSeleccionaElCampo)
     EXPECT_EQ(guion->ultimo(), QStringLiteral("EL MONTO EN PLACE ES MAYOR AL PERMITIDO POR JUGADA"));
     EXPECT_EQ(foco(), &campo(3));
     EXPECT_EQ(campo(3).selectedText(), QStringLiteral("90"));
-    EXPECT_EQ(v().NombreCaballo, QStringLiteral("CABALLO 1"));
+    EXPECT_EQ(v().corredores().nombreCaballo, QStringLiteral("CABALLO 1"));
     EXPECT_EQ(boletos(), 0);
 }
 
@@ -551,11 +552,11 @@ TEST_F(VentanaVenta, UnaVentaSoloConTecladoSalePorLaImpresora)
     AjustesImpresora().ImprimirBoletos = 1;
 
     // Hipódromo por la lista, con la flecha.
-    v().Combo_Hipodromo->setFocus();
+    ControlPorNombre<QComboBox>(v(), "Combo_Hipodromo")->setFocus();
     v().Combo_Hipodromo_GotFocus();
-    v().Combo_Hipodromo->setCurrentIndex(0);
+    ControlPorNombre<QComboBox>(v(), "Combo_Hipodromo")->setCurrentIndex(0);
     teclear(Qt::Key_Down);
-    ASSERT_EQ(v().IdHipodromo, 1);
+    ASSERT_EQ(v().hipodromo().id, 1);
     ASSERT_EQ(foco(), &campo(0));
     EXPECT_EQ(campo(0).text(), QStringLiteral("2"));
     teclear(Qt::Key_Return);
@@ -566,7 +567,7 @@ TEST_F(VentanaVenta, UnaVentaSoloConTecladoSalePorLaImpresora)
     escribir(QStringLiteral("2,5"));
     teclear(Qt::Key_Return);
     teclear(Qt::Key_Return);
-    ASSERT_EQ(foco(), v().Boton_procesar);
+    ASSERT_EQ(foco(), ControlPorNombre<QPushButton>(v(), "Boton_procesar"));
     teclear(Qt::Key_Return);
 
     EXPECT_TRUE(guion->mostrados.isEmpty()) << guion->ultimo().toStdString();
@@ -574,13 +575,13 @@ TEST_F(VentanaVenta, UnaVentaSoloConTecladoSalePorLaImpresora)
     ASSERT_EQ(r.filas(), 1);
     EXPECT_DOUBLE_EQ(r.valor(0, u"win").toDouble(), 10);
     EXPECT_DOUBLE_EQ(r.valor(0, u"place").toDouble(), 2.5);
-    EXPECT_EQ(v().Textonurecuperado, QStringLiteral("112201"));
-    EXPECT_EQ(v().NumeroRegistro, 1);
+    EXPECT_EQ(v().boleto().nuBoleto, QStringLiteral("112201"));
+    EXPECT_EQ(v().boleto().numeroRegistro, 1);
     // Tras la venta: la carrera se queda, lo demás vacío, el foco en la carrera.
     EXPECT_EQ(campo(0).text(), QStringLiteral("2"));
     EXPECT_TRUE(campo(1).text().isEmpty());
     EXPECT_EQ(foco(), &campo(0));
-    EXPECT_FALSE(v().Boton_procesar->isEnabled());
+    EXPECT_FALSE(ControlPorNombre<QPushButton>(v(), "Boton_procesar")->isEnabled());
 
     QFile impreso(lpt);
     ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
@@ -600,9 +601,9 @@ TEST_F(VentanaVenta, TrasLaVentaNoQuedaNiElCaballoNiElTotal)
     AjustesImpresora().DestinoImpresion = dir.filePath(QStringLiteral("boletos.txt"));
     AjustesImpresora().ImprimirBoletos = 1;
     const auto limpia = [&](const char* cuando) {
-        EXPECT_EQ(v().Label_caballo->text(), QString()) << cuando;
-        EXPECT_TRUE(v().Label_Monto->isHidden()) << cuando << ": " << v().Label_Monto->text().toStdString();
-        EXPECT_TRUE(v().Label_Retirado->isHidden()) << cuando;
+        EXPECT_EQ(ControlPorNombre<QLabel>(v(), "Label_caballo")->text(), QString()) << cuando;
+        EXPECT_TRUE(ControlPorNombre<QLabel>(v(), "Label_Monto")->isHidden()) << cuando << ": " << ControlPorNombre<QLabel>(v(), "Label_Monto")->text().toStdString();
+        EXPECT_TRUE(ControlPorNombre<QLabel>(v(), "Label_Retirado")->isHidden()) << cuando;
         for (int i = 1; i <= 4; ++i)
             EXPECT_TRUE(campo(i).text().isEmpty()) << cuando << " " << i;
     };
@@ -615,10 +616,10 @@ TEST_F(VentanaVenta, TrasLaVentaNoQuedaNiElCaballoNiElTotal)
         PulsarEnVentana(v(), Qt::Key_Return);
         PulsarEnVentana(v(), Qt::Key_Return);
         PulsarEnVentana(v(), Qt::Key_Return);
-        ASSERT_EQ(v().Label_caballo->text(), QStringLiteral("CABALLO 7"));
-        ASSERT_EQ(v().Label_Monto->text(), QStringLiteral("$10.00"));
-        ASSERT_FALSE(v().Label_Monto->isHidden());
-        ASSERT_EQ(foco(), v().Boton_procesar);
+        ASSERT_EQ(ControlPorNombre<QLabel>(v(), "Label_caballo")->text(), QStringLiteral("CABALLO 7"));
+        ASSERT_EQ(ControlPorNombre<QLabel>(v(), "Label_Monto")->text(), QStringLiteral("$10.00"));
+        ASSERT_FALSE(ControlPorNombre<QLabel>(v(), "Label_Monto")->isHidden());
+        ASSERT_EQ(foco(), ControlPorNombre<QPushButton>(v(), "Boton_procesar"));
     };
     elegirGulfstream();
     QApplication::processEvents();
@@ -638,12 +639,12 @@ TEST_F(VentanaVenta, TrasLaVentaNoQuedaNiElCaballoNiElTotal)
     }
 
     teclearJugada();
-    ClicEnVentana(*v().Boton_procesar);  // vende con el ratón
+    ClicEnVentana(*ControlPorNombre<QPushButton>(v(), "Boton_procesar"));  // vende con el ratón
     ASSERT_EQ(boletos(), 2);
     limpia("tras la venta con el ratón");
 
     // Limpiar y Nueva Jugada vacían también el caballo y el total de la jugada tecleada.
-    for (QPushButton* boton : {v().Command1, v().Command4}) {
+    for (QPushButton* boton : {ControlPorNombre<QPushButton>(v(), "Command1"), ControlPorNombre<QPushButton>(v(), "Command4")}) {
         teclearJugada();
         ClicEnVentana(*boton);
         limpia(boton->objectName().toUtf8().constData());
@@ -657,8 +658,8 @@ TEST_F(VentanaVenta, TrasLaVentaNoQuedaNiElCaballoNiElTotal)
     ClicEnVentana(campo(3));
     TeclearEnVentana(v(), QStringLiteral("3"));
     PulsarEnVentana(v(), Qt::Key_Return);
-    EXPECT_FALSE(v().Label_Monto->isHidden());
-    EXPECT_EQ(v().Label_Monto->text(), QStringLiteral("$3.00"));
+    EXPECT_FALSE(ControlPorNombre<QLabel>(v(), "Label_Monto")->isHidden());
+    EXPECT_EQ(ControlPorNombre<QLabel>(v(), "Label_Monto")->text(), QStringLiteral("$3.00"));
 }
 
 TEST_F(VentanaVenta, UnaFallaDeImpresionAvisaQueElBoletoQuedoGuardado)
@@ -687,7 +688,7 @@ TEST_F(VentanaVenta, SinImprimirBoletosSeGuardaYNoSeImprime)
     v().Boton_procesar_Click();
     EXPECT_EQ(boletos(), 1);
     EXPECT_FALSE(QFile::exists(lpt));
-    EXPECT_FALSE(v().Boton_procesar->isEnabled());
+    EXPECT_FALSE(ControlPorNombre<QPushButton>(v(), "Boton_procesar")->isEnabled());
 }
 
 // Con la ventana abierta, el servidor termina la conexión de la taquilla veinte veces
@@ -743,7 +744,7 @@ TEST_F(VentanaVenta, VeintePerdidasDeLaConexionMientrasSeVende)
             EXPECT_TRUE(guardado) << "vuelta " << vuelta << ": vendido sin boleto";
             QFile impreso(lpt);
             EXPECT_TRUE(impreso.open(QIODevice::ReadOnly) &&
-                        impreso.readAll().contains(QByteArray("Boleto: ") + v().Textonurecuperado.toLatin1()))
+                        impreso.readAll().contains(QByteArray("Boleto: ") + v().boleto().nuBoleto.toLatin1()))
                 << "vuelta " << vuelta << ": vendido sin imprimir";
         } else {
             EXPECT_EQ(guion->ultimo(), QStringLiteral("Se perdió la conexión con el servidor central. El boleto no se "
