@@ -23,8 +23,8 @@ struct AdaptadorRed {
     int indice = 0;        // el índice de la interfaz en el sistema
     QString nombre;        // "eth0", "wlan0" ...
     QString direccion;     // la dirección física tal como la da el sistema
-    bool activo = false;   // activo (up)
-    bool bucle = false;    // de bucle local (loopback)
+    bool activo = false;   // la interfaz está levantada
+    bool bucle = false;    // de bucle local
     bool conIp = false;    // tiene al menos una dirección IP
 };
 

@@ -295,7 +295,7 @@ SQLLEN anchoEnlazado(const Columna& c)
 
 struct EspacioColumna {
     SQLLEN ancho = 0;
-    std::vector<qint64> datos;  // ancho bytes
+    std::vector<qint64> datos;  // los `ancho` bytes de la celda, alineados a 8
     SQLLEN indicador = 0;
     const char* celda() const { return reinterpret_cast<const char*>(datos.data()); }
 };

@@ -6,7 +6,7 @@
 
 class Resultado;
 
-// Una plantilla de reporte: HTML de mustache sobre las filas de una tabla local de reportes.
+// Una plantilla de reporte: HTML con marcas de Mustache sobre las filas de una tabla local de reportes.
 // Su primera etiqueta nombra esa tabla, como comentario:  {{! tabla: rpt_diario }}
 // Lo que una plantilla puede usar:
 //   {{titulo}}                     el título del reporte, el de la ventana del visor;
@@ -44,7 +44,7 @@ private:
 };
 
 // Una plantilla que no se puede usar: sin tabla nombrada, una tabla que no es de reportes, o
-// un error de mustache. El texto dice cuál.
+// un error en las marcas de Mustache. El texto dice cuál.
 class PlantillaInvalida : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

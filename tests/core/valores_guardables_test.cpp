@@ -41,7 +41,7 @@ TEST(ValoresGuardables, TextosSegunElJuegoDeLaBaseYElAncho)
         {QStringLiteral("Ωmega"), 45, false},                      // griego
         {QString(QChar(0x80)), 45, false},                         // un control C1 que no es uno de los cinco
         {QStringLiteral("µ").toUpper(), 45, false},                // la mayúscula de "µ" es griega
-        {QString(QChar(0xD83D)), 45, false},                       // un surrogate suelto
+        {QString(QChar(0xD83D)), 45, false},                       // media pareja sustituta de UTF-16, suelta
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(u8(c.texto));
