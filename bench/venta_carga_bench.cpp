@@ -2,10 +2,16 @@
 // carrera (el minuto antes de la salida): 50 taquillas frente a 20, en la misma corrida,
 // cada taquilla con su conexión. La razón es 50 ÷ 20: más taquillas no deben vender menos.
 // De cada medida imprime también dónde se va el tiempo: el tiempo de CPU del proceso del
-// servidor por boleto (de /proc, el servidor corre en esta máquina), las esperas de bloqueo
-// de fila por cada 1.000 boletos (Innodb_row_lock_waits) y los núcleos que ocupaban entre
-// taquillas y servidor. Si la CPU por boleto y las esperas no crecen mientras los boletos por
-// segundo bajan, lo que falta son núcleos, y lo dice.
+// servidor por boleto (de /proc, el servidor corre en esta máquina), las veces que sus hilos
+// se durmieron por boleto (cambios de contexto voluntarios: esperas de la red y de sus
+// propios cerrojos), las esperas de bloqueo de fila por cada 1.000 boletos
+// (Innodb_row_lock_waits) y los núcleos que ocupaban entre taquillas y servidor.
+//
+// La base de comparación, en la misma corrida: 20 y 50 conexiones que sólo insertan una fila
+// suelta en la misma tabla del día (en autocommit, un intercambio), sin lectura ni guarda.
+// Si la CPU por boleto y las esperas no crecen mientras los boletos por segundo bajan, lo que
+// falta son núcleos, y lo dice; si el insert suelto pierde lo mismo que la venta, el límite es
+// la confirmación de una fila en el servidor con tantas conexiones, y lo dice.
 //
 //   KESTO_BENCH_DB_PORT   puerto del servidor privado (3409)
 //   KESTO_BENCH_SEGUNDOS  segundos de venta de cada medida (3)
@@ -14,6 +20,7 @@
 #include "sale/wps/VentaWps.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 #include <sys/resource.h>
@@ -53,15 +60,35 @@ SolicitudWps solicitud(int taquilla)
     return s;
 }
 
+// Lo que repite cada conexión de una medida: la venta entera, o la fila suelta de la base de
+// comparación.
+enum class Trabajo { Venta, InsertSuelto };
+
+// La fila suelta: las mismas columnas que deja una venta, en autocommit, con su clave dada.
+// Las claves salen de un contador del programa, por encima de las que da la secuencia: la
+// clave por omisión de la columna (NEXT VALUE FOR en el DEFAULT) tomada por veinte
+// conexiones a la vez hizo caer a MariaDB 10.11 (señal 11), y la venta nunca la usa.
+void insertarSuelto(Conexion& con, const SolicitudWps& s)
+{
+    static std::atomic<qint64> siguiente{1'000'000'000};
+    static const QString sql = QStringLiteral(
+        "INSERT INTO ma_principal VALUES (?, ?, ?, ?, ?, ?, ?, ?, '13:47:30', '2026-12-20', 0, '0', 0, '', "
+        "'0', '0', '0', '0', '0', '0', ?)");
+    con.escribir(sql, {siguiente.fetch_add(1), s.carrera, s.caballo, s.win.value_or(0), s.place.value_or(0),
+                       s.show.value_or(0), s.idUsuario, s.idCentro, s.idHipodromo});
+}
+
 struct Carga {
     qint64 vendidos = 0;
     double segundos = 0;
     double cpuServidor = -1;  // segundos de CPU del servidor durante la medida (-1: no se supo)
     double cpuTaquillas = 0;  // segundos de CPU de este proceso (las taquillas)
     qint64 esperasBloqueo = 0;
+    qint64 suenosServidor = -1;  // cambios de contexto voluntarios de los hilos del servidor (-1: no se supo)
     double porSegundo() const { return segundos > 0 ? double(vendidos) / segundos : 0; }
     double cpuServidorPorBoletoUs() const { return vendidos > 0 ? cpuServidor / double(vendidos) * 1e6 : 0; }
     double esperasPorMil() const { return vendidos > 0 ? double(esperasBloqueo) * 1000.0 / double(vendidos) : 0; }
+    double suenosPorBoleto() const { return vendidos > 0 ? double(suenosServidor) / double(vendidos) : 0; }
     double nucleosOcupados() const
     {
         return segundos > 0 ? (std::max(0.0, cpuServidor) + cpuTaquillas) / segundos : 0;
@@ -93,6 +120,29 @@ double cpuDeProceso(qint64 pid)
     return (campos[11].toDouble() + campos[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
 }
 
+// Las veces que los hilos del proceso se durmieron por su cuenta (esperando la red, un cerrojo
+// o la escritura del registro), de /proc/<pid>/task/*/status; -1 si no se puede leer. El
+// hilo de una conexión cerrada no termina: el servidor lo guarda para la siguiente.
+qint64 suenosDeProceso(qint64 pid)
+{
+    if (pid <= 0)
+        return -1;
+    const QDir tareas(QStringLiteral("/proc/%1/task").arg(pid));
+    const QStringList hilos = tareas.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (hilos.isEmpty())
+        return -1;
+    qint64 total = 0;
+    for (const QString& hilo : hilos) {
+        QFile f(tareas.filePath(hilo + QStringLiteral("/status")));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& linea : f.readAll().split('\n'))
+            if (linea.startsWith("voluntary_ctxt_switches:"))
+                total += linea.mid(linea.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return total;
+}
+
 double cpuPropia()
 {
     rusage u{};
@@ -114,8 +164,9 @@ qint64 esperasDeBloqueo(Conexion& c)
     return c.consultar(QStringLiteral("SHOW GLOBAL STATUS LIKE 'Innodb_row_lock_waits'")).valor(0, 1).toLongLong();
 }
 
-// Las taquillas abren su conexión, esperan la salida y venden hasta que pasa el tiempo.
-Carga medir(Conexion& control, qint64 pid, int taquillas, double segundos)
+// Las taquillas abren su conexión, esperan la salida y venden (o insertan la fila suelta)
+// hasta que pasa el tiempo.
+Carga medir(Conexion& control, qint64 pid, int taquillas, double segundos, Trabajo trabajo = Trabajo::Venta)
 {
     std::atomic<bool> salida{false};
     std::atomic<bool> alto{false};
@@ -130,7 +181,10 @@ Carga medir(Conexion& control, qint64 pid, int taquillas, double segundos)
                 std::this_thread::yield();
             qint64 vendidos = 0;
             while (!alto.load()) {
-                VenderWps(con, s);
+                if (trabajo == Trabajo::Venta)
+                    VenderWps(con, s);
+                else
+                    insertarSuelto(con, s);
                 ++vendidos;
             }
             return vendidos;
@@ -139,6 +193,7 @@ Carga medir(Conexion& control, qint64 pid, int taquillas, double segundos)
     while (listas.load() < taquillas)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     const qint64 esperasAntes = esperasDeBloqueo(control);
+    const qint64 suenosAntes = suenosDeProceso(pid);
     const double servidorAntes = cpuDeProceso(pid);
     const double propiaAntes = cpuPropia();
     const auto inicio = std::chrono::steady_clock::now();
@@ -150,12 +205,42 @@ Carga medir(Conexion& control, qint64 pid, int taquillas, double segundos)
         c.vendidos += h.get();
     c.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     const double servidorDespues = cpuDeProceso(pid);
+    const qint64 suenosDespues = suenosDeProceso(pid);
     c.cpuTaquillas = cpuPropia() - propiaAntes;
+    if (suenosAntes >= 0 && suenosDespues >= suenosAntes)
+        c.suenosServidor = suenosDespues - suenosAntes;
     if (servidorAntes >= 0 && servidorDespues >= 0)
         c.cpuServidor = servidorDespues - servidorAntes;
     c.esperasBloqueo = esperasDeBloqueo(control) - esperasAntes;
     return c;
 }
+
+// Las dos líneas de una medida: cuántas por segundo y dónde se fue el tiempo del servidor.
+struct Nombres {
+    const char* que;       // "" para la venta
+    const char* quienes;   // "booths", "connections"
+    const char* una;       // "ticket", "row"
+    const char* muchas;    // "tickets", "rows"
+};
+
+void imprimir(const Nombres& n, int conexiones, const Carga& carga)
+{
+    std::printf("venta_carga %s%d %s: %lld %s in %.2f s (%.0f %s/s)\n", n.que, conexiones, n.quienes,
+                static_cast<long long>(carga.vendidos), n.muchas, carga.segundos, carga.porSegundo(), n.muchas);
+    if (carga.cpuServidor >= 0)
+        std::printf("venta_carga %s%d %s: server CPU %.1f us per %s, %.2f server thread sleeps per %s, %.2f "
+                    "row-lock waits per 1000 %s, %.1f of %ld cores busy (server and %s)\n",
+                    n.que, conexiones, n.quienes, carga.cpuServidorPorBoletoUs(), n.una, carga.suenosPorBoleto(),
+                    n.una, carga.esperasPorMil(), n.muchas, carga.nucleosOcupados(), sysconf(_SC_NPROCESSORS_ONLN),
+                    n.quienes);
+    else
+        std::printf("venta_carga %s%d %s: server CPU unknown (no process of the server here), %.2f row-lock waits "
+                    "per 1000 %s\n",
+                    n.que, conexiones, n.quienes, carga.esperasPorMil(), n.muchas);
+}
+
+// Plana: crece menos de un 15 %.
+bool plana(double antes, double despues) { return antes > 0 && despues > 0 && despues <= 1.15 * antes; }
 
 }  // namespace
 
@@ -170,37 +255,47 @@ int main(int argc, char** argv)
         medir(control, pid, 20, 0.5);  // calentamiento
         const Carga veinte = medir(control, pid, 20, segundos);
         const Carga cincuenta = medir(control, pid, 50, segundos);
-        for (const auto& [taquillas, carga] : {std::pair{20, veinte}, std::pair{50, cincuenta}}) {
-            std::printf("venta_carga %d booths: %lld tickets in %.2f s (%.0f tickets/s)\n", taquillas,
-                        static_cast<long long>(carga.vendidos), carga.segundos, carga.porSegundo());
-            if (carga.cpuServidor >= 0)
-                std::printf("venta_carga %d booths: server CPU %.1f us per ticket, %.2f row-lock waits per 1000 "
-                            "tickets, %.1f of %ld cores busy (server and booths)\n",
-                            taquillas, carga.cpuServidorPorBoletoUs(), carga.esperasPorMil(),
-                            carga.nucleosOcupados(), sysconf(_SC_NPROCESSORS_ONLN));
-            else
-                std::printf("venta_carga %d booths: server CPU unknown (no process of the server here), "
-                            "%.2f row-lock waits per 1000 tickets\n",
-                            taquillas, carga.esperasPorMil());
-        }
+        const Carga sueltoVeinte = medir(control, pid, 20, segundos, Trabajo::InsertSuelto);
+        const Carga sueltoCincuenta = medir(control, pid, 50, segundos, Trabajo::InsertSuelto);
+        const Nombres venta{"", "booths", "ticket", "tickets"};
+        const Nombres suelto{"bare insert, ", "connections", "row", "rows"};
+        imprimir(venta, 20, veinte);
+        imprimir(venta, 50, cincuenta);
+        imprimir(suelto, 20, sueltoVeinte);
+        imprimir(suelto, 50, sueltoCincuenta);
         const double razon = cincuenta.porSegundo() / veinte.porSegundo();
-        // Plana: la CPU del servidor por boleto crece menos de un 15 % y las esperas siguen
-        // por debajo de una cada 1.000 boletos (o no crecen).
-        const bool cpuPlana = veinte.cpuServidor > 0 && cincuenta.cpuServidor > 0 &&
-                              cincuenta.cpuServidorPorBoletoUs() <= 1.15 * veinte.cpuServidorPorBoletoUs();
+        const double razonSuelto = sueltoCincuenta.porSegundo() / sueltoVeinte.porSegundo();
+        std::printf("venta_carga bare insert ratio %.2f (50 connections / 20)\n", razonSuelto);
+        // Las esperas de fila planas: siguen por debajo de una cada 1.000 boletos (o no crecen).
+        const bool cpuPlana = plana(veinte.cpuServidorPorBoletoUs(), cincuenta.cpuServidorPorBoletoUs());
         const bool esperasPlanas = cincuenta.esperasPorMil() <= std::max(1.0, 1.15 * veinte.esperasPorMil());
+        // La venta pierde lo mismo que el insert suelto (o menos): con un margen por el ruido
+        // de una máquina compartida.
+        const bool comoElSuelto = razonSuelto < 1 && razon >= 0.85 * razonSuelto;
         if (razon < 1 && cpuPlana && esperasPlanas)
             std::printf("venta_carga: the server's CPU per ticket and the row-lock waits stay flat from 20 to 50 "
                         "booths while tickets/s fall: the limit is the machine's %ld cores, shared by the booths "
                         "and the server (%.1f busy at 20 booths, %.1f at 50; the machine's load average %s)\n",
                         sysconf(_SC_NPROCESSORS_ONLN), veinte.nucleosOcupados(), cincuenta.nucleosOcupados(),
                         qPrintable(cargaMaquina()));
+        else if (razon < 1 && esperasPlanas && comoElSuelto)
+            std::printf("venta_carga: from 20 to 50 connections a bare one-row insert into the same table loses as "
+                        "much as the sale (%.2f against %.2f), its server CPU per row growing too (%.0f to %.0f us; "
+                        "the sale's %.0f to %.0f us) and its server threads sleeping more (%.2f to %.2f per row): "
+                        "the limit is the server committing one-row writes from 50 connections on this machine, "
+                        "which every sale pays; the sale adds no waits of its own (no row-lock waits); the "
+                        "machine's load average was %s\n",
+                        razonSuelto, razon, sueltoVeinte.cpuServidorPorBoletoUs(),
+                        sueltoCincuenta.cpuServidorPorBoletoUs(), veinte.cpuServidorPorBoletoUs(),
+                        cincuenta.cpuServidorPorBoletoUs(), sueltoVeinte.suenosPorBoleto(),
+                        sueltoCincuenta.suenosPorBoleto(), qPrintable(cargaMaquina()));
         else if (razon < 1 && esperasPlanas)
             std::printf("venta_carga: from 20 to 50 booths the server's CPU per ticket grows (%.0f to %.0f us) with "
-                        "no more row-lock waits: contention inside the server (its latches and lock queues, every "
-                        "sale on the same race and the same last pages of the day table), not waits on rows; the "
-                        "machine's load average was %s\n",
-                        veinte.cpuServidorPorBoletoUs(), cincuenta.cpuServidorPorBoletoUs(), qPrintable(cargaMaquina()));
+                        "no more row-lock waits, and more than for a bare insert (%.2f against %.2f): contention "
+                        "inside the server of the sale's own (its latches and lock queues on the same race), not "
+                        "waits on rows; the machine's load average was %s\n",
+                        veinte.cpuServidorPorBoletoUs(), cincuenta.cpuServidorPorBoletoUs(), razon, razonSuelto,
+                        qPrintable(cargaMaquina()));
         else if (razon < 1)
             std::printf("venta_carga: the row-lock waits grow from 20 to 50 booths: contention on rows\n");
         std::printf("venta_carga ratio %.2f\n", razon);
