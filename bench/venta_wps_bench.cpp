@@ -2,7 +2,9 @@
 // las revisiones, el número y los sellos, y el insert con guarda) frente a un insert suelto
 // de la misma fila de ma_principal con su clave por omisión y RETURNING, los dos por la
 // misma capa de conexión y contra el mismo servidor. Imprime también los intercambios con
-// el servidor de cada lado, contados por la propia capa.
+// el servidor de cada lado, contados por la propia capa, y lo que cuesta cada uno de los dos
+// intercambios de la venta a solas (la lectura, y el insert con guarda con claves dadas),
+// también frente al insert suelto: dónde se va el tiempo de la venta.
 //
 // Los dos lados se turnan en rondas cortas (cada uno primero en la mitad de ellas); la razón es
 // la mediana de las razones de cada ronda: en una máquina compartida la carga cambia de un
@@ -66,6 +68,21 @@ int main(int argc, char** argv)
                 con.consultar(bare, fila);
         };
         const auto vaciar = [&] { con.ejecutar(QStringLiteral("TRUNCATE TABLE ma_principal")); };
+        // Cada intercambio de la venta a solas. El insert con guarda lleva claves por encima de
+        // las que da la secuencia (la tabla se vacía antes de cada ronda).
+        const auto leer = [&] {
+            for (int i = 0; i < n; ++i)
+                LeerParaVenderWps(con, s.idHipodromo, s.carrera, s.caballo);
+        };
+        LecturaVentaWps lectura = LeerParaVenderWps(con, s.idHipodromo, s.carrera, s.caballo);
+        qint64 claveDada = 1'000'000'000;
+        const auto insertarConGuarda = [&] {
+            for (int i = 0; i < n; ++i) {
+                lectura.clave = ++claveDada;
+                if (!InsertarBoletoWps(con, s, lectura))
+                    throw ErrorBD(QStringLiteral("La guarda no dejó escribir el boleto."));
+            }
+        };
 
         // Calentamiento de ambos caminos.
         for (int i = 0; i < 50; ++i) {
@@ -80,6 +97,8 @@ int main(int argc, char** argv)
         con.consultar(bare, fila);
         const qint64 porInsertIntercambios = con.intercambios() - antesInsert;
         const bench::Alternados medidas = bench::RondasAlternadas(rondas, vaciar, vender, insertar);
+        const bench::Alternados lecturas = bench::RondasAlternadas(rondas, vaciar, leer, insertar);
+        const bench::Alternados guardados = bench::RondasAlternadas(rondas, vaciar, insertarConGuarda, insertar);
         const double venta = medidas.medianaPrimero();
         const double insert = medidas.medianaSegundo();
         const double porVenta = venta / n * 1e6;
@@ -90,6 +109,10 @@ int main(int argc, char** argv)
                     insert * 1e3, porInsert, rondas);
         std::printf("venta_wps exchanges per ticket: sale %lld, bare insert %lld\n",
                     static_cast<long long>(porVentaIntercambios), static_cast<long long>(porInsertIntercambios));
+        std::printf("venta_wps each exchange alone against the bare insert: the read (configuration, runner and key) "
+                    "%.2f, the guarded insert %.2f, together %.2f (median ratios of %d rounds each)\n",
+                    lecturas.medianaRazon(), guardados.medianaRazon(),
+                    lecturas.medianaRazon() + guardados.medianaRazon(), rondas);
         std::printf("venta_wps ratio %.2f\n", medidas.medianaRazon());
         bench::BorrarBase(kBase);
     } catch (const ErrorBD& e) {

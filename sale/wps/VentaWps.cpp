@@ -131,10 +131,20 @@ LecturaVentaWps LeerVentaWps(Conexion& con, qint64 idHipodromo, qint64 carrera, 
     return leer(con, idHipodromo, carrera, caballo, Lectura::Completa);
 }
 
+LecturaVentaWps LeerParaVenderWps(Conexion& con, qint64 idHipodromo, qint64 carrera, qint64 caballo)
+{
+    return leer(con, idHipodromo, carrera, caballo, Lectura::ParaVender);
+}
+
+std::optional<BoletoVendido> InsertarBoletoWps(Conexion& con, const SolicitudWps& s, const LecturaVentaWps& lectura)
+{
+    return intentarVenta(con, s, lectura, MontosEnDolares(revisionDe(s, lectura)));
+}
+
 BoletoVendido VenderWps(Conexion& con, const SolicitudWps& s)
 {
     for (int intento = 1;; ++intento) {
-        const LecturaVentaWps lectura = leer(con, s.idHipodromo, s.carrera, s.caballo, Lectura::ParaVender);
+        const LecturaVentaWps lectura = LeerParaVenderWps(con, s.idHipodromo, s.carrera, s.caballo);
         const RevisionWps revision = revisionDe(s, lectura);
         if (!RevisarVentaWps(revision)) {
             try {

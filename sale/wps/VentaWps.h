@@ -83,3 +83,11 @@ struct LecturaVentaWps {
 // La configuración de la venta y el corredor con los caballos que corren en su carrera, en
 // una lectura; no toma clave. Es la que da el motivo de un rechazo.
 LecturaVentaWps LeerVentaWps(Conexion& con, qint64 idHipodromo, qint64 carrera, qint64 caballo);
+
+// Los dos intercambios de VenderWps, uno por uno, para medirlos por separado: la lectura que
+// toma la clave (configuración, corredor y clave; sin contar los caballos que corren), y el
+// insert con guarda del boleto con la clave de esa lectura (nullopt si la guarda no lo dejó
+// escribir). Sin revisiones ni reintentos: para vender, VenderWps.
+LecturaVentaWps LeerParaVenderWps(Conexion& con, qint64 idHipodromo, qint64 carrera, qint64 caballo);
+std::optional<BoletoVendido> InsertarBoletoWps(Conexion& con, const SolicitudWps& solicitud,
+                                               const LecturaVentaWps& lectura);
