@@ -14,7 +14,7 @@
 // la confirmación de una fila en el servidor con tantas conexiones, y lo dice.
 //
 //   KESTO_BENCH_DB_PORT   puerto del servidor privado (3409)
-//   KESTO_BENCH_SEGUNDOS  segundos de venta de cada medida (3)
+//   KESTO_BENCH_SEGUNDOS  segundos de cada medida, en dos mitades (3)
 
 #include "bench/BaseBench.h"
 #include "sale/wps/VentaWps.h"
@@ -92,6 +92,21 @@ struct Carga {
     double nucleosOcupados() const
     {
         return segundos > 0 ? (std::max(0.0, cpuServidor) + cpuTaquillas) / segundos : 0;
+    }
+    // Suma otra medida de lo mismo: lo que no se supo en una no se sabe en la suma.
+    Carga& operator+=(const Carga& otra)
+    {
+        const bool primera = segundos == 0;
+        const auto sumar = [primera](auto suma, auto otro) {
+            return primera ? otro : (suma < 0 || otro < 0 ? -1 : suma + otro);
+        };
+        cpuServidor = sumar(cpuServidor, otra.cpuServidor);
+        suenosServidor = sumar(suenosServidor, otra.suenosServidor);
+        vendidos += otra.vendidos;
+        segundos += otra.segundos;
+        cpuTaquillas += otra.cpuTaquillas;
+        esperasBloqueo += otra.esperasBloqueo;
+        return *this;
     }
 };
 
@@ -253,10 +268,22 @@ int main(int argc, char** argv)
         Conexion control = bench::Conectar(kBase);
         const qint64 pid = pidServidor(control);
         medir(control, pid, 20, 0.5);  // calentamiento
-        const Carga veinte = medir(control, pid, 20, segundos);
-        const Carga cincuenta = medir(control, pid, 50, segundos);
-        const Carga sueltoVeinte = medir(control, pid, 20, segundos, Trabajo::InsertSuelto);
-        const Carga sueltoCincuenta = medir(control, pid, 50, segundos, Trabajo::InsertSuelto);
+        // Dos rondas; en cada una, la venta y su base de comparación con las mismas conexiones
+        // van una junto a la otra (la carga de la máquina cambia de un segundo a otro), y la
+        // segunda ronda invierte el orden.
+        Carga veinte, cincuenta, sueltoVeinte, sueltoCincuenta;
+        for (int ronda = 0; ronda < 2; ++ronda)
+            for (const int taquillas : {20, 50}) {
+                Carga& venta = taquillas == 20 ? veinte : cincuenta;
+                Carga& suelto = taquillas == 20 ? sueltoVeinte : sueltoCincuenta;
+                if (ronda == 0) {
+                    venta += medir(control, pid, taquillas, segundos / 2);
+                    suelto += medir(control, pid, taquillas, segundos / 2, Trabajo::InsertSuelto);
+                } else {
+                    suelto += medir(control, pid, taquillas, segundos / 2, Trabajo::InsertSuelto);
+                    venta += medir(control, pid, taquillas, segundos / 2);
+                }
+            }
         const Nombres venta{"", "booths", "ticket", "tickets"};
         const Nombres suelto{"bare insert, ", "connections", "row", "rows"};
         imprimir(venta, 20, veinte);
@@ -280,7 +307,7 @@ int main(int argc, char** argv)
                         qPrintable(cargaMaquina()));
         else if (razon < 1 && esperasPlanas && comoElSuelto)
             std::printf("venta_carga: from 20 to 50 connections a bare one-row insert into the same table loses as "
-                        "much as the sale (%.2f against %.2f), its server CPU per row growing too (%.0f to %.0f us; "
+                        "much as the sale or more (%.2f against the sale's %.2f), its server CPU per row growing too (%.0f to %.0f us; "
                         "the sale's %.0f to %.0f us) and its server threads sleeping more (%.2f to %.2f per row): "
                         "the limit is the server committing one-row writes from 50 connections on this machine, "
                         "which every sale pays; the sale adds no waits of its own (no row-lock waits); the "
