@@ -230,14 +230,15 @@ Carga medir(Conexion& control, qint64 pid, int taquillas, double segundos, Traba
     return c;
 }
 
-// Las dos líneas de una medida: cuántas por segundo y dónde se fue el tiempo del servidor.
+// Las palabras de las líneas impresas de cada lado.
 struct Nombres {
-    const char* que;       // "" para la venta
-    const char* quienes;   // "booths", "connections"
-    const char* una;       // "ticket", "row"
-    const char* muchas;    // "tickets", "rows"
+    const char* que;       // lo que se mide, delante del número de conexiones; vacío en la venta
+    const char* quienes;   // quiénes se conectan: las taquillas o las conexiones sueltas
+    const char* una;       // la unidad, en singular: el boleto o la fila
+    const char* muchas;    // la misma unidad, en plural
 };
 
+// Las dos líneas de una medida: cuántas por segundo y dónde se fue el tiempo del servidor.
 void imprimir(const Nombres& n, int conexiones, const Carga& carga)
 {
     std::printf("venta_carga %s%d %s: %lld %s in %.2f s (%.0f %s/s)\n", n.que, conexiones, n.quienes,

@@ -59,7 +59,7 @@ bool cambiaTablas(const QString& sql)
     return false;
 }
 
-// "The number of parameters in bound buffers differs from number of columns in resultset":
+// El error 2057 del conector (el número de columnas enlazadas ya no es el del resultado):
 // la tabla de una preparada cambió (otra sesión le agregó o quitó columnas) y el resultado ya
 // no es el que se preparó.
 constexpr int kResultadoCambiado = 2057;

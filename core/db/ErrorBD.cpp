@@ -11,7 +11,7 @@ bool ErrorBD::conexionPerdida() const
     // 08xxx: excepciones de conexión. 2006/2013: el servidor se fue / se perdió durante la
     // consulta; 2002/2003: no se puede conectar; 2055: perdida en una llamada al sistema;
     // 5013/5014: lectura o escritura del conector en un socket que el servidor ya cerró
-    // ("Broken pipe").
+    // (tubería rota).
     return estadoSql_.startsWith(QLatin1String("08")) || codigoNativo_ == 2006 || codigoNativo_ == 2013
         || codigoNativo_ == 2002 || codigoNativo_ == 2003 || codigoNativo_ == 2055 || codigoNativo_ == 5013
         || codigoNativo_ == 5014;
