@@ -36,11 +36,6 @@ const QString kTituloVentana = QStringLiteral("MENU PRINCIPAL -  ");
 const QString kTituloSalir = QStringLiteral("SALIR DEL SISTEMA");
 const QString kTituloAdministracion = QStringLiteral("Administración del Sistema");
 
-bool esAdministrador(QStringView nivel)
-{
-    return nivel == NivelUsuario::AdministradorOculto || nivel == NivelUsuario::Administrador;
-}
-
 QString textoError(const std::exception& e)
 {
     if (const auto* bd = dynamic_cast<const ErrorBD*>(&e))
@@ -83,68 +78,6 @@ void crearYConectarBDLocal()
 }
 
 }  // namespace
-
-MenusNivel MenusDeNivel(QStringView nivel)
-{
-    MenusNivel m;  // "Taquilla", "Socio" y cualquier otro nivel
-    if (nivel == NivelUsuario::Gerente) {
-        m.reportes = true;
-        m.botonSubasta = true;
-    } else if (nivel == NivelUsuario::Subasta) {
-        m.aplicaciones = false;
-        m.botonVenta = false;
-        m.botonSubasta = true;
-    } else if (nivel == NivelUsuario::Supervisor) {
-        m.aplicaciones = false;
-        m.reportes = true;
-        m.botonVenta = false;
-    } else if (esAdministrador(nivel)) {
-        m.administracion = true;
-        m.reportes = true;
-        m.botonSubasta = true;
-    }
-    return m;
-}
-
-bool OpcionPermitida(OpcionPrincipal opcion, QStringView nivel)
-{
-    const MenusNivel m = MenusDeNivel(nivel);
-    switch (opcion) {
-    case OpcionPrincipal::DividendosDia:
-    case OpcionPrincipal::SalirMenu:
-        return m.acciones;
-    case OpcionPrincipal::Venta:
-        return m.aplicaciones;
-    case OpcionPrincipal::Configuracion:
-    case OpcionPrincipal::CentrosHipicos:
-    case OpcionPrincipal::Carreras:
-    case OpcionPrincipal::Usuarios:
-        return m.administracion && esAdministrador(nivel);
-    case OpcionPrincipal::AdminPremiacion:
-        return m.administracion && (esAdministrador(nivel) || nivel == NivelUsuario::Supervisor);
-    case OpcionPrincipal::Hipodromos:
-    case OpcionPrincipal::ControlCarreras:
-        return m.administracion;
-    case OpcionPrincipal::CuadreDia:
-    case OpcionPrincipal::CuadrePorTaquilla:
-        return m.reportes;
-    case OpcionPrincipal::BoletosEliminados:
-        return m.reportes && esNivelGerencia(nivel);
-    case OpcionPrincipal::PuertoImpresion:
-    case OpcionPrincipal::CrearCredenciales:
-    case OpcionPrincipal::BorrarCredenciales:
-        return m.configuracion;
-    case OpcionPrincipal::Acerca:
-        return true;
-    case OpcionPrincipal::BotonVenta:
-        return m.botonVenta;
-    case OpcionPrincipal::BotonSubasta:
-        return m.botonSubasta;
-    case OpcionPrincipal::BotonSalir:
-        return m.botonSalir;
-    }
-    return false;
-}
 
 // Lo que una acción le hace a la ventana principal antes de mostrar su ventana.
 struct Form_MenuPrincipal::Apertura {
@@ -361,9 +294,7 @@ void Form_MenuPrincipal::MDIForm_Load()
     for (size_t i = 2; i < paneles_.size(); ++i)
         paneles_[i]->setMinimumWidth(std::max(110, paneles_[i]->sizeHint().width()));
 
-    const QString& nivel = sesion.NivelActual;
-    if (configuracion && configuracion->mora == 1 &&
-        (nivel == NivelUsuario::Gerente || nivel == NivelUsuario::Administrador || nivel == NivelUsuario::Supervisor))
+    if (configuracion && configuracion->mora == 1 && VeMensajeMora(sesion.NivelActual))
         MsgBox(configuracion->mensaje, Icono::Critico, QStringLiteral("ATENCION MENSAJE DEL ADMINISTRADOR"));
 
     try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MenusPorNivel.h"
 #include "core/RegistroVentanas.h"
 
 #include <QMainWindow>
@@ -14,50 +15,6 @@ class QLabel;
 class QMenu;
 class QTimer;
 class QToolBar;
-
-// Lo que la ventana principal ofrece a cada nivel.
-struct MenusNivel {
-    bool acciones = true;
-    bool aplicaciones = true;
-    bool administracion = false;
-    bool reportes = false;
-    bool configuracion = true;
-    bool botonVenta = true;
-    bool botonSubasta = false;
-    bool botonSalir = true;
-};
-
-// Los menús que se muestran y los botones de la barra habilitados para un nivel (comparados
-// exactamente).
-MenusNivel MenusDeNivel(QStringView nivel);
-
-// Cada acción de los menús y la barra de herramientas de la ventana principal.
-enum class OpcionPrincipal {
-    DividendosDia,      // dd_admin_menu
-    SalirMenu,          // cerrar_menu
-    Venta,              // vg_menu
-    Configuracion,      // configuracion_menu
-    AdminPremiacion,    // cg_menu
-    CentrosHipicos,     // grupos_menu
-    Hipodromos,         // hipodromos_menu
-    Carreras,           // carreras_menu
-    Usuarios,           // cu_menu
-    ControlCarreras,    // mcc
-    CuadreDia,          // gd_menu
-    CuadrePorTaquilla,  // CT_ADMIN_MENU
-    BoletosEliminados,  // bt_menu
-    PuertoImpresion,    // pimp_menu
-    CrearCredenciales,  // cc_menu
-    BorrarCredenciales, // bdlocalmenu
-    Acerca,             // acerca_menu
-    BotonVenta,         // botón 1 de la barra
-    BotonSubasta,       // botón 2 de la barra
-    BotonSalir,         // botón 3 de la barra
-};
-
-// Si un nivel puede usar la acción: su menú se muestra (o su botón se habilita) para el
-// nivel, y el nivel pasa la revisión de nivel propia de la acción.
-bool OpcionPermitida(OpcionPrincipal opcion, QStringView nivel);
 
 // La ventana principal del programa: menús y barra de herramientas por nivel, la barra de
 // estado, la actualización de la configuración cada minuto, y el único lugar que abre las

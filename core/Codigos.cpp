@@ -80,8 +80,12 @@ QStringList nivelesOfrecidosUsuario()
 
 bool esNivelGerencia(QStringView nivel)
 {
-    return nivel == NivelUsuario::Administrador || nivel == NivelUsuario::Supervisor ||
-           nivel == NivelUsuario::AdministradorOculto || nivel == NivelUsuario::Gerente;
+    return esNivelAdministrador(nivel) || nivel == NivelUsuario::Supervisor || nivel == NivelUsuario::Gerente;
+}
+
+bool esNivelAdministrador(QStringView nivel)
+{
+    return nivel == NivelUsuario::AdministradorOculto || nivel == NivelUsuario::Administrador;
 }
 
 // --- Textos de números ----------------------------------------------------------------

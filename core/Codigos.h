@@ -150,6 +150,9 @@ QStringList nivelesOfrecidosUsuario();
 // Niveles de gerencia, los que abren la conexión local de reportes.
 bool esNivelGerencia(QStringView nivel);
 
+// Niveles de administrador: "Administrador Oculto" y "Administrador", exactos.
+bool esNivelAdministrador(QStringView nivel);
+
 // ---------------------------------------------------------------------------------------
 
 // Columna `mascara` de usuarios.

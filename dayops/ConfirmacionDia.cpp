@@ -1,12 +1,12 @@
 #include "dayops/ConfirmacionDia.h"
 
+#include "core/Codigos.h"
 #include "core/Dialogos.h"
 #include "core/Sesion.h"
 
 bool AccesoAdministrador()
 {
-    const QString& nivel = SesionActual().NivelActual;
-    if (nivel == QStringLiteral("Administrador Oculto") || nivel == QStringLiteral("Administrador"))
+    if (esNivelAdministrador(SesionActual().NivelActual))
         return true;
     MsgBox(QStringLiteral(" Usted no posee acceso a esta parte del sistema"), Icono::Critico);
     return false;

@@ -7,8 +7,7 @@ namespace admin {
 
 bool NivelAdministraCarreras(const QString& nivel)
 {
-    return nivel == NivelUsuario::AdministradorOculto || nivel == NivelUsuario::Administrador ||
-           nivel == NivelUsuario::Supervisor;
+    return esNivelAdministrador(nivel) || nivel == NivelUsuario::Supervisor;
 }
 
 QList<qint64> BloquearCarrera(Conexion& conexion, const CarreraAdmin& c)

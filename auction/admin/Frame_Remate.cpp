@@ -533,8 +533,7 @@ void Frame_Remate::Celda_KeyPress(CeldaTablero c, int tecla)
 
 bool Frame_Remate::nivelAdministrador() const
 {
-    const QString& nivel = SesionActual().NivelActual;
-    return nivel == NivelUsuario::Administrador || nivel == NivelUsuario::AdministradorOculto;
+    return esNivelAdministrador(SesionActual().NivelActual);
 }
 
 void Frame_Remate::Celda_LostFocus(CeldaTablero c)

@@ -144,6 +144,18 @@ QList<int> CarrerasConRemate(Conexion& conexion, const QDate& fecha, qint64 idHi
     return carreras;
 }
 
+QList<int> CarrerasDelHipodromo(Conexion& conexion, const QDate& fecha, const QString& hipodromo)
+{
+    const Resultado r = conexion.consultar(
+        QStringLiteral("SELECT DISTINCT c.carrera FROM carreras c JOIN hipodromos h ON h.id_hipodromo = "
+                       "c.id_hipodromo WHERE c.fecha = ? AND h.hipodromo = ? ORDER BY c.carrera"),
+        {fecha, hipodromo});
+    QList<int> carreras;
+    for (qsizetype i = 0; i < r.filas(); ++i)
+        carreras.append(r.valor(i, u"carrera").toInt());
+    return carreras;
+}
+
 EstadoRemate LeerEstadoRemate(Conexion& conexion, const CarreraRemate& carrera)
 {
     const Resultado r = conexion.consultar(
@@ -153,6 +165,18 @@ EstadoRemate LeerEstadoRemate(Conexion& conexion, const CarreraRemate& carrera)
     if (r.valor(0, 0).toLongLong() == 0)
         return EstadoRemate::SinCorredores;
     return r.valor(0, 1).toLongLong() == 0 ? EstadoRemate::Abierta : EstadoRemate::Cerrada;
+}
+
+QList<CorredorRemate> LeerCorredoresRemate(Conexion& conexion, const CarreraRemate& carrera)
+{
+    const Resultado corredores = conexion.consultar(
+        QStringLiteral("SELECT nu_caballo, retirado FROM carreras WHERE fecha = ? AND carrera = ?"
+                       " AND id_hipodromo = ? ORDER BY nu_caballo"),
+        parametrosAbierta(carrera));
+    QList<CorredorRemate> lista;
+    for (qsizetype k = 0; k < corredores.filas(); ++k)
+        lista.append({corredores.valor(k, 0).toInt(), corredores.valor(k, 1).toInt()});
+    return lista;
 }
 
 std::optional<ParametrosRemate> LeerParametrosRemate(Conexion& conexion, qint64 idCentro)

@@ -55,8 +55,20 @@ std::optional<qint64> BuscarHipodromo(Conexion& conexion, const QString& nombre)
 // Números de carrera del hipódromo en la fecha, ascendentes; sólo las abiertas para el
 // remate cuando `soloAbiertas`.
 QList<int> CarrerasConRemate(Conexion& conexion, const QDate& fecha, qint64 idHipodromo, bool soloAbiertas);
+// Números de carrera en la fecha de los hipódromos de ese nombre, ascendentes, abiertas o no:
+// la lista de carreras del panel de reportes.
+QList<int> CarrerasDelHipodromo(Conexion& conexion, const QDate& fecha, const QString& hipodromo);
 
 EstadoRemate LeerEstadoRemate(Conexion& conexion, const CarreraRemate& carrera);
+
+// Un corredor de la carrera (su fila de carreras) con su marca de retirado.
+struct CorredorRemate {
+    int nuCaballo = 0;
+    int retirado = 0;
+};
+// Los corredores de la carrera en el hipódromo, en orden de nu_caballo: con lo que el tablero
+// se cuadra con el programa.
+QList<CorredorRemate> LeerCorredoresRemate(Conexion& conexion, const CarreraRemate& carrera);
 
 struct ParametrosRemate {
     double porcentaje = 0;  // por_remate

@@ -620,14 +620,10 @@ void Form_SubastaINT_2T::Cuadrar()
         FechaCarrera = FechaNegocio(RsConfiguracion2());
         Label_carrera->setText(QStringLiteral("Carrera:  ") + QString::number(NumeroCarrera));
         const EstadoRemate estado = LeerEstadoRemate(ConexionCentral(), carreraActual());
-        const Resultado corredores = ConexionCentral().consultar(
-            QStringLiteral("SELECT nu_caballo, retirado FROM carreras WHERE fecha = ? AND carrera = ?"
-                           " AND id_hipodromo = ? ORDER BY nu_caballo"),
-            {FechaCarrera, NumeroCarrera, IdHipodromo});
         // Cada corredor marca el renglón de su número de caballo.
-        for (qsizetype k = 0; k < corredores.filas(); ++k) {
-            const int nu = corredores.valor(k, 0).toInt();
-            const int retirado = corredores.valor(k, 1).toInt();
+        for (const CorredorRemate& corredor : LeerCorredoresRemate(ConexionCentral(), carreraActual())) {
+            const int nu = corredor.nuCaballo;
+            const int retirado = corredor.retirado;
             for (size_t i = 0; i < renglones.size(); ++i) {
                 Renglon& r = renglones[i];
                 if (r.nuCaballo != nu || r.Text_IdCaballo->text().isEmpty())

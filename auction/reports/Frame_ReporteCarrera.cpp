@@ -1,6 +1,7 @@
 #include "auction/reports/Frame_ReporteCarrera.h"
 
 #include "auction/ContextoTableroRemate.h"
+#include "auction/board/DatosTablero.h"
 #include "auction/reports/PanelesRemate.h"
 #include "auction/reports/ReportesRemate.h"
 #include "core/Conexiones.h"
@@ -100,13 +101,10 @@ Frame_ReporteCarrera::Frame_ReporteCarrera(ContextoTableroRemate& tablero, QWidg
 void Frame_ReporteCarrera::Combo_Hipo2_GotFocus()
 {
     try {
-        const Resultado r = AbrirConsulta(
-            QStringLiteral("SELECT DISTINCT h.hipodromo, h.id_hipodromo FROM hipodromos h JOIN carreras c ON "
-                           "c.id_hipodromo = h.id_hipodromo WHERE c.fecha = ? AND h.estatus = 1 ORDER BY h.hipodromo"),
-            {FechaNegocioRemate()});
+        const QList<HipodromoTablero> hipodromos = HipodromosConCarreras(ConexionCentral(), FechaNegocioRemate());
         Combo_Hipo2->clear();
-        for (qsizetype i = 0; i < r.filas(); ++i)
-            Combo_Hipo2->addItem(r.valor(i, u"hipodromo").toString());
+        for (const HipodromoTablero& h : hipodromos)
+            Combo_Hipo2->addItem(h.nombre);
     } catch (const ErrorBD& e) {
         MsgBox(QStringLiteral("No se pudo leer la lista de hipódromos: %1").arg(e.mensaje()), Icono::Critico);
     }
@@ -121,12 +119,8 @@ void Frame_ReporteCarrera::Combo_Hipo2_Click()
     tablero_.FijarFechaCarrera(fecha);
     Combo_Carreras->clear();
     try {
-        const Resultado r = AbrirConsulta(
-            QStringLiteral("SELECT DISTINCT c.carrera FROM carreras c JOIN hipodromos h ON h.id_hipodromo = "
-                           "c.id_hipodromo WHERE c.fecha = ? AND h.hipodromo = ? ORDER BY c.carrera"),
-            {fecha, Combo_Hipo2->currentText()});
-        for (qsizetype i = 0; i < r.filas(); ++i)
-            Combo_Carreras->addItem(QString::number(r.valor(i, u"carrera").toLongLong()));
+        for (const int carrera : CarrerasDelHipodromo(ConexionCentral(), fecha, Combo_Hipo2->currentText()))
+            Combo_Carreras->addItem(QString::number(carrera));
     } catch (const ErrorBD& e) {
         MsgBox(QStringLiteral("No se pudo leer la lista de carreras: %1").arg(e.mensaje()), Icono::Critico);
     }

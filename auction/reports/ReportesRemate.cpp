@@ -1,6 +1,7 @@
 #include "auction/reports/ReportesRemate.h"
 
 #include "auction/ContextoTableroRemate.h"
+#include "auction/board/DatosTablero.h"
 #include "auction/reports/DatosResumenDiario.h"
 #include "auction/reports/ImprimirRemate.h"
 #include "auction/reports/LineasBoletos.h"
@@ -33,13 +34,12 @@ void falloBase(const ErrorBD& e, const QString& queNoSeHizo)
 // El id_hipodromo del nombre; nullopt (y el mensaje) si no existe.
 std::optional<qint64> hipodromoElegido(const QString& nombre)
 {
-    const Resultado r =
-        AbrirConsulta(QStringLiteral("SELECT id_hipodromo FROM hipodromos WHERE hipodromo = ?"), {nombre});
-    if (nombre.isEmpty() || r.vacio()) {
+    const std::optional<qint64> id = BuscarHipodromo(ConexionCentral(), nombre);
+    if (nombre.isEmpty() || !id) {
         MsgBox(QStringLiteral("DEBE SELECCIONAR UN HIPODROMO"), Icono::Critico, kTituloValidacion);
         return std::nullopt;
     }
-    return r.valor(0, u"id_hipodromo").toLongLong();
+    return id;
 }
 
 EncabezadoRemate encabezado(const QDate& fecha, int carrera)

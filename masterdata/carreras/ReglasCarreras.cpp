@@ -90,7 +90,7 @@ QVariantList FilaNuevoCorredor(const CorredorNuevo& c)
 
 bool NivelPuedeEditarCarreras(QStringView nivel)
 {
-    return nivel == NivelUsuario::AdministradorOculto || nivel == NivelUsuario::Administrador;
+    return esNivelAdministrador(nivel);
 }
 
 }  // namespace carreras

@@ -95,5 +95,5 @@ QString NombreNormalizado(const QString& texto) { return texto.trimmed().toUpper
 
 bool AdministraCentros(QStringView nivel)
 {
-    return nivel == NivelUsuario::AdministradorOculto || nivel == NivelUsuario::Administrador;
+    return esNivelAdministrador(nivel);
 }

@@ -30,7 +30,7 @@ int RangoNivel(QStringView nivel)
 
 bool AdministraUsuarios(QStringView nivelEditor)
 {
-    return nivelEditor == Administrador || nivelEditor == AdministradorOculto;
+    return esNivelAdministrador(nivelEditor);
 }
 
 QStringList NivelesOfrecidos(QStringView nivelEditor)

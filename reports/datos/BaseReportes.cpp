@@ -28,3 +28,8 @@ Conexion& BaseReportes()
     }
     return local;
 }
+
+Resultado FilasTablaReporte(Conexion& base, const QString& tabla)
+{
+    return base.consultar(QStringLiteral("SELECT * FROM ") + IdentificadorSql(tabla) + QStringLiteral(" ORDER BY 1"));
+}

@@ -1,10 +1,11 @@
 #include "reports/datos/CentrosReporte.h"
 
+#include "core/Codigos.h"
 #include "core/db/Conexion.h"
 
 AlcanceCentros AlcancePorNivel(const QString& nivel)
 {
-    if (nivel == QLatin1String("Administrador") || nivel == QLatin1String("Administrador Oculto"))
+    if (esNivelAdministrador(nivel))
         return AlcanceCentros::Todos;
     if (nivel == QLatin1String("Supervisor"))
         return AlcanceCentros::Grupo;

@@ -33,6 +33,25 @@ QString texto(const QVariant& v, bool doble)
 
 }  // namespace
 
+QList<HipodromoDividendos> HipodromosActivos(Conexion& central)
+{
+    const Resultado r = central.consultar(
+        QStringLiteral("SELECT h.hipodromo, h.id_hipodromo FROM hipodromos h WHERE h.estatus = 1 ORDER BY h.hipodromo"));
+    QList<HipodromoDividendos> lista;
+    for (qsizetype i = 0; i < r.filas(); ++i)
+        lista.append({r.valor(i, 0).toString(), r.valor(i, 1).toLongLong()});
+    return lista;
+}
+
+std::optional<qint64> HipodromoDeNombre(Conexion& central, const QString& nombre)
+{
+    const Resultado h = central.consultar(
+        QStringLiteral("SELECT id_hipodromo FROM hipodromos WHERE hipodromo = ? ORDER BY id_hipodromo LIMIT 1"), {nombre});
+    if (h.vacio())
+        return std::nullopt;
+    return h.valor(0, 0).toLongLong();
+}
+
 Resultado DividendosDelDia(Conexion& central, qint64 idHipodromo, QDate fecha)
 {
     QStringList columnas{QStringLiteral("carrera")};

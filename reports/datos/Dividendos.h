@@ -1,10 +1,26 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QStringList>
+
+#include <optional>
 
 class Conexion;
 class Resultado;
+
+// Un hipódromo de la lista de la ventana de dividendos.
+struct HipodromoDividendos {
+    QString nombre;
+    qint64 id = 0;
+};
+
+// Los hipódromos activos (estatus 1), por nombre.
+QList<HipodromoDividendos> HipodromosActivos(Conexion& central);
+
+// El id_hipodromo del hipódromo de ese nombre (el menor si el nombre se repite); nullopt si
+// ninguno se llama así.
+std::optional<qint64> HipodromoDeNombre(Conexion& central, const QString& nombre);
 
 // Los resultados y dividendos de las carreras de un hipódromo en una fecha: una fila por cada
 // carrera que tiene primer lugar (llegada1a mayor que 0).

@@ -74,10 +74,8 @@ void Form_Rpt_Dividendos::llenarHipodromos()
 {
     Combo_Hipodromo->clear();
     try {
-        const Resultado r = ConexionCentral().consultar(
-            QStringLiteral("SELECT h.hipodromo, h.id_hipodromo FROM hipodromos h WHERE h.estatus = 1 ORDER BY h.hipodromo"));
-        for (qsizetype i = 0; i < r.filas(); ++i)
-            Combo_Hipodromo->addItem(r.valor(i, 0).toString(), r.valor(i, 1));
+        for (const HipodromoDividendos& h : HipodromosActivos(ConexionCentral()))
+            Combo_Hipodromo->addItem(h.nombre, h.id);
     } catch (const ErrorBD& e) {
         MostrarFallaReporte(e);
     }
@@ -94,11 +92,8 @@ void Form_Rpt_Dividendos::Boton_procesar_Click()
     Limpiar_ListView3();
     bool listado = false;
     try {
-        const Resultado h = ConexionCentral().consultar(
-            QStringLiteral("SELECT id_hipodromo FROM hipodromos WHERE hipodromo = ? ORDER BY id_hipodromo LIMIT 1"),
-            {Combo_Hipodromo->currentText()});
-        if (!h.vacio()) {
-            const qint64 hipodromo = h.valor(0, 0).toLongLong();
+        if (const std::optional<qint64> id = HipodromoDeNombre(ConexionCentral(), Combo_Hipodromo->currentText())) {
+            const qint64 hipodromo = *id;
             const QDate fecha = DTPicker1->date();
             const Resultado r = EjecutarOperacionLarga(
                 this, windowTitle(), [&](Conexion& c) { return DividendosDelDia(c, hipodromo, fecha); });

@@ -1,5 +1,6 @@
 #include "reports/ventanas/MarcoReporte.h"
 
+#include "core/Codigos.h"
 #include "core/Conexiones.h"
 #include "core/ListaEditable.h"
 #include "core/ListaRellenable.h"
@@ -38,8 +39,7 @@ void VentanaReporte::Command1_Click() { close(); }
 
 void VentanaReporte::closeEvent(QCloseEvent* evento)
 {
-    const QString& nivel = SesionActual().NivelActual;
-    if (restaurarPrincipal_ && (nivel == QLatin1String("Administrador Oculto") || nivel == QLatin1String("Administrador")))
+    if (restaurarPrincipal_ && esNivelAdministrador(SesionActual().NivelActual))
         if (ServiciosPrincipal* principal = VentanaPrincipal()) {
             principal->MostrarBarra(true);
             principal->RestaurarTitulo();

@@ -6,7 +6,6 @@
 #include "core/Reloj.h"
 #include "core/db/Conexion.h"
 #include "core/db/ErrorBD.h"
-#include "reports/CrearBDLocal.h"
 #include "reports/datos/BaseReportes.h"
 #include "reports/visor/CatalogoReportes.h"
 #include "reports/visor/DocumentoReporte.h"
@@ -85,9 +84,7 @@ void RPT_Diario_WIN::Cargar()
         setWindowTitle(entrada->titulo);
         try {
             const PlantillaReporte plantilla = LeerPlantilla(RutaPlantilla(*entrada));
-            const Resultado filas = BaseReportes().consultar(QStringLiteral("SELECT * FROM ") +
-                                                             IdentificadorSql(plantilla.tabla) +
-                                                             QStringLiteral(" ORDER BY 1"));
+            const Resultado filas = FilasTablaReporte(BaseReportes(), plantilla.tabla);
             LlenarDocumentoReporte(documento_, plantilla, entrada->titulo, filas, parametro1_, parametro2_);
         } catch (const PlantillaFaltante&) {
             MsgBox(QStringLiteral("El archivo de reporte no se encuentra, restáurelo de los discos de instalación"),

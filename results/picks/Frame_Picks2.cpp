@@ -10,6 +10,7 @@
 #include "core/widgets/Marcos.h"
 #include "results/picks/Frame_PC.h"
 #include "results/picks/ResultadoPick.h"
+#include "results/picks/TramoPick.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -222,10 +223,9 @@ void Frame_Picks2::Btn_SalirFramePIcks_Click()
 void Frame_Picks2::Combo_Juego2_GotFocus()
 {
     try {
-        const Resultado juegos = AbrirConsulta(QStringLiteral("SELECT juego FROM juegos WHERE id_tipojuego = 3 ORDER BY id_juego"));
+        const QStringList juegos = NombresJuegosPick(ConexionCentral());
         Combo_Juego2->clear();
-        for (qsizetype i = 0; i < juegos.filas(); ++i)
-            Combo_Juego2->addItem(juegos.valor(i, 0).toString());
+        Combo_Juego2->addItems(juegos);
     } catch (const ErrorBD& e) {
         MostrarFallaBD(e, QStringLiteral("No se pudo leer la lista de juegos"));
     }

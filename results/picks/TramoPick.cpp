@@ -29,6 +29,16 @@ DiaNegocio LeerDiaNegocio(Conexion& con)
     return DiaNegocio{r.valor(0, u"fecha").toDate(), r.valor(0, u"hora").toTime()};
 }
 
+QStringList NombresJuegosPick(Conexion& con)
+{
+    const Resultado juegos =
+        con.consultar(QStringLiteral("SELECT juego FROM juegos WHERE id_tipojuego = 3 ORDER BY id_juego"));
+    QStringList nombres;
+    for (qsizetype i = 0; i < juegos.filas(); ++i)
+        nombres.append(juegos.valor(i, 0).toString());
+    return nombres;
+}
+
 bool BloquearTramoPick(Conexion& con, const TramoPick& t, QDate fecha)
 {
     const Resultado primera = con.consultar(

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 #include <optional>
@@ -41,6 +42,10 @@ struct DiaNegocio {
 
 // fecha y hora de configuracion, leídas de nuevo.
 DiaNegocio LeerDiaNegocio(Conexion& con);
+
+// Los nombres de los juegos de pick (id_tipojuego 3 de juegos) en su orden: la lista de
+// juegos del panel, con la que se elige qué pick se procesa o se limpia.
+QStringList NombresJuegosPick(Conexion& con);
 
 // Bloquea (FOR UPDATE) las filas de la primera carrera del tramo en la fecha y revisa que
 // todas las carreras del tramo estén en el programa; si no, PickNoProcesado. Devuelve si

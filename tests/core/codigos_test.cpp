@@ -103,6 +103,22 @@ TEST(Codigos, NivelesDeUsuario)
         EXPECT_FALSE(esNivelGerencia(QString::fromLatin1(nivel))) << nivel;
 }
 
+TEST(Codigos, NivelesDeAdministrador)
+{
+    // Sólo los dos niveles de administrador, comparados exactos.
+    const struct {
+        const char* nivel;
+        bool administrador;
+    } casos[] = {
+        {"Administrador Oculto", true}, {"Administrador", true}, {"Gerente", false},
+        {"Supervisor", false},          {"Taquilla", false},     {"Subasta", false},
+        {"Socio", false},               {"administrador", false}, {"Administrador ", false},
+        {"ADMINISTRADOR OCULTO", false}, {"", false},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(esNivelAdministrador(QString::fromLatin1(c.nivel)), c.administrador) << c.nivel;
+}
+
 // --- Textos de números ----------------------------------------------------------------
 
 TEST(TextoNumeroSello, QuinceCifrasSinCerosFinales)

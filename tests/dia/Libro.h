@@ -7,7 +7,7 @@
 
 #include "dia/Escenario.h"
 #include "results/EntradaExotica.h"
-#include "results/EntradaGanadorPlaceShow.h"
+#include "results/GruposLlegada.h"
 #include "results/picks/ResultadoPick.h"
 #include "sale/exotic/OrdenCombinaciones.h"
 #include "sale/pick/JugadaPick.h"

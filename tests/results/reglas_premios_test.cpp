@@ -4,6 +4,7 @@
 
 #include "results/EntradaExotica.h"
 #include "results/EntradaGanadorPlaceShow.h"
+#include "results/GruposLlegada.h"
 #include "results/ReglasPremios.h"
 #include "results/ResultadosExoticos.h"
 #include "results/ResultadosGanadorPlaceShow.h"
