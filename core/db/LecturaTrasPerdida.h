@@ -39,3 +39,30 @@ std::optional<std::invoke_result_t<Lectura&>> LeerTrasPerdida(Conexion& con, Lec
         }
     }
 }
+
+// Hasta dónde llegó una transacción de escritura, para saber qué pudo dejar una conexión
+// perdida: la que se perdió antes de mandar su COMMIT no confirmó nada.
+struct FaseTransaccion {
+    bool bloqueo = false;      // ya mandó su primera lectura con bloqueo
+    bool confirmando = false;  // ya manda su COMMIT
+};
+
+// Tras un ErrorBD de conexión perdida en la transacción que llegó hasta `fase` (ya fuera de
+// ella): false si la pérdida fue antes del COMMIT (la sesión perdida, que quizá el servidor
+// aún tiene con sus bloqueos, se termina si se puede); si fue en el COMMIT, lo que diga
+// hecho() leído tras terminar la sesión perdida (LeerTrasPerdida); nullopt si no se pudo saber.
+template <class Lectura>
+std::optional<bool> HechoTrasPerdida(Conexion& con, const FaseTransaccion& fase, Lectura&& hecho)
+{
+    if (!fase.confirmando) {
+        if (fase.bloqueo) {
+            try {
+                con.terminarSesionPerdida();
+            } catch (const ErrorBD&) {
+                // El servidor no volvió: la sesión tampoco confirmará nada.
+            }
+        }
+        return false;
+    }
+    return LeerTrasPerdida(con, hecho);
+}

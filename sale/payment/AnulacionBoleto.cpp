@@ -119,9 +119,9 @@ RechazoAnulacion rechazoDeLaRegla(ReglaCarreraAnulacion regla)
                                                         : RechazoAnulacion::CarreraProcesada;
 }
 
-// Lo que la anulación en curso ya hizo: si mandó su primera escritura, y la fecha del boleto.
+// Lo que la anulación en curso ya hizo: hasta dónde llegó su transacción, y la fecha del boleto.
 struct AnulacionEnCurso {
-    bool escrito = false;
+    FaseTransaccion fase;
     QVariant fecha;
 };
 
@@ -150,6 +150,7 @@ RechazoAnulacion anularUnaVez(Conexion& conexion, const SolicitudAnulacion& s, A
     if (donde.vacio())
         return RechazoAnulacion::NoEncontrado;
     const QVariant fecha = donde.valor(0, u"fecha");
+    curso.fase.bloqueo = true;
     const bool permite = leerCarrera(conexion, fecha, donde.valor(0, u"id_hipodromo"), donde.valor(0, u"carrera"), true)
                              .permite(s.regla);
     const Resultado fila = conexion.consultar(buscar + QStringLiteral(" FOR UPDATE"), parametros);
@@ -163,9 +164,6 @@ RechazoAnulacion anularUnaVez(Conexion& conexion, const SolicitudAnulacion& s, A
 
     // El registro es copia de la misma fila que se borra, dentro de la transacción.
     const QString horaOperacion = LeerConfiguracionCobro(conexion).hora.toString(QStringLiteral("HH:mm:ss"));
-    // Desde aquí una conexión perdida deja la anulación en duda.
-    curso.escrito = true;
-    curso.fecha = fecha;
     const Ejecucion registro =
         s.exotico ? conexion.ejecutar(kCopiaExotica, {s.nuBoleto, s.idOperador, horaOperacion, s.clave})
                   : conexion.ejecutar(kCopiaDirecta, {s.nuBoleto, s.motivo.left(kLargoMotivoAnulacion), s.idOperador,
@@ -183,12 +181,14 @@ RechazoAnulacion anularUnaVez(Conexion& conexion, const SolicitudAnulacion& s, A
                                   .arg(tablaDetalleJuego(*juego)),
                               {s.nuBoleto, fecha});
     }
+    // Desde aquí una conexión perdida deja la anulación en duda.
+    curso.fecha = fecha;
+    curso.fase.confirmando = true;
     transaccion.confirmar();
     return RechazoAnulacion::Ninguno;
 }
 
-// Tras perder la conexión en una escritura o el COMMIT de la anulación, terminada ya la sesión
-// perdida: true si esta anulación quedó hecha, con su registro (el boleto y la fecha, estatus
+// Tras perder la conexión en el COMMIT de la anulación, terminada ya la sesión perdida: true si esta anulación quedó hecha, con su registro (el boleto y la fecha, estatus
 // 5, quien anula) y sin el boleto en su tabla del día.
 bool anuladoPorEstaAnulacion(Conexion& conexion, const SolicitudAnulacion& s, const QVariant& fecha)
 {
@@ -212,12 +212,12 @@ RechazoAnulacion AnularBoleto(Conexion& conexion, const SolicitudAnulacion& soli
     try {
         return ReintentarTransaccion([&] { return anularUnaVez(conexion, solicitud, curso); });
     } catch (const ErrorBD& e) {
-        // Perdida la respuesta de una escritura o del COMMIT, lo guardado lo dice. Antes de
-        // escribir, la pérdida deja el boleto sin anular.
-        if (!e.conexionPerdida() || !curso.escrito)
+        // Perdida la respuesta del COMMIT, lo guardado lo dice; antes del COMMIT, la pérdida
+        // deja el boleto sin anular.
+        if (!e.conexionPerdida())
             throw;
-        const std::optional<bool> anulado =
-            LeerTrasPerdida(conexion, [&] { return anuladoPorEstaAnulacion(conexion, solicitud, curso.fecha); });
+        const std::optional<bool> anulado = HechoTrasPerdida(
+            conexion, curso.fase, [&] { return anuladoPorEstaAnulacion(conexion, solicitud, curso.fecha); });
         if (!anulado) {
             qWarning("No se pudo saber si el boleto %s quedó anulado.", qPrintable(solicitud.nuBoleto));
             throw BoletoEnDuda(e, solicitud.nuBoleto);

@@ -69,9 +69,10 @@ struct SolicitudAnulacion {
 // borra sus combinaciones, las de un exótico como las de un pick. Si algo no se cumple no
 // escribe nada y dice por qué.
 //
-// Si la conexión se pierde en una escritura o en el COMMIT, reabre, termina la sesión perdida
-// y mira el registro y la tabla: con el registro de esta anulación y sin el boleto, quedó
-// anulado; si no, lanza la pérdida. BoletoEnDuda (sale/VentaEnDuda.h) si no se pudo saber.
+// Si la conexión se pierde antes del COMMIT, nada se confirmó: termina la sesión perdida y
+// lanza la pérdida. Si se pierde en el COMMIT, reabre, termina la sesión perdida y mira el
+// registro y la tabla: con el registro de esta anulación y sin el boleto, quedó anulado; si
+// no, lanza la pérdida. BoletoEnDuda (sale/VentaEnDuda.h) si no se pudo saber.
 RechazoAnulacion AnularBoleto(Conexion& conexion, const SolicitudAnulacion& solicitud);
 
 // La anulación de la taquilla: un boleto propio del usuario en su centro, de una carrera

@@ -9,9 +9,9 @@
 
 namespace {
 
-// Lo que el pago en curso ya decidió: si mandó su escritura y el pago que esa escritura hace.
+// Lo que el pago en curso ya hizo: hasta dónde llegó su transacción y el pago que confirma.
 struct PagoEnCurso {
-    bool escrito = false;
+    FaseTransaccion fase;
     ResultadoPago pago;
 };
 
@@ -23,6 +23,7 @@ ResultadoPago pagarUnaVez(Conexion& conexion, const BoletoCobro& boleto, qint64 
 
     Transaccion transaccion(conexion);
     const ConfiguracionCobro config = LeerConfiguracionCobro(conexion);
+    curso.fase.bloqueo = true;
     const Resultado fila = conexion.consultar(
         QStringLiteral("SELECT estatus, cobrado, fecha, id_ch FROM %1 WHERE %2 = ? AND nu_boleto = ? "
                        "AND id_usuario = ? FOR UPDATE")
@@ -46,9 +47,6 @@ ResultadoPago pagarUnaVez(Conexion& conexion, const BoletoCobro& boleto, qint64 
     resultado.monto = monto;
     resultado.fechaCobro = config.fecha;
     resultado.estado = RespuestaCobro::YaPagado;
-    // Desde aquí una conexión perdida deja el pago en duda.
-    curso.escrito = true;
-    curso.pago = resultado;
     const Ejecucion cambio = conexion.ejecutar(
         QStringLiteral("UPDATE %1 SET estatus = ?, fecha_cobro = ? WHERE %2 = ? AND estatus IN (1, 4)")
             .arg(t.tabla, t.clave),
@@ -63,12 +61,14 @@ ResultadoPago pagarUnaVez(Conexion& conexion, const BoletoCobro& boleto, qint64 
                                          "WHERE fecha = ? AND id_ch = ? ORDER BY id LIMIT 1"),
                           {monto, monto, fechaVenta, fila.valor(0, u"id_ch")});
     }
+    // Desde aquí una conexión perdida deja el pago en duda.
+    curso.pago = resultado;
+    curso.fase.confirmando = true;
     transaccion.confirmar();
     return resultado;
 }
 
-// Tras perder la conexión en la escritura o el COMMIT del pago, terminada ya la sesión
-// perdida: true si el boleto quedó pagado por este pago. Sólo la cuenta que vendió el boleto
+// Tras perder la conexión en el COMMIT del pago, terminada ya la sesión perdida: true si el boleto quedó pagado por este pago. Sólo la cuenta que vendió el boleto
 // lo cobra y una cuenta trabaja en una sola PC, así que un boleto que pasó del estatus que
 // este pago leyó al pagado, con la fecha de cobro de este pago, lo pagó este pago.
 bool pagadoPorEstePago(Conexion& conexion, const BoletoCobro& boleto, qint64 idUsuario, const ResultadoPago& pago)
@@ -93,12 +93,12 @@ ResultadoPago PagarBoleto(Conexion& conexion, const BoletoCobro& boleto, qint64 
     try {
         return ReintentarTransaccion([&] { return pagarUnaVez(conexion, boleto, idUsuario, curso); });
     } catch (const ErrorBD& e) {
-        // Perdida la respuesta de la escritura o del COMMIT, lo guardado lo dice. Antes de
-        // escribir, la pérdida deja el boleto sin pagar.
-        if (!e.conexionPerdida() || !curso.escrito)
+        // Perdida la respuesta del COMMIT, lo guardado lo dice; antes del COMMIT, la pérdida
+        // deja el boleto sin pagar.
+        if (!e.conexionPerdida())
             throw;
-        const std::optional<bool> pagado =
-            LeerTrasPerdida(conexion, [&] { return pagadoPorEstePago(conexion, boleto, idUsuario, curso.pago); });
+        const std::optional<bool> pagado = HechoTrasPerdida(
+            conexion, curso.fase, [&] { return pagadoPorEstePago(conexion, boleto, idUsuario, curso.pago); });
         if (!pagado) {
             qWarning("No se pudo saber si el boleto %s quedó pagado.", qPrintable(boleto.nuBoleto));
             throw BoletoEnDuda(e, boleto.nuBoleto);

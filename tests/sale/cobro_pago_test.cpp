@@ -380,31 +380,51 @@ TEST_F(PagoBoletoTest, UnPagoQuePierdeLaConexionRespondePorLoGuardado)
     }
 }
 
-// Si tampoco se puede averiguar (la conexión se corta en cada lectura del boleto), el pago no
-// dice ni pagado ni sin pagar: dice el número del boleto en duda, y el mensaje manda a
-// buscarlo.
+// Si tampoco se puede averiguar (la conexión se corta en cada lectura del boleto, o el servidor
+// no vuelve en la espera), el pago no dice ni pagado ni sin pagar: dice el número del boleto en
+// duda, y el mensaje manda a buscarlo.
 TEST_F(PagoBoletoTest, SinPoderSaberloElPagoQuedaEnDuda)
 {
-    const Vendido v = venderDirecta({});
-    premiarDirecta(v, 75);
-    Conexion taquilla = kt::nuevaConexion();
-    const BoletoCobro boleto = buscar(taquilla, v.numero);
-    taquilla.ponerPuntoDeFalla(CortarSinDejarAveriguar(QStringLiteral("COMMIT"), PasoSentencia::TrasAplicar,
-                                                       QStringLiteral("SELECT estatus, fecha_cobro")));
-    try {
-        PagarBoleto(taquilla, boleto, kUsuario);
-        ADD_FAILURE() << "el pago dijo pagado";
-    } catch (const BoletoEnDuda& e) {
-        EXPECT_TRUE(e.conexionPerdida());
-        EXPECT_EQ(e.nuBoleto(), v.numero);
-        EXPECT_EQ(MensajePagoEnDuda(e.nuBoleto()),
-                  QStringLiteral("Se perdió la conexión con el servidor central. No se pudo saber si el boleto %1 "
-                                 "quedó pagado: búsquelo en COBRAR cuando vuelva la conexión; si dice BOLETO YA "
-                                 "PAGADO, el pago se hizo y su recibo no se imprimió.")
-                      .arg(v.numero));
+    const auto servidorCaido = [] {
+        const PuntoDeFalla commit = CortarUnaVez(QStringLiteral("COMMIT"), PasoSentencia::TrasAplicar);
+        auto caido = std::make_shared<bool>(false);
+        return PuntoDeFalla([=](const QString& sql, PasoSentencia paso) {
+            *caido = *caido || commit(sql, paso);
+            return *caido;
+        });
+    };
+    const struct {
+        const char* caso;
+        PuntoDeFalla corte;
+    } casos[] = {
+        {"cada lectura del boleto cortada",
+         CortarSinDejarAveriguar(QStringLiteral("COMMIT"), PasoSentencia::TrasAplicar,
+                                 QStringLiteral("SELECT estatus, fecha_cobro"))},
+        {"el servidor no vuelve", servidorCaido()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        prepararBase();
+        const Vendido v = venderDirecta({});
+        premiarDirecta(v, 75);
+        Conexion taquilla = kt::nuevaConexion();
+        const BoletoCobro boleto = buscar(taquilla, v.numero);
+        taquilla.ponerPuntoDeFalla(c.corte);
+        try {
+            PagarBoleto(taquilla, boleto, kUsuario);
+            ADD_FAILURE() << "el pago dijo pagado";
+        } catch (const BoletoEnDuda& e) {
+            EXPECT_TRUE(e.conexionPerdida());
+            EXPECT_EQ(e.nuBoleto(), v.numero);
+            EXPECT_EQ(MensajePagoEnDuda(e.nuBoleto()),
+                      QStringLiteral("Se perdió la conexión con el servidor central. No se pudo saber si el boleto "
+                                     "%1 quedó pagado: búsquelo en COBRAR cuando vuelva la conexión; si dice BOLETO "
+                                     "YA PAGADO, el pago se hizo y su recibo no se imprimió.")
+                          .arg(v.numero));
+        }
+        taquilla.ponerPuntoDeFalla({});
+        EXPECT_EQ(estadoDe(QStringLiteral("ma_principal"), QStringLiteral("numero"), v.clave).estatus, 2);
     }
-    taquilla.ponerPuntoDeFalla({});
-    EXPECT_EQ(estadoDe(QStringLiteral("ma_principal"), QStringLiteral("numero"), v.clave).estatus, 2);
 }
 
 }  // namespace
