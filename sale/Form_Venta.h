@@ -16,6 +16,7 @@
 #include <optional>
 
 class DocumentoImpresora;
+class ErrorBD;
 class OperacionesExoticas;
 class QAction;
 class QComboBox;
@@ -272,6 +273,10 @@ private:
     void mostrarMinutosAPost(QTime salida);
     // Busca el caballo de los campos 0 y 1; true si la entrada sigue al campo de win.
     bool buscarCaballoEntrado();
+    // Una falla dentro de las teclas de un campo: la conexión perdida se dice una vez y el
+    // campo queda con su texto seleccionado (la tecla siguiente lo reemplaza y el Enter
+    // siguiente reconecta); cualquier otra falla termina sin mensaje.
+    void fallaEnTeclasDeCampo(const ErrorBD& error, int indice);
     void revisarPick();
 
     // Carga de corredores (Form_Venta_caballos.cpp).

@@ -72,9 +72,19 @@ void Form_Venta::Text_datos_V1_KeyPress(int Index, int& KeyAscii)
                    Text_datos_V1[static_cast<std::size_t>(Index)]->text().isEmpty()) {
             seleccionarCampo(Index - 1);
         }
-    } catch (const ErrorBD&) {
-        // Sin mensaje: la tecla termina aquí.
+    } catch (const ErrorBD& e) {
+        fallaEnTeclasDeCampo(e, Index);
     }
+}
+
+void Form_Venta::fallaEnTeclasDeCampo(const ErrorBD& error, int indice)
+{
+    if (!error.conexionPerdida())
+        return;  // sin mensaje: la tecla termina aquí
+    // Sin el aviso, lo que el taquillero teclea después (el monto) caería en el campo del
+    // caballo sin que lo note.
+    MsgBox(error.mensajeUsuario(), Icono::Critico, TituloValidacion());
+    seleccionarCampo(indice);
 }
 
 bool Form_Venta::buscarCaballoEntrado()

@@ -45,7 +45,11 @@ void Form_Venta::Bton_Ok_Click()
         try {
             if (!buscarCaballoEntrado())
                 return;
-        } catch (const ErrorBD&) {
+        } catch (const ErrorBD& e) {
+            // Sin conexión el caballo no se buscó: el "Aceptar" siguiente lo busca otra vez.
+            if (e.conexionPerdida())
+                jugada_.campoActivo = 2;
+            fallaEnTeclasDeCampo(e, 1);
             return;
         }
     }

@@ -1,5 +1,7 @@
 #include "sale/VentaEnDuda.h"
 
+#include "core/db/LecturaTrasPerdida.h"
+
 namespace {
 
 // La búsqueda del boleto por su clave y su número (la clave sola podría repetirse tras
@@ -9,9 +11,6 @@ QString busqueda(TablaBoleto tabla)
     const DatosTablaBoleto& d = DatosTabla(tabla);
     return QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND nu_boleto = ?").arg(d.tabla, d.clave);
 }
-
-// Veces que se intenta saberlo si la conexión se vuelve a perder mientras se averigua.
-constexpr int kIntentos = 3;
 
 }  // namespace
 
@@ -23,24 +22,11 @@ BoletoEnDuda::BoletoEnDuda(const ErrorBD& perdida, QString nuBoleto)
 bool BoletoGuardadoTrasPerdida(Conexion& con, const ErrorBD& perdida, TablaBoleto tabla, qint64 clave,
                                const QString& nuBoleto)
 {
-    const auto enDuda = [&] {
+    const std::optional<bool> guardado = LeerTrasPerdida(
+        con, [&] { return con.consultar(busqueda(tabla), {clave, nuBoleto}).valor(0, 0).toLongLong() > 0; });
+    if (!guardado) {
         qWarning("No se pudo saber si el boleto %s quedó guardado.", qPrintable(nuBoleto));
-        return BoletoEnDuda(perdida, nuBoleto);
-    };
-    for (int intento = 1;; ++intento) {
-        try {
-            // Ya esperó lo que había que esperar: si no lo consiguió, no se vuelve a intentar.
-            con.terminarSesionPerdida();
-        } catch (const ErrorBD&) {
-            throw enDuda();
-        }
-        try {
-            return con.consultar(busqueda(tabla), {clave, nuBoleto}).valor(0, 0).toLongLong() > 0;
-        } catch (const ErrorBD& e) {
-            // La búsqueda también perdió su conexión: la sesión de la venta ya terminó, se
-            // reabre y se busca otra vez.
-            if (!e.conexionPerdida() || intento >= kIntentos)
-                throw enDuda();
-        }
+        throw BoletoEnDuda(perdida, nuBoleto);
     }
+    return *guardado;
 }

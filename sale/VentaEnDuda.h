@@ -13,7 +13,8 @@
 // venta se hizo (se imprime y se cuenta como cualquier otra); si no, no se vendió nada.
 
 // El boleto de una venta que perdió la conexión sin que se pudiera saber si quedó guardado:
-// el servidor no volvió a tiempo, o la sesión perdida no terminó. Es una conexión perdida.
+// el servidor no volvió a tiempo, o la sesión perdida no terminó. Es una conexión perdida. El
+// cobro y la anulación que no pudieron saber si quedaron hechos dan el suyo igual.
 class BoletoEnDuda : public ErrorBD {
 public:
     BoletoEnDuda(const ErrorBD& perdida, QString nuBoleto);

@@ -8,6 +8,8 @@
 #include "core/Dialogos.h"
 #include "core/Sesion.h"
 #include "core/ValoresGuardables.h"
+#include "sale/VentaEnDuda.h"
+#include "sale/payment/AnulacionBoleto.h"
 
 #include <QComboBox>
 
@@ -61,6 +63,9 @@ void Form_Admin_Win::Btn_Anular_Click()
             MsgBox(admin::MensajeRechazoAdmin(rechazo), Icono::Critico, kTituloAdministracion);
             return;
         }
+    } catch (const BoletoEnDuda& e) {
+        MsgBox(MensajeAnulacionEnDuda(e.nuBoleto()), Icono::Critico, kTituloAdministracion);
+        return;
     } catch (const std::exception& e) {
         qWarning("Form_Admin_Win: anulación: %s", e.what());
         MsgBox(QStringLiteral("SE PERDIO LA CONEXION VUELVA A INTENTARLO"), Icono::Critico, kTituloAdministracion);

@@ -3,6 +3,8 @@
 #include "core/Codigos.h"
 #include "core/ReintentarTransaccion.h"
 #include "core/db/Conexion.h"
+#include "core/db/LecturaTrasPerdida.h"
+#include "sale/VentaEnDuda.h"
 #include "sale/payment/BoletoCobro.h"
 
 namespace {
@@ -117,8 +119,15 @@ RechazoAnulacion rechazoDeLaRegla(ReglaCarreraAnulacion regla)
                                                         : RechazoAnulacion::CarreraProcesada;
 }
 
-RechazoAnulacion anularUnaVez(Conexion& conexion, const SolicitudAnulacion& s)
+// Lo que la anulación en curso ya hizo: hasta dónde llegó su transacción, y la fecha del boleto.
+struct AnulacionEnCurso {
+    FaseTransaccion fase;
+    QVariant fecha;
+};
+
+RechazoAnulacion anularUnaVez(Conexion& conexion, const SolicitudAnulacion& s, AnulacionEnCurso& curso)
 {
+    curso = {};
     const QLatin1StringView tabla = tablaDe(s.exotico);
     const QLatin1StringView clave = claveDe(s.exotico);
     QString deQuien;
@@ -141,6 +150,7 @@ RechazoAnulacion anularUnaVez(Conexion& conexion, const SolicitudAnulacion& s)
     if (donde.vacio())
         return RechazoAnulacion::NoEncontrado;
     const QVariant fecha = donde.valor(0, u"fecha");
+    curso.fase.bloqueo = true;
     const bool permite = leerCarrera(conexion, fecha, donde.valor(0, u"id_hipodromo"), donde.valor(0, u"carrera"), true)
                              .permite(s.regla);
     const Resultado fila = conexion.consultar(buscar + QStringLiteral(" FOR UPDATE"), parametros);
@@ -171,8 +181,25 @@ RechazoAnulacion anularUnaVez(Conexion& conexion, const SolicitudAnulacion& s)
                                   .arg(tablaDetalleJuego(*juego)),
                               {s.nuBoleto, fecha});
     }
+    // Desde aquí una conexión perdida deja la anulación en duda.
+    curso.fecha = fecha;
+    curso.fase.confirmando = true;
     transaccion.confirmar();
     return RechazoAnulacion::Ninguno;
+}
+
+// Tras perder la conexión en el COMMIT de la anulación, terminada ya la sesión perdida: true si esta anulación quedó hecha, con su registro (el boleto y la fecha, estatus
+// 5, quien anula) y sin el boleto en su tabla del día.
+bool anuladoPorEstaAnulacion(Conexion& conexion, const SolicitudAnulacion& s, const QVariant& fecha)
+{
+    const QLatin1StringView clave = claveDe(s.exotico);
+    const Resultado r = conexion.consultar(
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM %1 WHERE %2 = ? AND nu_boleto = ? AND fecha = ? AND estatus = 5 "
+                       "AND id_usuariointo = ?) AS registro, "
+                       "(SELECT COUNT(*) FROM %3 WHERE %2 = ? AND nu_boleto = ?) AS boleto")
+            .arg(s.exotico ? QStringLiteral("bitacora_exoticas") : QStringLiteral("bitacora"), clave, tablaDe(s.exotico)),
+        {s.clave, s.nuBoleto, fecha, s.idOperador, s.clave, s.nuBoleto});
+    return r.valor(0, u"registro").toLongLong() > 0 && r.valor(0, u"boleto").toLongLong() == 0;
 }
 
 }  // namespace
@@ -181,7 +208,24 @@ RechazoAnulacion anularUnaVez(Conexion& conexion, const SolicitudAnulacion& s)
 // sin nada escrito; la segunda pasada ve lo que hizo el ganador.
 RechazoAnulacion AnularBoleto(Conexion& conexion, const SolicitudAnulacion& solicitud)
 {
-    return ReintentarTransaccion([&] { return anularUnaVez(conexion, solicitud); });
+    AnulacionEnCurso curso;
+    try {
+        return ReintentarTransaccion([&] { return anularUnaVez(conexion, solicitud, curso); });
+    } catch (const ErrorBD& e) {
+        // Perdida la respuesta del COMMIT, lo guardado lo dice; antes del COMMIT, la pérdida
+        // deja el boleto sin anular.
+        if (!e.conexionPerdida())
+            throw;
+        const std::optional<bool> anulado = HechoTrasPerdida(
+            conexion, curso.fase, [&] { return anuladoPorEstaAnulacion(conexion, solicitud, curso.fecha); });
+        if (!anulado) {
+            qWarning("No se pudo saber si el boleto %s quedó anulado.", qPrintable(solicitud.nuBoleto));
+            throw BoletoEnDuda(e, solicitud.nuBoleto);
+        }
+        if (!*anulado)
+            throw;
+        return RechazoAnulacion::Ninguno;
+    }
 }
 
 RechazoAnulacion AnularBoleto(Conexion& conexion, const BoletoAnulable& boleto, const QString& motivo, qint64 idUsuario,
@@ -217,6 +261,14 @@ QString MensajeRechazoAnulacion(RechazoAnulacion rechazo)
         return QStringLiteral("EL BOLETO NO SE PUEDE ANULAR, YA FUE PAGADO");
     }
     return QString();
+}
+
+QString MensajeAnulacionEnDuda(const QString& nuBoleto)
+{
+    return QStringLiteral("Se perdió la conexión con el servidor central. No se pudo saber si el boleto %1 quedó "
+                          "anulado: anúlelo de nuevo cuando vuelva la conexión; si dice que no se encuentra el "
+                          "código, ya quedó anulado.")
+        .arg(nuBoleto);
 }
 
 QString TextoConfirmacionAnulacion(const BoletoAnulable& b)

@@ -68,6 +68,11 @@ struct SolicitudAnulacion {
 // 5 y la hora de negocio, la borra por su clave con estatus 0 (exactamente un boleto) y
 // borra sus combinaciones, las de un exótico como las de un pick. Si algo no se cumple no
 // escribe nada y dice por qué.
+//
+// Si la conexión se pierde antes del COMMIT, nada se confirmó: termina la sesión perdida y
+// lanza la pérdida. Si se pierde en el COMMIT, reabre, termina la sesión perdida y mira el
+// registro y la tabla: con el registro de esta anulación y sin el boleto, quedó anulado; si
+// no, lanza la pérdida. BoletoEnDuda (sale/VentaEnDuda.h) si no se pudo saber.
 RechazoAnulacion AnularBoleto(Conexion& conexion, const SolicitudAnulacion& solicitud);
 
 // La anulación de la taquilla: un boleto propio del usuario en su centro, de una carrera
@@ -77,6 +82,9 @@ RechazoAnulacion AnularBoleto(Conexion& conexion, const BoletoAnulable& boleto, 
 
 // Mensaje de un rechazo (título "Administración del Sistema"); vacío para Ninguno.
 QString MensajeRechazoAnulacion(RechazoAnulacion rechazo);
+
+// El mensaje de una anulación de la que no se pudo saber si quedó hecha.
+QString MensajeAnulacionEnDuda(const QString& nuBoleto);
 
 // El texto de la pregunta "¿Los datos están Correctos?".
 QString TextoConfirmacionAnulacion(const BoletoAnulable& boleto);

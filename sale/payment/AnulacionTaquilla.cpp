@@ -7,6 +7,7 @@
 #include "core/ValoresGuardables.h"
 #include "core/widgets/Marcos.h"
 #include "sale/Form_Venta.h"
+#include "sale/VentaEnDuda.h"
 #include "sale/payment/AnulacionBoleto.h"
 
 #include <QAction>
@@ -84,6 +85,9 @@ void AnulacionTaquilla::Qanularboleto()
             MsgBox(MensajeRechazoAnulacion(r), Icono::Critico, kTitulo);
             return;
         }
+    } catch (const BoletoEnDuda& e) {
+        MsgBox(MensajeAnulacionEnDuda(e.nuBoleto()), Icono::Critico, kTitulo);
+        return;
     } catch (const ErrorBD& e) {
         marcos::MostrarFallaBD(e, QStringLiteral("EL BOLETO NO SE ANULO"));
         return;

@@ -11,6 +11,7 @@
 #include "sale/Form_Venta.h"
 #include "sale/FramesVenta.h"
 #include "sale/ImpresionBoleto.h"
+#include "sale/VentaEnDuda.h"
 #include "sale/payment/AnulacionTaquilla.h"
 #include "sale/payment/ConsultaCobro.h"
 #include "sale/payment/DatosRecibo.h"
@@ -228,6 +229,15 @@ void Frame_CobroBoleto::Boton_Cobrar_Boleto2_Click()
     ResultadoPago pago;
     try {
         pago = PagarBoleto(ConexionCentral(), *boleto_, sesion.IdUsuario);
+    } catch (const BoletoEnDuda& e) {
+        // Ni pagado ni sin pagar: no se vuelve a pagar desde aquí; la búsqueda lo dirá.
+        EstatusCobro = 0;
+        Boton_Cobrar_Boleto2->hide();
+        Label_PCB->hide();
+        Label_MCB->hide();
+        MsgBox(MensajePagoEnDuda(e.nuBoleto()), Icono::Critico, QStringLiteral("Validación del Sistema"));
+        limpiarBoleto();
+        return;
     } catch (const ErrorBD& e) {
         MostrarFallaBD(e, QStringLiteral("EL BOLETO NO SE PAGO"));
         return;

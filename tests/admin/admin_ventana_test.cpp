@@ -1,13 +1,16 @@
 // La ventana de administración sobre los datos de demostración: hipódromo y carrera, venta
 // por juego, monitor, retiros y bloqueos desde el cuadro, máximos, mensajes, resúmenes,
-// cuadre por taquilla, anulación por código, auditoría y los lugares de los paneles.
+// cuadre por taquilla, anulación por código (también la que pierde la conexión en su COMMIT),
+// auditoría y los lugares de los paneles.
 
 #include "admin/ventana/ColoresAdmin.h"
 #include "admin/ventana/Form_Admin_Win.h"
 #include "admin_datos.h"
 #include "core/RegistroVentanas.h"
 #include "core/widgets/EtiquetaClic.h"
+#include "sale/payment/AnulacionBoleto.h"
 #include "sale/wps/VentaWps.h"
+#include "support/CortesConexion.h"
 #include "support/DialogosGuion.h"
 #include "support/RatonListas.h"
 
@@ -674,6 +677,48 @@ TEST_F(VentanaAdmin, AnulacionPorCodigo)
     EXPECT_EQ(u8(anular(QStringLiteral("112218"), QStringLiteral("cliente “Ñ” €"))), "BOLETO ANULADO CON EXITO");
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM bitacora WHERE motivo = ?"), {QStringLiteral("cliente “Ñ” €")}),
               1);
+}
+
+// La anulación del administrador cuya conexión se corta en su COMMIT dice lo que quedó
+// guardado: anulado, "BOLETO ANULADO CON EXITO"; sin anular, la conexión perdida; sin poder
+// saberlo, que no se supo.
+TEST_F(VentanaAdmin, UnaAnulacionQuePierdeLaConexionDiceLoQueQuedoGuardado)
+{
+    const struct {
+        const char* caso;
+        const char* numero;
+        PuntoDeFalla corte;
+        bool anulado;
+        bool sabido;
+    } casos[] = {
+        {"COMMIT que no salió", "112231", CortarUnaVez(QStringLiteral("COMMIT"), PasoSentencia::AntesDeEnviar), false,
+         true},
+        {"COMMIT aplicado", "112232", CortarUnaVez(QStringLiteral("COMMIT"), PasoSentencia::TrasAplicar), true, true},
+        {"COMMIT aplicado sin poder saberlo", "112233",
+         CortarSinDejarAveriguar(QStringLiteral("COMMIT"), PasoSentencia::TrasAplicar,
+                                 QStringLiteral("SELECT (SELECT COUNT(*) FROM bitacora")),
+         true, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString numero = QString::fromLatin1(c.numero);
+        wps(3, 4, 2, 0, 10, 0, 6, numero);
+        guion->limpiar();
+        guion->escribir(numero);
+        guion->escribir(QStringLiteral("PEDIDO DEL CLIENTE"));
+        guion->responder(true);
+        kt::central().ponerPuntoDeFalla(c.corte);
+        w->Btn_Anular_Click();
+        kt::central().ponerPuntoDeFalla({});
+        EXPECT_EQ(u8(guion->ultimo()), u8(!c.sabido   ? MensajeAnulacionEnDuda(numero)
+                                          : c.anulado ? QStringLiteral("BOLETO ANULADO CON EXITO")
+                                                      : QStringLiteral("SE PERDIO LA CONEXION VUELVA A INTENTARLO")));
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ma_principal WHERE nu_boleto = ?"), {numero}),
+                  c.anulado ? 0 : 1);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM bitacora WHERE nu_boleto = ? AND id_usuariointo = 2"),
+                         {numero}),
+                  c.anulado ? 1 : 0);
+    }
 }
 
 TEST_F(VentanaAdmin, AnularUnaExactaSeLlevaSusCombinaciones)

@@ -1,9 +1,12 @@
 // La anulación de un boleto por la taquilla: sólo boletos propios del día, sin premio, de una
 // carrera abierta; el registro en bitacora o bitacora_exoticas es la misma fila que se borra,
-// y nada se escribe cuando se rechaza.
+// y nada se escribe cuando se rechaza; la anulación que pierde la conexión en una escritura o
+// en su COMMIT responde por lo guardado.
 
 #include "sale/cobro_datos.h"
+#include "sale/VentaEnDuda.h"
 #include "sale/payment/AnulacionBoleto.h"
+#include "support/CortesConexion.h"
 
 #include <gtest/gtest.h>
 
@@ -304,6 +307,107 @@ TEST_F(AnulacionTest, UnCodigoQueNoEmpiezaPorUnoSeBuscaEntreLosExoticos)
     kt::central().ejecutar(QStringLiteral("UPDATE ma_exoticas SET nu_boleto = '3999' WHERE id_exotica = ?"),
                            {v.clave});
     EXPECT_EQ(anular(QStringLiteral("3999")), RechazoAnulacion::Ninguno);
+}
+
+// La anulación (la de la taquilla, la de la administración) que pierde la conexión en una
+// escritura o en su COMMIT (antes de que la sentencia salga o después de que el servidor la
+// aplicó) reabre, termina la sesión perdida y mira el registro y el boleto: anulado, dice
+// anulado; si no, la pérdida, y el boleto sigue entero. La anulación siguiente no encuentra
+// un boleto anulado y anula uno que no lo quedó.
+TEST_F(AnulacionTest, UnaAnulacionQuePierdeLaConexionRespondePorLoGuardado)
+{
+    const struct {
+        const char* caso;
+        bool exotico;
+        bool administrador;
+        const char* sentencia;
+        PasoSentencia paso;
+        bool anulado;
+    } casos[] = {
+        {"directo, registro que no salió", false, false, "INSERT INTO bitacora", PasoSentencia::AntesDeEnviar, false},
+        {"directo, registro aplicado sin COMMIT", false, false, "INSERT INTO bitacora", PasoSentencia::TrasAplicar,
+         false},
+        {"directo, borrado aplicado sin COMMIT", false, false, "DELETE FROM ma_principal", PasoSentencia::TrasAplicar,
+         false},
+        {"directo, COMMIT que no salió", false, false, "COMMIT", PasoSentencia::AntesDeEnviar, false},
+        {"directo, COMMIT aplicado", false, false, "COMMIT", PasoSentencia::TrasAplicar, true},
+        {"exacta, combinaciones aplicadas sin COMMIT", true, false, "DELETE FROM ma_exactas_det",
+         PasoSentencia::TrasAplicar, false},
+        {"exacta, COMMIT aplicado", true, false, "COMMIT", PasoSentencia::TrasAplicar, true},
+        {"administrador, COMMIT que no salió", false, true, "COMMIT", PasoSentencia::AntesDeEnviar, false},
+        {"administrador, COMMIT aplicado", true, true, "COMMIT", PasoSentencia::TrasAplicar, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        SetUp();
+        Exotica x;
+        x.juego = 2;
+        const Vendido v = c.exotico ? venderExotica(x) : venderDirecta({});
+        if (c.exotico)
+            kt::central().ejecutar(QStringLiteral("INSERT INTO ma_exactas_det (nu_boleto, fecha) VALUES (?, ?), (?, ?)"),
+                                   {v.numero, kHoy, v.numero, kHoy});
+        SolicitudAnulacion s;
+        s.exotico = c.exotico;
+        s.clave = v.clave;
+        s.nuBoleto = v.numero;
+        if (c.administrador) {
+            s.regla = ReglaCarreraAnulacion::SinLlegada;
+            s.idOperador = 2;
+        } else {
+            s.vendedor = kUsuario;
+            s.centro = kCentro;
+            s.idOperador = kUsuario;
+        }
+        s.motivo = QStringLiteral("PRUEBA");
+        Conexion taquilla = kt::nuevaConexion();
+        taquilla.ponerPuntoDeFalla(CortarUnaVez(QString::fromLatin1(c.sentencia), c.paso));
+        try {
+            EXPECT_EQ(AnularBoleto(taquilla, s), RechazoAnulacion::Ninguno);
+            EXPECT_TRUE(c.anulado) << "dice anulado sin haberlo anulado";
+        } catch (const BoletoEnDuda& e) {
+            ADD_FAILURE() << "quedó en duda el boleto " << u8(e.nuBoleto());
+        } catch (const ErrorBD& e) {
+            EXPECT_FALSE(c.anulado) << "dice que no se anuló con el boleto anulado";
+            EXPECT_TRUE(e.conexionPerdida()) << u8(e.mensaje());
+        }
+        taquilla.ponerPuntoDeFalla({});
+        const QString tabla = c.exotico ? QStringLiteral("ma_exoticas") : QStringLiteral("ma_principal");
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabla)), c.anulado ? 0 : 1);
+        EXPECT_EQ(registros(), c.anulado ? 1 : 0);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ma_exactas_det")), c.exotico && !c.anulado ? 2 : 0);
+
+        // En la conexión nueva: lo que quedó sin anular se anula; lo anulado ya no está.
+        EXPECT_EQ(AnularBoleto(taquilla, s), c.anulado ? RechazoAnulacion::NoEncontrado : RechazoAnulacion::Ninguno);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabla)), 0);
+        EXPECT_EQ(registros(), 1);
+    }
+}
+
+// Si tampoco se puede averiguar (la conexión se corta en cada lectura del registro), la
+// anulación no dice ni anulado ni sin anular: dice el número del boleto en duda.
+TEST_F(AnulacionTest, SinPoderSaberloLaAnulacionQuedaEnDuda)
+{
+    const Vendido v = venderDirecta({});
+    const ConsultaAnulacion consulta = BuscarBoletoAnulable(kt::central(), v.numero, kUsuario, kCentro);
+    ASSERT_TRUE(consulta.boleto);
+    Conexion taquilla = kt::nuevaConexion();
+    taquilla.ponerPuntoDeFalla(CortarSinDejarAveriguar(QStringLiteral("COMMIT"), PasoSentencia::TrasAplicar,
+                                                       QStringLiteral("SELECT (SELECT COUNT(*) FROM bitacora")));
+    try {
+        AnularBoleto(taquilla, *consulta.boleto, QStringLiteral("PRUEBA"), kUsuario, kCentro);
+        ADD_FAILURE() << "la anulación dijo anulado";
+    } catch (const BoletoEnDuda& e) {
+        EXPECT_TRUE(e.conexionPerdida());
+        EXPECT_EQ(e.nuBoleto(), v.numero);
+        EXPECT_EQ(MensajeAnulacionEnDuda(e.nuBoleto()),
+                  QStringLiteral("Se perdió la conexión con el servidor central. No se pudo saber si el boleto %1 "
+                                 "quedó anulado: anúlelo de nuevo cuando vuelva la conexión; si dice que no se "
+                                 "encuentra el código, ya quedó anulado.")
+                      .arg(v.numero));
+    }
+    taquilla.ponerPuntoDeFalla({});
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ma_principal")), 0);
+    EXPECT_EQ(registros(), 1);
 }
 
 }  // namespace

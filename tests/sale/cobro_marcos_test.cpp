@@ -1,6 +1,7 @@
 // Los marcos de cobro, anulación y cuadre en la ventana de venta, fuera de pantalla: el número
 // tecleado o leído por el lector de código de barras, el pago con su recibo en crudo, la
-// anulación con sus preguntas, el cuadre y su hoja del día, las listas y los retirados.
+// anulación con sus preguntas, el cuadre y su hoja del día, las listas y los retirados; el
+// pago y la anulación que pierden la conexión en su escritura o en su COMMIT.
 
 #include "core/AjustesImpresion.h"
 #include "support/ControlesPorNombre.h"
@@ -16,6 +17,9 @@
 #include "sale/payment/Frame_CobroBoleto.h"
 #include "sale/payment/Frame_CuadreFinal.h"
 #include "sale/payment/Frame_Retirado.h"
+#include "sale/payment/PagoBoleto.h"
+#include "sale/payment/AnulacionBoleto.h"
+#include "support/CortesConexion.h"
 #include "support/DialogosGuion.h"
 
 #include <QAction>
@@ -285,6 +289,65 @@ TEST_F(MarcosCobroTest, UnPagoHechoEnOtraTaquillaSeAvisaYNoSeRepite)
     EXPECT_TRUE(impreso().isEmpty());
 }
 
+// El pago cuya conexión se corta al mandar su cambio, o su COMMIT antes de que salga o después
+// de que el servidor lo aplicó: pagado, la ventana lo da por pagado e imprime su recibo; sin
+// pagar, dice que no se pagó y deja pagarlo otra vez; sin poder saberlo, dice que no se supo,
+// sin recibo ni botón de pagar, y la búsqueda siguiente dice lo guardado.
+TEST_F(MarcosCobroTest, UnPagoQuePierdeLaConexionDiceLoQueQuedoGuardado)
+{
+    const QString perdida =
+        QStringLiteral("EL BOLETO NO SE PAGO: se perdió la conexión con el servidor central; intente de nuevo.");
+    const struct {
+        const char* caso;
+        PuntoDeFalla corte;
+        bool pagado;
+        bool sabido;
+    } casos[] = {
+        {"cambio que no salió", CortarUnaVez(QStringLiteral("UPDATE ma_principal"), PasoSentencia::AntesDeEnviar),
+         false, true},
+        {"COMMIT que no salió", CortarUnaVez(QStringLiteral("COMMIT"), PasoSentencia::AntesDeEnviar), false, true},
+        {"COMMIT aplicado", CortarUnaVez(QStringLiteral("COMMIT"), PasoSentencia::TrasAplicar), true, true},
+        {"COMMIT aplicado sin poder saberlo",
+         CortarSinDejarAveriguar(QStringLiteral("COMMIT"), PasoSentencia::TrasAplicar,
+                                 QStringLiteral("SELECT estatus, fecha_cobro")),
+         true, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const Vendido v = venderDirecta({});
+        premiarDirecta(v, 88);
+        buscar(v.numero);
+        ASSERT_FALSE(cobro().Boton_Cobrar_Boleto2->isHidden());
+        borrarImpreso();
+        guion->limpiar();
+        kt::central().ponerPuntoDeFalla(c.corte);
+        cobro().Boton_Cobrar_Boleto2->click();
+        kt::central().ponerPuntoDeFalla({});
+
+        const qint64 estatus = contar(QStringLiteral("SELECT estatus FROM ma_principal WHERE numero = ?"), {v.clave});
+        EXPECT_EQ(estatus, c.pagado ? 2 : 1);
+        if (!c.sabido) {
+            EXPECT_EQ(guion->textos(), QStringList{MensajePagoEnDuda(v.numero)});
+            EXPECT_TRUE(impreso().isEmpty());
+            EXPECT_TRUE(cobro().Boton_Cobrar_Boleto2->isHidden());
+            buscar(v.numero);
+            EXPECT_EQ(cobro().Label_MCB->text(), QStringLiteral("BOLETO YA PAGADO"));
+        } else if (c.pagado) {
+            EXPECT_TRUE(guion->mostrados.isEmpty()) << u8(guion->ultimo());
+            EXPECT_TRUE(impreso().contains("RECIBO DE PAGO"));
+            EXPECT_TRUE(impreso().contains(("BOLETO: " + v.numero).toLatin1()));
+        } else {
+            EXPECT_EQ(guion->textos(), QStringList{perdida});
+            EXPECT_TRUE(impreso().isEmpty());
+            // El botón sigue: el segundo intento paga, con su recibo.
+            ASSERT_FALSE(cobro().Boton_Cobrar_Boleto2->isHidden());
+            cobro().Boton_Cobrar_Boleto2->click();
+            EXPECT_EQ(contar(QStringLiteral("SELECT estatus FROM ma_principal WHERE numero = ?"), {v.clave}), 2);
+            EXPECT_TRUE(impreso().contains("RECIBO DE PAGO"));
+        }
+    }
+}
+
 TEST_F(MarcosCobroTest, UnaTaquillaEnMonedaNacionalPagaEnDolaresLoQueMuestraConvertido)
 {
     SesionActual().MascaraUsuario = 0;
@@ -390,6 +453,49 @@ TEST_F(MarcosCobroTest, LaAnulacionPreguntaCodigoMotivoYConfirmacion)
     guion->escribir(QStringLiteral("MOTIVO"));
     anulacion->Qanularboleto();
     EXPECT_EQ(guion->mostrados.size(), 2);  // las dos entradas
+}
+
+// La anulación de la taquilla cuya conexión se corta en su registro o en su COMMIT dice lo que
+// quedó guardado: anulado, "BOLETO ANULADO CON EXITO"; sin anular, que no se anuló; sin poder
+// saberlo, que no se supo.
+TEST_F(MarcosCobroTest, UnaAnulacionQuePierdeLaConexionDiceLoQueQuedoGuardado)
+{
+    auto* anulacion = venta().findChild<AnulacionTaquilla*>();
+    ASSERT_NE(anulacion, nullptr);
+    const struct {
+        const char* caso;
+        PuntoDeFalla corte;
+        bool anulado;
+        bool sabido;
+    } casos[] = {
+        {"registro que no salió", CortarUnaVez(QStringLiteral("INSERT INTO bitacora"), PasoSentencia::AntesDeEnviar),
+         false, true},
+        {"COMMIT que no salió", CortarUnaVez(QStringLiteral("COMMIT"), PasoSentencia::AntesDeEnviar), false, true},
+        {"COMMIT aplicado", CortarUnaVez(QStringLiteral("COMMIT"), PasoSentencia::TrasAplicar), true, true},
+        {"COMMIT aplicado sin poder saberlo",
+         CortarSinDejarAveriguar(QStringLiteral("COMMIT"), PasoSentencia::TrasAplicar,
+                                 QStringLiteral("SELECT (SELECT COUNT(*) FROM bitacora")),
+         true, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const Vendido v = venderDirecta({});
+        guion->limpiar();
+        guion->escribir(v.numero);
+        guion->escribir(QStringLiteral("CLIENTE SE ARREPINTIO"));
+        guion->responder(true);
+        kt::central().ponerPuntoDeFalla(c.corte);
+        anulacion->Qanularboleto();
+        kt::central().ponerPuntoDeFalla({});
+        EXPECT_EQ(guion->ultimo(), !c.sabido ? MensajeAnulacionEnDuda(v.numero)
+                                   : c.anulado
+                                       ? QStringLiteral("BOLETO ANULADO CON EXITO")
+                                       : QStringLiteral("EL BOLETO NO SE ANULO: se perdió la conexión con el servidor "
+                                                        "central; intente de nuevo."));
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ma_principal WHERE numero = ?"), {v.clave}),
+                  c.anulado ? 0 : 1);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM bitacora WHERE numero = ?"), {v.clave}), c.anulado ? 1 : 0);
+    }
 }
 
 TEST_F(MarcosCobroTest, ElCuadreLaBusquedaYLaHojaDelDiaConLaFechaConsultada)

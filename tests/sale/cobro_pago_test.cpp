@@ -1,10 +1,13 @@
 // El pago de un boleto: las filas que cambia (el boleto y, en un día pasado, los totales de
 // su centro y fecha), el monto que se toma de la fila, el boleto que cambió de estado entre
-// la búsqueda y el pago, y dos taquillas que pagan el mismo boleto a la vez.
+// la búsqueda y el pago, dos taquillas que pagan el mismo boleto a la vez, y el pago que
+// pierde la conexión en su escritura o en su COMMIT.
 
 #include "sale/cobro_datos.h"
 #include "sale/payment/ConsultaCobro.h"
+#include "sale/VentaEnDuda.h"
 #include "sale/payment/PagoBoleto.h"
+#include "support/CortesConexion.h"
 
 #include <gtest/gtest.h>
 
@@ -283,6 +286,144 @@ TEST_F(PagoBoletoTest, DosTaquillasPaganElMismoBoletoALaVez)
         EXPECT_EQ(yaPagados.load(), 1) << "vuelta " << vuelta;
         EXPECT_EQ(errores.load(), 0) << "vuelta " << vuelta;
         esperarTotales(totales, {200, 40, 160, 0}, "pagado una vez");
+    }
+}
+
+// El pago que pierde la conexión en su escritura o en su COMMIT (antes de que la sentencia
+// salga o después de que el servidor la aplicó) reabre, termina la sesión perdida, lee el
+// boleto y responde por lo guardado: pagado por este pago, pagado (con su monto, para el
+// recibo); sin pagar, la pérdida. El pago siguiente nunca paga dos veces.
+TEST_F(PagoBoletoTest, UnPagoQuePierdeLaConexionRespondePorLoGuardado)
+{
+    enum class Boleto { DelDia, DevolucionExotica, DeAyer };
+    const struct {
+        const char* caso;
+        Boleto boleto;
+        const char* sentencia;
+        PasoSentencia paso;
+        bool pagado;
+    } casos[] = {
+        {"del día, cambio que no salió", Boleto::DelDia, "UPDATE ma_principal", PasoSentencia::AntesDeEnviar, false},
+        {"del día, cambio aplicado sin COMMIT", Boleto::DelDia, "UPDATE ma_principal", PasoSentencia::TrasAplicar, false},
+        {"del día, COMMIT que no salió", Boleto::DelDia, "COMMIT", PasoSentencia::AntesDeEnviar, false},
+        {"del día, COMMIT aplicado", Boleto::DelDia, "COMMIT", PasoSentencia::TrasAplicar, true},
+        {"devolución exótica, COMMIT aplicado", Boleto::DevolucionExotica, "COMMIT", PasoSentencia::TrasAplicar, true},
+        {"de ayer, totales aplicados sin COMMIT", Boleto::DeAyer, "UPDATE ventas_general", PasoSentencia::TrasAplicar,
+         false},
+        {"de ayer, COMMIT que no salió", Boleto::DeAyer, "COMMIT", PasoSentencia::AntesDeEnviar, false},
+        {"de ayer, COMMIT aplicado", Boleto::DeAyer, "COMMIT", PasoSentencia::TrasAplicar, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        prepararBase();
+        const QDate ayer = kHoy.addDays(-1);
+        QString numero;
+        qint64 totales = 0;
+        int estatusPorPagar = 1;
+        int estatusPagado = 2;
+        switch (c.boleto) {
+        case Boleto::DelDia: {
+            const Vendido v = venderDirecta({});
+            premiarDirecta(v, 75);
+            numero = v.numero;
+            break;
+        }
+        case Boleto::DevolucionExotica: {
+            const Vendido v = venderExotica({});
+            kt::central().ejecutar(
+                QStringLiteral("UPDATE ma_exoticas SET estatus = 4, cobrado = monto WHERE id_exotica = ?"), {v.clave});
+            numero = v.numero;
+            estatusPorPagar = 4;
+            estatusPagado = 3;
+            break;
+        }
+        case Boleto::DeAyer: {
+            Directa d;
+            d.fecha = ayer;
+            numero = NumeroBoleto(TipoBoleto::GanadorPlaceShow, ayer, 5);
+            archivarDirecta(numero, d, 1, 40);
+            totales = crearTotales(kCentro, ayer, {200, 0, 160, 40});
+            break;
+        }
+        }
+        Conexion taquilla = kt::nuevaConexion();
+        const BoletoCobro boleto = buscar(taquilla, numero);
+        const QString tabla = DatosTabla(boleto.tabla).tabla;
+        const QString clave = DatosTabla(boleto.tabla).clave;
+        const qint64 fila = boleto.clave;
+        taquilla.ponerPuntoDeFalla(CortarUnaVez(QString::fromLatin1(c.sentencia), c.paso));
+        try {
+            const ResultadoPago pago = PagarBoleto(taquilla, boleto, kUsuario);
+            EXPECT_TRUE(c.pagado) << "dice pagado sin haberlo pagado";
+            EXPECT_TRUE(pago.pagado);
+            EXPECT_EQ(pago.estatusNuevo, estatusPagado);
+            EXPECT_DOUBLE_EQ(pago.monto, boleto.cobrado);
+            EXPECT_EQ(pago.fechaCobro, kHoy);
+        } catch (const BoletoEnDuda& e) {
+            ADD_FAILURE() << "quedó en duda el boleto " << u8(e.nuBoleto());
+        } catch (const ErrorBD& e) {
+            EXPECT_FALSE(c.pagado) << "dice que no se pagó con el boleto pagado";
+            EXPECT_TRUE(e.conexionPerdida()) << u8(e.mensaje());
+        }
+        taquilla.ponerPuntoDeFalla({});
+        const Estado guardado = estadoDe(tabla, clave, fila);
+        EXPECT_EQ(guardado.estatus, c.pagado ? estatusPagado : estatusPorPagar);
+        if (c.boleto == Boleto::DeAyer)
+            esperarTotales(totales, c.pagado ? Totales{200, 40, 160, 0} : Totales{200, 0, 160, 40}, c.caso);
+
+        // En la conexión nueva: lo que quedó sin pagar se paga; lo pagado no se paga otra vez.
+        const ResultadoPago otraVez = PagarBoleto(taquilla, boleto, kUsuario);
+        EXPECT_EQ(otraVez.pagado, !c.pagado);
+        EXPECT_EQ(estadoDe(tabla, clave, fila).estatus, estatusPagado);
+        if (c.boleto == Boleto::DeAyer)
+            esperarTotales(totales, {200, 40, 160, 0}, c.caso);
+    }
+}
+
+// Si tampoco se puede averiguar (la conexión se corta en cada lectura del boleto, o el servidor
+// no vuelve en la espera), el pago no dice ni pagado ni sin pagar: dice el número del boleto en
+// duda, y el mensaje manda a buscarlo.
+TEST_F(PagoBoletoTest, SinPoderSaberloElPagoQuedaEnDuda)
+{
+    const auto servidorCaido = [] {
+        const PuntoDeFalla commit = CortarUnaVez(QStringLiteral("COMMIT"), PasoSentencia::TrasAplicar);
+        auto caido = std::make_shared<bool>(false);
+        return PuntoDeFalla([=](const QString& sql, PasoSentencia paso) {
+            *caido = *caido || commit(sql, paso);
+            return *caido;
+        });
+    };
+    const struct {
+        const char* caso;
+        PuntoDeFalla corte;
+    } casos[] = {
+        {"cada lectura del boleto cortada",
+         CortarSinDejarAveriguar(QStringLiteral("COMMIT"), PasoSentencia::TrasAplicar,
+                                 QStringLiteral("SELECT estatus, fecha_cobro"))},
+        {"el servidor no vuelve", servidorCaido()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        prepararBase();
+        const Vendido v = venderDirecta({});
+        premiarDirecta(v, 75);
+        Conexion taquilla = kt::nuevaConexion();
+        const BoletoCobro boleto = buscar(taquilla, v.numero);
+        taquilla.ponerPuntoDeFalla(c.corte);
+        try {
+            PagarBoleto(taquilla, boleto, kUsuario);
+            ADD_FAILURE() << "el pago dijo pagado";
+        } catch (const BoletoEnDuda& e) {
+            EXPECT_TRUE(e.conexionPerdida());
+            EXPECT_EQ(e.nuBoleto(), v.numero);
+            EXPECT_EQ(MensajePagoEnDuda(e.nuBoleto()),
+                      QStringLiteral("Se perdió la conexión con el servidor central. No se pudo saber si el boleto "
+                                     "%1 quedó pagado: búsquelo en COBRAR cuando vuelva la conexión; si dice BOLETO "
+                                     "YA PAGADO, el pago se hizo y su recibo no se imprimió.")
+                          .arg(v.numero));
+        }
+        taquilla.ponerPuntoDeFalla({});
+        EXPECT_EQ(estadoDe(QStringLiteral("ma_principal"), QStringLiteral("numero"), v.clave).estatus, 2);
     }
 }
 

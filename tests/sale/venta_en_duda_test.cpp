@@ -11,6 +11,7 @@
 #include "sale/pick_datos.h"
 #include "sale/wps/VentaWps.h"
 #include "support/BaseDePrueba.h"
+#include "support/CortesConexion.h"
 #include "support/DialogosGuion.h"
 
 #include <gtest/gtest.h>
@@ -87,18 +88,6 @@ protected:
     }
 };
 
-// Corta la conexión una vez, en el paso dado de la primera sentencia que empiece así.
-PuntoDeFalla cortarUnaVez(const QString& inicio, PasoSentencia paso)
-{
-    auto pendiente = std::make_shared<bool>(true);
-    return [=](const QString& sql, PasoSentencia ahora) {
-        if (!*pendiente || ahora != paso || !sql.startsWith(inicio))
-            return false;
-        *pendiente = false;
-        return true;
-    };
-}
-
 TEST_F(VentaEnDuda, LaVentaRespondePorLoQueQuedoGuardado)
 {
     const struct {
@@ -123,7 +112,7 @@ TEST_F(VentaEnDuda, LaVentaRespondePorLoQueQuedoGuardado)
     for (const auto& c : casos) {
         SetUp();
         Conexion taquilla = kt::nuevaConexion();
-        taquilla.ponerPuntoDeFalla(cortarUnaVez(QString::fromLatin1(c.sentencia), c.paso));
+        taquilla.ponerPuntoDeFalla(CortarUnaVez(QString::fromLatin1(c.sentencia), c.paso));
         try {
             const Vendido v = vender(taquilla, c.juego);
             EXPECT_TRUE(c.guardado) << c.caso << ": dice vendido sin boleto guardado";

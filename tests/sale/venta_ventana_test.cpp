@@ -1,7 +1,7 @@
 // La ventana de venta en la pantalla fuera de pantalla: carga, hipódromos y carreras,
 // tipos de jugada, factor, campos de entrada, teclado, una venta hecha sólo con el
-// teclado que sale por la impresora configurada, y la venta mientras el servidor termina
-// la conexión de la taquilla.
+// teclado que sale por la impresora configurada, la venta mientras el servidor termina
+// la conexión de la taquilla, y la búsqueda del caballo con el servidor caído.
 
 #include "sale/AjusteLetra.h"
 #include "support/ControlesPorNombre.h"
@@ -473,6 +473,75 @@ TEST_F(VentanaVenta, LasTeclasDeLosCamposYElEnter)
     teclear(Qt::Key_Return);
     EXPECT_EQ(foco(), &campo(1));
     EXPECT_TRUE(guion->mostrados.isEmpty());
+}
+
+// La búsqueda del caballo (Enter en su campo, o "Aceptar" del teclado) con el servidor caído:
+// la conexión perdida se dice una vez y el caballo queda seleccionado, así que lo que el
+// taquillero teclee después no se le suma a escondidas; el Enter siguiente, con el servidor de
+// vuelta, reconecta y busca. Con la conexión terminada mientras estaba quieta, la lectura
+// reconecta sola y sin aviso; cualquier otra falla de la base sigue sin mensaje.
+TEST_F(VentanaVenta, SinServidorLaBusquedaDelCaballoLoDiceUnaVez)
+{
+    const QString perdida = QStringLiteral("Se perdió la conexión con el servidor central de datos.");
+    auto caido = std::make_shared<bool>(false);
+    // El servidor caído, para la taquilla: ninguna sentencia llega, ni las de reabrir.
+    kt::central().ponerPuntoDeFalla(
+        [caido](const QString&, PasoSentencia paso) { return *caido && paso == PasoSentencia::AntesDeEnviar; });
+    elegirGulfstream();
+    QPushButton& procesar = *ControlPorNombre<QPushButton>(v(), "Boton_procesar");
+
+    // Enter en el campo del caballo.
+    campo(1).setFocus();
+    escribir(QStringLiteral("1"));
+    guion->limpiar();
+    *caido = true;
+    teclear(Qt::Key_Return);
+    *caido = false;
+    EXPECT_EQ(guion->textos(), QStringList{perdida});
+    EXPECT_EQ(guion->mostrados.value(0).titulo, QStringLiteral("Validación del Sistema"));
+    EXPECT_EQ(guion->mostrados.value(0).icono, Icono::Critico);
+    EXPECT_EQ(foco(), &campo(1));
+    EXPECT_EQ(campo(1).selectedText(), QStringLiteral("1"));
+    // La cifra siguiente reemplaza el caballo, no se le suma ("13").
+    escribir(QStringLiteral("3"));
+    EXPECT_EQ(campo(1).text(), QStringLiteral("3"));
+    campo(1).setText(QStringLiteral("1"));
+    teclear(Qt::Key_Return);
+    EXPECT_EQ(guion->mostrados.size(), 1) << guion->ultimo().toStdString();
+    EXPECT_EQ(ControlPorNombre<QLabel>(v(), "Label_caballo")->text(), QStringLiteral("CABALLO 1"));
+    EXPECT_TRUE(procesar.isEnabled());
+    EXPECT_EQ(foco(), &campo(2));
+
+    // "Aceptar" del teclado: el caballo no se buscó, el siguiente "Aceptar" lo busca.
+    v().Text_datos_V1_Click(1);
+    guion->limpiar();
+    *caido = true;
+    v().Bton_Ok_Click();
+    *caido = false;
+    EXPECT_EQ(guion->textos(), QStringList{perdida});
+    EXPECT_EQ(v().jugada().campoActivo, 2);
+    EXPECT_EQ(foco(), &campo(1));
+    v().Bton_Ok_Click();
+    EXPECT_EQ(guion->mostrados.size(), 1) << guion->ultimo().toStdString();
+    EXPECT_EQ(v().jugada().campoActivo, 3);
+    EXPECT_EQ(foco(), &campo(2));
+
+    // La conexión terminada por el servidor mientras estaba quieta: sin aviso.
+    kt::nuevaConexion().ejecutar(QStringLiteral("KILL CONNECTION ?"), {kt::central().idSesion()});
+    campo(1).setFocus();
+    guion->limpiar();
+    teclear(Qt::Key_Return);
+    EXPECT_TRUE(guion->mostrados.isEmpty()) << guion->ultimo().toStdString();
+    EXPECT_EQ(foco(), &campo(2));
+
+    // Otra falla (la tabla no está): sin mensaje, como antes.
+    kt::central().ponerPuntoDeFalla({});
+    kt::central().ejecutar(QStringLiteral("RENAME TABLE carreras TO carreras_fuera"));
+    campo(1).setFocus();
+    teclear(Qt::Key_Return);
+    kt::central().ejecutar(QStringLiteral("RENAME TABLE carreras_fuera TO carreras"));
+    EXPECT_TRUE(guion->mostrados.isEmpty()) << guion->ultimo().toStdString();
+    EXPECT_EQ(foco(), &campo(1));
 }
 
 TEST_F(VentanaVenta, CambiarLaCarreraCargaSusCaballosSoloDesdeElCampoDeCarrera)
