@@ -13,6 +13,26 @@ const QString kNadaGuardado = QStringLiteral(" No se guardó ningún cambio.");
 
 QString rotulo(QStringView campo) { return campo.trimmed().toString(); }
 
+QString codigoUnicode(char32_t unicode)
+{
+    return QStringLiteral("%1").arg(static_cast<uint>(unicode), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+// Cómo nombra el mensaje un carácter de control.
+QString nombreControl(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x09:
+        return QStringLiteral("el tabulador");
+    case 0x0A:
+        return QStringLiteral("el salto de línea");
+    case 0x0D:
+        return QStringLiteral("el retorno de carro");
+    default:
+        return QStringLiteral("el carácter de control");
+    }
+}
+
 }  // namespace
 
 std::optional<QString> CaracterNoGuardable(QStringView texto)
@@ -26,16 +46,24 @@ std::optional<QString> CaracterNoGuardable(QStringView texto)
     return std::nullopt;
 }
 
-bool TextoGuardable(QStringView texto, int ancho) { return RechazoTexto(u"", texto, ancho).isEmpty(); }
+std::optional<QChar> CaracterDeControl(QStringView texto)
+{
+    for (const QChar c : texto) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return c;
+    }
+    return std::nullopt;
+}
 
-QString RechazoTexto(QStringView campo, QStringView texto, int ancho)
+bool TextoGuardable(QStringView texto, int ancho) { return RechazoTextoCopiado(u"", texto, ancho).isEmpty(); }
+
+QString RechazoTextoCopiado(QStringView campo, QStringView texto, int ancho)
 {
     if (const std::optional<QString> malo = CaracterNoGuardable(texto)) {
         const char32_t unicode = malo->toUcs4().value(0);
         return QStringLiteral("El campo \"%1\" no admite el carácter \"%2\" (U+%3): sólo se guardan letras, cifras y "
                               "signos de Windows-1252 (á, ñ, €, comillas “ ”), sin emojis.")
-                   .arg(rotulo(campo), *malo,
-                        QStringLiteral("%1").arg(static_cast<uint>(unicode), 4, 16, QLatin1Char('0')).toUpper()) +
+                   .arg(rotulo(campo), *malo, codigoUnicode(unicode)) +
                kNadaGuardado;
     }
     if (texto.size() > ancho) {
@@ -48,8 +76,24 @@ QString RechazoTexto(QStringView campo, QStringView texto, int ancho)
     return {};
 }
 
+QString RechazoTexto(QStringView campo, QStringView texto, int ancho)
+{
+    if (const std::optional<QChar> control = CaracterDeControl(texto)) {
+        return QStringLiteral("El campo \"%1\" no admite %2 (U+%3) ni otros caracteres de control: escríbalo en una "
+                              "sola línea, sin tabuladores.")
+                   .arg(rotulo(campo), nombreControl(*control), codigoUnicode(control->unicode())) +
+               kNadaGuardado;
+    }
+    return RechazoTextoCopiado(campo, texto, ancho);
+}
+
 QString RechazoTextoOculto(QStringView campo, QStringView texto, int ancho)
 {
+    if (CaracterDeControl(texto)) {
+        return QStringLiteral("El campo \"%1\" no admite tabuladores, saltos de línea ni otros caracteres de control.")
+                   .arg(rotulo(campo)) +
+               kNadaGuardado;
+    }
     if (TextoGuardable(texto, ancho))
         return {};
     return QStringLiteral("El campo \"%1\" admite a lo sumo %2 caracteres, letras, cifras y signos de Windows-1252 "

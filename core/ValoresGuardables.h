@@ -19,14 +19,25 @@
 // todos se guardan.
 std::optional<QString> CaracterNoGuardable(QStringView texto);
 
+// El primer carácter de control del texto (por debajo de U+0020, y U+007F): un tabulador o
+// un salto de línea pegados. La base los guarda, pero un nombre, un mensaje o un motivo que
+// los lleva rompe las líneas impresas y las listas. nullopt si no hay ninguno.
+std::optional<QChar> CaracterDeControl(QStringView texto);
+
 // ¿Se guarda el texto tal cual en una columna latin1 de ese ancho (en caracteres)?
 // También sirve para las búsquedas: un texto que ninguna columna puede guardar no coincide
 // con ninguna fila, y la base ni siquiera acepta compararlo.
 bool TextoGuardable(QStringView texto, int ancho);
 
+// Un texto tecleado o pegado que se guarda tal cual (nombres, direcciones, compradores,
+// mensajes, motivos): además de caber en su columna, no lleva caracteres de control. Un
+// texto cifrado (claves, sellos) no pasa por aquí: se guarda como lo da el cifrado.
 QString RechazoTexto(QStringView campo, QStringView texto, int ancho);
 // Lo mismo para un campo enmascarado: el mensaje no repite nada de lo tecleado.
 QString RechazoTextoOculto(QStringView campo, QStringView texto, int ancho);
+// Un texto leído de la base que se copia a otra tabla: sólo el juego de caracteres y el
+// ancho de la columna de destino (lo ya guardado no se niega por sus caracteres de control).
+QString RechazoTextoCopiado(QStringView campo, QStringView texto, int ancho);
 
 // Un número se guarda tal cual si su forma mostrada (TextoNumeroSello: a lo sumo 15 cifras
 // significativas, sin exponente) se vuelve a leer como el mismo valor: 1e20 (se mostraría

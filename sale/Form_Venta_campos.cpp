@@ -140,16 +140,11 @@ void Form_Venta::SumarMontosL()
     // Los montos se leen como los lee la venta ("," o "." decimal), así la suma es la de lo
     // que se va a guardar; un monto que no es un número no suma.
     double suma = 0;
-    bool hayMonto = false;
-    for (int i = 2; i <= 4; ++i) {
-        const QString texto = Text_datos_V1[static_cast<std::size_t>(i)]->text();
-        hayMonto = hayMonto || !texto.trimmed().isEmpty();
-        suma += LeerMontoApuesta(texto).value_or(0.0);
-    }
+    for (int i = 2; i <= 4; ++i)
+        suma += LeerMontoApuesta(Text_datos_V1[static_cast<std::size_t>(i)]->text()).value_or(0.0);
     Label_Monto->setText(TextoMoneda(suma));
-    // Sin ningún monto tecleado no hay total que mostrar: la barra no muestra "$0.00" de una
-    // jugada vacía (por ejemplo, al pasar con Enter por los montos tras una venta).
-    Label_Monto->setVisible(hayMonto);
+    // La barra se muestra con la suma también sin montos tecleados ("$0.00").
+    Label_Monto->show();
 }
 
 void Form_Venta::Text_datos_V1_Click(int Index)

@@ -71,10 +71,10 @@ void Form_Venta::Bton_Ok_Click()
 
 void Form_Venta::Command1_Click()
 {
+    // Sólo los campos: el caballo, el total, "RETIRADO", el campo activo y el botón de
+    // procesar quedan como estaban.
     for (int i = 0; i <= 4; ++i)
         escribirCampo(i, QString());
-    // Con los campos vacíos no queda a la vista el caballo ni el total de la jugada anterior.
-    vaciarRotulosJugada();
 }
 
 void Form_Venta::Command4_Click() { Command1_Click(); }

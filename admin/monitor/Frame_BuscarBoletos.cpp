@@ -343,8 +343,10 @@ void Frame_BuscarBoletos::MostrarBoletosTodos()
     });
     mostrarLista(*DataGrid_Tickets, *modelo_, directas, b.at(0).primera, ColumnasGanadorPlaceShow());
     mostrarLista(*DataGrid_Tickets2, *modelo2_, exoticas, b.at(1).primera, {});
-    // Sin totales propios: las cajas no deben quedar con los de la búsqueda anterior.
-    mostrarTotales({});
+    // Esta lista no suma nada: las cajas de totales quedan vacías, ni "$0.00" (un total que
+    // no se calculó) ni los de la búsqueda anterior, que no son de esta lista.
+    for (QLineEdit* caja : Text_datos2)
+        caja->clear();
 }
 
 void Frame_BuscarBoletos::mostrarUnJuego(TablaBoletos tabla, std::optional<CodigoJuego> juego, bool esListaPick)

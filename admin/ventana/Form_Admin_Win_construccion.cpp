@@ -375,6 +375,8 @@ QFrame* Form_Admin_Win::construirMensaje(QWidget* padre)
     capa->addWidget(new QLabel(QStringLiteral("Mensaje General a las Taquillas y Gerentes"), marco), 0, 0, 1, 3);
     Text_Mensaje = nombrado(new QPlainTextEdit(marco), QStringLiteral("Text_Mensaje"));
     LimitarLargo(*Text_Mensaje, admin::kLargoMensaje);
+    // Tab pasa al control siguiente, como en las demás cajas; Enter lleva a "Enviar" (filtro).
+    Text_Mensaje->setTabChangesFocus(true);
     Text_Mensaje->installEventFilter(this);
     capa->addWidget(Text_Mensaje, 1, 0, 1, 3);
     Command15 = boton(QStringLiteral("Enviar"), "Command15", marco);

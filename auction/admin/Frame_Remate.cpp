@@ -507,7 +507,9 @@ void Frame_Remate::Celda_KeyPress(CeldaTablero c, int tecla)
     case ColumnaTablero::Tabla1: {
         const double monto = MontoCeldaOCero(r.Text_Tabla1->text());
         // Un monto que no se guardaría no propone mitad: al dejar la celda se avisa de él.
-        if (monto > 0 && NumeroGuardable(monto)) {
+        // La mitad sale del monto de la tanda 1 ya guardado: si éste se niega (otro puesto
+        // lo cambió), la tanda 2 queda como estaba, en la hoja y en la fila.
+        if (monto > 0 && NumeroGuardable(monto) && guardar(c)) {
             r.Text_Tabla2->setText(TextoMontoTablero(MitadTanda2(monto)));
             guardar({ColumnaTablero::Tabla2, c.fila});
         }
@@ -515,8 +517,11 @@ void Frame_Remate::Celda_KeyPress(CeldaTablero c, int tecla)
     }
     case ColumnaTablero::Mesa1:
         r.Text_Mesa1->setText(CompradorTanda2(r.Text_Mesa1->text()));
-        r.Text_Mesa2->setText(r.Text_Mesa1->text());
-        guardar({ColumnaTablero::Mesa2, c.fila});
+        // La copia a la tanda 2, igual: sólo tras guardar el comprador de la tanda 1.
+        if (guardar(c)) {
+            r.Text_Mesa2->setText(r.Text_Mesa1->text());
+            guardar({ColumnaTablero::Mesa2, c.fila});
+        }
         break;
     default:
         break;
@@ -545,11 +550,11 @@ void Frame_Remate::Celda_LostFocus(CeldaTablero c)
 }
 
 // Guarda la celda en la fila de su caballo, si cambió.
-void Frame_Remate::guardar(CeldaTablero c)
+bool Frame_Remate::guardar(CeldaTablero c)
 {
     Renglon& r = renglones[static_cast<size_t>(c.fila)];
     if (cargando_ || !carreraHoja || !r.leida)
-        return;
+        return true;
     const QString texto = celda(c)->text();
     FilaTablero& f = *r.leida;
     const bool monto = c.columna == ColumnaTablero::Tabla1 || c.columna == ColumnaTablero::Tabla2;
@@ -557,22 +562,22 @@ void Frame_Remate::guardar(CeldaTablero c)
     const QString leidoComprador = c.columna == ColumnaTablero::Mesa1 ? f.mesa1 : f.mesa2;
     const std::optional<double> nuevo = MontoCelda(texto);
     if (monto ? (nuevo && *nuevo == leidoMonto) : texto == leidoComprador)
-        return;
+        return true;
     if (!nivelAdministrador()) {
         AvisarTablero(QStringLiteral("SOLO UN ADMINISTRADOR PUEDE CORREGIR EL REMATE, EL VALOR NO SE GUARDO"));
         recargarHoja();
-        return;
+        return false;
     }
     if (monto && !nuevo) {
         AvisarTablero(QStringLiteral("EL MONTO \"%1\" NO ES VALIDO, NO SE GUARDO").arg(texto));
         recargarHoja();
-        return;
+        return false;
     }
     const QString rechazo = monto ? RechazoMonto(c.columna, *nuevo) : RechazoComprador(c.columna, texto);
     if (!rechazo.isEmpty()) {
         AvisarTablero(rechazo);
         recargarHoja();
-        return;
+        return false;
     }
     try {
         Guardado g;
@@ -588,7 +593,7 @@ void Frame_Remate::guardar(CeldaTablero c)
         if (!motivo.isEmpty()) {
             AvisarTablero(motivo);
             recargarHoja();
-            return;
+            return false;
         }
         if (c.columna == ColumnaTablero::Tabla1)
             f.tabla1 = *nuevo;
@@ -598,8 +603,10 @@ void Frame_Remate::guardar(CeldaTablero c)
             f.mesa1 = texto;
         else
             f.mesa2 = texto;
+        return true;
     } catch (const std::exception& e) {
         AvisarNoGuardado(e);
+        return false;
     }
 }
 

@@ -100,7 +100,9 @@ private:
     void irA(CeldaTablero desde, CeldaTablero hacia);
     void recalcular(int tanda);
     bool nivelAdministrador() const;
-    void guardar(CeldaTablero c);
+    // Guarda la celda si cambió; false si el guardado se negó (con su aviso) o falló. Una
+    // celda sin fila que guardar, o que ya tiene lo guardado, da true.
+    bool guardar(CeldaTablero c);
     void guardarPote();
     void recargarHoja();
 

@@ -200,8 +200,10 @@ private:
     bool rechazado(Guardado guardado);
     bool nivelGuardaMontos() const;
     bool nivelGuardaCompradores() const;
-    void guardarMonto(int indice, CampoMonto campo);
-    void guardarComprador(int indice, CampoComprador campo);
+    // Guardan la celda si cambió; false si el guardado se negó (con su aviso) o falló. Una
+    // celda sin caballo, o que ya tiene lo guardado, da true.
+    bool guardarMonto(int indice, CampoMonto campo);
+    bool guardarComprador(int indice, CampoComprador campo);
     void guardarPote();
     double poteGuardado() const;
     void marcarInvalidado(int indice);

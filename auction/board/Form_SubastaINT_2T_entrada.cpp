@@ -163,7 +163,10 @@ void Form_SubastaINT_2T::Text_Tabla1_KeyPress(int i, int tecla)
     if (tecla == kEnter) {
         const double monto = MontoCeldaOCero(r.Text_Tabla1->text());
         // Un monto que no se guardaría no propone mitad: al dejar la celda se avisa de él.
-        if (modoCopiaTanda2(ModoTanda2) && monto > 0 && NumeroGuardable(monto)) {
+        // La mitad sale del monto de la tanda 1 ya guardado: si éste se niega (otro puesto
+        // lo cambió), la tanda 2 queda como estaba, en el tablero y en la fila.
+        if (modoCopiaTanda2(ModoTanda2) && monto > 0 && NumeroGuardable(monto) &&
+            guardarMonto(i, CampoMonto::Tabla1)) {
             CopiaTabla2 = 1;
             r.Text_Tabla2->setText(TextoMontoTablero(MitadTanda2(monto)));
             CopiaTabla2 = 0;
@@ -196,7 +199,8 @@ void Form_SubastaINT_2T::Text_Mesa1_KeyPress(int i, int tecla)
     if (tecla == kEnter) {
         r.Text_Mesa1->setText(CompradorTanda1(r.Text_Mesa1->text()));
         const int ultima = static_cast<int>(renglones.size()) - 3;
-        if (i <= ultima && modoCopiaTanda2(ModoTanda2)) {
+        // La copia a la tanda 2, igual: sólo tras guardar el comprador de la tanda 1.
+        if (i <= ultima && modoCopiaTanda2(ModoTanda2) && guardarComprador(i, CampoComprador::Mesa1)) {
             CopiaMesa2 = 1;
             r.Text_Mesa2->setText(r.Text_Mesa1->text());
             CopiaMesa2 = 0;
@@ -360,57 +364,60 @@ void Form_SubastaINT_2T::mostrarRenglonGuardado(int i)
     }
 }
 
-void Form_SubastaINT_2T::guardarMonto(int i, CampoMonto campo)
+bool Form_SubastaINT_2T::guardarMonto(int i, CampoMonto campo)
 {
     Renglon& r = renglones[static_cast<size_t>(i)];
     if (cargando_ || leyendoCarrera_ || r.Text_IdCaballo->text().isEmpty())
-        return;
+        return true;
     QLineEdit* c = campo == CampoMonto::Tabla1 ? r.Text_Tabla1 : r.Text_Tabla2;
     double& leido = campo == CampoMonto::Tabla1 ? r.leida.tabla1 : r.leida.tabla2;
     const std::optional<double> monto = MontoCelda(c->text());
     if (monto && *monto == leido)
-        return;
+        return true;
     if (!nivelGuardaMontos()) {
         AvisarTablero(QStringLiteral("SU NIVEL DE USUARIO NO PERMITE CAMBIAR MONTOS, EL VALOR NO SE GUARDO"));
         mostrarRenglonGuardado(i);
-        return;
+        return false;
     }
     if (!monto) {
         AvisarTablero(QStringLiteral("EL MONTO \"%1\" NO ES VALIDO, NO SE GUARDO").arg(c->text()));
         mostrarRenglonGuardado(i);
-        return;
+        return false;
     }
     const QString rechazo =
         RechazoMonto(campo == CampoMonto::Tabla1 ? ColumnaTablero::Tabla1 : ColumnaTablero::Tabla2, *monto);
     if (!rechazo.isEmpty()) {
         AvisarTablero(rechazo);
         mostrarRenglonGuardado(i);
-        return;
+        return false;
     }
     try {
         const Guardado g = GuardarMonto(ConexionCentral(), carreraActual(), r.leida.idCarrera, campo, leido, *monto);
-        if (rechazado(g))
+        if (rechazado(g)) {
             mostrarRenglonGuardado(i);
-        else
-            leido = *monto;
+            return false;
+        }
+        leido = *monto;
+        return true;
     } catch (const std::exception& e) {
         AvisarNoGuardado(e);
+        return false;
     }
 }
 
-void Form_SubastaINT_2T::guardarComprador(int i, CampoComprador campo)
+bool Form_SubastaINT_2T::guardarComprador(int i, CampoComprador campo)
 {
     Renglon& r = renglones[static_cast<size_t>(i)];
     if (cargando_ || leyendoCarrera_ || r.Text_IdCaballo->text().isEmpty())
-        return;
+        return true;
     const QString texto = (campo == CampoComprador::Mesa1 ? r.Text_Mesa1 : r.Text_Mesa2)->text();
     QString& leido = campo == CampoComprador::Mesa1 ? r.leida.mesa1 : r.leida.mesa2;
     if (texto == leido)
-        return;
+        return true;
     if (!nivelGuardaCompradores()) {
         AvisarTablero(QStringLiteral("SU NIVEL DE USUARIO NO PERMITE CAMBIAR COMPRADORES, EL VALOR NO SE GUARDO"));
         mostrarRenglonGuardado(i);
-        return;
+        return false;
     }
     // Un comprador que la base no guardaría tal cual se avisa una vez y la fila vuelve a lo
     // guardado, para que el aviso no se repita en cada salida de la casilla.
@@ -419,16 +426,19 @@ void Form_SubastaINT_2T::guardarComprador(int i, CampoComprador campo)
     if (!rechazo.isEmpty()) {
         AvisarTablero(rechazo);
         mostrarRenglonGuardado(i);
-        return;
+        return false;
     }
     try {
         const Guardado g = GuardarComprador(ConexionCentral(), carreraActual(), r.leida.idCarrera, campo, leido, texto);
-        if (rechazado(g))
+        if (rechazado(g)) {
             mostrarRenglonGuardado(i);
-        else
-            leido = texto;
+            return false;
+        }
+        leido = texto;
+        return true;
     } catch (const std::exception& e) {
         AvisarNoGuardado(e);
+        return false;
     }
 }
 

@@ -38,7 +38,7 @@ QString TextoFechaReporte(QDate fecha) { return fecha.toString(QStringLiteral("d
 
 void ExigirCentroEnReporte(const QString& ch)
 {
-    const QString rechazo = RechazoTexto(QStringLiteral("Centro Hípico (%1)").arg(ch), ch, kAnchoCentroReporte);
+    const QString rechazo = RechazoTextoCopiado(QStringLiteral("Centro Hípico (%1)").arg(ch), ch, kAnchoCentroReporte);
     if (!rechazo.isEmpty())
         throw ErrorBD(rechazo);
 }

@@ -485,6 +485,10 @@ TEST_F(VentanaAdmin, UnMensajeQueLaBaseNoGuardaSeNiegaConSuLimite)
         {QStringLiteral("CARRERA 3 😀"),
          "El campo \"Mensaje General a las Taquillas y Gerentes\" no admite el carácter \"😀\""},
         {QStringLiteral("CARRERA 3 ✓"), "El campo \"Mensaje General a las Taquillas y Gerentes\" no admite el carácter"},
+        {QStringLiteral("CARRERA 3\nCON RETRASO"),
+         "El campo \"Mensaje General a las Taquillas y Gerentes\" no admite el salto de línea (U+000A)"},
+        {QStringLiteral("CARRERA\t3"),
+         "El campo \"Mensaje General a las Taquillas y Gerentes\" no admite el tabulador (U+0009)"},
         {QStringLiteral("“CARRERA 3” € – ÑÚ…"), nullptr},
         {QString(400, QLatin1Char('x')), nullptr},
     };
@@ -509,6 +513,24 @@ TEST_F(VentanaAdmin, UnMensajeQueLaBaseNoGuardaSeNiegaConSuLimite)
         EXPECT_EQ(u8(guardado), "ANTES");
         EXPECT_FALSE(w->Frame_Mensaje->isHidden()) << "el mensaje queda para corregirlo";
     }
+}
+
+// En la caja del mensaje, Tab pasa al control siguiente y Enter al botón "Enviar": ninguna
+// de las dos teclas deja en el texto un carácter que el envío negaría.
+TEST_F(VentanaAdmin, TabYEnterEnElMensajeMuevenElFoco)
+{
+    w->show();
+    w->activateWindow();
+    w->Image4_Click();
+    w->Text_Mensaje->setPlainText(QStringLiteral("CARRERA 3"));
+    for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Return}) {
+        w->Text_Mensaje->setFocus();
+        w->Text_Mensaje->moveCursor(QTextCursor::End);
+        QTest::keyClick(w->Text_Mensaje, tecla);
+        EXPECT_NE(w->focusWidget(), w->Text_Mensaje) << tecla;
+        EXPECT_EQ(w->Text_Mensaje->toPlainText(), QStringLiteral("CARRERA 3")) << tecla;
+    }
+    EXPECT_EQ(w->focusWidget(), w->Command15);
 }
 
 TEST_F(VentanaAdmin, ResumenPreviaYRealDelDia)

@@ -330,7 +330,7 @@ TEST_F(MonitorPanel, TaquillaElegidaPorSuClaveYPegadosEnElPick)
     EXPECT_EQ(totales(), (QStringList{"$7.00", "$0.00", "$7.00", "$0.00"}));
 }
 
-TEST_F(MonitorPanel, TodosLosJuegosEnDosRejillasConTotalesEnCero)
+TEST_F(MonitorPanel, TodosLosJuegosEnDosRejillasConLasCajasDeTotalesVacias)
 {
     venderDirecto({kCentroA, kTaqA1, 1, 1, 10, 0, 0, 2, 30});
     const qint64 otroCaballo = venderDirecto({kCentroA, kTaqA1, 1, 2, 10});
@@ -351,7 +351,8 @@ TEST_F(MonitorPanel, TodosLosJuegosEnDosRejillasConTotalesEnCero)
     EXPECT_EQ(abajo.index(0, 0).data().toString(), QString::number(pk));
     EXPECT_EQ(abajo.index(2, 0).data().toString(), QString::number(exa));
     EXPECT_EQ(abajo.headerData(0, Qt::Horizontal).toString(), QStringLiteral("id_exotica"));
-    EXPECT_EQ(totales(), (QStringList{"$0.00", "$0.00", "$0.00", "$0.00"}));
+    // Sin sumas propias: las cuatro cajas vacías, ni "$0.00" ni los totales del WPS de antes.
+    EXPECT_EQ(totales(), (QStringList{"", "", "", ""}));
     EXPECT_TRUE(dialogos_->mostrados.isEmpty());
 
     // El caballo limita sólo la de arriba; centro y taquilla, las dos.
@@ -365,9 +366,10 @@ TEST_F(MonitorPanel, TodosLosJuegosEnDosRejillasConTotalesEnCero)
     EXPECT_EQ(abajo.index(0, 0).data().toString(), QString::number(tri));
     EXPECT_TRUE(dialogos_->mostrados.isEmpty());  // sin mensaje aunque arriba no haya nada
 
-    // Después, un juego solo estira la de arriba otra vez.
+    // Después, un juego solo estira la de arriba otra vez y trae sus totales.
     buscar(QStringLiteral("WPS"));
     EXPECT_EQ(altoRejilla(), px(3735));
+    EXPECT_EQ(totales().front(), QStringLiteral("$30.00"));
 }
 
 TEST_F(MonitorPanel, ElClicPasaElBoletoDeLaFilaDeCadaLista)

@@ -228,6 +228,50 @@ TEST_F(RemateTablero, GuardadosRechazadosRecargan)
     EXPECT_EQ(guion_->ultimo(), QStringLiteral("EL REMATE DE ESTA CARRERA YA FUE PROCESADO, EL VALOR NO SE GUARDO"));
 }
 
+// Otro puesto cambia primero el monto (y luego el comprador) de la tanda 1 del caballo 1. El
+// Enter del tablero sobre esa celda se niega con su aviso, el renglón muestra lo guardado, y
+// ni la mitad ni la copia llegan a la tanda 2: sus celdas y sus columnas quedan como estaban.
+TEST_F(RemateTablero, UnGuardadoNegadoDeLaTanda1NoEscribeLaTanda2)
+{
+    kt::central().ejecutar(QStringLiteral("UPDATE centroshipicos SET no_aut_3t = 1 WHERE id_ch = 1"));
+    abrir();
+    kt::central().ejecutar(QStringLiteral("UPDATE carreras_remate SET tabla1 = 100, tabla2 = 20, mesa1 = 'ana', "
+                                          "mesa2 = 'ana' WHERE nu_caballo = 1"));
+    abrir();
+    ASSERT_EQ(r(0).Text_Tabla1->text(), QStringLiteral("100"));
+    const qint64 id = r(0).leida.idCarrera;
+    Conexion otroPuesto = kt::nuevaConexion();
+    const CarreraRemate carrera{kFecha, 50, 1, 1};
+    const QString otro = QStringLiteral("OTRO PUESTO CAMBIO ESTE VALOR, EL SUYO NO SE GUARDO. SE MUESTRA EL VALOR GUARDADO");
+
+    ASSERT_EQ(GuardarMonto(otroPuesto, carrera, id, CampoMonto::Tabla1, 100, 44), Guardado::Guardado);
+    r(0).Text_Tabla1->setFocus();
+    r(0).Text_Tabla1->selectAll();
+    teclear(r(0).Text_Tabla1, QStringLiteral("300"));
+    ASSERT_EQ(r(0).Text_Tabla1->text(), QStringLiteral("300"));
+    tecla(r(0).Text_Tabla1, Qt::Key_Return);
+    EXPECT_EQ(guion_->textos(), QStringList{otro});
+    EXPECT_EQ(r(0).Text_Tabla1->text(), QStringLiteral("44"));
+    EXPECT_EQ(r(0).Text_Tabla2->text(), QStringLiteral("20"));
+    EXPECT_EQ(columna(QStringLiteral("tabla1"), 50)[0], QVariant(44.0));
+    EXPECT_EQ(columna(QStringLiteral("tabla2"), 50)[0], QVariant(20.0)) << "la mitad de 300 no se guardó";
+    EXPECT_EQ(foco(), r(0).Text_Mesa1);
+
+    guion_->limpiar();
+    ASSERT_EQ(GuardarComprador(otroPuesto, carrera, id, CampoComprador::Mesa1, QStringLiteral("ana"),
+                               QStringLiteral("luis")),
+              Guardado::Guardado);
+    r(0).Text_Mesa1->selectAll();
+    teclear(r(0).Text_Mesa1, QStringLiteral("pedro"));
+    tecla(r(0).Text_Mesa1, Qt::Key_Return);
+    EXPECT_EQ(guion_->textos(), QStringList{otro});
+    EXPECT_EQ(r(0).Text_Mesa1->text(), QStringLiteral("luis"));
+    EXPECT_EQ(r(0).Text_Mesa2->text(), QStringLiteral("ana"));
+    EXPECT_EQ(columna(QStringLiteral("mesa1"), 50)[0], QVariant(QStringLiteral("luis")));
+    EXPECT_EQ(columna(QStringLiteral("mesa2"), 50)[0], QVariant(QStringLiteral("ana"))) << "la copia no se guardó";
+    EXPECT_EQ(columna(QStringLiteral("tabla2"), 50)[0], QVariant(20.0));
+}
+
 // Tras un guardado rechazado con su caja modal (cerrada con Enter), el tablero puede quedar
 // sin activación: el teclado sigue llegando a la casilla sin avisos de foco, y lo tecleado
 // después se guarda igual.
@@ -278,8 +322,8 @@ TEST_F(RemateTablero, CompradoresYMontosQueLaBaseNoGuardaSeNieganUnaVez)
         QString texto;
         const char* mensaje;  // comienzo del rechazo; nullptr: se guarda tal como se tecleó
     } casos[] = {
-        {"emoji", true, QStringLiteral("pedro 😀"), "El campo \"Mesa de la Tanda 2\" no admite el carácter \"😀\""},
-        {"griego", true, QStringLiteral("ΜΕΣΑ"), "El campo \"Mesa de la Tanda 2\" no admite el carácter \"μ\" (U+03BC)"},
+        {"emoji", true, QStringLiteral("pedro 😀"), "El campo \"Mesa de la Tanda 1\" no admite el carácter \"😀\""},
+        {"griego", true, QStringLiteral("ΜΕΣΑ"), "El campo \"Mesa de la Tanda 1\" no admite el carácter \"μ\" (U+03BC)"},
         {"signos de Windows-1252", true, QStringLiteral("“josé” €5 – ñ…"), nullptr},
         {"el ancho justo", true, QString(45, QLatin1Char('m')), nullptr},
         {"1e20", false, QStringLiteral("99999999999999999999"),

@@ -218,6 +218,66 @@ TEST_F(SubastaHoja, TrasUnRechazoElTecladoSigueGuardando)
     EXPECT_EQ(modales->textos.size(), 1);
 }
 
+// Otro puesto cambia primero el monto (y luego el comprador) de la tanda 1 del renglón 2. El
+// Enter de la hoja sobre esa celda se niega con su aviso, la hoja muestra lo guardado, y ni la
+// mitad ni la copia llegan a la tanda 2: sus celdas y sus columnas quedan como estaban.
+TEST_F(SubastaHoja, UnGuardadoNegadoDeLaTanda1NoEscribeLaTanda2)
+{
+    kt::central().ejecutar(QStringLiteral("UPDATE carreras_remate SET tabla1 = 100, tabla2 = 20, mesa1 = 'ana', "
+                                          "mesa2 = 'ana' WHERE carrera = 50 AND id_ch = 1 AND nu_caballo = 2"));
+    elegir(50, QStringLiteral("GULFSTREAM PARK"), QStringLiteral("LAS MERCEDES"));
+    panel->Command9_Click();
+    ASSERT_TRUE(r(1).leida.has_value());
+    const qint64 id = r(1).leida->idCarrera;
+    ASSERT_EQ(r(1).Text_Tabla1->text(), QStringLiteral("100"));
+    Conexion otroPuesto = kt::nuevaConexion();
+    const QString otro = QStringLiteral("OTRO PUESTO CAMBIO ESTE VALOR, EL SUYO NO SE GUARDO. SE MUESTRA EL VALOR GUARDADO");
+
+    ASSERT_EQ(GuardarMonto(otroPuesto, clave(50), id, CampoMonto::Tabla1, 100, 44, false), Guardado::Guardado);
+    r(1).Text_Tabla1->setFocus();
+    r(1).Text_Tabla1->selectAll();
+    for (const QChar c : QStringLiteral("300"))
+        tecla(r(1).Text_Tabla1, 0, QString(c));
+    ASSERT_EQ(r(1).Text_Tabla1->text(), QStringLiteral("300"));
+    tecla(r(1).Text_Tabla1, Qt::Key_Return);
+    EXPECT_EQ(guion_->textos(), QStringList{otro});
+    EXPECT_EQ(r(1).Text_Tabla1->text(), QStringLiteral("44"));
+    EXPECT_EQ(r(1).Text_Tabla2->text(), QStringLiteral("20"));
+    EXPECT_EQ(columna(QStringLiteral("tabla1"), 50)[1], QVariant(44.0));
+    EXPECT_EQ(columna(QStringLiteral("tabla2"), 50)[1], QVariant(20.0)) << "la mitad de 300 no se guardó";
+    EXPECT_EQ(QApplication::focusWidget(), r(1).Text_Mesa1);
+
+    guion_->limpiar();
+    ASSERT_EQ(GuardarComprador(otroPuesto, clave(50), id, CampoComprador::Mesa1, QStringLiteral("ana"),
+                               QStringLiteral("luis"), false),
+              Guardado::Guardado);
+    r(1).Text_Mesa1->selectAll();
+    for (const QChar c : QStringLiteral("pedro"))
+        tecla(r(1).Text_Mesa1, 0, QString(c));
+    ASSERT_EQ(r(1).Text_Mesa1->text(), QStringLiteral("pedro"));
+    tecla(r(1).Text_Mesa1, Qt::Key_Return);
+    EXPECT_EQ(guion_->textos(), QStringList{otro});
+    EXPECT_EQ(r(1).Text_Mesa1->text(), QStringLiteral("luis"));
+    EXPECT_EQ(r(1).Text_Mesa2->text(), QStringLiteral("ana"));
+    EXPECT_EQ(columna(QStringLiteral("mesa1"), 50)[1], QVariant(QStringLiteral("luis")));
+    EXPECT_EQ(columna(QStringLiteral("mesa2"), 50)[1], QVariant(QStringLiteral("ana"))) << "la copia no se guardó";
+    EXPECT_EQ(columna(QStringLiteral("tabla2"), 50)[1], QVariant(20.0));
+
+    // Sin otro puesto de por medio, el Enter guarda la tanda 1 y después la tanda 2.
+    guion_->limpiar();
+    r(2).Text_Tabla1->setFocus();
+    for (const QChar c : QStringLiteral("30"))
+        tecla(r(2).Text_Tabla1, 0, QString(c));
+    tecla(r(2).Text_Tabla1, Qt::Key_Return);
+    EXPECT_EQ(columna(QStringLiteral("tabla1"), 50)[2], QVariant(30.0));
+    EXPECT_EQ(columna(QStringLiteral("tabla2"), 50)[2], QVariant(15.0));
+    tecla(r(2).Text_Mesa1, 0, QStringLiteral("c"));
+    tecla(r(2).Text_Mesa1, Qt::Key_Return);
+    EXPECT_EQ(columna(QStringLiteral("mesa1"), 50)[2], QVariant(QStringLiteral("casa")));
+    EXPECT_EQ(columna(QStringLiteral("mesa2"), 50)[2], QVariant(QStringLiteral("casa")));
+    EXPECT_TRUE(guion_->mostrados.isEmpty()) << guion_->ultimo().toStdString();
+}
+
 TEST_F(SubastaHoja, LoQueLaBaseNoGuardaTalCualSeNiegaConSuCasillaYLaHojaVuelveALoGuardado)
 {
     elegir(50, QStringLiteral("GULFSTREAM PARK"), QStringLiteral("LAS MERCEDES"));

@@ -32,7 +32,7 @@ TEST(ValoresGuardables, TextosSegunElJuegoDeLaBaseYElAncho)
         {QStringLiteral("“casa” ‘mía’ – … ™ Œ Ÿ ž"), 45, true},     // comillas tipográficas y el resto de 0x80-0x9F
         {QString(QChar(0x81)) + QChar(0x8D) + QChar(0x8F) + QChar(0x90) + QChar(0x9D), 5, true},  // los cinco sin definir
         {QStringLiteral("ÿ¡¿ßÆ"), 5, true},
-        {QStringLiteral("dos\nlíneas\t"), 20, true},
+        {QStringLiteral("dos\nlíneas\t"), 20, true},               // la base los guarda; lo tecleado no (abajo)
         {QString(), 0, true},
         {QString(45, QLatin1Char('x')), 45, true},                 // justo el ancho
         {QString(46, QLatin1Char('x')), 45, false},                // uno más
@@ -46,8 +46,52 @@ TEST(ValoresGuardables, TextosSegunElJuegoDeLaBaseYElAncho)
     for (const auto& c : casos) {
         SCOPED_TRACE(u8(c.texto));
         EXPECT_EQ(TextoGuardable(c.texto, c.ancho), c.guardable);
-        EXPECT_EQ(RechazoTexto(u"Contacto", c.texto, c.ancho).isEmpty(), c.guardable);
+        EXPECT_EQ(RechazoTextoCopiado(u"Contacto", c.texto, c.ancho).isEmpty(), c.guardable);
+        // Un texto tecleado tampoco admite caracteres de control.
+        EXPECT_EQ(RechazoTexto(u"Contacto", c.texto, c.ancho).isEmpty(), c.guardable && !CaracterDeControl(c.texto));
     }
+}
+
+// Un texto tecleado o pegado no se guarda con caracteres de control (por debajo de U+0020, y
+// U+007F): el mensaje nombra el campo y el carácter. Lo ya guardado que se copia a otra tabla
+// sí los lleva, como los guarda la base.
+TEST(ValoresGuardables, LosCaracteresDeControlTecleadosSeNieganNombrandoElCampo)
+{
+    const struct {
+        QString texto;
+        const char* mensaje;  // comienzo del rechazo; nullptr: se guarda
+    } casos[] = {
+        {QStringLiteral("A\tB"), "El campo \"Centro Hípico\" no admite el tabulador (U+0009)"},
+        {QStringLiteral("A\nB"), "El campo \"Centro Hípico\" no admite el salto de línea (U+000A)"},
+        {QStringLiteral("A\r\nB"), "El campo \"Centro Hípico\" no admite el retorno de carro (U+000D)"},
+        {QStringLiteral("A") + QChar(0) + QStringLiteral("B"), "El campo \"Centro Hípico\" no admite el carácter de control (U+0000)"},
+        {QStringLiteral("A\x1F"), "El campo \"Centro Hípico\" no admite el carácter de control (U+001F)"},
+        {QStringLiteral("A\x7F"), "El campo \"Centro Hípico\" no admite el carácter de control (U+007F)"},
+        {QStringLiteral("\x0B😀"), "El campo \"Centro Hípico\" no admite el carácter de control (U+000B)"},
+        {QStringLiteral("A B ~ ¡"), nullptr},                      // el espacio, U+007E y U+00A1
+        {QString(QChar(0xA0)), nullptr},                           // el espacio duro es de Windows-1252
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(u8(c.texto));
+        const QString rechazo = RechazoTexto(u"Centro Hípico", c.texto, 100);
+        const QString oculto = RechazoTextoOculto(u"Clave de anulación", c.texto, 100);
+        if (!c.mensaje) {
+            EXPECT_EQ(rechazo, QString());
+            EXPECT_EQ(oculto, QString());
+            EXPECT_EQ(CaracterDeControl(c.texto), std::nullopt);
+            continue;
+        }
+        EXPECT_TRUE(rechazo.startsWith(QString::fromUtf8(c.mensaje))) << u8(rechazo);
+        EXPECT_TRUE(rechazo.endsWith(QStringLiteral("No se guardó ningún cambio."))) << u8(rechazo);
+        // El campo enmascarado lo niega sin repetir nada de lo tecleado.
+        EXPECT_EQ(oculto, QStringLiteral("El campo \"Clave de anulación\" no admite tabuladores, saltos de línea ni "
+                                         "otros caracteres de control. No se guardó ningún cambio."));
+        EXPECT_FALSE(oculto.contains(c.texto)) << u8(oculto);
+        EXPECT_NE(CaracterDeControl(c.texto), std::nullopt);
+    }
+    // Un nombre ya guardado con un tabulador se copia igual a las tablas de los reportes.
+    EXPECT_EQ(RechazoTextoCopiado(u"Centro Hípico", u"A\tB", 45), QString());
+    EXPECT_TRUE(TextoGuardable(u"A\tB", 45));
 }
 
 TEST(ValoresGuardables, ElMensajeNombraElCampoYSuLimite)

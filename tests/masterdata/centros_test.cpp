@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
@@ -313,6 +314,9 @@ TEST_F(CentrosTest, LoQueLaBaseNoGuardaTalCualSeNiegaConSuCampoYSuLimite)
         {1, cien, nullptr},
         {6, cien, nullptr},
         {14, QStringLiteral("999999999999999"), nullptr},
+        {1, QStringLiteral("JUAN\tPEREZ"), "El campo \"Contacto\" no admite el tabulador (U+0009)"},
+        {5, QStringLiteral("AV 1\nPISO 2"), "El campo \"Dirección\" no admite el salto de línea (U+000A)"},
+        {7, QStringLiteral("ANA\x7F"), "El campo \"Encargado\" no admite el carácter de control (U+007F)"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto.toStdString());
@@ -351,6 +355,42 @@ TEST_F(CentrosTest, LoQueLaBaseNoGuardaTalCualSeNiegaConSuCampoYSuLimite)
             EXPECT_EQ(centroPorId(1).fila(0), antes.fila(0)) << alta;
             EXPECT_EQ(caja(v, c.caja)->text(), c.texto) << "lo tecleado queda para corregir";
         }
+    }
+}
+
+// Un tabulador pegado en el nombre del centro (o escrito en la caja del nombre nuevo) se
+// niega con el mensaje que nombra el campo, y no se guarda nada.
+TEST_F(CentrosTest, UnNombreConUnTabuladorPegadoSeNiegaYNoSeGuardaNada)
+{
+    Form_Hipicos v;
+    v.show();
+    QApplication::setActiveWindow(&v);
+    const QString tabulador = QStringLiteral("El campo \"Centro Hípico\" no admite el tabulador (U+0009)");
+    {
+        GuionDeDialogos guion;
+        v.Nuevo();
+        llenar(v);
+        QApplication::clipboard()->setText(QStringLiteral("CENTRO\tNUEVO"));
+        caja(v, 0)->setFocus();
+        caja(v, 0)->selectAll();
+        caja(v, 0)->paste();
+        ASSERT_EQ(caja(v, 0)->text(), QStringLiteral("CENTRO\tNUEVO")) << "la caja lo admite al pegarlo";
+        v.Guardar();
+        ASSERT_EQ(guion->mostrados.size(), 1) << guion->textos().join(u'|').toStdString();
+        EXPECT_TRUE(guion->ultimo().startsWith(tabulador)) << guion->ultimo().toStdString();
+        EXPECT_TRUE(guion->ultimo().endsWith(QStringLiteral("No se guardó ningún cambio.")));
+        EXPECT_EQ(guion->mostrados.front().icono, Icono::Critico);
+        EXPECT_EQ(centros(), 2);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM centroshipicos WHERE ch LIKE 'CENTRO%NUEVO'")), 0);
+    }
+    {
+        GuionDeDialogos guion;
+        elegir(v, 2);
+        guion->responder(true);
+        guion->escribir(QStringLiteral("centro\tnuevo"));
+        v.Command2_Click();
+        EXPECT_TRUE(guion->ultimo().startsWith(tabulador)) << guion->ultimo().toStdString();
+        EXPECT_EQ(centroPorId(2).valor(0, u"ch").toString(), QStringLiteral("BOLIVAR"));
     }
 }
 

@@ -662,8 +662,7 @@ TEST_F(VentanaVenta, UnaVentaSoloConTecladoSalePorLaImpresora)
 }
 
 // Tras la venta la ventana queda limpia: sin el nombre del caballo vendido ni la barra del
-// total, también cuando se pasa con Enter o con el ratón por los campos vacíos de la jugada
-// siguiente; "Limpiar" y "Nueva Jugada" tampoco dejan a la vista la jugada anterior.
+// total. Enter en un monto muestra la barra con la suma, también la de los montos vacíos.
 TEST_F(VentanaVenta, TrasLaVentaNoQuedaNiElCaballoNiElTotal)
 {
     QTemporaryDir dir;
@@ -700,11 +699,13 @@ TEST_F(VentanaVenta, TrasLaVentaNoQuedaNiElCaballoNiElTotal)
     limpia("tras la venta con Enter");
     EXPECT_EQ(campo(0).text(), QStringLiteral("2")) << "la carrera se queda";
 
-    // Pasar por los montos vacíos no trae de vuelta un "$0.00".
+    // Enter en cada monto vacío muestra la barra con su suma, "$0.00"; el caballo sigue vacío.
     for (int i = 2; i <= 4; ++i) {
         ClicEnVentana(campo(i));
         PulsarEnVentana(v(), Qt::Key_Return);
-        limpia("Enter en un monto vacío");
+        EXPECT_FALSE(ControlPorNombre<QLabel>(v(), "Label_Monto")->isHidden()) << i;
+        EXPECT_EQ(ControlPorNombre<QLabel>(v(), "Label_Monto")->text(), QStringLiteral("$0.00")) << i;
+        EXPECT_EQ(ControlPorNombre<QLabel>(v(), "Label_caballo")->text(), QString()) << i;
     }
 
     teclearJugada();
@@ -712,23 +713,64 @@ TEST_F(VentanaVenta, TrasLaVentaNoQuedaNiElCaballoNiElTotal)
     ASSERT_EQ(boletos(), 2);
     limpia("tras la venta con el ratón");
 
-    // Limpiar y Nueva Jugada vacían también el caballo y el total de la jugada tecleada.
-    for (QPushButton* boton : {ControlPorNombre<QPushButton>(v(), "Command1"), ControlPorNombre<QPushButton>(v(), "Command4")}) {
-        teclearJugada();
-        ClicEnVentana(*boton);
-        limpia(boton->objectName().toUtf8().constData());
-        EXPECT_TRUE(campo(0).text().isEmpty());
-        elegirGulfstream();
-        QApplication::processEvents();
-    }
-    EXPECT_EQ(boletos(), 2);
-
     // Un monto tecleado sí tiene su total.
     ClicEnVentana(campo(3));
     TeclearEnVentana(v(), QStringLiteral("3"));
     PulsarEnVentana(v(), Qt::Key_Return);
     EXPECT_FALSE(ControlPorNombre<QLabel>(v(), "Label_Monto")->isHidden());
     EXPECT_EQ(ControlPorNombre<QLabel>(v(), "Label_Monto")->text(), QStringLiteral("$3.00"));
+}
+
+// "Limpiar" y "NUEVA JUGADA" vacían los cinco campos y nada más: el nombre del caballo, la
+// barra del total, "RETIRADO", el campo activo y el botón de procesar quedan como estaban.
+TEST_F(VentanaVenta, LimpiarYNuevaJugadaSoloVacianLosCampos)
+{
+    QLabel* caballo = ControlPorNombre<QLabel>(v(), "Label_caballo");
+    QLabel* total = ControlPorNombre<QLabel>(v(), "Label_Monto");
+    QLabel* retirado = ControlPorNombre<QLabel>(v(), "Label_Retirado");
+    QPushButton* procesar = ControlPorNombre<QPushButton>(v(), "Boton_procesar");
+    for (const char* nombre : {"Command1", "Command4"}) {
+        SCOPED_TRACE(nombre);
+        QPushButton* boton = ControlPorNombre<QPushButton>(v(), nombre);
+        const struct {
+            const char* caballo;
+            bool retirado;
+        } casos[] = {{"7", false}, {"3", true}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.caballo);
+            elegirGulfstream();
+            QApplication::processEvents();
+            ClicEnVentana(campo(1));
+            TeclearEnVentana(v(), QString::fromLatin1(c.caballo));
+            PulsarEnVentana(v(), Qt::Key_Return);
+            if (!c.retirado) {
+                TeclearEnVentana(v(), QStringLiteral("10"));
+                PulsarEnVentana(v(), Qt::Key_Return);
+            }
+            const QString nombreCaballo = QStringLiteral("CABALLO ") + QString::fromLatin1(c.caballo);
+            ASSERT_EQ(caballo->text(), nombreCaballo);
+            ASSERT_EQ(retirado->isHidden(), !c.retirado);
+            ASSERT_EQ(procesar->isEnabled(), !c.retirado);
+            if (!c.retirado) {
+                ASSERT_EQ(total->text(), QStringLiteral("$10.00"));
+            }
+            const bool conTotal = !total->isHidden();
+            const QString textoTotal = total->text();
+            const int activo = v().jugada().campoActivo;
+
+            ClicEnVentana(*boton);
+            for (int i = 0; i <= 4; ++i)
+                EXPECT_TRUE(campo(i).text().isEmpty()) << i;
+            EXPECT_EQ(caballo->text(), nombreCaballo);
+            EXPECT_EQ(total->isHidden(), !conTotal);
+            EXPECT_EQ(total->text(), textoTotal);
+            EXPECT_EQ(retirado->isHidden(), !c.retirado);
+            EXPECT_EQ(procesar->isEnabled(), !c.retirado);
+            EXPECT_EQ(v().jugada().campoActivo, activo);
+        }
+    }
+    EXPECT_EQ(boletos(), 0);
+    EXPECT_TRUE(guion->mostrados.isEmpty()) << guion->ultimo().toStdString();
 }
 
 TEST_F(VentanaVenta, UnaFallaDeImpresionAvisaQueElBoletoQuedoGuardado)
