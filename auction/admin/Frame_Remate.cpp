@@ -75,7 +75,7 @@ void llenarRejilla(QStandardItemModel& modelo, const Resultado& r)
             const QVariant& v = r.valor(i, j);
             QString texto = v.toString();
             if (v.typeId() == QMetaType::Double)
-                texto = TextoNumeroSello(v.toDouble());
+                texto = TextoNumeroCaja(v.toDouble());
             else if (v.typeId() == QMetaType::QDate)
                 texto = v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
             auto* item = new QStandardItem(texto);
