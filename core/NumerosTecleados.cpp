@@ -6,7 +6,9 @@
 
 namespace {
 
-const QString kNadaHecho = QStringLiteral(" No se vendió ni se guardó nada.");
+// La misma cola que los demás rechazos de lo que no se guarda tal cual: quien lo muestra no
+// vende ni guarda.
+const QString kNadaHecho = QStringLiteral(" No se guardó ningún cambio.");
 
 bool esCifra(QChar c) { return c >= u'0' && c <= u'9'; }
 

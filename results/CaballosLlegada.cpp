@@ -1,5 +1,6 @@
 #include "results/CaballosLlegada.h"
 
+#include "core/NumerosTecleados.h"
 #include "core/ValoresGuardables.h"
 #include "core/db/Conexion.h"
 
@@ -38,11 +39,11 @@ QString MensajeDividendoInvalido(const QString& casilla, QStringView texto)
     return QStringLiteral("EL DIVIDENDO %1 NO ES VALIDO: \"%2\"").arg(casilla, texto.toString());
 }
 
-QString RechazoDividendoGuardable(const QString& casilla, double tecleado, double guardado)
+QString RechazoDividendoGuardable(const QString& casilla, QStringView tecleado, double guardado)
 {
     const QString campo = QStringLiteral("DIVIDENDO ") + casilla;
-    if (QString rechazo = RechazoNumero(campo, tecleado); !rechazo.isEmpty())
-        return rechazo;
+    if (const NumeroTecleado n = LeerNumeroTecleado(campo, tecleado, CajaNumero::Monto); !n.leido() && !n.vacio)
+        return n.rechazo;
     return RechazoNumero(campo, guardado);
 }
 

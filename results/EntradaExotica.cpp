@@ -67,7 +67,7 @@ LecturaExotica LeerLlegadaExotica(JuegoResultado juego, const std::array<QString
         r.error = QStringLiteral("DEBE COLOCAR UN FACTOR MAYOR A CERO");
         return r;
     }
-    if (QString rechazo = RechazoDividendoGuardable(QStringLiteral("DE LA ") + nombreJuego(juego), *d, *porUnidad);
+    if (QString rechazo = RechazoDividendoGuardable(QStringLiteral("DE LA ") + nombreJuego(juego), dividendo, *porUnidad);
         !rechazo.isEmpty()) {
         r.error = rechazo;
         return r;

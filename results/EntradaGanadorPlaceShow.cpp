@@ -44,7 +44,7 @@ public:
             return 0;
         }
         const double porUnidad = DividendoPorUnidad(*d);
-        if (QString rechazo = RechazoDividendoGuardable(casillaDividendo(i), *d, porUnidad); !rechazo.isEmpty()) {
+        if (QString rechazo = RechazoDividendoGuardable(casillaDividendo(i), campos_[i], porUnidad); !rechazo.isEmpty()) {
             error = rechazo;
             return 0;
         }

@@ -448,12 +448,12 @@ TEST_F(VentanaAdmin, ApuestaMaximaPorCaballoYParaTodos)
     w->Text_maxventa_LostFocus(1);
     ASSERT_EQ(guion->mostrados.size(), 1);
     EXPECT_EQ(u8(guion->ultimo()), "El campo \"Apuesta máxima del caballo Nº 6\" admite sólo números enteros: \"15.5\" "
-                                   "lleva decimales. No se vendió ni se guardó nada.");
+                                   "lleva decimales. No se guardó ningún cambio.");
     EXPECT_EQ(maximo(6), 999999999999999);
     w->Text_mv->setText(QStringLiteral("15,5"));
     w->Text_mv_Enter();
     EXPECT_EQ(u8(guion->ultimo()),
-              "El campo \"Cupo\" admite sólo números enteros: \"15,5\" lleva decimales. No se vendió ni se guardó nada.");
+              "El campo \"Cupo\" admite sólo números enteros: \"15,5\" lleva decimales. No se guardó ningún cambio.");
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM carreras WHERE apuesta_max_win = 155 OR apuesta_max_win = 15")), 0);
 
     // Enter baja a la fila siguiente; en la última no se mueve.

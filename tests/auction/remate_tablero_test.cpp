@@ -548,7 +548,7 @@ TEST_F(RemateTablero, ElPuntoEsElDecimalYNingunTotalLlevaExponente)
     ASSERT_EQ(guion_->mostrados.size(), 1);
     EXPECT_EQ(guion_->ultimo().toStdString(),
               "El campo \"Tanda 1\" admite sólo cifras y un punto decimal (\".\" o \",\"): \"5a\" no es un número "
-              "válido. No se vendió ni se guardó nada.");
+              "válido. No se guardó ningún cambio.");
     EXPECT_EQ(columna(QStringLiteral("tabla1"), 50)[2], QVariant(0.0));
 }
 

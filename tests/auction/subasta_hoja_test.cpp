@@ -310,7 +310,7 @@ TEST_F(SubastaHoja, UnaPujaConDecimalesSeRechazaNombrandoSuCasilla)
         panel->Celda_LostFocus({c.columna, c.columna == ColumnaTablero::Tabla2 ? 1 : 0});
         ASSERT_FALSE(guion_->mostrados.isEmpty());
         EXPECT_EQ(guion_->mostrados.front().texto.toStdString(),
-                  std::string(c.mensaje) + " No se vendió ni se guardó nada.");
+                  std::string(c.mensaje) + " No se guardó ningún cambio.");
         EXPECT_EQ(columna(QStringLiteral("tabla1"), 50), tabla1);
         EXPECT_EQ(columna(QStringLiteral("tabla2"), 50), tabla2) << "ni la mitad de lo rechazado";
         EXPECT_EQ(columna(QStringLiteral("pote"), 50), pote);

@@ -357,6 +357,10 @@ TEST_F(FrameProcesarTest, UnDividendoQueNoEsUnNumeroSeNombra)
          "El campo \"DIVIDENDO WIN DEL 1ER LUGAR\" admite números de a lo sumo 15 cifras significativas, menores que "
          "1000000000000000 en valor absoluto. No se guardó ningún cambio.",
          kTituloAdministracion},
+        {"win con tres decimales", {{0, "3"}, {1, "5"}, {2, "5.605"}, {3, "0"}, {4, "0"}}, "Boton_procesar",
+         "El campo \"DIVIDENDO WIN DEL 1ER LUGAR\" admite a lo sumo dos decimales: \"5.605\" tiene más. No se guardó "
+         "ningún cambio.",
+         kTituloAdministracion},
         {"win con exponente", {{0, "3"}, {1, "5"}, {2, "1e20"}, {3, "0"}, {4, "0"}}, "Boton_procesar",
          "EL DIVIDENDO WIN DEL 1ER LUGAR NO ES VALIDO: \"1e20\"", kTituloAdministracion},
         {"place cuya mitad no se muestra", {{0, "3"}, {1, "5"}, {2, "4"}, {3, "999999999999999"}, {4, "0"}},
