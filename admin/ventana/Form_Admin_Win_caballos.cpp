@@ -216,7 +216,7 @@ void Form_Admin_Win::Combo2_Change()
         const QList<double> cupos = admin::CuposDelCentro(ConexionCentral(), Combo2->currentText());
         for (int i = 0; i < 14 && i < cupos.size(); ++i)
             if (!Label_caballos[i]->text().isEmpty())
-                Text_maxventaII[i]->setText(TextoNumeroSello(cupos[i]));
+                Text_maxventaII[i]->setText(TextoNumeroCaja(cupos[i]));  // nunca con exponente
     } catch (const std::exception& e) {
         qWarning("Form_Admin_Win: cupos: %s", e.what());
     }
