@@ -52,6 +52,11 @@ int SoloNumerosComaGuion(int codigo)
     return filtrarNumerico(codigo, ",-");
 }
 
+int SoloNumerosPuntoComaGuion(int codigo)
+{
+    return filtrarNumerico(codigo, ".,-");
+}
+
 int Mayusculas(int codigo)
 {
     if (!entre(codigo, 1, 255))

@@ -14,6 +14,9 @@ int SoloNumeros(int codigo);           // cifras
 int SoloNumerosComa(int codigo);       // cifras y ","
 int SoloNumerosPuntoComa(int codigo);  // cifras, "." y ","
 int SoloNumerosComaGuion(int codigo);  // cifras, "," y "-"
+// Los de las cajas de montos: "." y "," son los dos el punto decimal (y en las de cantidades
+// enteras el punto entra para que se rechace, nunca para perderse).
+int SoloNumerosPuntoComaGuion(int codigo);  // cifras, ".", "," y "-" (el pote del tablero)
 
 // Mayúscula Windows-1252 del carácter ("ñ" -> "Ñ", "ÿ" -> "Ÿ"); los que no tienen
 // mayúscula en la tabla vuelven igual. Nunca devuelve 0 para un código distinto de 0.

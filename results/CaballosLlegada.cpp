@@ -1,5 +1,7 @@
 #include "results/CaballosLlegada.h"
 
+#include "core/NumerosTecleados.h"
+#include "core/ValoresGuardables.h"
 #include "core/db/Conexion.h"
 
 #include <QHash>
@@ -35,6 +37,14 @@ QString MensajeDividendoVacio(const QString& casilla)
 QString MensajeDividendoInvalido(const QString& casilla, QStringView texto)
 {
     return QStringLiteral("EL DIVIDENDO %1 NO ES VALIDO: \"%2\"").arg(casilla, texto.toString());
+}
+
+QString RechazoDividendoGuardable(const QString& casilla, QStringView tecleado, double guardado)
+{
+    const QString campo = QStringLiteral("DIVIDENDO ") + casilla;
+    if (const NumeroTecleado n = LeerNumeroTecleado(campo, tecleado, CajaNumero::Monto); !n.leido() && !n.vacio)
+        return n.rechazo;
+    return RechazoNumero(campo, guardado);
 }
 
 QList<CorredorLlegada> LeerCorredoresLlegada(Conexion& conexion, QDate fecha, qint64 hipodromo, qint64 carrera)

@@ -40,6 +40,12 @@ inline const QString kDelGanadorRemate = QStringLiteral("DEL GANADOR DEL REMATE"
 // número de 0 en adelante. `casilla` la nombra ("WIN DEL 1ER LUGAR", "DE LA EXACTA").
 QString MensajeDividendoVacio(const QString& casilla);
 QString MensajeDividendoInvalido(const QString& casilla, QStringView texto);
+// El mensaje de una casilla de dividendo cuyo texto, ya leído como un número de 0 en
+// adelante, no es un dividendo que se guarde tal cual: con más de dos decimales, o que su
+// forma mostrada no guarda, el tecleado o el que se guarda de él (por unidad, con su
+// factor): 99999999999999999999 se guardaba como 5e19. El de las cajas de montos, que nombra
+// la casilla ("DIVIDENDO WIN DEL 1ER LUGAR"); vacío si se guarda tal cual.
+QString RechazoDividendoGuardable(const QString& casilla, QStringView tecleado, double guardado);
 
 // Los corredores de la carrera en la fecha y el hipódromo, con su retiro; dentro de la
 // transacción de un proceso, leídos con bloqueo compartido.

@@ -67,6 +67,11 @@ LecturaExotica LeerLlegadaExotica(JuegoResultado juego, const std::array<QString
         r.error = QStringLiteral("DEBE COLOCAR UN FACTOR MAYOR A CERO");
         return r;
     }
+    if (QString rechazo = RechazoDividendoGuardable(QStringLiteral("DE LA ") + nombreJuego(juego), dividendo, *porUnidad);
+        !rechazo.isEmpty()) {
+        r.error = rechazo;
+        return r;
+    }
     x.dividendo = *porUnidad;
     if (hipodromo == 0) {
         r.error = QStringLiteral("DEBE SELECCIONAR UN HIPODROMO");

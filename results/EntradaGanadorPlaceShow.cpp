@@ -43,7 +43,12 @@ public:
                                                    : MensajeDividendoInvalido(casillaDividendo(i), campos_[i]);
             return 0;
         }
-        return DividendoPorUnidad(*d);
+        const double porUnidad = DividendoPorUnidad(*d);
+        if (QString rechazo = RechazoDividendoGuardable(casillaDividendo(i), campos_[i], porUnidad); !rechazo.isEmpty()) {
+            error = rechazo;
+            return 0;
+        }
+        return porUnidad;
     }
 
     QString error;

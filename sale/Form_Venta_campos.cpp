@@ -52,7 +52,9 @@ void Form_Venta::Text_datos_V1_Change(int Index)
 
 void Form_Venta::Text_datos_V1_KeyPress(int Index, int& KeyAscii)
 {
-    KeyAscii = SoloNumerosComa(KeyAscii);
+    // Los montos (win, place, show) toman "." y "," como punto decimal; las carreras y el
+    // caballo, las cifras y la coma.
+    KeyAscii = Index >= 2 && Index <= 4 ? SoloNumerosPuntoComa(KeyAscii) : SoloNumerosComa(KeyAscii);
     try {
         if (KeyAscii == kEnter) {
             if (Index == 1 && !buscarCaballoEntrado())

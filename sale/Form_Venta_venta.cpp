@@ -11,6 +11,7 @@
 #include "sale/ImpresionBoleto.h"
 #include "sale/ImprimirGuardado.h"
 #include "sale/wps/BoletoWps.h"
+#include "sale/wps/ReglasWps.h"
 #include "sale/wps/VentaWps.h"
 
 #include <QLabel>
@@ -37,9 +38,17 @@ void Form_Venta::Boton_procesar_Click()
     solicitud.idHipodromo = hipodromo_.id;
     solicitud.carrera = EnteroCampo(0);
     solicitud.caballo = EnteroCampo(1);
-    solicitud.win = LeerMontoApuesta(Text_datos_V1[2]->text());
-    solicitud.place = LeerMontoApuesta(Text_datos_V1[3]->text());
-    solicitud.show = LeerMontoApuesta(Text_datos_V1[4]->text());
+    // Un monto pegado o leído que no es un monto se rechaza antes de todo: no se vende nada.
+    const auto montos = LeerMontosWps(Text_datos_V1[2]->text(), Text_datos_V1[3]->text(), Text_datos_V1[4]->text());
+    if (const auto* rechazo = std::get_if<RechazoVenta>(&montos)) {
+        MsgBox(rechazo->mensaje, Icono::Critico, rechazo->titulo);
+        seleccionarTrasRechazo(static_cast<int>(rechazo->campo));
+        return;
+    }
+    const MontosTecleadosWps& tecleados = std::get<MontosTecleadosWps>(montos);
+    solicitud.win = tecleados.win;
+    solicitud.place = tecleados.place;
+    solicitud.show = tecleados.show;
     solicitud.maxWin = parametros.ApuestaMaxWin;
     solicitud.maxPlace = parametros.ApuestaMaxPlace;
     solicitud.maxShow = parametros.ApuestaMaxShow;

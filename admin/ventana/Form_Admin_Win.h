@@ -118,7 +118,6 @@ private:
     bool hayCarrera() const;
     bool puedeEscribir() const;
     // ¿Se guarda la apuesta máxima tal cual? Si no, lo avisa nombrando el campo.
-    bool maximoGuardable(const QString& campo, double monto);
     void avisarFalla(const std::exception& error, const QString& queNoSeHizo) const;
     void pintarHipodromos(int elegido);
     void pintarRetiro(int fila);

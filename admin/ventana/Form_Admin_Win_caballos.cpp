@@ -5,6 +5,7 @@
 #include "admin/ventana/Form_Admin_Win.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
+#include "core/NumerosTecleados.h"
 #include "core/OperacionLarga.h"
 #include "core/ValoresGuardables.h"
 #include "core/widgets/EtiquetaClic.h"
@@ -156,11 +157,16 @@ bool Form_Admin_Win::Text_maxventa_KeyPress(int fila, int tecla)
 void Form_Admin_Win::Text_maxventa_LostFocus(int fila)
 {
     Colorear(*Text_maxventa[fila], kBlanco);
-    // Se guarda la parte entera del número inicial de la caja.
-    const double monto = std::trunc(LecturaNumeroInicial(Text_maxventa[fila]->text()));
-    if (!(monto > 0) || numeros_[fila] == 0 || !puedeEscribir())
+    // La apuesta máxima es entera: "15.5", letras o 20 cifras se rechazan nombrando la caja,
+    // nunca se guardan truncados; vacía o 0 no guarda nada.
+    const NumeroTecleado tecleado = LeerNumeroTecleado(
+        QStringLiteral("Apuesta máxima del caballo Nº %1").arg(numeros_[fila]), Text_maxventa[fila]->text(),
+        CajaNumero::Entero);
+    const double monto = tecleado.valor.value_or(0);
+    if (tecleado.vacio || (tecleado.leido() && !(monto > 0)) || numeros_[fila] == 0 || !puedeEscribir())
         return;
-    if (!maximoGuardable(QStringLiteral("Apuesta máxima del caballo Nº %1").arg(numeros_[fila]), monto)) {
+    if (!tecleado.leido()) {
+        MsgBox(tecleado.rechazo, Icono::Critico, QStringLiteral("VALIDACIÓN DE DATOS"));
         // La caja se vacía para que el aviso no vuelva en cada salida; el máximo guardado no cambia.
         Text_maxventa[fila]->clear();
         return;
@@ -175,26 +181,19 @@ void Form_Admin_Win::Text_maxventa_LostFocus(int fila)
     }
 }
 
-bool Form_Admin_Win::maximoGuardable(const QString& campo, double monto)
-{
-    const QString rechazo = RechazoNumero(campo, monto);
-    if (rechazo.isEmpty())
-        return true;
-    MsgBox(rechazo, Icono::Critico, QStringLiteral("VALIDACIÓN DE DATOS"));
-    return false;
-}
-
 void Form_Admin_Win::Text_mv_Enter()
 {
-    const QString texto = Text_mv->text();
-    const double monto = std::trunc(LecturaNumeroInicial(texto));
+    const NumeroTecleado tecleado = LeerNumeroTecleado(u"Cupo", Text_mv->text(), CajaNumero::Entero);
+    if (!tecleado.vacio && !tecleado.leido()) {
+        MsgBox(tecleado.rechazo, Icono::Critico, QStringLiteral("VALIDACIÓN DE DATOS"));
+        return;
+    }
+    const double monto = tecleado.valor.value_or(0);
     if (!(monto > 0)) {
         MsgBox(QStringLiteral("ESCRIBA UNA APUESTA MÁXIMA MAYOR QUE CERO"), Icono::Critico,
                QStringLiteral("VALIDACIÓN DE DATOS"));
         return;
     }
-    if (!maximoGuardable(QStringLiteral("Cupo"), monto))
-        return;
     if (!hayCarrera() || !puedeEscribir())
         return;
     try {
@@ -217,7 +216,7 @@ void Form_Admin_Win::Combo2_Change()
         const QList<double> cupos = admin::CuposDelCentro(ConexionCentral(), Combo2->currentText());
         for (int i = 0; i < 14 && i < cupos.size(); ++i)
             if (!Label_caballos[i]->text().isEmpty())
-                Text_maxventaII[i]->setText(TextoNumeroSello(cupos[i]));
+                Text_maxventaII[i]->setText(TextoNumeroCaja(cupos[i]));  // nunca con exponente
     } catch (const std::exception& e) {
         qWarning("Form_Admin_Win: cupos: %s", e.what());
     }

@@ -293,7 +293,7 @@ QWidget* Form_Admin_Win::construirGeneral()
     capa->addWidget(Check_RetRemate, 0, 0, 1, 3);
     capa->addWidget(new QLabel(QStringLiteral("Cupo"), general), 0, 3);
     Text_mv = nombrado(new QLineEdit(general), QStringLiteral("Text_mv"));
-    FiltroTeclas::instalar(*Text_mv, SoloNumeros);
+    FiltroTeclas::instalar(*Text_mv, SoloNumerosPuntoComa);  // el punto entra y se rechaza
     connect(Text_mv, &QLineEdit::returnPressed, this, &Form_Admin_Win::Text_mv_Enter);
     capa->addWidget(Text_mv, 0, 4);
     Combo2 = nombrado(new QComboBox(general), QStringLiteral("Combo2"));
@@ -322,7 +322,7 @@ QWidget* Form_Admin_Win::construirGeneral()
         Text_ETI_RET[k]->hide();
         Text_maxventa[k] = nombrado(new QLineEdit(general), indexado("Text_maxventa", k));
         Text_maxventa[k]->setFixedWidth(80);
-        FiltroTeclas::instalar(*Text_maxventa[k], SoloNumeros);
+        FiltroTeclas::instalar(*Text_maxventa[k], SoloNumerosPuntoComa);
         Text_maxventa[k]->installEventFilter(this);
         Bton_Bloquear[k] =
             nombrado(etiquetaClic(QStringLiteral("Bloq."), general, kSeparado), indexado("Bton_Bloquear", k));

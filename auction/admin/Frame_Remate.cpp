@@ -75,7 +75,7 @@ void llenarRejilla(QStandardItemModel& modelo, const Resultado& r)
             const QVariant& v = r.valor(i, j);
             QString texto = v.toString();
             if (v.typeId() == QMetaType::Double)
-                texto = TextoNumeroSello(v.toDouble());
+                texto = TextoNumeroCaja(v.toDouble());
             else if (v.typeId() == QMetaType::QDate)
                 texto = v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
             auto* item = new QStandardItem(texto);
@@ -141,8 +141,9 @@ void Frame_Remate::construirHoja()
         hoja->addWidget(r.Text_Mesa1, fila, bloque + 2);
         hoja->addWidget(r.Text_Tabla2, fila, bloque + 3);
         hoja->addWidget(r.Text_Mesa2, fila, bloque + 4);
-        FiltroTeclas::instalar(*r.Text_Tabla1, SoloNumeros);
-        FiltroTeclas::instalar(*r.Text_Tabla2, SoloNumeros);
+        // El punto entra en las pujas para que "15.5" se rechace, nunca se lea 155.
+        FiltroTeclas::instalar(*r.Text_Tabla1, SoloNumerosPuntoComa);
+        FiltroTeclas::instalar(*r.Text_Tabla2, SoloNumerosPuntoComa);
         for (QLineEdit* c : {r.Text_Tabla1, r.Text_Mesa1, r.Text_Tabla2, r.Text_Mesa2})
             c->installEventFilter(this);
         connect(r.Text_Tabla1, &QLineEdit::textChanged, this, [this] { recalcular(1); });
@@ -167,7 +168,7 @@ void Frame_Remate::construirHoja()
         t->setReadOnly(true);
         t->setFocusPolicy(Qt::NoFocus);
     }
-    FiltroTeclas::instalar(*Text_Pote, SoloNumeros);
+    FiltroTeclas::instalar(*Text_Pote, SoloNumerosPuntoComa);
     Text_Pote->installEventFilter(this);
     // Cada total junto a su rótulo: T1 bajo la primera tanda, T2 bajo la segunda.
     hoja->addWidget(etiqueta(0, QStringLiteral("T1")), 15, 0);
@@ -505,12 +506,12 @@ void Frame_Remate::Celda_KeyPress(CeldaTablero c, int tecla)
         return;
     switch (c.columna) {
     case ColumnaTablero::Tabla1: {
-        const double monto = MontoCeldaOCero(r.Text_Tabla1->text());
-        // Un monto que no se guardaría no propone mitad: al dejar la celda se avisa de él.
-        // La mitad sale del monto de la tanda 1 ya guardado: si éste se niega (otro puesto
-        // lo cambió), la tanda 2 queda como estaba, en la hoja y en la fila.
-        if (monto > 0 && NumeroGuardable(monto) && guardar(c)) {
-            r.Text_Tabla2->setText(TextoMontoTablero(MitadTanda2(monto)));
+        const std::optional<double> monto = LeerCasillaHoja(ColumnaTablero::Tabla1, r.Text_Tabla1->text()).valor;
+        // Un monto que no se guardaría (con decimales, 20 cifras) no propone mitad: al dejar
+        // la celda se avisa de él. La mitad sale del monto de la tanda 1 ya guardado: si éste
+        // se niega (otro puesto lo cambió), la tanda 2 queda como estaba, en la hoja y en la fila.
+        if (monto && *monto > 0 && guardar(c)) {
+            r.Text_Tabla2->setText(TextoMontoTablero(MitadTanda2(*monto)));
             guardar({ColumnaTablero::Tabla2, c.fila});
         }
         break;
@@ -568,12 +569,10 @@ bool Frame_Remate::guardar(CeldaTablero c)
         recargarHoja();
         return false;
     }
-    if (monto && !nuevo) {
-        AvisarTablero(QStringLiteral("EL MONTO \"%1\" NO ES VALIDO, NO SE GUARDO").arg(texto));
-        recargarHoja();
-        return false;
-    }
-    const QString rechazo = monto ? RechazoMonto(c.columna, *nuevo) : RechazoComprador(c.columna, texto);
+    // Una puja de la hoja es entera: "15.5" se rechaza nombrando la casilla, como lo que no
+    // es un número o no se guardaría tal cual.
+    const NumeroTecleado tecleado = monto ? LeerCasillaHoja(c.columna, texto) : NumeroTecleado{};
+    const QString rechazo = monto ? tecleado.rechazo : RechazoComprador(c.columna, texto);
     if (!rechazo.isEmpty()) {
         AvisarTablero(rechazo);
         recargarHoja();
@@ -583,7 +582,7 @@ bool Frame_Remate::guardar(CeldaTablero c)
         Guardado g;
         if (monto) {
             const CampoMonto campo = c.columna == ColumnaTablero::Tabla1 ? CampoMonto::Tabla1 : CampoMonto::Tabla2;
-            g = GuardarMonto(ConexionCentral(), *carreraHoja, f.idCarrera, campo, leidoMonto, *nuevo, false);
+            g = GuardarMonto(ConexionCentral(), *carreraHoja, f.idCarrera, campo, leidoMonto, *tecleado.valor, false);
         } else {
             const CampoComprador campo =
                 c.columna == ColumnaTablero::Mesa1 ? CampoComprador::Mesa1 : CampoComprador::Mesa2;
@@ -596,9 +595,9 @@ bool Frame_Remate::guardar(CeldaTablero c)
             return false;
         }
         if (c.columna == ColumnaTablero::Tabla1)
-            f.tabla1 = *nuevo;
+            f.tabla1 = *tecleado.valor;
         else if (c.columna == ColumnaTablero::Tabla2)
-            f.tabla2 = *nuevo;
+            f.tabla2 = *tecleado.valor;
         else if (c.columna == ColumnaTablero::Mesa1)
             f.mesa1 = texto;
         else
@@ -623,18 +622,15 @@ void Frame_Remate::guardarPote()
         recargarHoja();
         return;
     }
-    if (!pote) {
-        AvisarTablero(QStringLiteral("EL POTE \"%1\" NO ES VALIDO, NO SE GUARDO").arg(Text_Pote->text()));
+    const NumeroTecleado tecleado = LeerCasillaHoja(ColumnaTablero::Pote, Text_Pote->text());
+    if (!tecleado.leido()) {
+        AvisarTablero(tecleado.rechazo);
         recargarHoja();
         return;
     }
-    if (const QString rechazo = RechazoMonto(ColumnaTablero::Pote, *pote); !rechazo.isEmpty()) {
-        AvisarTablero(rechazo);
-        recargarHoja();
-        return;
-    }
+    const double nuevo = *tecleado.valor;
     try {
-        const QString motivo = MotivoNoGuardado(GuardarPote(ConexionCentral(), *carreraHoja, leido, *pote, false));
+        const QString motivo = MotivoNoGuardado(GuardarPote(ConexionCentral(), *carreraHoja, leido, nuevo, false));
         if (!motivo.isEmpty()) {
             AvisarTablero(motivo);
             recargarHoja();
@@ -642,7 +638,7 @@ void Frame_Remate::guardarPote()
         }
         for (Renglon& r : renglones) {
             if (r.leida)
-                r.leida->pote = *pote;
+                r.leida->pote = nuevo;
         }
     } catch (const std::exception& e) {
         AvisarNoGuardado(e);

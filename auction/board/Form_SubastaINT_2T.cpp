@@ -282,7 +282,8 @@ void Form_SubastaINT_2T::construir()
     connect(text_total_t1, &QLineEdit::textChanged, this, &Form_SubastaINT_2T::Calcular);
     connect(text_total_t2, &QLineEdit::textChanged, this, &Form_SubastaINT_2T::Calcular);
     connect(Text_Pote, &QLineEdit::textChanged, this, &Form_SubastaINT_2T::Text_Pote_Change);
-    FiltroTeclas::instalar(*Text_Pote, SoloNumerosComaGuion);
+    // "." y "," son los dos el punto decimal de los montos del tablero.
+    FiltroTeclas::instalar(*Text_Pote, SoloNumerosPuntoComaGuion);
     Text_Pote->installEventFilter(this);
     RellenarAlEntrar(*Combo_Hipodromo, {[this] { Combo_Hipodromo_GotFocus(); }, [this] { Combo_Hipodromo_LostFocus(); },
                                         TextoAlEntrar::Conservar});
@@ -354,8 +355,8 @@ void Form_SubastaINT_2T::agregarRenglon()
     // La marca cubre del nombre del caballo al comprador de la tanda 2.
     rejilla->addWidget(r.Text_ETI_RET, fila, 1, 1, 5);
 
-    FiltroTeclas::instalar(*r.Text_Tabla1, SoloNumerosComa);
-    FiltroTeclas::instalar(*r.Text_Tabla2, SoloNumerosComa);
+    FiltroTeclas::instalar(*r.Text_Tabla1, SoloNumerosPuntoComa);
+    FiltroTeclas::instalar(*r.Text_Tabla2, SoloNumerosPuntoComa);
     for (QLineEdit* c : {r.Text_Tabla1, r.Text_Mesa1, r.Text_Tabla2, r.Text_Mesa2})
         c->installEventFilter(this);
     connect(r.Text_Tabla1, &QLineEdit::textChanged, this, [this, i] { Text_Tabla1_Change(i); });

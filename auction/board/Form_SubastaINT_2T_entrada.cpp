@@ -161,14 +161,13 @@ void Form_SubastaINT_2T::Text_Tabla1_KeyPress(int i, int tecla)
         return;
     Renglon& r = renglones[static_cast<size_t>(i)];
     if (tecla == kEnter) {
-        const double monto = MontoCeldaOCero(r.Text_Tabla1->text());
+        const std::optional<double> monto = LeerCasillaTablero(ColumnaTablero::Tabla1, r.Text_Tabla1->text()).valor;
         // Un monto que no se guardaría no propone mitad: al dejar la celda se avisa de él.
         // La mitad sale del monto de la tanda 1 ya guardado: si éste se niega (otro puesto
         // lo cambió), la tanda 2 queda como estaba, en el tablero y en la fila.
-        if (modoCopiaTanda2(ModoTanda2) && monto > 0 && NumeroGuardable(monto) &&
-            guardarMonto(i, CampoMonto::Tabla1)) {
+        if (modoCopiaTanda2(ModoTanda2) && monto && *monto > 0 && guardarMonto(i, CampoMonto::Tabla1)) {
             CopiaTabla2 = 1;
-            r.Text_Tabla2->setText(TextoMontoTablero(MitadTanda2(monto)));
+            r.Text_Tabla2->setText(TextoMontoTablero(MitadTanda2(*monto)));
             CopiaTabla2 = 0;
         }
         if (const auto destino = DestinoEnter({ColumnaTablero::Tabla1, i}, estadoNavegacion()))
@@ -379,25 +378,23 @@ bool Form_SubastaINT_2T::guardarMonto(int i, CampoMonto campo)
         mostrarRenglonGuardado(i);
         return false;
     }
-    if (!monto) {
-        AvisarTablero(QStringLiteral("EL MONTO \"%1\" NO ES VALIDO, NO SE GUARDO").arg(c->text()));
+    // Lo que no es un monto (pegado con letras, más de dos decimales, 20 cifras) se avisa
+    // nombrando la casilla y la fila vuelve a lo guardado.
+    const NumeroTecleado tecleado =
+        LeerCasillaTablero(campo == CampoMonto::Tabla1 ? ColumnaTablero::Tabla1 : ColumnaTablero::Tabla2, c->text());
+    if (!tecleado.leido()) {
+        AvisarTablero(tecleado.rechazo);
         mostrarRenglonGuardado(i);
         return false;
     }
-    const QString rechazo =
-        RechazoMonto(campo == CampoMonto::Tabla1 ? ColumnaTablero::Tabla1 : ColumnaTablero::Tabla2, *monto);
-    if (!rechazo.isEmpty()) {
-        AvisarTablero(rechazo);
-        mostrarRenglonGuardado(i);
-        return false;
-    }
+    const double nuevo = *tecleado.valor;
     try {
-        const Guardado g = GuardarMonto(ConexionCentral(), carreraActual(), r.leida.idCarrera, campo, leido, *monto);
+        const Guardado g = GuardarMonto(ConexionCentral(), carreraActual(), r.leida.idCarrera, campo, leido, nuevo);
         if (rechazado(g)) {
             mostrarRenglonGuardado(i);
             return false;
         }
-        leido = *monto;
+        leido = nuevo;
         return true;
     } catch (const std::exception& e) {
         AvisarNoGuardado(e);
@@ -477,23 +474,20 @@ void Form_SubastaINT_2T::guardarPote()
         mostrarPoteGuardado();
         return;
     }
-    if (!pote) {
-        AvisarTablero(QStringLiteral("EL POTE \"%1\" NO ES VALIDO, NO SE GUARDO").arg(Text_Pote->text()));
+    const NumeroTecleado tecleado = LeerCasillaTablero(ColumnaTablero::Pote, Text_Pote->text());
+    if (!tecleado.leido()) {
+        AvisarTablero(tecleado.rechazo);
         mostrarPoteGuardado();
         return;
     }
-    if (const QString rechazo = RechazoMonto(ColumnaTablero::Pote, *pote); !rechazo.isEmpty()) {
-        AvisarTablero(rechazo);
-        mostrarPoteGuardado();
-        return;
-    }
+    const double nuevo = *tecleado.valor;
     try {
-        if (rechazado(GuardarPote(ConexionCentral(), carreraActual(), leido, *pote))) {
+        if (rechazado(GuardarPote(ConexionCentral(), carreraActual(), leido, nuevo))) {
             mostrarPoteGuardado();
             return;
         }
         for (Renglon& r : renglones)
-            r.leida.pote = *pote;
+            r.leida.pote = nuevo;
     } catch (const std::exception& e) {
         AvisarNoGuardado(e);
     }

@@ -8,7 +8,21 @@
 #include <cmath>
 #include <limits>
 
-std::optional<double> MontoCelda(QStringView texto) { return LeerMonto(texto); }
+std::optional<double> MontoCelda(QStringView texto)
+{
+    return LeerNumeroTecleado(QStringView(), texto, CajaNumero::MontoConSigno).valor;
+}
+
+NumeroTecleado LeerCasillaTablero(ColumnaTablero columna, QStringView texto)
+{
+    const CajaNumero caja = columna == ColumnaTablero::Pote ? CajaNumero::MontoConSigno : CajaNumero::Monto;
+    return LeerNumeroTecleado(NombreCasilla(columna), texto, caja);
+}
+
+NumeroTecleado LeerCasillaHoja(ColumnaTablero columna, QStringView texto)
+{
+    return LeerNumeroTecleado(NombreCasilla(columna), texto, CajaNumero::Entero);
+}
 
 double MontoCeldaOCero(QStringView texto) { return MontoCelda(texto).value_or(0.0); }
 
@@ -51,7 +65,7 @@ double MitadTanda2(double monto)
     return mitad;
 }
 
-QString TextoMontoTablero(double monto) { return TextoNumeroSello(monto); }
+QString TextoMontoTablero(double monto) { return TextoNumeroCaja(monto); }
 
 QString TotalNetoTanda(const QList<double>& montos, double porcentaje, bool redondearCasa)
 {

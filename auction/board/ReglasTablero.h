@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auction/board/NavegacionTablero.h"
+#include "core/NumerosTecleados.h"
 
 #include <QList>
 #include <QString>
@@ -12,11 +13,20 @@
 // mitad que la tanda 1 propone a la tanda 2, los totales netos, el comprador de la casa
 // y el pote que deja un monto final.
 
-// Monto de una celda: "," y "." valen como punto decimal; vacío vale 0; nullopt si el texto
-// no es un monto (dos comas, letras).
+// Monto de una celda: "," y "." valen como punto decimal, con un "-" inicial opcional; vacío
+// vale 0; nullopt si el texto no es un monto (dos comas, letras, más de dos decimales) o si
+// su forma mostrada no lo guarda (20 cifras): así ningún total lo suma ni lo muestra
+// con exponente.
 std::optional<double> MontoCelda(QStringView texto);
 // Igual, con lo que no es un monto contado como 0 (para los totales).
 double MontoCeldaOCero(QStringView texto);
+
+// Lectura de una casilla de monto tecleada, con el mensaje que la nombra si no es un monto
+// que se pueda guardar tal cual. El tablero: pujas de a lo sumo dos decimales y el pote,
+// también con signo. La hoja del administrador: pujas y pote enteros, como su filtro de
+// cifras ("15.5" se rechaza, nunca es 155). El vacío vale 0.
+NumeroTecleado LeerCasillaTablero(ColumnaTablero columna, QStringView texto);
+NumeroTecleado LeerCasillaHoja(ColumnaTablero columna, QStringView texto);
 
 // Caracteres que admite la casilla de un comprador: el ancho de mesa1 y mesa2.
 int LargoComprador();
@@ -36,7 +46,8 @@ QString RechazoMonto(ColumnaTablero columna, double monto);
 // mitad al par) es impar. 15 -> 8, 14 -> 7, 13.4 -> 7.2, 2.5 -> 1.25.
 double MitadTanda2(double monto);
 
-// Texto con que el tablero escribe un monto en sus celdas: "." decimal, sin miles.
+// Texto con que el tablero escribe un monto en sus celdas y sus totales: "." decimal, sin
+// miles, nunca con exponente.
 QString TextoMontoTablero(double monto);
 
 // Total neto de una tanda al teclear: suma − participación de la casa (Σ monto × % / 100 de

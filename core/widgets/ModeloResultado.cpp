@@ -1,6 +1,7 @@
 #include "core/widgets/ModeloResultado.h"
 
 #include "core/Codigos.h"
+#include "core/NumerosTecleados.h"
 #include "core/db/ErrorBD.h"
 
 #include <QDate>
@@ -105,7 +106,7 @@ QString ModeloResultado::textoDeValor(const QVariant& valor)
     case QMetaType::Double:
     case QMetaType::Float: {
         const double d = valor.toDouble();
-        return std::isfinite(d) ? TextoNumeroSello(d) : QString();
+        return std::isfinite(d) ? TextoNumeroCaja(d) : QString();  // nunca con exponente
     }
     default:
         return valor.toString();

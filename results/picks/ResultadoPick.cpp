@@ -169,6 +169,10 @@ std::optional<RechazoEntradaPick> RevisarEntradaPick(const JuegoPick& juego, con
         return RechazoEntradaPick{QStringLiteral("DEBE COLOCAR UN FACTOR MAYOR A CERO")};
     if (ProductoPatas(e.patas) > 0 && !(DividendoPickConFactor(dividendo, factor) > 0))
         return RechazoEntradaPick{QStringLiteral("DEBE COLOCAR EL DIVIDENDO "), true};
+    if (QString rechazo = RechazoDividendoGuardable(QStringLiteral("DEL ") + juego.nombre, e.dividendo,
+                                                    DividendoPickConFactor(dividendo, factor));
+        !rechazo.isEmpty())
+        return RechazoEntradaPick{rechazo, true};
     if (idHipodromo == 0)
         return RechazoEntradaPick{QStringLiteral("DEBE SELECCIONAR UN HIPODROMO")};
     return std::nullopt;

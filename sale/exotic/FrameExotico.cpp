@@ -138,7 +138,7 @@ void FrameExotico::construir()
     cantidad_->setFixedWidth(60);
     cantidad_->setMaxLength(kDigitosCantidad);
     rotulo->setBuddy(cantidad_);
-    FiltroTeclas::instalar(*cantidad_, SoloNumeros);
+    FiltroTeclas::instalar(*cantidad_, SoloNumerosPuntoComa);  // el punto entra: "15.5" se rechaza, nunca es 155
     abajo->addWidget(cantidad_);
     mas_ = boton(*this, QLatin1String(diseno_.mas), QStringLiteral("+"), QStringLiteral("Sumar uno a la cantidad"));
     menos_ = boton(*this, QLatin1String(diseno_.menos), QStringLiteral("-"), QStringLiteral("Restar uno a la cantidad"));

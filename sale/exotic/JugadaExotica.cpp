@@ -168,6 +168,14 @@ bool CantidadExcedida(QStringView texto)
     return t.size() > kDigitosCantidad || t.toLongLong() > kCantidadMaxima;
 }
 
+bool CantidadNoEntera(QStringView texto)
+{
+    const QStringView t = texto.trimmed();
+    return !t.isEmpty() && !soloCifras(t);
+}
+
+QString MensajeCantidadNoEntera() { return QStringLiteral("LA CANTIDAD DEBE SER UN NUMERO ENTERO MAYOR QUE CERO"); }
+
 QString MensajeCantidadExcedida()
 {
     return QStringLiteral("LA CANTIDAD NO PUEDE PASAR DE %1").arg(kCantidadMaxima);
@@ -264,9 +272,9 @@ std::variant<JugadaExotica, RechazoExotico> RevisarJugadaExotica(CodigoJuego jue
 
     if (CantidadExcedida(cantidad))
         return verifique(MensajeCantidadExcedida());
+    if (CantidadNoEntera(cantidad))
+        return verifique(MensajeCantidadNoEntera());
     const std::optional<qint64> q = LeerCantidad(cantidad);
-    if (!q && LecturaNumeroInicial(cantidad) != 0)
-        return verifique(QStringLiteral("LA CANTIDAD DEBE SER UN NUMERO ENTERO MAYOR QUE CERO"));
     j.cantidad = q.value_or(0);
     j.monto = static_cast<double>(j.aptas) * static_cast<double>(j.cantidad) * factor;
     if (j.monto == 0 || !std::isfinite(j.monto))

@@ -61,6 +61,10 @@ std::optional<qint64> LeerCantidad(QStringView texto);
 // Si el texto es un entero escrito sólo con cifras mayor que kCantidadMaxima.
 bool CantidadExcedida(QStringView texto);
 QString MensajeCantidadExcedida();  // "LA CANTIDAD NO PUEDE PASAR DE 99999"
+// Si la casilla de cantidad trae algo que no es un entero escrito sólo con cifras: un punto
+// decimal ("15.5", que la casilla nunca convierte en 155), letras, un "-". Vacía no.
+bool CantidadNoEntera(QStringView texto);
+QString MensajeCantidadNoEntera();  // "LA CANTIDAD DEBE SER UN NUMERO ENTERO MAYOR QUE CERO"
 // El precio de una combinación (el factor) con más de dos decimales: el boleto tendría
 // fracciones de centavo. Lo rechazan la venta exótica y la de picks.
 QString MensajePrecioConDecimales();

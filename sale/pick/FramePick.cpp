@@ -186,7 +186,7 @@ void FramePick::construirBarra(QWidget& panel, QVBoxLayout& disposicion)
     Text_CantidadPS->setFixedWidth(60);
     Text_CantidadPS->setMaxLength(kDigitosCantidad);
     Label17->setBuddy(Text_CantidadPS);
-    FiltroTeclas::instalar(*Text_CantidadPS, SoloNumeros);
+    FiltroTeclas::instalar(*Text_CantidadPS, SoloNumerosPuntoComa);  // el punto entra: "15.5" se rechaza, nunca es 155
     abajo->addWidget(Text_CantidadPS);
     Btn_IncrementarPS = boton(panel, QStringLiteral("Btn_IncrementarPS"), QStringLiteral("+"),
                               QStringLiteral("Aumentar Cantidad"));

@@ -72,14 +72,14 @@ std::optional<RechazoPick> RevisarVentaPick(const RevisionPick& r)
     if (l.ultimaCarrera - r.primeraCarrera < n - 1)
         return verifique(MensajeSinCarrerasPick(r.juego));
 
-    // Una cantidad vacía, 0 o sin número daba un monto de cero, y sigue dando ese mensaje;
-    // cualquier otra que no sea un entero de 1 en adelante tiene el suyo.
+    // Una cantidad vacía o 0 da un monto de cero, con ese mensaje; cualquier otra que no sea
+    // un entero escrito con cifras (un punto decimal, letras, "-") tiene el suyo.
     const qint64 combinaciones = r.patas.size() >= n ? CombinacionesPick(r.patas.first(n)) : 0;
     if (CantidadExcedida(r.cantidad))
         return verifique(MensajeCantidadExcedida());
+    if (CantidadNoEntera(r.cantidad))
+        return verifique(MensajeCantidadNoEntera());
     const std::optional<qint64> cantidad = LeerCantidad(r.cantidad);
-    if (!cantidad && LecturaNumeroInicial(r.cantidad) != 0)
-        return verifique(QStringLiteral("LA CANTIDAD DEBE SER UN NUMERO ENTERO MAYOR QUE CERO"));
     if (combinaciones == 0 || !cantidad || !(std::isfinite(r.factor) && r.factor > 0))
         return verifique(QStringLiteral("VERIFIQUE LOS DATOS EL MONTO NO PUEDE DAR CERO"));
     if (!MontoADosDecimales(r.factor))

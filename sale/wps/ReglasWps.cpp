@@ -1,5 +1,7 @@
 #include "sale/wps/ReglasWps.h"
 
+#include "core/NumerosTecleados.h"
+
 #include <cmath>
 
 namespace {
@@ -26,6 +28,26 @@ bool superaMaximo(double maximo, double monto) { return maximo > 0 && monto > ma
 QString MensajeCarreraCerrada() { return QStringLiteral("LA CARRERA ESTA CERRADA, NO SE PUEDE HACER NINGUNA VENTA"); }
 
 QString TituloValidacion() { return QStringLiteral("Validación del Sistema"); }
+
+std::variant<MontosTecleadosWps, RechazoVenta> LeerMontosWps(QStringView win, QStringView place, QStringView show)
+{
+    MontosTecleadosWps montos;
+    const struct {
+        QStringView rotulo;
+        QStringView texto;
+        MontoTecleado& monto;
+        CampoVenta campo;
+    } cajas[] = {{u"WIN", win, montos.win, CampoVenta::Win},
+                 {u"PLACE", place, montos.place, CampoVenta::Place},
+                 {u"SHOW", show, montos.show, CampoVenta::Show}};
+    for (const auto& c : cajas) {
+        const NumeroTecleado n = LeerNumeroTecleado(c.rotulo, c.texto, CajaNumero::Monto);
+        if (!n.leido())
+            return RechazoVenta{n.rechazo, tituloRevision(), c.campo};
+        c.monto = n.valor;
+    }
+    return montos;
+}
 
 MontosWps MontosEnDolares(const RevisionWps& r)
 {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <variant>
 
 // Revisiones de una venta de ganador/place/show, en su orden. Lógica pura: recibe lo que
 // la venta leyó de la base y lo que el taquillero escribió, y dice si se vende o con qué
@@ -68,6 +69,20 @@ inline constexpr qint64 kMinimoCorriendo = 5;
 // Los montos en dólares: en moneda nacional, divididos por el valor del dólar (que debe ser
 // distinto de cero); un monto que no es un número queda en 0.
 MontosWps MontosEnDolares(const RevisionWps& revision);
+
+// Los tres montos tal como se teclearon (o se pegaron) en las cajas WIN, PLACE y SHOW: cada
+// uno con la lectura de las cajas de montos (core/NumerosTecleados.h), el vacío como 0.
+struct MontosTecleadosWps {
+    MontoTecleado win;
+    MontoTecleado place;
+    MontoTecleado show;
+};
+
+// Los montos leídos, o el rechazo de la primera caja que no es un monto (letras, "-", dos
+// puntos, más de dos decimales, un número que no se guardaría como es), con el mensaje que
+// la nombra y la caja que queda seleccionada. Antes de cualquier otra revisión: no se vende
+// nada.
+std::variant<MontosTecleadosWps, RechazoVenta> LeerMontosWps(QStringView win, QStringView place, QStringView show);
 
 // La primera revisión que falla, en el orden de la venta; nullopt si la jugada se vende.
 std::optional<RechazoVenta> RevisarVentaWps(const RevisionWps& revision);

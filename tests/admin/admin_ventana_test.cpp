@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -436,6 +437,27 @@ TEST_F(VentanaAdmin, ApuestaMaximaPorCaballoYParaTodos)
     w->Text_maxventa[1]->setText(QStringLiteral("999999999999999"));
     w->Text_maxventa_LostFocus(1);
     EXPECT_EQ(maximo(6), 999999999999999) << "15 cifras se guardan";
+
+    // Las cajas de máximos son enteras: el punto tecleado entra y se rechaza nombrando la caja;
+    // antes el filtro lo perdía y "15.5" guardaba 155.
+    guion->limpiar();
+    w->Text_maxventa[1]->clear();
+    w->Text_maxventa[1]->setFocus();
+    for (const QChar c : QStringLiteral("15.5")) {
+        QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w->Text_maxventa[1], &pulsada);
+    }
+    EXPECT_EQ(w->Text_maxventa[1]->text(), QStringLiteral("15.5"));
+    w->Text_maxventa_LostFocus(1);
+    ASSERT_EQ(guion->mostrados.size(), 1);
+    EXPECT_EQ(u8(guion->ultimo()), "El campo \"Apuesta máxima del caballo Nº 6\" admite sólo números enteros: \"15.5\" "
+                                   "lleva decimales. No se guardó ningún cambio.");
+    EXPECT_EQ(maximo(6), 999999999999999);
+    w->Text_mv->setText(QStringLiteral("15,5"));
+    w->Text_mv_Enter();
+    EXPECT_EQ(u8(guion->ultimo()),
+              "El campo \"Cupo\" admite sólo números enteros: \"15,5\" lleva decimales. No se guardó ningún cambio.");
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM carreras WHERE apuesta_max_win = 155 OR apuesta_max_win = 15")), 0);
 
     // Enter baja a la fila siguiente; en la última no se mueve.
     EXPECT_TRUE(w->Text_maxventa_KeyPress(21, Qt::Key_Return));

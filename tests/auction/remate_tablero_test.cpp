@@ -556,4 +556,44 @@ TEST_F(RemateTablero, UnSoloTableroAbiertoYCalculadora)
     EXPECT_TRUE(guion_->ultimo().startsWith(QStringLiteral("NO SE PUDO INICIAR LA CALCULADORA")));
 }
 
+// Las pujas del tablero son montos: el punto tecleado es el punto decimal, como la coma (antes
+// "2.5" se guardaba 25); una puja de 20 cifras se rechaza y ningún total la muestra con
+// exponente mientras el aviso está a la vista.
+TEST_F(RemateTablero, ElPuntoEsElDecimalYNingunTotalLlevaExponente)
+{
+    kt::central().ejecutar(QStringLiteral("UPDATE centroshipicos SET no_aut_3t = 1 WHERE id_ch = 1"));
+    abrir();
+    r(0).Text_Tabla1->setFocus();
+    teclear(r(0).Text_Tabla1, QStringLiteral("2.5"));
+    EXPECT_EQ(r(0).Text_Tabla1->text(), QStringLiteral("2.5"));
+    tablero->Text_Tabla1_LostFocus(0);
+    EXPECT_EQ(columna(QStringLiteral("tabla1"), 50)[0], QVariant(2.5));
+    r(1).Text_Tabla1->setFocus();
+    teclear(r(1).Text_Tabla1, QStringLiteral("2,50"));
+    tablero->Text_Tabla1_LostFocus(1);
+    EXPECT_EQ(columna(QStringLiteral("tabla1"), 50)[1], QVariant(2.5));
+    EXPECT_TRUE(guion_->mostrados.isEmpty()) << guion_->ultimo().toStdString();
+
+    // Con la puja de 20 cifras en su casilla (mientras su aviso está a la vista), el total de
+    // la tanda sigue sin ella: nunca "9E+19".
+    const QString antes = tablero->text_total_t1->text();
+    r(2).Text_Tabla1->setText(QStringLiteral("90000000000000000000"));
+    EXPECT_EQ(tablero->text_total_t1->text(), antes);
+    EXPECT_FALSE(tablero->text_total_t1->text().contains(QLatin1Char('E')));
+    tablero->Text_Tabla1_LostFocus(2);
+    ASSERT_EQ(guion_->mostrados.size(), 1);
+    EXPECT_TRUE(guion_->ultimo().startsWith(QStringLiteral("El campo \"Tanda 1\" admite números de a lo sumo 15")));
+    EXPECT_EQ(columna(QStringLiteral("tabla1"), 50)[2], QVariant(0.0));
+
+    // Una letra pegada no es un monto: se nombra la casilla.
+    guion_->limpiar();
+    r(2).Text_Tabla1->setText(QStringLiteral("5a"));
+    tablero->Text_Tabla1_LostFocus(2);
+    ASSERT_EQ(guion_->mostrados.size(), 1);
+    EXPECT_EQ(guion_->ultimo().toStdString(),
+              "El campo \"Tanda 1\" admite sólo cifras y un punto decimal (\".\" o \",\"): \"5a\" no es un número "
+              "válido. No se guardó ningún cambio.");
+    EXPECT_EQ(columna(QStringLiteral("tabla1"), 50)[2], QVariant(0.0));
+}
+
 }  // namespace

@@ -134,7 +134,8 @@ TEST_F(SubastaHoja, LaHojaCargaYGuardaLaCarreraElegida)
     r(1).Text_Tabla1->setFocus();
     tecla(r(1).Text_Tabla1, 0, QStringLiteral("1"));
     tecla(r(1).Text_Tabla1, 0, QStringLiteral("5"));
-    tecla(r(1).Text_Tabla1, 0, QStringLiteral(","));  // la coma no entra
+    tecla(r(1).Text_Tabla1, 0, QStringLiteral("a"));  // una letra no entra
+    tecla(r(1).Text_Tabla1, 0, QStringLiteral("-"));  // ni el signo
     EXPECT_EQ(r(1).Text_Tabla1->text(), QStringLiteral("15"));
     tecla(r(1).Text_Tabla1, Qt::Key_Return);
     EXPECT_EQ(r(1).Text_Tabla2->text(), QStringLiteral("8"));
@@ -329,6 +330,51 @@ TEST_F(SubastaHoja, LoQueLaBaseNoGuardaTalCualSeNiegaConSuCasillaYLaHojaVuelveAL
         EXPECT_TRUE(guion_->ultimo().startsWith(QString::fromUtf8(c.mensaje))) << guion_->ultimo().toStdString();
         EXPECT_EQ(despues, antes);
         EXPECT_NE(celda->text(), c.texto) << "la hoja vuelve a lo guardado";
+    }
+}
+
+// Las pujas y el pote de la hoja son enteros: un punto decimal tecleado entra en la casilla
+// y se rechaza nombrándola, nunca se pierde para guardar 155 por 15.5; Enter no propone la
+// mitad de lo rechazado y nada se guarda.
+TEST_F(SubastaHoja, UnaPujaConDecimalesSeRechazaNombrandoSuCasilla)
+{
+    elegir(50, QStringLiteral("GULFSTREAM PARK"), QStringLiteral("LAS MERCEDES"));
+    panel->Command9_Click();
+    ASSERT_TRUE(panel->carreraHoja.has_value());
+    const struct {
+        QLineEdit* celda;
+        ColumnaTablero columna;
+        const char* nombre;
+        const char* texto;
+        const char* mensaje;
+    } casos[] = {
+        {r(0).Text_Tabla1, ColumnaTablero::Tabla1, "tabla1", "15.5",
+         "El campo \"Tanda 1\" admite sólo números enteros: \"15.5\" lleva decimales."},
+        {r(1).Text_Tabla2, ColumnaTablero::Tabla2, "tabla2", "7,25",
+         "El campo \"Tanda 2\" admite sólo números enteros: \"7,25\" lleva decimales."},
+        {panel->Text_Pote, ColumnaTablero::Pote, "pote", "30.5",
+         "El campo \"Pote\" admite sólo números enteros: \"30.5\" lleva decimales."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        guion_->limpiar();
+        const QVariantList tabla1 = columna(QStringLiteral("tabla1"), 50);
+        const QVariantList tabla2 = columna(QStringLiteral("tabla2"), 50);
+        const QVariantList pote = columna(QStringLiteral("pote"), 50);
+        c.celda->setFocus();
+        c.celda->clear();
+        for (const QChar ch : QString::fromLatin1(c.texto))
+            tecla(c.celda, 0, QString(ch));
+        EXPECT_EQ(c.celda->text(), QString::fromLatin1(c.texto)) << "el punto no se pierde";
+        tecla(c.celda, Qt::Key_Return);
+        panel->Celda_LostFocus({c.columna, c.columna == ColumnaTablero::Tabla2 ? 1 : 0});
+        ASSERT_FALSE(guion_->mostrados.isEmpty());
+        EXPECT_EQ(guion_->mostrados.front().texto.toStdString(),
+                  std::string(c.mensaje) + " No se guardó ningún cambio.");
+        EXPECT_EQ(columna(QStringLiteral("tabla1"), 50), tabla1);
+        EXPECT_EQ(columna(QStringLiteral("tabla2"), 50), tabla2) << "ni la mitad de lo rechazado";
+        EXPECT_EQ(columna(QStringLiteral("pote"), 50), pote);
+        EXPECT_NE(c.celda->text(), QString::fromLatin1(c.texto)) << "la hoja vuelve a lo guardado";
     }
 }
 

@@ -25,6 +25,7 @@ const FiltroNumerico kNumericos[] = {
     {"SoloNumerosComa", SoloNumerosComa, ","},
     {"SoloNumerosPuntoComa", SoloNumerosPuntoComa, ".,"},
     {"SoloNumerosComaGuion", SoloNumerosComaGuion, ",-"},
+    {"SoloNumerosPuntoComaGuion", SoloNumerosPuntoComaGuion, ".,-"},
 };
 
 TEST(FiltrosNumericos, DejanPasarSoloSuConjunto)

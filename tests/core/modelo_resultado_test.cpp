@@ -31,6 +31,17 @@ TEST(ModeloResultado, UnaListaEnteraNoPideMas)
     EXPECT_EQ(m.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nombre"));
 }
 
+// Un número de la base se muestra con sus cifras, nunca con exponente (un total o un valor de
+// 20 cifras guardado antes de que se rechazaran).
+TEST(ModeloResultado, LosNumerosNoSeMuestranConExponente)
+{
+    ModeloResultado m;
+    m.fijar(Resultado({QStringLiteral("monto")}, {{5e19}, {2.5}, {999999999999999.0}}));
+    EXPECT_EQ(m.data(m.index(0, 0)).toString(), QStringLiteral("50000000000000000000"));
+    EXPECT_EQ(m.data(m.index(1, 0)).toString(), QStringLiteral("2.5"));
+    EXPECT_EQ(m.data(m.index(2, 0)).toString(), QStringLiteral("999999999999999"));
+}
+
 TEST(ModeloResultado, LasPaginasSeAgreganHastaLaUltima)
 {
     ModeloResultado m;

@@ -351,6 +351,23 @@ TEST_F(FrameProcesarTest, UnDividendoQueNoEsUnNumeroSeNombra)
          "Boton_procesar", "EL DIVIDENDO SHOW DEL 3ER LUGAR NO ES VALIDO: \"x\"", kTituloAdministracion},
         {"win del empate vacío", {{0, "3"}, {1, "5"}, {2, "4"}, {3, "0"}, {4, "0"}, {11, "6"}}, "Boton_procesar",
          "DEBE COLOCAR EL DIVIDENDO WIN DEL EMPATE DEL 1ER LUGAR", kTituloAdministracion},
+        // Un número que su forma mostrada no guarda se rechaza escrito entero como con exponente
+        // (se guardaba 5e19 en div_win1a); también el que se guardaría por unidad (la mitad).
+        {"win de 20 cifras", {{0, "3"}, {1, "5"}, {2, "99999999999999999999"}, {3, "0"}, {4, "0"}}, "Boton_procesar",
+         "El campo \"DIVIDENDO WIN DEL 1ER LUGAR\" admite números de a lo sumo 15 cifras significativas, menores que "
+         "1000000000000000 en valor absoluto. No se guardó ningún cambio.",
+         kTituloAdministracion},
+        {"win con tres decimales", {{0, "3"}, {1, "5"}, {2, "5.605"}, {3, "0"}, {4, "0"}}, "Boton_procesar",
+         "El campo \"DIVIDENDO WIN DEL 1ER LUGAR\" admite a lo sumo dos decimales: \"5.605\" tiene más. No se guardó "
+         "ningún cambio.",
+         kTituloAdministracion},
+        {"win con exponente", {{0, "3"}, {1, "5"}, {2, "1e20"}, {3, "0"}, {4, "0"}}, "Boton_procesar",
+         "EL DIVIDENDO WIN DEL 1ER LUGAR NO ES VALIDO: \"1e20\"", kTituloAdministracion},
+        {"place cuya mitad no se muestra", {{0, "3"}, {1, "5"}, {2, "4"}, {3, "999999999999999"}, {4, "0"}},
+         "Boton_procesar",
+         "El campo \"DIVIDENDO PLACE DEL 1ER LUGAR\" admite números de a lo sumo 15 cifras significativas, menores que "
+         "1000000000000000 en valor absoluto. No se guardó ningún cambio.",
+         kTituloAdministracion},
         {"exacta", {{0, "3"}, {1, "5"}, {5, "4"}}, "Btn_Exacta", "EL DIVIDENDO DE LA EXACTA NO ES VALIDO: \"3,2x\"",
          kTituloValidacion},
     };
@@ -364,6 +381,16 @@ TEST_F(FrameProcesarTest, UnDividendoQueNoEsUnNumeroSeNombra)
     }
     EXPECT_EQ(estadoDirecta(v).estatus, 0);
     EXPECT_EQ(cobro::contar(QStringLiteral("SELECT COUNT(*) FROM carreras WHERE div_win1a > 0 OR div_exacta > 0")), 0);
+
+    // La exacta de 20 cifras, igual: nada guardado.
+    divExotica(0)->setText(QStringLiteral("99999999999999999999"));
+    EXPECT_EQ(pulsar("Btn_Exacta", {{0, "3"}, {1, "5"}, {5, "4"}}),
+              QStringList{QStringLiteral("El campo \"DIVIDENDO DE LA EXACTA\" admite números de a lo sumo 15 cifras "
+                                         "significativas, menores que 1000000000000000 en valor absoluto. No se guardó "
+                                         "ningún cambio.")});
+    EXPECT_EQ(cobro::contar(QStringLiteral("SELECT COUNT(*) FROM carreras WHERE div_win1a > 0 OR div_exacta > 0 OR "
+                                           "div_place1a > 0")),
+              0);
 }
 
 TEST_F(FrameProcesarTest, SinGanadorGuardaSoloElGanadorDelRemate)

@@ -59,6 +59,15 @@ TEST(RevisionPick, CadaRechazoEnSuOrden)
         {p6, {3, 8, todas, "abc", "1"}, 1, "EL DIVIDENDO DEL PICK6 NO ES VALIDO: \"abc\"", true},
         {p6, {3, 8, todas, "3,2x", "1"}, 1, "EL DIVIDENDO DEL PICK6 NO ES VALIDO: \"3,2x\"", true},
         {p6, {3, 8, todas, "-5", "1"}, 1, "DEBE COLOCAR UN DIVIDENDO MAYOR A CERO"},
+        // Un dividendo que no se guardaría como se muestra (20 cifras), tecleado o con su factor.
+        {p6, {3, 8, todas, "99999999999999999999", "1"}, 1,
+         "El campo \"DIVIDENDO DEL PICK6\" admite números de a lo sumo 15 cifras significativas, menores que "
+         "1000000000000000 en valor absoluto. No se guardó ningún cambio.",
+         true},
+        {p6, {3, 8, todas, "999999999999999", "0,5"}, 1,
+         "El campo \"DIVIDENDO DEL PICK6\" admite números de a lo sumo 15 cifras significativas, menores que "
+         "1000000000000000 en valor absoluto. No se guardó ningún cambio.",
+         true},
         {p6, {3, 8, todas, "25", "0"}, 1, "DEBE COLOCAR UN FACTOR MAYOR A CERO"},
         {p6, {3, 8, todas, "25", "x"}, 1, "DEBE COLOCAR UN FACTOR MAYOR A CERO"},
         {p6, {3, 8, todas, "25", "1"}, 0, "DEBE SELECCIONAR UN HIPODROMO"},

@@ -241,7 +241,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRechazo{EX, {{}, {}}, "1", 1, "NO HA SELECCIONADO LOS CABALLO NECESARIOS PARA LAS LLEGADAS"},
         CasoRechazo{EX, {{1}, {2}}, "0", 1, "NO HA SELECCIONADO LOS CABALLO NECESARIOS PARA LAS LLEGADAS"},
         CasoRechazo{EX, {{1}, {2}}, "", 1, "NO HA SELECCIONADO LOS CABALLO NECESARIOS PARA LAS LLEGADAS"},
-        CasoRechazo{EX, {{1}, {2}}, "abc", 1, "NO HA SELECCIONADO LOS CABALLO NECESARIOS PARA LAS LLEGADAS"},
+        // Letras en la cantidad no son una cantidad de cero: se rechazan por lo que son.
+        CasoRechazo{EX, {{1}, {2}}, "abc", 1, "LA CANTIDAD DEBE SER UN NUMERO ENTERO MAYOR QUE CERO"},
+        CasoRechazo{EX, {{1}, {2}}, "15.5", 1, "LA CANTIDAD DEBE SER UN NUMERO ENTERO MAYOR QUE CERO"},
+        CasoRechazo{EX, {{1}, {2}}, "5a", 1, "LA CANTIDAD DEBE SER UN NUMERO ENTERO MAYOR QUE CERO"},
         CasoRechazo{EX, {{1}, {2}}, "1", 0, "NO HA SELECCIONADO LOS CABALLO NECESARIOS PARA LAS LLEGADAS"},
         CasoRechazo{EX, {{1}, {2}}, "-1", 1, "LA CANTIDAD DEBE SER UN NUMERO ENTERO MAYOR QUE CERO"},
         CasoRechazo{EX, {{1}, {2}}, "2,5", 1, "LA CANTIDAD DEBE SER UN NUMERO ENTERO MAYOR QUE CERO"},

@@ -270,8 +270,12 @@ TEST_F(MarcoPick, LaCantidadRecalculaAlTeclearYNuncaBajaDeUno)
     teclear(*f().Text_CantidadPS, Qt::Key_3, QStringLiteral("3"));
     EXPECT_EQ(f().Text_CantidadPS->text(), QStringLiteral("3"));
     EXPECT_EQ(f().Text_MontoPKS->text(), QStringLiteral("$6.00"));  // al teclear, sin otro clic
-    teclear(*f().Text_CantidadPS, Qt::Key_Period, QStringLiteral("."));  // el filtro se traga el punto
-    EXPECT_EQ(f().Text_CantidadPS->text(), QStringLiteral("3"));
+    // El punto entra (la venta rechaza "3." nombrando la cantidad; nunca se pierde para
+    // convertir "1.5" en 15); las letras y el signo no.
+    teclear(*f().Text_CantidadPS, Qt::Key_A, QStringLiteral("a"));
+    teclear(*f().Text_CantidadPS, Qt::Key_Minus, QStringLiteral("-"));
+    teclear(*f().Text_CantidadPS, Qt::Key_Period, QStringLiteral("."));
+    EXPECT_EQ(f().Text_CantidadPS->text(), QStringLiteral("3."));
     f().Btn_IncrementarPS_Click();
     EXPECT_EQ(f().Text_CantidadPS->text(), QStringLiteral("4"));
     EXPECT_EQ(f().Text_MontoPKS->text(), QStringLiteral("$8.00"));
