@@ -289,7 +289,6 @@ void Form_Venta::nv_menu_opciones_Click()
         escribirCampo(0, QString::number(RsConfiguracion().valor(0, u"carrera").toLongLong()));
         for (int i = 1; i <= 4; ++i)
             escribirCampo(i, QString());
-        vaciarRotulosJugada();
         seleccionarCampo(1);
     } catch (const ErrorBD&) {
         // Sin mensaje.

@@ -773,6 +773,32 @@ TEST_F(VentanaVenta, LimpiarYNuevaJugadaSoloVacianLosCampos)
     EXPECT_TRUE(guion->mostrados.isEmpty()) << guion->ultimo().toStdString();
 }
 
+// El menú "Nueva Jugada" (F2) pone la carrera del día y vacía caballo y montos; tampoco toca
+// el nombre del caballo, la barra del total ni "RETIRADO".
+TEST_F(VentanaVenta, NuevaJugadaDelMenuSoloEscribeLosCampos)
+{
+    QLabel* caballo = ControlPorNombre<QLabel>(v(), "Label_caballo");
+    QLabel* total = ControlPorNombre<QLabel>(v(), "Label_Monto");
+    elegirGulfstream();
+    QApplication::processEvents();
+    ClicEnVentana(campo(1));
+    TeclearEnVentana(v(), QStringLiteral("7"));
+    PulsarEnVentana(v(), Qt::Key_Return);
+    TeclearEnVentana(v(), QStringLiteral("10"));
+    PulsarEnVentana(v(), Qt::Key_Return);
+    ASSERT_EQ(caballo->text(), QStringLiteral("CABALLO 7"));
+    ASSERT_EQ(total->text(), QStringLiteral("$10.00"));
+
+    PulsarEnVentana(v(), Qt::Key_F2);
+    EXPECT_FALSE(campo(0).text().isEmpty());
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_TRUE(campo(i).text().isEmpty()) << i;
+    EXPECT_EQ(caballo->text(), QStringLiteral("CABALLO 7"));
+    EXPECT_FALSE(total->isHidden());
+    EXPECT_EQ(total->text(), QStringLiteral("$10.00"));
+    EXPECT_EQ(boletos(), 0);
+}
+
 TEST_F(VentanaVenta, UnaFallaDeImpresionAvisaQueElBoletoQuedoGuardado)
 {
     QTemporaryDir dir;
