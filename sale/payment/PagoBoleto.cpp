@@ -105,6 +105,7 @@ ResultadoPago PagarBoleto(Conexion& conexion, const BoletoCobro& boleto, qint64 
         }
         if (!*pagado)
             throw;
+        curso.pago.segunLoGuardado = true;
         return curso.pago;
     }
 }

@@ -12,6 +12,8 @@ struct ResultadoPago {
     QDate fechaCobro;      // la fecha de negocio del pago
     // Sin pago: el estado en que está el boleto ahora.
     RespuestaCobro estado = RespuestaCobro::NoEncontrado;
+    // Pagado según lo guardado, tras perder la respuesta del COMMIT (ver PagarBoleto).
+    bool segunLoGuardado = false;
 };
 
 // Paga el boleto que la búsqueda encontró: en una transacción, bloquea su fila, vuelve a

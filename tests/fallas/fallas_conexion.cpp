@@ -30,6 +30,7 @@
 #include <map>
 #include <mutex>
 #include <random>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -122,6 +123,8 @@ void venderHastaQueTermine(Taquilla& t, const Venta& vender, Sesiones& sesiones,
 // Un pagador: cobra cada boleto de la lista hasta que queda pagado (por él o por otro).
 struct Pagador {
     std::vector<qint64> pagados;  // claves que dijo pagadas
+    // Las que dijo pagadas según lo guardado, tras perder la respuesta del COMMIT.
+    std::set<qint64> segunLoGuardado;
     int yaPagados = 0;
     int fallas = 0;
 };
@@ -148,6 +151,8 @@ void pagarLista(Pagador& p, const std::vector<res::Vendido>& boletos, Sesiones& 
                 const ResultadoPago r = PagarBoleto(con, *b.boleto, taquilla.idUsuario);
                 if (r.pagado) {
                     p.pagados.push_back(v.clave);
+                    if (r.segunLoGuardado)
+                        p.segunLoGuardado.insert(v.clave);
                     break;
                 }
                 if (r.estado == RespuestaCobro::YaPagado) {
@@ -428,16 +433,23 @@ TEST_F(Fallas, CienConexionesTerminadasYUnReinicio)
                 << t.juego << ": guardado y dicho fallido " << n.toStdString();
     }
 
-    // Cada pago dicho está guardado, y lo dijo un solo pagador.
+    // Cada pago dicho está guardado, y lo dijo un solo pagador. Los dos pagadores usan la misma
+    // cuenta (sólo quien vendió cobra), y un pago que perdió la respuesta de su COMMIT toma
+    // como suyo el boleto que pasó a pagado con la fecha de hoy, porque una cuenta trabaja en
+    // una sola PC: aquí el otro pagador pudo pagarlo mientras tanto. Sólo entonces lo dicen dos.
     std::map<qint64, int> veces;
+    std::map<qint64, int> segunLoGuardado;
     for (const Pagador& p : pagadores) {
-        std::printf("fallas: pagador: %zu pagados, %d ya pagados, %d fallas\n", p.pagados.size(), p.yaPagados,
-                    p.fallas);
+        std::printf("fallas: pagador: %zu pagados (%zu según lo guardado), %d ya pagados, %d fallas\n",
+                    p.pagados.size(), p.segunLoGuardado.size(), p.yaPagados, p.fallas);
         for (qint64 clave : p.pagados)
             ++veces[clave];
+        for (qint64 clave : p.segunLoGuardado)
+            ++segunLoGuardado[clave];
     }
     for (const auto& [clave, n] : veces) {
-        EXPECT_EQ(n, 1) << "boleto " << clave << " pagado " << n << " veces";
+        EXPECT_TRUE(n == 1 || (n == 2 && segunLoGuardado[clave] > 0))
+            << "boleto " << clave << " pagado " << n << " veces";
         const Resultado r = kt::central().consultar(
             QStringLiteral("SELECT estatus, cobrado, fecha_cobro FROM ma_principal WHERE numero = ?"), {clave});
         ASSERT_EQ(r.filas(), 1);

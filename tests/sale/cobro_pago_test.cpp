@@ -359,6 +359,7 @@ TEST_F(PagoBoletoTest, UnPagoQuePierdeLaConexionRespondePorLoGuardado)
             EXPECT_EQ(pago.estatusNuevo, estatusPagado);
             EXPECT_DOUBLE_EQ(pago.monto, boleto.cobrado);
             EXPECT_EQ(pago.fechaCobro, kHoy);
+            EXPECT_TRUE(pago.segunLoGuardado);
         } catch (const BoletoEnDuda& e) {
             ADD_FAILURE() << "quedó en duda el boleto " << u8(e.nuBoleto());
         } catch (const ErrorBD& e) {
@@ -374,6 +375,7 @@ TEST_F(PagoBoletoTest, UnPagoQuePierdeLaConexionRespondePorLoGuardado)
         // En la conexión nueva: lo que quedó sin pagar se paga; lo pagado no se paga otra vez.
         const ResultadoPago otraVez = PagarBoleto(taquilla, boleto, kUsuario);
         EXPECT_EQ(otraVez.pagado, !c.pagado);
+        EXPECT_FALSE(otraVez.segunLoGuardado);
         EXPECT_EQ(estadoDe(tabla, clave, fila).estatus, estatusPagado);
         if (c.boleto == Boleto::DeAyer)
             esperarTotales(totales, {200, 40, 160, 0}, c.caso);
