@@ -1,8 +1,11 @@
 -- Los boletos de ganador/place/show del día (base de datos central de Kesto Lane Int).
--- Crear el día ejecuta "DROP TABLE IF EXISTS `ma_principal`" y luego estas sentencias, y
--- reinicia la secuencia de claves (ALTER SEQUENCE seq_ma_principal RESTART, fuera de toda
--- transacción: ni DROP ni TRUNCATE la reinician), así que numero empieza de nuevo en 1 cada
--- día de negocio. Se carga después de schema/central.sql. Se escribe por posición: 21 columnas.
+-- La tabla se crea una sola vez, con la instalación. Crear el día no la borra ni la vuelve a
+-- crear: en una transacción borra las filas ya archivadas en la historia (un boleto vendido
+-- hace un momento en otra taquilla se queda) y, confirmada ésta, reinicia la secuencia de
+-- claves (ALTER SEQUENCE seq_ma_principal RESTART, fuera de toda transacción), así que numero
+-- empieza de nuevo cada día de negocio. Cambiar la definición de la tabla con taquillas
+-- conectadas (DROP, TRUNCATE, ALTER) invalida las sentencias que tienen preparadas.
+-- Se carga después de schema/central.sql. Se escribe por posición: 21 columnas.
 --
 -- La clave viene de la secuencia: la venta la toma en su lectura (NEXT VALUE FOR) y el valor
 -- por omisión de la columna la toma para cualquier otro insert, así que ninguna fila puede
