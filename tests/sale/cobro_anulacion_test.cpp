@@ -2,7 +2,7 @@
 // carrera abierta; el registro en bitacora o bitacora_exoticas es la misma fila que se borra,
 // y nada se escribe cuando se rechaza.
 
-#include "sale/cobro_datos.h"
+#include "support/cobro_datos.h"
 #include "sale/payment/AnulacionBoleto.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // su centro y fecha), el monto que se toma de la fila, el boleto que cambió de estado entre
 // la búsqueda y el pago, y dos taquillas que pagan el mismo boleto a la vez.
 
-#include "sale/cobro_datos.h"
+#include "support/cobro_datos.h"
 #include "sale/payment/ConsultaCobro.h"
 #include "sale/payment/PagoBoleto.h"
 
