@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 
 QString CarpetaConfiguracion()
@@ -87,41 +86,6 @@ Instalacion LeerInstalacion(const QString& archivo)
     lista.removeAll(QString());
     d.ServiciosDireccionPublica = lista;
     return d;
-}
-
-void EscribirInstalacion(const Instalacion& d, const QString& archivo)
-{
-    QDir().mkpath(QFileInfo(archivo).absolutePath());
-    {
-        // Se crea vacío y privado antes de que entre ningún secreto.
-        QFile f(archivo);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw ErrorInstalacion(QStringLiteral("No se pudo escribir el archivo de instalación %1.").arg(archivo));
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-    QSettings s(archivo, QSettings::IniFormat);
-    s.setValue(QStringLiteral("central/servidor"), d.ServidorCentral);
-    s.setValue(QStringLiteral("central/puerto"), d.PuertoCentral);
-    s.setValue(QStringLiteral("central/cuenta"), d.CuentaCentral);
-    s.setValue(QStringLiteral("central/clave"), d.ClaveCentral);
-    s.setValue(QStringLiteral("central/base"), d.BaseCentral);
-    s.setValue(QStringLiteral("local/servidor"), d.ServidorLocal);
-    s.setValue(QStringLiteral("local/puerto"), d.PuertoLocal);
-    s.setValue(QStringLiteral("local/base"), d.BaseLocal);
-    s.setValue(QStringLiteral("local/cuenta"), d.CuentaLocal);
-    s.setValue(QStringLiteral("local/clave"), d.ClaveLocal);
-    s.setValue(QStringLiteral("sistema/clave_cifrado"), d.ClaveCifrado);
-    s.setValue(QStringLiteral("sistema/clave_anulacion"), d.ClaveAnulacion);
-    s.setValue(QStringLiteral("sistema/clave_crear_dia"), d.ClaveCrearDia);
-    s.setValue(QStringLiteral("sistema/clave_guardar_ventas"), d.ClaveGuardarVentas);
-    s.setValue(QStringLiteral("sistema/clave_borrar_ventas"), d.ClaveBorrarVentas);
-    s.setValue(QStringLiteral("sistema/maximo_combinaciones"), d.MaximoCombinaciones);
-    s.setValue(QStringLiteral("sistema/programa_calculadora"), d.ProgramaCalculadora);
-    s.setValue(QStringLiteral("login/servicios_direccion_publica"), d.ServiciosDireccionPublica.join(QLatin1Char(',')));
-    s.sync();
-    if (s.status() != QSettings::NoError)
-        throw ErrorInstalacion(QStringLiteral("No se pudo escribir el archivo de instalación %1.").arg(archivo));
-    QFile::setPermissions(archivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 Instalacion& InstalacionActual()

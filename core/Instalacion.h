@@ -51,8 +51,6 @@ QString ArchivoInstalacion();
 // sistema/clave_cifrado) o un puerto que no es un número lanzan ErrorInstalacion con un
 // mensaje que nombra el archivo y la clave.
 Instalacion LeerInstalacion(const QString& archivo = ArchivoInstalacion());
-// Escribe el archivo de ajustes, que sólo su dueño puede leer y escribir.
-void EscribirInstalacion(const Instalacion& datos, const QString& archivo = ArchivoInstalacion());
 
 // Los ajustes de esta corrida, leídos al arrancar.
 Instalacion& InstalacionActual();

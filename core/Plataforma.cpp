@@ -9,7 +9,6 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSysInfo>
 #include <QTimer>
 
 #include <algorithm>
@@ -170,8 +169,6 @@ bool EsDireccionWeb(const QUrl& direccion)
     const QString esquema = direccion.scheme().toLower();
     return esquema == u"http" || esquema == u"https";
 }
-
-QString NombreComputadora() { return QSysInfo::machineHostName(); }
 
 void TerminarPrograma()
 {

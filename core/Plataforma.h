@@ -71,9 +71,6 @@ bool EsDireccionWeb(const QUrl& direccion);
 
 // Abrir una dirección en el navegador del escritorio: core/AbrirEnlace.h (ventanas).
 
-// El nombre de esta PC.
-QString NombreComputadora();
-
 // Termina el programa: sale del ciclo de eventos principal, sean cuales sean las ventanas abiertas.
 void TerminarPrograma();
 // Reemplaza lo que hace terminar el programa (pruebas); una función vacía lo devuelve.

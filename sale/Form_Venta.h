@@ -12,10 +12,8 @@
 #include <QTime>
 
 #include <array>
-#include <memory>
 #include <optional>
 
-class DocumentoImpresora;
 class ErrorBD;
 class OperacionesExoticas;
 class QAction;
@@ -55,8 +53,6 @@ public:
     const BoletoVentana& boleto() const { return boleto_; }
 
     // --- Lo que cambian los marcos -------------------------------------------------------
-    // El factor de precio de la jugada, sin tocar sus etiquetas.
-    void PonerFactor(double factor);
     // El factor de precio y su etiqueta Label_Factor(etiqueta) en uso (su texto y fondo
     // amarillo); con apagarPareja, la otra etiqueta del mismo juego queda en gris.
     void ElegirFactor(int etiqueta, double factor, bool apagarPareja);
@@ -66,12 +62,6 @@ public:
     void AnotarBoleto(const BoletoVentana& boleto);
     // El texto de la barra del monto (Label_Monto), sin mostrarla ni ocultarla.
     void PonerTextoMonto(const QString& texto);
-    // El valor de la divisa de la taquilla; lo vuelve a leer cada refresco de la ventana.
-    void PonerValorDolar(double valor);
-    // El hipódromo elegido, sin cargar nada (la carga la hacen los botones y la lista).
-    void PonerHipodromo(const HipodromoVenta& hipodromo);
-    // El campo de entrada en uso, contado desde 1 como jugada().campoActivo, sin darle el foco.
-    void PonerCampoActivo(int indice);
 
     // El campo de entrada Text_datos_V1(indice) (0 carrera, 1 caballo, 2 win, 3 place, 4 show,
     // 5 a 7 carrera de Exacta, Trifecta y Superfecta, 8 y 9 primera y última del pick), para
@@ -92,11 +82,6 @@ public:
     void LimpiarCasExactas();
     void MostraCasillasPicks();
     void CalcularPKS();
-
-    // Un bloque de texto en el documento abierto de la impresora de Qt (se abre con la
-    // primera llamada); TerminarImpresion lo manda. Lanzan ErrorImpresion.
-    void ImprimirTexto(const QString& texto, int x, int y);
-    void TerminarImpresion();
 
     // La lectura de un campo de entrada como número de carrera o de caballo (número inicial,
     // "." decimal; vacío 0); -1 si no es un entero (no corresponde a ninguna carrera ni
@@ -228,9 +213,6 @@ private:
     void CalcularTrifecta();
     void CalcularSuperfecta();
 
-    // Nombre de la impresora predeterminada en mayúsculas; vacío si no hay ninguna.
-    QString Impresora() const;
-
     // Un monto en la moneda de esta taquilla ("$#,##0.00", o "Bs " en moneda nacional).
     QString TextoMoneda(double monto) const;
 
@@ -300,7 +282,6 @@ private:
     CorredoresVenta corredores_;
     BoletoVentana boleto_;
 
-    std::unique_ptr<DocumentoImpresora> documento_;
     QList<HipodromoDelDia> hipodromosBotones_;
     int botonResaltado_ = -1;  // botón de hipódromo elegido, por su hipódromo
     bool cargando_ = false;

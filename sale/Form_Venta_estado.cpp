@@ -9,8 +9,6 @@
 
 using namespace ColoresVenta;
 
-void Form_Venta::PonerFactor(double factor) { jugada_.factor = factor; }
-
 void Form_Venta::ElegirFactor(int etiqueta, double factor, bool apagarPareja)
 {
     jugada_.factor = factor;
@@ -38,12 +36,6 @@ void Form_Venta::PonerTextoMonto(const QString& texto)
     if (Label_Monto)
         Label_Monto->setText(texto);
 }
-
-void Form_Venta::PonerValorDolar(double valor) { taquilla_.valorDolar = valor; }
-
-void Form_Venta::PonerHipodromo(const HipodromoVenta& hipodromo) { hipodromo_ = hipodromo; }
-
-void Form_Venta::PonerCampoActivo(int indice) { jugada_.campoActivo = indice; }
 
 QWidget* Form_Venta::campoEntrada(int indice) const
 {

@@ -5,7 +5,6 @@
 #include "core/AjustesImpresion.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
-#include "core/Impresion.h"
 #include "core/Sesion.h"
 #include "sale/AvisosVenta.h"
 #include "sale/ImpresionBoleto.h"
@@ -136,23 +135,4 @@ void Form_Venta::vaciarRotulosJugada()
     Label_Monto->hide();
     Label_caballo->clear();
     Label_Retirado->hide();
-}
-
-// --- ayudas de impresión de la ventana -------------------------------------------------------
-
-QString Form_Venta::Impresora() const { return ::Impresora().toUpper(); }
-
-void Form_Venta::ImprimirTexto(const QString& texto, int x, int y)
-{
-    if (!documento_)
-        documento_ = std::make_unique<DocumentoImpresora>(AjustesImpresora().TamanoLetra);
-    documento_->hoja().ImprimirTexto(texto, x, y);
-}
-
-void Form_Venta::TerminarImpresion()
-{
-    if (!documento_)
-        return;
-    const std::unique_ptr<DocumentoImpresora> documento = std::move(documento_);
-    documento->terminar();
 }

@@ -13,8 +13,6 @@ QHash<QString, FabricaFrameVenta>& registro()
 
 void RegistrarFrameVenta(const QString& nombre, FabricaFrameVenta fabrica) { registro().insert(nombre, std::move(fabrica)); }
 
-bool FrameVentaRegistrado(const QString& nombre) { return registro().contains(nombre); }
-
 RegistroFrameVenta::RegistroFrameVenta(const QString& nombre, FabricaFrameVenta fabrica)
 {
     RegistrarFrameVenta(nombre, std::move(fabrica));

@@ -56,7 +56,6 @@ inline constexpr const char* Retirado = "Frame_Retirado";
 using FabricaFrameVenta = std::function<QFrame*(Form_Venta& venta)>;
 
 void RegistrarFrameVenta(const QString& nombre, FabricaFrameVenta fabrica);
-bool FrameVentaRegistrado(const QString& nombre);
 
 struct RegistroFrameVenta {
     RegistroFrameVenta(const QString& nombre, FabricaFrameVenta fabrica);

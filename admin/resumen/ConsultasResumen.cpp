@@ -113,11 +113,4 @@ bool BorrarMensajes(Conexion& con)
     return true;
 }
 
-QString LeerMensaje(Conexion& con)
-{
-    const Resultado r =
-        con.consultar(QStringLiteral("SELECT mensajetaq FROM configuracion ORDER BY id_configuracion LIMIT 1"));
-    return r.vacio() ? QString() : r.valor(0, 0).toString();
-}
-
 }  // namespace admin

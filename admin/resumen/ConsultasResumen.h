@@ -47,6 +47,5 @@ inline constexpr int kLargoMensaje = 400;
 // El mensaje general a las taquillas; false si no hay fila de configuración.
 bool GuardarMensaje(Conexion& conexion, const QString& mensaje);
 bool BorrarMensajes(Conexion& conexion);
-QString LeerMensaje(Conexion& conexion);
 
 }  // namespace admin

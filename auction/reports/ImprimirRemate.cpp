@@ -30,5 +30,3 @@ QString MensajeImpresionDesactivada(bool esLiquidacion)
                          : QStringLiteral("LA IMPRESION ESTA DESACTIVADA EN LA CONFIGURACION DE IMPRESION: NO SE "
                                           "IMPRIMIO NADA");
 }
-
-QString ImpresoraTablero() { return ImpresoraDePerfil(Impresora()); }

@@ -20,6 +20,3 @@ bool ImpresionRemateActiva();
 // El mensaje para cuando ImprimirBoletos no es 1; un reporte de liquidación dice además que
 // la carrera no se liquidó ni se guardó.
 QString MensajeImpresionDesactivada(bool esLiquidacion);
-
-// Impresora del tablero: el nombre de la impresora predeterminada, en mayúsculas.
-QString ImpresoraTablero();

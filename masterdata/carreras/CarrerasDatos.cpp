@@ -172,18 +172,6 @@ bool RenombrarCorredor(Conexion& conexion, const IdCarrera& c, qint64 numero, co
     return true;
 }
 
-bool FijarRetirado(Conexion& conexion, const IdCarrera& c, qint64 numero, bool retirado)
-{
-    Transaccion t(conexion);
-    const std::optional<qint64> id = bloquearCorredor(conexion, c, numero);
-    if (!id)
-        return false;
-    conexion.ejecutar(QStringLiteral("UPDATE carreras SET retirado = ? WHERE id_carrera = ?"),
-                      {qint64{retirado ? 1 : 0}, *id});
-    t.confirmar();
-    return true;
-}
-
 Baja EliminarCarrera(Conexion& conexion, const IdCarrera& c)
 {
     Transaccion t(conexion);

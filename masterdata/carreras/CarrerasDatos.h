@@ -54,9 +54,8 @@ Alta GuardarCorredor(Conexion& conexion, const CorredorNuevo& corredor);
 // tiene la carrera (0: no hay carrera y nada cambió).
 qint64 CambiarHora(Conexion& conexion, const IdCarrera& carrera, QTime hora);
 
-// Cambios de un caballo, buscado por su número; false si ya no está en la carrera.
+// El nuevo nombre de un caballo, buscado por su número; false si ya no está en la carrera.
 bool RenombrarCorredor(Conexion& conexion, const IdCarrera& carrera, qint64 numero, const QString& nombre);
-bool FijarRetirado(Conexion& conexion, const IdCarrera& carrera, qint64 numero, bool retirado);
 
 struct Baja {
     enum class Estado { Eliminado, NoExiste, TieneBoletos } estado = Estado::NoExiste;

@@ -115,7 +115,6 @@ protected:
 
     // Controles sobre los que actúan LIMPIAR, Desbloqueo y Bloquear_Text.
     void agregarControlEntrada(QWidget* control);
-    const QList<QWidget*>& controlesEntrada() const { return controlesEntrada_; }
 
     void habilitar(int indice, bool si);
     // Cambia sólo los botones nombrados: fijarBotones({{2, false}, {3, true}}).

@@ -313,12 +313,6 @@ void Frame_Picks2::teclaCasilla(const MarcoPick& m, int indice, int& KeyAscii)
     }
 }
 
-void Frame_Picks2::Text_DatosP_KeyPress(int Index, int& KeyAscii) { teclaCasilla(MarcosPick()[0], Index, KeyAscii); }
-void Frame_Picks2::Text_DatosP3_KeyPress(int Index, int& KeyAscii) { teclaCasilla(MarcosPick()[1], Index, KeyAscii); }
-void Frame_Picks2::Text_DatosP4_KeyPress(int Index, int& KeyAscii) { teclaCasilla(MarcosPick()[2], Index, KeyAscii); }
-void Frame_Picks2::Text_DatosP5_KeyPress(int Index, int& KeyAscii) { teclaCasilla(MarcosPick()[3], Index, KeyAscii); }
-void Frame_Picks2::Text_DatosP6_KeyPress(int Index, int& KeyAscii) { teclaCasilla(MarcosPick()[4], Index, KeyAscii); }
-
 bool Frame_Picks2::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (evento->type() != QEvent::KeyPress)

@@ -44,15 +44,6 @@ public:
     // Oculta los cinco marcos de entrada.
     void OcultarMarcos();
 
-    // Teclas de las casillas: KeyAscii es el código de la tecla; el filtro lo cambia (0 la
-    // descarta). Enter (13) pasa a la casilla siguiente; Retroceso (8) en una vacía, a la
-    // anterior.
-    void Text_DatosP_KeyPress(int Index, int& KeyAscii);
-    void Text_DatosP3_KeyPress(int Index, int& KeyAscii);
-    void Text_DatosP4_KeyPress(int Index, int& KeyAscii);
-    void Text_DatosP5_KeyPress(int Index, int& KeyAscii);
-    void Text_DatosP6_KeyPress(int Index, int& KeyAscii);
-
 public slots:
     void Btn_Picks2_Click();
     void Btn_SalirFramePIcks_Click();
@@ -77,6 +68,9 @@ protected:
 
 private:
     void construirEntrada(const MarcoPick& marco);
+    // Una tecla de una casilla del marco: KeyAscii es el código de la tecla; el filtro lo
+    // cambia (0 la descarta). Enter (13) pasa a la casilla siguiente; Retroceso (8) en una
+    // vacía, a la anterior.
     void teclaCasilla(const MarcoPick& marco, int indice, int& KeyAscii);
     void mostrarMarco(const Entrada& e);
     void procesar(const MarcoPick& marco);

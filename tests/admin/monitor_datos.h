@@ -124,11 +124,17 @@ inline void combinacionPick(const QString& tabla, const QString& nuBoleto, int v
 // `cuantos` boletos de ganador/place/show de una vez (caballo 1, 1 a win, estatus 0).
 inline void muchosDirectos(int cuantos, qint64 centro = kCentroA, qint64 taquilla = kTaqA1)
 {
-    kt::central().ejecutar(
-        QStringLiteral("INSERT INTO ma_principal (carrera, caballo, win, id_usuario, id_ch, hora, fecha, nu_boleto) "
-                       "SELECT 1, 1, 1, ?, ?, '10:00:00', ?, CONCAT('X', seq) FROM seq_1_to_%1")
-            .arg(cuantos),
-        {taquilla, centro, kHoy});
+    esc::insertarSerie({.tabla = QStringLiteral("ma_principal"),
+                        .cuantos = cuantos,
+                        .columnas = {{QStringLiteral("carrera"), QStringLiteral("1")},
+                                     {QStringLiteral("caballo"), QStringLiteral("1")},
+                                     {QStringLiteral("win"), QStringLiteral("1")},
+                                     {QStringLiteral("id_usuario"), QStringLiteral("?")},
+                                     {QStringLiteral("id_ch"), QStringLiteral("?")},
+                                     {QStringLiteral("hora"), QStringLiteral("'10:00:00'")},
+                                     {QStringLiteral("fecha"), QStringLiteral("?")},
+                                     {QStringLiteral("nu_boleto"), QStringLiteral("CONCAT('X', seq)")}},
+                        .valores = {taquilla, centro, kHoy}});
 }
 
 }  // namespace monitor_prueba

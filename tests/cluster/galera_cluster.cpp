@@ -5,7 +5,7 @@
 
 #include "results/ResultadosGanadorPlaceShow.h"
 #include "results/resultados_datos.h"
-#include "sale/cobro_datos.h"
+#include "support/cobro_datos.h"
 #include "sale/exotica_datos.h"
 #include "sale/payment/AnulacionBoleto.h"
 #include "sale/payment/ConsultaCobro.h"

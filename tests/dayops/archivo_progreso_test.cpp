@@ -34,21 +34,47 @@ void diaGrande()
     SesionActual().NivelActual = QStringLiteral("Administrador");
     dia::crearCarrera(1, 1, QTime(12, 0));
     dia::cerrarTodo();
-    kt::central().ejecutar(
-        QStringLiteral("INSERT INTO ma_principal (carrera, caballo, win, place, showj, id_usuario, id_ch, hora, fecha, "
-                       "estatus, nu_boleto, cobrado, llave, llave2, id_hipodromo) SELECT 1, 1 + seq % 4, 2, seq % 3, 0, "
-                       "5, 1 + seq % 2, '10:00:00', ?, CASE seq % 10 WHEN 0 THEN 1 WHEN 1 THEN 2 ELSE 0 END, "
-                       "CONCAT('1', seq), IF(seq % 10 < 2, 4.2, 0), CONCAT('sello ', seq), 'monto', 1 FROM seq_1_to_%1")
-            .arg(kBoletos),
-        {dia::kHoy});
-    kt::central().ejecutar(
-        QStringLiteral("INSERT INTO ma_exoticas (id_ch, fecha, jugada, monto, estatus, cobrado, id_hipodromo, carrera, "
-                       "llave1, llave2, llave3, llave4, llave5, llave6, nu_boleto, hora, cantidad, id_usuario, factor, "
-                       "id_juego) SELECT 1 + seq % 2, ?, '1-2', 4, IF(seq % 7 = 0, 1, 0), IF(seq % 7 = 0, 30, 0), 1, 1, "
-                       "'L1', 'L2', 'L3', 'L4', 'L5', 'L6', CONCAT('2', seq), '10:00:00', 1, 5, 1, 2 + seq % 8 "
-                       "FROM seq_1_to_%1")
-            .arg(kExoticos),
-        {dia::kHoy});
+    esc::insertarSerie({.tabla = QStringLiteral("ma_principal"),
+                        .cuantos = kBoletos,
+                        .columnas = {{QStringLiteral("carrera"), QStringLiteral("1")},
+                                     {QStringLiteral("caballo"), QStringLiteral("1 + seq % 4")},
+                                     {QStringLiteral("win"), QStringLiteral("2")},
+                                     {QStringLiteral("place"), QStringLiteral("seq % 3")},
+                                     {QStringLiteral("showj"), QStringLiteral("0")},
+                                     {QStringLiteral("id_usuario"), QStringLiteral("5")},
+                                     {QStringLiteral("id_ch"), QStringLiteral("1 + seq % 2")},
+                                     {QStringLiteral("hora"), QStringLiteral("'10:00:00'")},
+                                     {QStringLiteral("fecha"), QStringLiteral("?")},
+                                     {QStringLiteral("estatus"), QStringLiteral("CASE seq % 10 WHEN 0 THEN 1 WHEN 1 THEN 2 ELSE 0 END")},
+                                     {QStringLiteral("nu_boleto"), QStringLiteral("CONCAT('1', seq)")},
+                                     {QStringLiteral("cobrado"), QStringLiteral("IF(seq % 10 < 2, 4.2, 0)")},
+                                     {QStringLiteral("llave"), QStringLiteral("CONCAT('sello ', seq)")},
+                                     {QStringLiteral("llave2"), QStringLiteral("'monto'")},
+                                     {QStringLiteral("id_hipodromo"), QStringLiteral("1")}},
+                        .valores = {dia::kHoy}});
+    esc::insertarSerie({.tabla = QStringLiteral("ma_exoticas"),
+                        .cuantos = kExoticos,
+                        .columnas = {{QStringLiteral("id_ch"), QStringLiteral("1 + seq % 2")},
+                                     {QStringLiteral("fecha"), QStringLiteral("?")},
+                                     {QStringLiteral("jugada"), QStringLiteral("'1-2'")},
+                                     {QStringLiteral("monto"), QStringLiteral("4")},
+                                     {QStringLiteral("estatus"), QStringLiteral("IF(seq % 7 = 0, 1, 0)")},
+                                     {QStringLiteral("cobrado"), QStringLiteral("IF(seq % 7 = 0, 30, 0)")},
+                                     {QStringLiteral("id_hipodromo"), QStringLiteral("1")},
+                                     {QStringLiteral("carrera"), QStringLiteral("1")},
+                                     {QStringLiteral("llave1"), QStringLiteral("'L1'")},
+                                     {QStringLiteral("llave2"), QStringLiteral("'L2'")},
+                                     {QStringLiteral("llave3"), QStringLiteral("'L3'")},
+                                     {QStringLiteral("llave4"), QStringLiteral("'L4'")},
+                                     {QStringLiteral("llave5"), QStringLiteral("'L5'")},
+                                     {QStringLiteral("llave6"), QStringLiteral("'L6'")},
+                                     {QStringLiteral("nu_boleto"), QStringLiteral("CONCAT('2', seq)")},
+                                     {QStringLiteral("hora"), QStringLiteral("'10:00:00'")},
+                                     {QStringLiteral("cantidad"), QStringLiteral("1")},
+                                     {QStringLiteral("id_usuario"), QStringLiteral("5")},
+                                     {QStringLiteral("factor"), QStringLiteral("1")},
+                                     {QStringLiteral("id_juego"), QStringLiteral("2 + seq % 8")}},
+                        .valores = {dia::kHoy}});
     const struct {
         const char* tabla;
         const char* columnas;

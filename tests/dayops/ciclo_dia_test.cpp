@@ -4,7 +4,7 @@
 // pasado.
 
 #include "dia_datos.h"
-#include "sale/cobro_datos.h"
+#include "support/cobro_datos.h"
 #include "support/DialogosGuion.h"
 
 #include "core/Sesion.h"

@@ -85,7 +85,7 @@ TEST_F(EstadoBorradoTest, IndicadoresDelPanel)
 TEST_F(EstadoBorradoTest, BorrarUnParYLosTotales)
 {
     ASSERT_TRUE(ArchivarDia(kt::central(), dia::kHoy).completo());
-    kt::central().ejecutar(QStringLiteral("INSERT INTO ma_pks2_old (id_sf, fecha) VALUES (999, ?)"), {dia::kAyer});
+    esc::insertar(QStringLiteral("ma_pks2_old"), {{QStringLiteral("id_sf"), 999}, {QStringLiteral("fecha"), dia::kAyer}});
 
     EXPECT_TRUE(BorrarArchivo(kt::central(), 2, dia::kHoy).borrado);
     EXPECT_EQ(dia::filasDe("ma_pks2_old"), 0);

@@ -1,9 +1,8 @@
 #include "dia/Escenario.h"
 
 #include "core/db/Conexion.h"
+#include "support/Escenarios.h"
 
-#include <QStringList>
-#include <QVariantList>
 
 #include <algorithm>
 #include <stdexcept>
@@ -150,52 +149,89 @@ Escenario CrearEscenario(const Escala& escala, const QString& claveCifrado)
 void CargarEscenario(Conexion& c, const Escenario& e)
 {
     Transaccion t(c);
-    c.ejecutar(QStringLiteral("DELETE FROM configuracion"));
-    c.ejecutar(
-        QStringLiteral(
-            "INSERT INTO configuracion (id_configuracion, fecha, hora, dias, valor_ganador, cab_max, topeboleto, "
-            "factor, factor2, factorpk1, factorpk2, exacta_cantcab, trifecta_cantcab, super_cantcab, "
-            "nu_administrador, nu_tecnico, empresa, rif, impresion_datos) VALUES (1, ?, ?, ?, ?, 14, 5000, 1, "
-            "0.5, 1, 0.5, 3, 4, 5, '0212-555-0100', '0212-555-0199', 'KESTO LANE INT', 'J-40123456-7', 1)"),
-        {e.fecha, e.horaInicio, e.dias, e.valorGanador});
+    esc::vaciar({"configuracion"}, c);
+    esc::crearDia({e.fecha,
+                   e.horaInicio,
+                   {{QStringLiteral("dias"), e.dias},
+                    {QStringLiteral("valor_ganador"), e.valorGanador},
+                    {QStringLiteral("cab_max"), 14},
+                    {QStringLiteral("topeboleto"), 5000},
+                    {QStringLiteral("factor"), 1},
+                    {QStringLiteral("factor2"), 0.5},
+                    {QStringLiteral("factorpk1"), 1},
+                    {QStringLiteral("factorpk2"), 0.5},
+                    {QStringLiteral("exacta_cantcab"), 3},
+                    {QStringLiteral("trifecta_cantcab"), 4},
+                    {QStringLiteral("super_cantcab"), 5},
+                    {QStringLiteral("nu_administrador"), QStringLiteral("0212-555-0100")},
+                    {QStringLiteral("nu_tecnico"), QStringLiteral("0212-555-0199")},
+                    {QStringLiteral("empresa"), QStringLiteral("KESTO LANE INT")},
+                    {QStringLiteral("rif"), QStringLiteral("J-40123456-7")},
+                    {QStringLiteral("impresion_datos"), 1}}},
+                  c);
+    QList<esc::Centro> centros;
     for (const CentroDia& ch : e.centros)
-        c.ejecutar(QStringLiteral("INSERT INTO centroshipicos (id_ch, ch, valor_dolar, por_ch, por_casa, por_remate, "
-                                  "incentivo_ca, incentivo_cb, incentivo_cc, activar_dev, por_dev, name_empresa) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {ch.id, ch.ch, ch.valorDolar, ch.porCh, ch.porCasa, ch.porRemate, ch.incentivoA, ch.incentivoB,
-                    ch.incentivoC, ch.devuelve ? 1 : 0, ch.porDev, ch.ch + QStringLiteral(" C.A.")});
+        centros.append({ch.id,
+                        ch.ch,
+                        {{QStringLiteral("valor_dolar"), ch.valorDolar},
+                         {QStringLiteral("por_ch"), ch.porCh},
+                         {QStringLiteral("por_casa"), ch.porCasa},
+                         {QStringLiteral("por_remate"), ch.porRemate},
+                         {QStringLiteral("incentivo_ca"), ch.incentivoA},
+                         {QStringLiteral("incentivo_cb"), ch.incentivoB},
+                         {QStringLiteral("incentivo_cc"), ch.incentivoC},
+                         {QStringLiteral("activar_dev"), ch.devuelve ? 1 : 0},
+                         {QStringLiteral("por_dev"), ch.porDev},
+                         {QStringLiteral("name_empresa"), ch.ch + QStringLiteral(" C.A.")}}});
+    esc::crearCentros(centros, c);
+    QList<esc::Usuario> usuarios;
     for (const TaquillaDia& tq : e.taquillas)
-        c.ejecutar(QStringLiteral("INSERT INTO usuarios (usuario, estatus, id_ch, nombre, nivel, id_usuario, mascara) "
-                                  "VALUES (?, 'Activo', ?, ?, 'Taquilla', ?, ?)"),
-                   {tq.login, tq.idCentro, tq.login.toUpper(), tq.idUsuario, tq.moneda == ModoMoneda::Dolar ? 1 : 0});
-    c.ejecutar(QStringLiteral("INSERT INTO usuarios (usuario, estatus, id_ch, nombre, nivel, id_usuario, mascara) "
-                              "VALUES ('admin', 'Activo', 1, 'ADMINISTRADOR', 'Administrador', ?, 1)"),
-               {e.idAdministrador});
+        usuarios.append({.id = tq.idUsuario,
+                         .usuario = tq.login,
+                         .centro = tq.idCentro,
+                         .nombre = tq.login.toUpper(),
+                         .estatus = QStringLiteral("Activo"),
+                         .mascara = tq.moneda == ModoMoneda::Dolar ? 1 : 0});
+    usuarios.append({.id = e.idAdministrador,
+                     .usuario = QStringLiteral("admin"),
+                     .centro = 1,
+                     .nivel = QStringLiteral("Administrador"),
+                     .nombre = QStringLiteral("ADMINISTRADOR"),
+                     .estatus = QStringLiteral("Activo"),
+                     .mascara = 1});
+    esc::crearUsuarios(usuarios, c);
+    QList<esc::Hipodromo> hipodromos;
     for (const HipodromoDia& h : e.hipodromos)
-        c.ejecutar(
-            QStringLiteral("INSERT INTO hipodromos (id_hipodromo, hipodromo, estatus, id_clase) VALUES (?, ?, 1, ?)"),
-            {h.id, h.nombre, h.clase});
+        hipodromos.append({h.id, h.nombre, 1, h.clase});
+    esc::crearHipodromos(hipodromos, c);
     for (const ReglasDeClase& r : e.reglas)
-        c.ejecutar(
-            QStringLiteral("INSERT INTO hipodromos_reglas (id_clase, clase, win, place, showj, exacta, trifecta, "
-                           "superfecta, pick2, pick3, pick4, pick5, pick6) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                           "?, ?, ?)"),
-            {r.clase, QString(QChar(u'A' + r.clase - 1)), r.limites.win, r.limites.place, r.limites.showj, r.exacta,
-             r.trifecta, r.superfecta, r.picks[0], r.picks[1], r.picks[2], r.picks[3], r.picks[4]});
+        esc::insertar(QStringLiteral("hipodromos_reglas"),
+                      {{QStringLiteral("id_clase"), r.clase},
+                       {QStringLiteral("clase"), QString(QChar(u'A' + r.clase - 1))},
+                       {QStringLiteral("win"), r.limites.win},
+                       {QStringLiteral("place"), r.limites.place},
+                       {QStringLiteral("showj"), r.limites.showj},
+                       {QStringLiteral("exacta"), r.exacta},
+                       {QStringLiteral("trifecta"), r.trifecta},
+                       {QStringLiteral("superfecta"), r.superfecta},
+                       {QStringLiteral("pick2"), r.picks[0]},
+                       {QStringLiteral("pick3"), r.picks[1]},
+                       {QStringLiteral("pick4"), r.picks[2]},
+                       {QStringLiteral("pick5"), r.picks[3]},
+                       {QStringLiteral("pick6"), r.picks[4]}},
+                      c);
     // Las carreras, cerradas para todos los juegos: el administrador las abre.
     for (const HipodromoDia& h : e.hipodromos) {
         for (int carrera = 1; carrera <= h.carreras; ++carrera) {
-            QStringList filas;
-            QVariantList valores;
-            for (int caballo = 1; caballo <= h.caballos; ++caballo) {
-                filas << QStringLiteral("(?, ?, ?, ?, ?, ?)");
-                valores << e.fecha << e.salida({h.id, carrera}) << carrera
-                        << QStringLiteral("CABALLO %1-%2-%3").arg(h.id).arg(carrera).arg(caballo) << caballo << h.id;
-            }
-            c.ejecutar(QStringLiteral("INSERT INTO carreras (fecha, hora, carrera, caballo, nu_caballo, id_hipodromo) "
-                                      "VALUES ") +
-                           filas.join(QStringLiteral(", ")),
-                       valores);
+            QList<esc::Corredor> corredores = esc::corredores(1, h.caballos);
+            for (esc::Corredor& k : corredores)
+                k.nombre = QStringLiteral("CABALLO %1-%2-%3").arg(h.id).arg(carrera).arg(k.numero);
+            esc::crearCarrera({.fecha = e.fecha,
+                               .hipodromo = h.id,
+                               .numero = carrera,
+                               .hora = e.salida({h.id, carrera}),
+                               .corredores = corredores},
+                              c);
         }
     }
     t.confirmar();

@@ -11,7 +11,7 @@
 #include "results/resultados_datos.h"
 #include "sale/VentaEnDuda.h"
 #include "sale/exotica_datos.h"
-#include "sale/pick_datos.h"
+#include "support/pick_datos.h"
 #include "sale/payment/ConsultaCobro.h"
 #include "sale/payment/PagoBoleto.h"
 #include "sale/wps/VentaWps.h"
@@ -56,10 +56,7 @@ bool guion(const QString& orden)
     return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-qint64 contar(const QString& sql, const QVariantList& parametros = {})
-{
-    return kt::central().consultar(sql, parametros).valor(0, 0).toLongLong();
-}
+using esc::contar;
 
 // Las sesiones de los trabajadores, que el verdugo elige al azar: cada uno anota la suya
 // antes y después de cada operación (cambia cuando su conexión se reabre).

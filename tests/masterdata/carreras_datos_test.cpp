@@ -215,10 +215,10 @@ TEST_F(CarrerasDatos, RetiroYNombreCambianSoloLaFilaDelCaballo)
     const Resultado antes = foto();
     const Resultado boletosAntes = kt::central().consultar(QStringLiteral("SELECT * FROM ma_principal"));
 
-    ASSERT_TRUE(FijarRetirado(kt::central(), kc::carrera(1), 6, true));
-    EXPECT_TRUE(FijarRetirado(kt::central(), kc::carrera(1), 6, true)) << "ya retirado: el caballo sigue ahí";
+    ASSERT_TRUE(kc::retirar(kc::carrera(1), 6, true));
+    EXPECT_TRUE(kc::retirar(kc::carrera(1), 6, true)) << "ya retirado: el caballo sigue ahí";
     ASSERT_TRUE(RenombrarCorredor(kt::central(), kc::carrera(1), 7, QStringLiteral("NUEVO NOMBRE")));
-    EXPECT_FALSE(FijarRetirado(kt::central(), kc::carrera(1), 8, true));
+    EXPECT_FALSE(kc::retirar(kc::carrera(1), 8, true));
     EXPECT_FALSE(RenombrarCorredor(kt::central(), kc::carrera(1), 8, QStringLiteral("X")));
 
     const Resultado despues = foto();
@@ -238,7 +238,7 @@ TEST_F(CarrerasDatos, RetiroYNombreCambianSoloLaFilaDelCaballo)
     EXPECT_EQ(kt::central().consultar(QStringLiteral("SELECT * FROM ma_principal")).fila(0), boletosAntes.fila(0));
     EXPECT_EQ(kc::contar(QStringLiteral("SELECT COUNT(*) FROM caballos WHERE nombre = 'NUEVO NOMBRE'")), 0);
 
-    ASSERT_TRUE(FijarRetirado(kt::central(), kc::carrera(1), 6, false));
+    ASSERT_TRUE(kc::retirar(kc::carrera(1), 6, false));
     EXPECT_EQ(kc::contar(QStringLiteral("SELECT SUM(retirado) FROM carreras")), 0);
 }
 

@@ -7,6 +7,7 @@
 #include "core/Sesion.h"
 #include "masterdata/carreras/CarrerasDatos.h"
 #include "support/BaseDePrueba.h"
+#include "support/Escenarios.h"
 
 #include <QDate>
 #include <QTime>
@@ -17,18 +18,16 @@ inline const QDate kHoy(2026, 12, 21);
 inline constexpr qint64 kGulfstream = 1;
 inline constexpr qint64 kAqueduct = 2;
 
-inline qint64 contar(const QString& sql, const QVariantList& parametros = {})
-{
-    return kt::central().consultar(sql, parametros).valor(0, 0).toLongLong();
-}
+using esc::contar;
 
 inline void preparar()
 {
     kt::recrearBase();
     Conexion& c = kt::central();
-    c.ejecutar(QStringLiteral("UPDATE configuracion SET fecha = ?"), {kHoy});
-    c.ejecutar(QStringLiteral("INSERT INTO hipodromos (id_hipodromo, hipodromo, estatus, id_clase) VALUES "
-                              "(1, 'GULFSTREAM PARK', 1, 1), (2, 'AQUEDUCT', 1, 2), (3, 'EL VIEJO', 0, 3)"));
+    esc::fijarDia({kHoy});
+    esc::crearHipodromos({{1, QStringLiteral("GULFSTREAM PARK"), 1, 1},
+                          {2, QStringLiteral("AQUEDUCT"), 1, 2},
+                          {3, QStringLiteral("EL VIEJO"), 0, 3}});
     c.ejecutar(QStringLiteral("INSERT INTO caballos (nombre, fecha) VALUES ('BRISA DE ORO', '2026-12-01'), "
                               "('BRISA DEL NORTE', '2026-12-01'), ('BRISA DEL SUR', '2026-12-01'), "
                               "('VIENTO DEL MAR', '2026-12-01'), ('CAPITAN 100%', '2026-12-01')"));
@@ -55,34 +54,58 @@ inline qint64 filasDe(const carreras::IdCarrera& c)
                   {c.fecha, c.idHipodromo, c.carrera});
 }
 
+// Marca o desmarca el retiro del caballo sin devoluciones (sólo los datos de la prueba).
+inline bool retirar(const carreras::IdCarrera& c, qint64 numero, bool retirado)
+{
+    return esc::fijarRetirado(c.fecha, c.idHipodromo, c.carrera, numero, retirado);
+}
+
 // Boletos del día.
 inline void boletoWps(const carreras::IdCarrera& c, qint64 caballo, QDate fecha = kHoy)
 {
-    kt::central().ejecutar(QStringLiteral("INSERT INTO ma_principal (carrera, caballo, win, fecha, id_hipodromo, "
-                                          "nu_boleto) VALUES (?, ?, 10, ?, ?, '11221999')"),
-                           {c.carrera, caballo, fecha, c.idHipodromo});
+    esc::vender(esc::Directa{.carrera = c.carrera,
+                             .caballo = caballo,
+                             .win = 10,
+                             .fecha = fecha,
+                             .numero = QStringLiteral("11221999"),
+                             .hipodromo = c.idHipodromo});
 }
 
 inline void boletoExotico(const carreras::IdCarrera& c, qint64 idJuego, const QString& numero)
 {
-    kt::central().ejecutar(QStringLiteral("INSERT INTO ma_exoticas (id_ch, fecha, id_hipodromo, carrera, nu_boleto, "
-                                          "monto, id_juego) VALUES (1, ?, ?, ?, ?, 2, ?)"),
-                           {c.fecha, c.idHipodromo, c.carrera, numero, idJuego});
+    esc::vender(esc::Exotica{.centro = 1,
+                             .fecha = c.fecha,
+                             .monto = 2,
+                             .hipodromo = c.idHipodromo,
+                             .carrera = c.carrera,
+                             .numero = numero,
+                             .juego = idJuego});
 }
 
 inline void combinacionExacta(const carreras::IdCarrera& c, qint64 primero, qint64 segundo, const QString& numero)
 {
-    kt::central().ejecutar(QStringLiteral("INSERT INTO ma_exactas_det (id_hipodromo, carrera, monto, c1, c2, fecha, "
-                                          "nu_boleto, aptas) VALUES (?, ?, 2, ?, ?, ?, ?, 1)"),
-                           {c.idHipodromo, c.carrera, primero, segundo, c.fecha, numero});
+    esc::crearCombinaciones({.juego = 2,
+                             .hipodromo = c.idHipodromo,
+                             .carrera = c.carrera,
+                             .fecha = c.fecha,
+                             .boleto = numero,
+                             .filas = {{primero, segundo}},
+                             .otras = {{QStringLiteral("monto"), 2}}});
 }
 
 // Pick 3 que empieza en la carrera dada, con un caballo por tramo.
 inline void combinacionPick3(const carreras::IdCarrera& inicio, qint64 c1, qint64 c2, qint64 c3, const QString& numero)
 {
-    kt::central().ejecutar(QStringLiteral("INSERT INTO ma_pks3 (id_hipodromo, carrera_inicio, carrera_final, monto, "
-                                          "c1, c2, c3, fecha, nu_boleto, aptas) VALUES (?, ?, ?, 2, ?, ?, ?, ?, ?, 1)"),
-                           {inicio.idHipodromo, inicio.carrera, inicio.carrera + 2, c1, c2, c3, inicio.fecha, numero});
+    esc::insertar(QStringLiteral("ma_pks3"), {{QStringLiteral("id_hipodromo"), inicio.idHipodromo},
+                                              {QStringLiteral("carrera_inicio"), inicio.carrera},
+                                              {QStringLiteral("carrera_final"), inicio.carrera + 2},
+                                              {QStringLiteral("monto"), 2},
+                                              {QStringLiteral("c1"), c1},
+                                              {QStringLiteral("c2"), c2},
+                                              {QStringLiteral("c3"), c3},
+                                              {QStringLiteral("fecha"), inicio.fecha},
+                                              {QStringLiteral("nu_boleto"), numero},
+                                              {QStringLiteral("aptas"), 1}});
 }
 
 }  // namespace kc

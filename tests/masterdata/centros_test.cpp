@@ -1,5 +1,6 @@
 #include "support/BaseDePrueba.h"
 #include "support/DialogosGuion.h"
+#include "support/Escenarios.h"
 
 #include "core/RegistroVentanas.h"
 #include "core/Reloj.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -70,10 +72,7 @@ Resultado centroPorId(qint64 id)
     return kt::central().consultar(QStringLiteral("SELECT * FROM centroshipicos WHERE id_ch = ?"), {id});
 }
 
-qint64 contar(const QString& sql, const QVariantList& parametros = {})
-{
-    return kt::central().consultar(sql, parametros).valor(0, 0).toLongLong();
-}
+using esc::contar;
 
 qint64 centros() { return contar(QStringLiteral("SELECT COUNT(*) FROM centroshipicos")); }
 
@@ -658,25 +657,28 @@ TEST_F(CentrosTest, NoEliminaUnCentroConBoletosDelDiaNiConUsuariosDeNivelSuperio
 {
     const struct {
         const char* caso;
-        const char* boleto;  // INSERT de un boleto, o nullptr
+        std::function<void()> boleto;  // escribe un boleto, o nada
         qint64 centro;
         QString mensaje;
     } casos[] = {
         {"boleto del día del centro, de un vendedor que ya no está",
-         "INSERT INTO ma_principal (carrera, caballo, win, id_usuario, id_ch, fecha, id_hipodromo) "
-         "VALUES (1, 1, 5, 99, 2, '2026-12-21', 1)",
+         [] {
+             esc::vender(esc::Directa{.carrera = 1, .caballo = 1, .win = 5, .usuario = 99, .centro = 2,
+                                      .fecha = QDate(2026, 12, 21), .hipodromo = 1});
+         },
          2, kConBoletos},
         {"exótico del día de un usuario del centro vendido con otro centro",
-         "INSERT INTO ma_exoticas (id_ch, fecha, id_hipodromo, carrera, id_usuario, id_juego) "
-         "VALUES (1, '2026-12-21', 1, 1, 6, 2)",
+         [] {
+             esc::vender(esc::Exotica{.centro = 1, .fecha = QDate(2026, 12, 21), .hipodromo = 1, .carrera = 1,
+                                      .usuario = 6, .juego = 2});
+         },
          2, kConBoletos},
-        {"usuario Administrador Oculto", nullptr, 1, kSuperior},
+        {"usuario Administrador Oculto", {}, 1, kSuperior},
     };
     for (const auto& c : casos) {
-        kt::central().ejecutar(QStringLiteral("DELETE FROM ma_principal"));
-        kt::central().ejecutar(QStringLiteral("DELETE FROM ma_exoticas"));
+        esc::vaciar({"ma_principal", "ma_exoticas"});
         if (c.boleto)
-            kt::central().ejecutar(QString::fromLatin1(c.boleto));
+            c.boleto();
         Form_Hipicos v;
         elegir(v, c.centro);
         GuionDeDialogos guion;
@@ -689,8 +691,8 @@ TEST_F(CentrosTest, NoEliminaUnCentroConBoletosDelDiaNiConUsuariosDeNivelSuperio
 
     // Un boleto de otra fecha no impide el borrado.
     kt::central().ejecutar(QStringLiteral("DELETE FROM ma_exoticas"));
-    kt::central().ejecutar(QStringLiteral("INSERT INTO ma_principal (carrera, caballo, win, id_usuario, id_ch, fecha, "
-                                          "id_hipodromo) VALUES (1, 1, 5, 6, 2, '2026-12-20', 1)"));
+    esc::vender(esc::Directa{.carrera = 1, .caballo = 1, .win = 5, .usuario = 6, .centro = 2,
+                             .fecha = QDate(2026, 12, 20), .hipodromo = 1});
     Form_Hipicos v;
     elegir(v, 2);
     GuionDeDialogos guion;

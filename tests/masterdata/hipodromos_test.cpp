@@ -1,5 +1,6 @@
 #include "support/BaseDePrueba.h"
 #include "support/DialogosGuion.h"
+#include "support/Escenarios.h"
 
 #include "core/RegistroVentanas.h"
 #include "masterdata/hipodromos/DatosHipodromos.h"
@@ -254,10 +255,10 @@ TEST_F(HipodromosTest, ElCambioSeAplicaAlHipodromoEnPantalla)
 
 TEST_F(HipodromosTest, BorrarPreguntaYNiegaUnHipodromoConBoletosDelDia)
 {
-    kt::central().ejecutar(QStringLiteral(
-        "INSERT INTO ma_exoticas (id_ch, fecha, id_hipodromo, carrera, id_usuario, id_juego) VALUES (1, '2026-12-21', 1, 1, 5, 2)"));
-    kt::central().ejecutar(QStringLiteral(
-        "INSERT INTO ma_principal (carrera, caballo, win, id_usuario, id_ch, fecha, id_hipodromo) VALUES (1, 1, 5, 5, 1, '2026-11-30', 4)"));
+    esc::vender(esc::Exotica{.centro = 1, .fecha = QDate(2026, 12, 21), .hipodromo = 1, .carrera = 1, .usuario = 5,
+                             .juego = 2});
+    esc::vender(esc::Directa{.carrera = 1, .caballo = 1, .win = 5, .usuario = 5, .centro = 1,
+                             .fecha = QDate(2026, 11, 30), .hipodromo = 4});
     Form_Hipodromos v;
     elegir(v, 3);
     {

@@ -1,5 +1,6 @@
 #include "support/BaseDePrueba.h"
 #include "support/DialogosGuion.h"
+#include "support/Escenarios.h"
 
 #include "core/Cifrado.h"
 #include "core/Codigos.h"
@@ -46,9 +47,8 @@ qint64 idDe(const QString& login) { return usuario(login).valor(0, u"id_usuario"
 
 void venderBoleto(qint64 idUsuario, const QString& fecha)
 {
-    kt::central().ejecutar(QStringLiteral("INSERT INTO ma_principal (carrera, caballo, win, id_usuario, id_ch, fecha, "
-                                          "id_hipodromo) VALUES (1, 3, 10, ?, 1, ?, 1)"),
-                           {idUsuario, fecha});
+    esc::vender(esc::Directa{.carrera = 1, .caballo = 3, .win = 10, .usuario = idUsuario, .centro = 1,
+                             .fecha = QDate::fromString(fecha, Qt::ISODate), .hipodromo = 1});
 }
 
 class UsuariosTest : public ::testing::Test {

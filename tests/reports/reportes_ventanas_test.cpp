@@ -301,14 +301,19 @@ TEST_F(Reportes, UnSupervisorQueEscribeUnCentroDeOtroGrupoLoSabe)
 TEST_F(Reportes, DividendosConEmpateDobladosComoLosDelPrimero)
 {
     Conexion& c = kt::central();
-    for (int n = 1; n <= 3; ++n)
-        c.ejecutar(QStringLiteral("INSERT INTO carreras (fecha, carrera, caballo, nu_caballo, id_hipodromo, llegada1a, "
-                                  "llegada1b, llegada2a, div_win1a, div_win1b, div_place1a, div_trifecta, div_exacta) "
-                                  "VALUES (?, 1, 'C', ?, 1, 4, 7, 2, 2.1, 3.25, 1.5, 35.5, 10)"),
-                   {kNegocio, n});
-    c.ejecutar(QStringLiteral("INSERT INTO carreras (fecha, carrera, caballo, nu_caballo, id_hipodromo) "
-                              "VALUES (?, 2, 'SIN RESULTADO', 1, 1)"),
-               {kNegocio});
+    esc::crearCarrera({.fecha = kNegocio,
+                       .numero = 1,
+                       .corredores = {{1, QStringLiteral("C")}, {2, QStringLiteral("C")}, {3, QStringLiteral("C")}},
+                       .otras = {{QStringLiteral("llegada1a"), 4},
+                                 {QStringLiteral("llegada1b"), 7},
+                                 {QStringLiteral("llegada2a"), 2},
+                                 {QStringLiteral("div_win1a"), 2.1},
+                                 {QStringLiteral("div_win1b"), 3.25},
+                                 {QStringLiteral("div_place1a"), 1.5},
+                                 {QStringLiteral("div_trifecta"), 35.5},
+                                 {QStringLiteral("div_exacta"), 10}}},
+                      c);
+    esc::crearCarrera({.fecha = kNegocio, .numero = 2, .corredores = {{1, QStringLiteral("SIN RESULTADO")}}}, c);
     Form_Rpt_Dividendos v;
     enfocar(*v.Combo_Hipodromo);
     EXPECT_EQ(textosDe(*v.Combo_Hipodromo), (QStringList{"AQUEDUCT", "GULFSTREAM PARK", "TODOS"}));
@@ -338,9 +343,10 @@ TEST_F(Reportes, DividendosConEmpateDobladosComoLosDelPrimero)
 // se hubieran tecleado.
 TEST_F(Reportes, LoElegidoConElRatonSeQueda)
 {
-    kt::central().ejecutar(QStringLiteral("INSERT INTO carreras (fecha, carrera, caballo, nu_caballo, id_hipodromo, "
-                                          "llegada1a, div_win1a) VALUES (?, 1, 'C', 1, 1, 1, 2.5)"),
-                           {kNegocio});
+    esc::crearCarrera({.fecha = kNegocio,
+                       .numero = 1,
+                       .corredores = {{1, QStringLiteral("C")}},
+                       .otras = {{QStringLiteral("llegada1a"), 1}, {QStringLiteral("div_win1a"), 2.5}}});
     directa("ma_principal", kNegocio, 1, 5, 25, 0, 0);
     // Elige en la caja con el ratón, procesa con un clic y devuelve la primera celda listada.
     const auto elegirYProcesar = [&](auto& v, QComboBox& caja, const QString& texto) -> QString {

@@ -8,7 +8,7 @@
 #include "results/picks/ProcesoPick.h"
 #include "sale/payment/ConsultaCobro.h"
 #include "sale/payment/PagoBoleto.h"
-#include "sale/pick_datos.h"
+#include "support/pick_datos.h"
 #include "support/Escenarios.h"
 
 #include <QStringList>

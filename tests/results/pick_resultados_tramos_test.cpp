@@ -150,10 +150,11 @@ TEST_F(TramosPick, AbrirYCerrarActuanSobreLoListado)
 
 TEST_F(TramosPick, MasDeDieciochoCarrerasSeMuestranTodas)
 {
-    kt::central().ejecutar(QStringLiteral(
-        "INSERT INTO carreras (fecha, carrera, caballo, nu_caballo, id_hipodromo, ventap3) "
-        "SELECT ?, seq, 'CABALLO', 1, 1, seq % 2 FROM seq_9_to_25"),
-        {kFecha});
+    for (int carrera = 9; carrera <= 25; ++carrera)
+        esc::crearCarrera({.fecha = kFecha,
+                           .numero = carrera,
+                           .corredores = {{1, QStringLiteral("CABALLO")}},
+                           .picks = {0, carrera % 2, 0, 0, 0}});
     listar("PICK3", 1);
     ASSERT_EQ(p.spans().filas.size(), 25);
     EXPECT_EQ(lista().split(u',').size(), 25);

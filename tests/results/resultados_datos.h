@@ -2,12 +2,12 @@
 
 // Datos de prueba de los resultados: una base con su configuración, centros con incentivos y
 // devoluciones, hipódromos de varias clases con sus topes, carreras cerradas y boletos
-// vendidos y sellados como los deja la venta (los de la taquilla, de sale/cobro_datos.h).
+// vendidos y sellados como los deja la venta (los de la taquilla, de support/cobro_datos.h).
 
 #include "results/EntradaExotica.h"
 #include "results/EntradaGanadorPlaceShow.h"
 #include "results/EstadoCarrera.h"
-#include "sale/cobro_datos.h"
+#include "support/cobro_datos.h"
 #include "sale/payment/ConsultaCobro.h"
 #include "sale/payment/PagoBoleto.h"
 #include "support/Escenarios.h"

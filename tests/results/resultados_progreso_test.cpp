@@ -64,13 +64,24 @@ protected:
         prepararBase();
         AbrirCentrosHipicos();
         // Una carrera grande de los dos centros (el segundo devuelve a los perdedores).
-        kt::central().ejecutar(
-            QStringLiteral("INSERT INTO ma_principal (carrera, caballo, win, place, showj, id_usuario, id_ch, hora, "
-                           "fecha, estatus, nu_boleto, cobrado, llave, llave2, id_hipodromo) SELECT ?, 1 + seq % 8, 2, "
-                           "seq % 3, seq % 2, ?, 1 + seq % 2, '10:15:00', ?, 0, CONCAT('1', seq), 0, 'sello', 'monto', "
-                           "? FROM seq_1_to_%1")
-                .arg(kBoletos),
-            {kCarrera, cobro::kUsuario, kHoy, kHipodromo});
+        esc::insertarSerie({.tabla = QStringLiteral("ma_principal"),
+                            .cuantos = kBoletos,
+                            .columnas = {{QStringLiteral("carrera"), QStringLiteral("?")},
+                                         {QStringLiteral("caballo"), QStringLiteral("1 + seq % 8")},
+                                         {QStringLiteral("win"), QStringLiteral("2")},
+                                         {QStringLiteral("place"), QStringLiteral("seq % 3")},
+                                         {QStringLiteral("showj"), QStringLiteral("seq % 2")},
+                                         {QStringLiteral("id_usuario"), QStringLiteral("?")},
+                                         {QStringLiteral("id_ch"), QStringLiteral("1 + seq % 2")},
+                                         {QStringLiteral("hora"), QStringLiteral("'10:15:00'")},
+                                         {QStringLiteral("fecha"), QStringLiteral("?")},
+                                         {QStringLiteral("estatus"), QStringLiteral("0")},
+                                         {QStringLiteral("nu_boleto"), QStringLiteral("CONCAT('1', seq)")},
+                                         {QStringLiteral("cobrado"), QStringLiteral("0")},
+                                         {QStringLiteral("llave"), QStringLiteral("'sello'")},
+                                         {QStringLiteral("llave2"), QStringLiteral("'monto'")},
+                                         {QStringLiteral("id_hipodromo"), QStringLiteral("?")}},
+                            .valores = {kCarrera, cobro::kUsuario, kHoy, kHipodromo}});
         ventana_ = std::make_unique<QWidget>();
         panel_ = qobject_cast<Frame_Procesar*>(
             CrearPanelAdmin(QString::fromLatin1(PanelesAdmin::Resultados), contexto_, ventana_.get()));

@@ -3,8 +3,8 @@
 // y nada se escribe cuando se rechaza; la anulación que pierde la conexión en una escritura o
 // en su COMMIT responde por lo guardado.
 
-#include "sale/cobro_datos.h"
 #include "sale/VentaEnDuda.h"
+#include "support/cobro_datos.h"
 #include "sale/payment/AnulacionBoleto.h"
 #include "support/CortesConexion.h"
 

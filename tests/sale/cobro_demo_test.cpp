@@ -12,6 +12,7 @@
 #include "sale/payment/Frame_CuadreFinal.h"
 #include "support/BaseDePrueba.h"
 #include "support/DialogosGuion.h"
+#include "support/demo_datos.h"
 
 #include <QApplication>
 #include <QFile>
@@ -43,18 +44,7 @@ TEST(CobroDemoTest, VendeLoPremiaLoCobraYSacaLaHojaDelDia)
     AjustesImpresora().DestinoImpresion = impresora;
 
     // Lo que deja el inicio de sesión del usuario "taquilla" de la demostración.
-    const Resultado u = kt::central().consultar(QStringLiteral(
-        "SELECT u.id_usuario, u.nombre, u.id_ch, u.mascara, c.ch, c.ticket_cobro FROM usuarios u "
-        "JOIN centroshipicos c ON c.id_ch = u.id_ch WHERE u.usuario = 'taquilla'"));
-    ASSERT_EQ(u.filas(), 1);
-    Sesion& s = SesionActual();
-    s.IdUsuario = u.valor(0, u"id_usuario").toLongLong();
-    s.NombreUsuario = u.valor(0, u"nombre").toString();
-    s.IdCentro = u.valor(0, u"id_ch").toLongLong();
-    s.NombreCentro = u.valor(0, u"ch").toString();
-    s.MascaraUsuario = u.valor(0, u"mascara").toInt();
-    s.NivelActual = QStringLiteral("Taquilla");
-    ParametrosActuales().TicketCobro = u.valor(0, u"ticket_cobro").toString();
+    ASSERT_TRUE(demo_datos::entrar(QStringLiteral("taquilla")));
 
     auto venta = std::make_unique<Form_Venta>();
     venta->show();

@@ -4,13 +4,13 @@
 // los sellos que escribe la venta y los que rehace el cobro se separan, esto falla.
 
 #include "core/Codigos.h"
-#include "sale/cobro_datos.h"
-#include "sale/demo_datos.h"
+#include "support/cobro_datos.h"
+#include "support/demo_datos.h"
 #include "sale/exotic/VentaExotica.h"
 #include "sale/payment/ConsultaCobro.h"
 #include "sale/payment/PagoBoleto.h"
 #include "sale/pick/VentaPick.h"
-#include "sale/textos_jugada.h"
+#include "support/textos_jugada.h"
 #include "sale/wps/VentaWps.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "core/widgets/ModeloResultado.h"
 #include "sale/Form_Venta.h"
 #include "sale/FramesVenta.h"
-#include "sale/cobro_datos.h"
+#include "support/cobro_datos.h"
 #include "sale/payment/AnulacionTaquilla.h"
 #include "sale/payment/Frame_Boletos.h"
 #include "sale/payment/Frame_CobroBoleto.h"
@@ -359,13 +359,15 @@ TEST_F(MarcosCobroTest, UnaTaquillaEnMonedaNacionalPagaEnDolaresLoQueMuestraConv
                                           "monto_porpagar) VALUES (1, 1, ?, 100, 0, 90, 10)"),
                            {d.fecha});
 
-    venta().PonerValorDolar(0);
+    esc::fijarValorDolar(kCentro, 0);
+    venta().Timer2_Timer();  // la ventana vuelve a leer la divisa de su centro
     buscar(numero);
     cobro().Boton_Cobrar_Boleto2->click();
     EXPECT_EQ(guion->ultimo(), QStringLiteral("El valor de la divisa no puede ser cero en una taquilla en moneda nacional"));
     EXPECT_EQ(contar(QStringLiteral("SELECT estatus FROM map_ventaspasadas")), 1);
 
-    venta().PonerValorDolar(40);
+    esc::fijarValorDolar(kCentro, 40);
+    venta().Timer2_Timer();
     buscar(numero);
     EXPECT_EQ(cobro().Label_PCB->text(), QStringLiteral("Bs 400.00"));
     cobro().Boton_Cobrar_Boleto2->click();

@@ -6,7 +6,7 @@
 // devuelven las carreras y la configuración a como las deja la demostración.
 
 #include "core/Conexiones.h"
-#include "sale/demo_datos.h"
+#include "support/demo_datos.h"
 #include "sale/exotic/VentaExotica.h"
 #include "support/Escenarios.h"
 
@@ -14,7 +14,7 @@
 
 namespace exotica_datos {
 
-using demo_datos::contar;
+using demo_datos::contarFilas;
 using demo_datos::kFecha;
 
 inline const char* const kTablas[] = {"ma_exoticas", "ma_exactas_det", "ma_trifecta_det", "ma_sf_det", "ma_pks3"};
@@ -61,7 +61,7 @@ inline SolicitudExotica solicitud(CodigoJuego juego, SeleccionExotica seleccion,
 // Nada de ningún boleto exótico en la base.
 inline qint64 filasDeBoletos()
 {
-    return contar("ma_exoticas") + contar("ma_exactas_det") + contar("ma_trifecta_det") + contar("ma_sf_det");
+    return contarFilas("ma_exoticas") + contarFilas("ma_exactas_det") + contarFilas("ma_trifecta_det") + contarFilas("ma_sf_det");
 }
 
 }  // namespace exotica_datos

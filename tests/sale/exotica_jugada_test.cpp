@@ -3,7 +3,7 @@
 
 #include "sale/exotic/ImpresoExotico.h"
 #include "sale/exotic/JugadaExotica.h"
-#include "sale/textos_jugada.h"
+#include "support/textos_jugada.h"
 
 #include <gtest/gtest.h>
 

@@ -134,10 +134,10 @@ TEST_F(MarcoExotico, CadaMarcoTraeSusControlesConSusNombres)
 TEST_F(MarcoExotico, LasCasillasSeHabilitanSoloParaLosNumerosQueCorren)
 {
     // Carrera con números salteados: 1, 2, 5 y 7 (el 2 retirado).
+    QList<esc::Corredor> corredores;
     for (const int n : {1, 2, 5, 7})
-        kt::central().ejecutar(QStringLiteral("INSERT INTO carreras (fecha, carrera, caballo, nu_caballo, id_hipodromo, "
-                                              "venta, retirado) VALUES (?, 30, ?, ?, 1, 1, ?)"),
-                               {kFecha, QStringLiteral("TREINTA %1").arg(n), n, n == 2 ? 1 : 0});
+        corredores.append({n, QStringLiteral("TREINTA %1").arg(n), n == 2 ? 1 : 0});
+    esc::crearCarrera({.fecha = kFecha, .numero = 30, .corredores = corredores, .venta = 1});
     FrameTrifecta& t = abrir<FrameTrifecta>(1, 30);
     EXPECT_EQ(venta->corredores().cantidad, 4);
     for (FrameExotico::Rejilla* r : {&t.Check_CT1, &t.Check_CT2, &t.Check_CT3}) {
@@ -299,11 +299,13 @@ TEST_F(MarcoExotico, CombinarRechazadoNoCambiaNada)
 TEST_F(MarcoExotico, ElCostoDeUnaTaquillaEnMonedaNacional)
 {
     sesion(false);
-    venta->PonerValorDolar(40);
+    const double antes = esc::fijarValorDolar(2, 40);
+    venta->Timer2_Timer();  // la ventana vuelve a leer la divisa de su centro
     FrameSuperfecta& s = abrir<FrameSuperfecta>(2);
     marcar(s.Check_CSF1, {1, 2, 3, 4});
     s.Btn_CombinarSF_Click();
     EXPECT_EQ(s.Text_MontoSF->text(), QStringLiteral("Bs 960.00"));
+    esc::fijarValorDolar(2, antes);  // la demostración se carga una vez por programa
 }
 
 TEST_F(MarcoExotico, VentaDeLaExactaGuardaImprimeYDejaElMarcoListo)
@@ -321,8 +323,8 @@ TEST_F(MarcoExotico, VentaDeLaExactaGuardaImprimeYDejaElMarcoListo)
     EXPECT_EQ(venta->boleto().nuBoleto, QStringLiteral("212211"));
     EXPECT_EQ(venta->boleto().ClaveSello2, QStringLiteral("31212211"));
     EXPECT_DOUBLE_EQ(venta->boleto().monto, 3);
-    EXPECT_EQ(contar("ma_exoticas"), 1);
-    EXPECT_EQ(contar("ma_exactas_det"), 2);
+    EXPECT_EQ(contarFilas("ma_exoticas"), 1);
+    EXPECT_EQ(contarFilas("ma_exactas_det"), 2);
 
     DatosImpresoExotico d;
     d.juego = CodigoJuego::Exacta;
@@ -369,7 +371,7 @@ TEST_F(MarcoExotico, VentasDeTrifectaYSuperfectaPorLaImpresoraYSinImprimir)
     t.Bton_ProcesarTrifecta_Click();
     ASSERT_TRUE(guion->mostrados.isEmpty()) << guion->ultimo().toStdString();
     EXPECT_TRUE(QFile::exists(pdf));
-    EXPECT_EQ(contar("ma_trifecta_det"), 4);
+    EXPECT_EQ(contarFilas("ma_trifecta_det"), 4);
     EXPECT_TRUE(marcados(t.Check_CT1).isEmpty());
 
     AjustesImpresora().ImprimirBoletos = 0;
@@ -383,7 +385,7 @@ TEST_F(MarcoExotico, VentasDeTrifectaYSuperfectaPorLaImpresoraYSinImprimir)
     s.Bton_ProcesarSF_Click();
     ASSERT_TRUE(guion->mostrados.isEmpty()) << guion->ultimo().toStdString();
     EXPECT_FALSE(QFile::exists(pdf));
-    EXPECT_EQ(contar("ma_sf_det"), 1);
+    EXPECT_EQ(contarFilas("ma_sf_det"), 1);
     EXPECT_EQ(s.Text_CantidadSF->text(), QStringLiteral("1"));
     EXPECT_EQ(kt::central().consultar(QStringLiteral("SELECT jugada FROM ma_exoticas WHERE id_juego = 4")).valor(0, 0),
               QVariant(QStringLiteral("3 / 5 / 1 / 7")));
@@ -408,8 +410,8 @@ TEST_F(MarcoExotico, LasOrdenesAlternasDeLaExactaEstanOcultasYVendenConLaMismaVe
     marcar(e.Check_CE2, {5});
     e.Bt_ImprimirExactav2_Click();
     ASSERT_TRUE(guion->mostrados.isEmpty()) << guion->ultimo().toStdString();
-    EXPECT_EQ(contar("ma_exoticas"), 1);
-    EXPECT_EQ(contar("ma_exactas_det"), 1);
+    EXPECT_EQ(contarFilas("ma_exoticas"), 1);
+    EXPECT_EQ(contarFilas("ma_exactas_det"), 1);
 
     kt::central().ejecutar(QStringLiteral("UPDATE configuracion SET exacta_cantcab = 8"));
     marcar(e.Check_CE1, {3});
@@ -419,8 +421,8 @@ TEST_F(MarcoExotico, LasOrdenesAlternasDeLaExactaEstanOcultasYVendenConLaMismaVe
     guion->limpiar();
     e.Command6_Click();
     EXPECT_TRUE(guion->mostrados.isEmpty()) << guion->ultimo().toStdString();
-    EXPECT_EQ(contar("ma_exoticas"), 2);
-    EXPECT_EQ(contar("ma_exactas_det"), 2);
+    EXPECT_EQ(contarFilas("ma_exoticas"), 2);
+    EXPECT_EQ(contarFilas("ma_exactas_det"), 2);
 }
 
 TEST_F(MarcoExotico, UnRechazoSeDiceYDejaLaSeleccion)
@@ -466,7 +468,7 @@ TEST_F(MarcoExotico, SiNoSePuedeImprimirSeDiceQueElBoletoQuedoGuardado)
     ASSERT_EQ(guion->mostrados.size(), 1);
     EXPECT_EQ(guion->mostrados.back().tipo, DialogosGuion::Mostrado::Tipo::Pregunta);
     EXPECT_TRUE(guion->ultimo().startsWith(QStringLiteral("El boleto 212211 quedó guardado, pero no se pudo imprimir")));
-    EXPECT_EQ(contar("ma_exoticas"), 1);
+    EXPECT_EQ(contarFilas("ma_exoticas"), 1);
     EXPECT_TRUE(marcados(e.Check_CE1).isEmpty());  // guardado: no se vuelve a vender igual
 }
 

@@ -2,7 +2,7 @@
 // repetición, filas en su orden, cada combinación una sola vez.
 
 #include "sale/exotic/OrdenCombinaciones.h"
-#include "sale/textos_jugada.h"
+#include "support/textos_jugada.h"
 
 #include <gtest/gtest.h>
 

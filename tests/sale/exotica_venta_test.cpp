@@ -373,7 +373,7 @@ TEST_F(VentaExotica, UnRetiradoQueNoSeJuegaNoImpideLaVenta)
                                           "id_hipodromo = 1 AND carrera = 1 AND nu_caballo = 9"),
                            {kFecha});
     EXPECT_NO_THROW(VenderExotica(kt::central(), solicitud(TF, {{1}, {2}, {3}})));
-    EXPECT_EQ(contar("ma_trifecta_det"), 1);
+    EXPECT_EQ(contarFilas("ma_trifecta_det"), 1);
 }
 
 // --- dentro de la transacción --------------------------------------------------------------
@@ -484,10 +484,10 @@ TEST_F(FallaEnMedio, LaVentaQueFallaEnLasCombinacionesNoDejaNada)
     // Las carreras 1 a 8 de la demostración tienen a lo sumo 10 caballos: para la mayor
     // múltiple, una carrera de 22.
     Conexion& con = kt::central();
-    for (int n = 1; n <= 22; ++n)
-        con.ejecutar(QStringLiteral("INSERT INTO carreras (fecha, carrera, caballo, nu_caballo, id_hipodromo, venta) "
-                                    "VALUES (?, 20, ?, ?, 1, 1)"),
-                     {kFecha, QStringLiteral("VEINTE %1").arg(n), n});
+    QList<esc::Corredor> corredores = esc::corredores(1, 22);
+    for (esc::Corredor& k : corredores)
+        k.nombre = QStringLiteral("VEINTE %1").arg(k.numero);
+    esc::crearCarrera({.fecha = kFecha, .numero = 20, .corredores = corredores, .venta = 1}, con);
     rechazarUnaFila();
     SolicitudExotica s = solicitud(TF, mayorMultiple(), "1", 1, 20);
     s.cantidadCaballos = 22;

@@ -7,7 +7,7 @@
 #include "sale/exotic/OrdenCombinaciones.h"
 #include "sale/pick/RevisionPick.h"
 
-#include "sale/textos_jugada.h"
+#include "support/textos_jugada.h"
 #include "support/BaseDePrueba.h"
 
 #include <gtest/gtest.h>

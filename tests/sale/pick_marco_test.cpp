@@ -13,7 +13,7 @@
 #include "sale/Form_Venta.h"
 #include "sale/ImpresionBoleto.h"
 #include "sale/exotic/ImpresoExotico.h"
-#include "sale/pick_datos.h"
+#include "support/pick_datos.h"
 #include "support/DialogosGuion.h"
 
 #include <gtest/gtest.h>
@@ -376,7 +376,7 @@ TEST_F(MarcoPick, VenderImprimeEnCrudoYDejaElMarcoListo)
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     EXPECT_EQ(archivo.readAll(), crudoPickDos("$1.00"));
 
-    EXPECT_EQ(contar(QStringLiteral("ma_exoticas")), 1);
+    EXPECT_EQ(contarFilas(QStringLiteral("ma_exoticas")), 1);
     EXPECT_EQ(combinacionesGuardadas(QStringLiteral("ma_pks2"), 2), QStringLiteral("4-7"));
     EXPECT_EQ(v().boleto().numeroRegistro, 1);
     EXPECT_EQ(v().boleto().nuBoleto, QStringLiteral("212211"));
@@ -489,7 +489,7 @@ TEST_F(MarcoPick, SinImprimirBoletosSeGuardaYSeLimpiaSinImprimir)
     marcar(1, {1});
     marcar(2, {2});
     f().Bton_ProcesarPS_Click();
-    EXPECT_EQ(contar(QStringLiteral("ma_exoticas")), 1);
+    EXPECT_EQ(contarFilas(QStringLiteral("ma_exoticas")), 1);
     EXPECT_FALSE(QFile::exists(ruta));
     EXPECT_FALSE(casilla(1, 1).isChecked());
 }

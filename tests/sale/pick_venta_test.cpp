@@ -6,7 +6,7 @@
 
 #include "core/Cifrado.h"
 #include "core/db/ErrorBD.h"
-#include "sale/pick_datos.h"
+#include "support/pick_datos.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +124,7 @@ TEST_F(VentaPick, CadaPickEscribeSusFilasEnSuTablaYEnSuOrden)
         EXPECT_EQ(v.aptas, c.aptas);
         EXPECT_DOUBLE_EQ(v.monto, c.monto);
         EXPECT_EQ(v.jugada, QString::fromLatin1(c.jugada));
-        EXPECT_EQ(contar(tabla), c.aptas);
+        EXPECT_EQ(contarFilas(tabla), c.aptas);
         EXPECT_EQ(kt::central().consultar(QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(tabla)).columnas(), c.columnas);
         if (c.filas) {
             EXPECT_EQ(combinacionesGuardadas(tabla, n), QString::fromLatin1(c.filas));
@@ -282,8 +282,8 @@ TEST_F(VentaPick, UnaFallaEntreFilasNoDejaNada)
     c.ejecutar(QStringLiteral("DROP TRIGGER falla_pick"));
     const VentaPickHecha v = VenderPick(c, s);
     EXPECT_EQ(v.aptas, 1188);
-    EXPECT_EQ(contar(QStringLiteral("ma_pks3")), 1188);
-    EXPECT_EQ(contar(QStringLiteral("ma_exoticas")), 1);
+    EXPECT_EQ(contarFilas(QStringLiteral("ma_pks3")), 1188);
+    EXPECT_EQ(contarFilas(QStringLiteral("ma_exoticas")), 1);
 }
 
 // Un cierre que otra conexión está confirmando en ese momento: la venta espera a que termine
@@ -317,8 +317,8 @@ TEST_F(VentaPick, UnPickAbiertoSoloEnSuPrimeraCarreraSeVende)
         {kFecha});
     const VentaPickHecha v = VenderPick(kt::central(), solicitud(5, "1 2|5|6"));
     EXPECT_EQ(v.aptas, 2);
-    EXPECT_EQ(contar(QStringLiteral("ma_exoticas")), 1);
-    EXPECT_EQ(contar(QStringLiteral("ma_pks3")), 2);
+    EXPECT_EQ(contarFilas(QStringLiteral("ma_exoticas")), 1);
+    EXPECT_EQ(contarFilas(QStringLiteral("ma_pks3")), 2);
 }
 
 TEST_F(VentaPick, UnModoQueNoEsDePickNoSeVende)

@@ -7,7 +7,7 @@
 #include "sale/NumeracionBoletos.h"
 #include "core/Conexiones.h"
 #include "core/Sesion.h"
-#include "sale/taquilleros.h"
+#include "support/taquilleros.h"
 #include "support/Escenarios.h"
 
 #include <QDate>

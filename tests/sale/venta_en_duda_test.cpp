@@ -8,7 +8,7 @@
 
 #include "sale/AvisosVenta.h"
 #include "sale/exotica_datos.h"
-#include "sale/pick_datos.h"
+#include "support/pick_datos.h"
 #include "sale/wps/VentaWps.h"
 #include "support/BaseDePrueba.h"
 #include "support/CortesConexion.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-using demo_datos::contar;
+using demo_datos::contarFilas;
 
 enum class Juego { Wps, Exacta, Pick3 };
 
@@ -71,8 +71,8 @@ Vendido vender(Conexion& con, Juego juego)
 // Las filas de boletos de todas las tablas de venta.
 qint64 filasDeVenta()
 {
-    return contar(QStringLiteral("ma_principal")) + contar(QStringLiteral("ma_exoticas"))
-        + contar(QStringLiteral("ma_exactas_det")) + contar(QStringLiteral("ma_pks3"));
+    return contarFilas(QStringLiteral("ma_principal")) + contarFilas(QStringLiteral("ma_exoticas"))
+        + contarFilas(QStringLiteral("ma_exactas_det")) + contarFilas(QStringLiteral("ma_pks3"));
 }
 
 // Las filas que deja un boleto vendido de cada juego: la suya y sus combinaciones.
@@ -163,7 +163,7 @@ TEST_F(VentaEnDuda, SinPoderSaberloElBoletoQuedaEnDuda)
                   QStringLiteral("Se perdió la conexión con el servidor central. No se pudo saber si el boleto 112211 "
                                  "quedó guardado: búsquelo en VENTAS Y PAGOS cuando vuelva la conexión."));
     }
-    EXPECT_EQ(contar(QStringLiteral("ma_principal")), 1);
+    EXPECT_EQ(contarFilas(QStringLiteral("ma_principal")), 1);
 }
 
 // Una sesión que el servidor todavía tiene viva cuando la taquilla la dio por perdida (el
@@ -200,7 +200,7 @@ TEST_F(VentaEnDuda, LaSesionPerdidaNoGuardaDespuesDeLaBusqueda)
             break;
         QThread::msleep(10);
     }
-    EXPECT_EQ(contar(QStringLiteral("ma_principal")), 0);
+    EXPECT_EQ(contarFilas(QStringLiteral("ma_principal")), 0);
 }
 
 }  // namespace

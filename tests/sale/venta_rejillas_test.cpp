@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace ColoresVenta;
 
@@ -93,12 +94,17 @@ TEST_F(RejillasVenta, LasCasillasSeMarcanPorNumeroDeCaballo)
 {
     // Cuatro corredores numerados 1, 2, 3 y 5; el 2 retirado.
     kt::central().ejecutar(QStringLiteral("DELETE FROM carreras WHERE id_hipodromo = 2"));
+    QList<esc::Corredor> corredores;
     for (int n : {1, 2, 3, 5})
-        kt::central().ejecutar(QStringLiteral("INSERT INTO carreras (fecha, hora, carrera, caballo, nu_caballo, "
-                                              "id_hipodromo, venta, retirado) VALUES ('2026-12-20', '13:40:00', 1, "
-                                              "?, ?, 2, 1, ?)"),
-                               {QStringLiteral("C%1").arg(n), n, n == 2 ? 1 : 0});
-    v().PonerHipodromo({v().hipodromo().nombre, 2});
+        corredores.append({n, QStringLiteral("C%1").arg(n), n == 2 ? 1 : 0});
+    esc::crearCarrera({.fecha = QDate(2026, 12, 20),
+                       .hipodromo = 2,
+                       .numero = 1,
+                       .hora = QTime(13, 40),
+                       .corredores = corredores,
+                       .venta = 1});
+    ASSERT_EQ(ControlPorNombre<QPushButton>(v(), "Bton_Hipodromos", 0)->text(), QStringLiteral("AQUEDUCT"));
+    v().Bton_Hipodromos_Click(0);
     v().Bton_Juegos_Click(0);
     ControlPorNombre<QLineEdit>(v(), "Text_datos_V1", 5)->setText(QStringLiteral("1"));
     EXPECT_GE(exacta->limpiezas, 1);

@@ -316,8 +316,8 @@ TEST_F(VentanaVenta, ElegirEnLaListaDesplegadaNoLaRellenaAlCerrarse)
 TEST_F(VentanaVenta, ElResaltadoSigueAlHipodromoCuandoCambiaLaLista)
 {
     elegirGulfstream();
-    kt::central().ejecutar(QStringLiteral("INSERT INTO carreras (fecha, carrera, caballo, nu_caballo, id_hipodromo, "
-                                          "venta) VALUES ('2026-12-20', 1, 'X', 1, 4, 1)"));
+    esc::crearCarrera({.fecha = QDate(2026, 12, 20), .hipodromo = 4, .numero = 1, .corredores = {{1, QStringLiteral("X")}},
+                       .venta = 1});
     kt::central().ejecutar(QStringLiteral("UPDATE hipodromos SET hipodromo = 'ARLINGTON' WHERE id_hipodromo = 4"));
     v().CargarHipodromo();
     EXPECT_EQ(ControlPorNombre<QPushButton>(v(), "Bton_Hipodromos", 2)->text(), QStringLiteral("GULFSTREAM PARK"));
@@ -327,7 +327,7 @@ TEST_F(VentanaVenta, ElResaltadoSigueAlHipodromoCuandoCambiaLaLista)
 
 TEST_F(VentanaVenta, UnClicDeJuegoRechazadoNoCambiaNada)
 {
-    v().PonerFactor(0.5);
+    v().Label_Factor_Click(1);  // el segundo factor, 0.5
     v().Bton_Juegos_Click(1);
     EXPECT_EQ(guion->ultimo(), QStringLiteral("DEBE SELECCIONAR UN HIPODROMO PRIMERO"));
     EXPECT_DOUBLE_EQ(v().jugada().factor, 0.5);
@@ -335,7 +335,7 @@ TEST_F(VentanaVenta, UnClicDeJuegoRechazadoNoCambiaNada)
     EXPECT_EQ(Fondo(*ControlPorNombre<QPushButton>(v(), "Bton_Juegos", 9)), Amarillo);
 
     elegirGulfstream();
-    v().PonerFactor(0.5);
+    v().Label_Factor_Click(1);  // el segundo factor, 0.5
     v().Bton_Juegos_Click(3);  // Pick 2: ninguna carrera lo tiene abierto
     EXPECT_EQ(guion->ultimo(), QStringLiteral("NO HAY NINGUN PICK2 PARA ESTE HIPODROMO"));
     EXPECT_DOUBLE_EQ(v().jugada().factor, 0.5);
@@ -550,11 +550,11 @@ TEST_F(VentanaVenta, CambiarLaCarreraCargaSusCaballosSoloDesdeElCampoDeCarrera)
     campo(0).setText(QStringLiteral("3"));
     EXPECT_EQ(v().corredores().cantidad, 5);
     EXPECT_EQ(ControlPorNombre<QLabel>(v(), "Label_mp")->text(), QStringLiteral("53"));  // 14:40 menos 13:47
-    v().PonerCampoActivo(3);
+    v().Text_datos_V1_Click(2);  // el win
     campo(0).setText(QStringLiteral("2"));
     EXPECT_EQ(v().corredores().cantidad, 0);
     EXPECT_EQ(ControlPorNombre<QLabel>(v(), "Label_nu", 4)->text(), QStringLiteral("5"));  // sigue la carrera 3
-    v().PonerCampoActivo(1);
+    v().Text_datos_V1_Click(0);  // la carrera
     campo(0).setText(QStringLiteral("9"));
     EXPECT_EQ(guion->ultimo(), QStringLiteral("NO SE ENCONTRO INFORMACION SOBRE ESA CARRERA"));
     EXPECT_EQ(v().corredores().cantidad, 0);
@@ -563,12 +563,12 @@ TEST_F(VentanaVenta, CambiarLaCarreraCargaSusCaballosSoloDesdeElCampoDeCarrera)
 TEST_F(VentanaVenta, ElTecladoEscribeLimpiaYAvanzaHastaVender)
 {
     elegirGulfstream();
-    v().PonerCampoActivo(3);
+    v().Text_datos_V1_Click(2);  // el win
     v().Bton_numerico_Click(1);
     v().Bton_numerico_Click(2);
     EXPECT_EQ(campo(2).text(), QStringLiteral("12"));
     campo(3).setText(QStringLiteral("5"));
-    v().PonerCampoActivo(4);
+    v().Text_datos_V1_Click(3);  // el place
     v().Bton_Limpiar_Click();
     EXPECT_TRUE(campo(3).text().isEmpty());
     EXPECT_EQ(campo(2).text(), QStringLiteral("12"));

@@ -257,9 +257,11 @@ TEST_F(VentaWps, LosLimitesIgualesPasan)
     kt::central().ejecutar(QStringLiteral("UPDATE configuracion SET cab_max = 7"));
     kt::central().ejecutar(QStringLiteral("UPDATE carreras SET retirado = 0 WHERE carrera = 3"));
     kt::central().ejecutar(QStringLiteral("UPDATE carreras SET retirado = 1 WHERE carrera = 3 AND nu_caballo = 5"));
-    kt::central().ejecutar(QStringLiteral(
-        "INSERT INTO carreras (fecha, hora, carrera, caballo, nu_caballo, id_hipodromo, venta) "
-        "VALUES ('2026-12-20', '14:40:00', 3, 'TERCERA 6', 6, 1, 1)"));
+    esc::crearCarrera({.fecha = QDate(2026, 12, 20),
+                       .numero = 3,
+                       .hora = QTime(14, 40),
+                       .corredores = {{6, QStringLiteral("TERCERA 6")}},
+                       .venta = 1});
     EXPECT_NO_THROW(VenderWps(kt::central(), solicitudDolar(2, 7, 100.0)));
     EXPECT_NO_THROW(VenderWps(kt::central(), solicitudDolar(3, 1, 1.0)));
     EXPECT_EQ(boletosGuardados(), 2);

@@ -2,6 +2,7 @@
 
 #include "core/Cifrado.h"
 #include "core/Codigos.h"
+#include "sale/NumeracionBoletos.h"
 #include "sale/exotic/BoletoExotico.h"
 #include "sale/payment/ConsultaCobro.h"
 #include "sale/payment/SellosCobro.h"
@@ -69,6 +70,15 @@ void numerarExotica(const Exotica& x, qint64 clave, Vendido& v, Conexion& c)
                {v.numero, s.llave1, s.llave2, s.llave5, clave});
 }
 
+// La clave de un boleto del día: la dada o, sin ella, la que da la secuencia de su tabla, como
+// la toma la venta (la fila siempre nombra su clave).
+qint64 claveDelDia(qint64 dada, const QString& siguiente, Conexion& c)
+{
+    if (dada > 0)
+        return dada;
+    return c.consultar(QStringLiteral("SELECT ") + siguiente).valor(0, 0).toLongLong();
+}
+
 }  // namespace
 
 std::string u8(const QString& s) { return s.toStdString(); }
@@ -77,6 +87,8 @@ qint64 contar(const QString& sql, const QVariantList& parametros)
 {
     return kt::central().consultar(sql, parametros).valor(0, 0).toLongLong();
 }
+
+qint64 contarFilas(const QString& tabla) { return contar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabla)); }
 
 void vaciar(std::initializer_list<const char*> tablas, Conexion& c)
 {
@@ -128,14 +140,22 @@ void fijarDia(const DiaNegocio& d, Conexion& c)
     c.ejecutar(QStringLiteral("UPDATE configuracion SET %1").arg(asignaciones.join(QStringLiteral(", "))), valores);
 }
 
-void crearCentros(std::initializer_list<Centro> centros, Conexion& c)
+void crearCentros(const QList<Centro>& centros, Conexion& c)
 {
     for (const Centro& centro : centros)
         insertar(QStringLiteral("centroshipicos"),
                  Columnas{{QStringLiteral("id_ch"), centro.id}, {QStringLiteral("ch"), centro.nombre}} + centro.otras, c);
 }
 
-void crearUsuarios(std::initializer_list<Usuario> usuarios, Conexion& c)
+double fijarValorDolar(qint64 centro, double valor, Conexion& c)
+{
+    const Resultado r =
+        c.consultar(QStringLiteral("SELECT valor_dolar FROM centroshipicos WHERE id_ch = ?"), {centro});
+    c.ejecutar(QStringLiteral("UPDATE centroshipicos SET valor_dolar = ? WHERE id_ch = ?"), {valor, centro});
+    return r.vacio() ? 0.0 : r.valor(0, 0).toDouble();
+}
+
+void crearUsuarios(const QList<Usuario>& usuarios, Conexion& c)
 {
     for (const Usuario& u : usuarios)
         insertar(QStringLiteral("usuarios"),
@@ -149,7 +169,7 @@ void crearUsuarios(std::initializer_list<Usuario> usuarios, Conexion& c)
                  c);
 }
 
-void crearHipodromos(std::initializer_list<Hipodromo> hipodromos, Conexion& c)
+void crearHipodromos(const QList<Hipodromo>& hipodromos, Conexion& c)
 {
     for (const Hipodromo& h : hipodromos)
         insertar(QStringLiteral("hipodromos"),
@@ -182,23 +202,85 @@ std::array<int, 5> todosLosPicks(int valor) { return {valor, valor, valor, valor
 
 void crearCarrera(const Carrera& carrera, Conexion& c)
 {
-    for (const Corredor& k : carrera.corredores)
-        c.ejecutar(QStringLiteral("INSERT INTO carreras (fecha, hora, carrera, caballo, retirado, estado, nu_caballo, "
-                                  "id_hipodromo, venta, venta_rm, ventap2, ventap3, ventap4, ventap5, ventap6, vv) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {carrera.fecha, carrera.hora, carrera.numero,
-                    k.nombre.value_or(QStringLiteral("CABALLO %1").arg(k.numero)), k.retirado, k.estado,
-                    k.numero, carrera.hipodromo, carrera.venta, carrera.ventaRemate, carrera.picks[0],
-                    carrera.picks[1], carrera.picks[2], carrera.picks[3], carrera.picks[4], carrera.vv});
+    if (carrera.corredores.isEmpty())
+        return;
+    QStringList filas;
+    QVariantList valores;
+    Sentencia fila;
+    for (const Corredor& k : carrera.corredores) {
+        fila = armar(Columnas{{QStringLiteral("fecha"), carrera.fecha},
+                               {QStringLiteral("hora"), carrera.hora},
+                               {QStringLiteral("carrera"), carrera.numero},
+                               {QStringLiteral("caballo"), k.nombre.value_or(QStringLiteral("CABALLO %1").arg(k.numero))},
+                               {QStringLiteral("retirado"), k.retirado},
+                               {QStringLiteral("estado"), k.estado},
+                               {QStringLiteral("nu_caballo"), k.numero},
+                               {QStringLiteral("id_hipodromo"), carrera.hipodromo},
+                               {QStringLiteral("venta"), carrera.venta},
+                               {QStringLiteral("venta_rm"), carrera.ventaRemate},
+                               {QStringLiteral("ventap2"), carrera.picks[0]},
+                               {QStringLiteral("ventap3"), carrera.picks[1]},
+                               {QStringLiteral("ventap4"), carrera.picks[2]},
+                               {QStringLiteral("ventap5"), carrera.picks[3]},
+                               {QStringLiteral("ventap6"), carrera.picks[4]},
+                               {QStringLiteral("vv"), carrera.vv}}
+                       + carrera.otras);
+        filas << QStringLiteral("(%1)").arg(fila.marcas);
+        valores += fila.valores;
+    }
+    c.ejecutar(QStringLiteral("INSERT INTO carreras (%1) VALUES %2").arg(fila.columnas, filas.join(QStringLiteral(", "))),
+               valores);
+}
+
+// --- Filas en volumen -----------------------------------------------------------------
+
+void insertarSerie(const Serie& serie, Conexion& c)
+{
+    QStringList columnas;
+    QStringList expresiones;
+    if (serie.tabla == QLatin1String("ma_principal")) {
+        columnas << QStringLiteral("numero");
+        expresiones << SiguienteClavePrincipal();
+    } else if (serie.tabla == QLatin1String("ma_exoticas")) {
+        columnas << QStringLiteral("id_exotica");
+        expresiones << SiguienteClaveExotica();
+    }
+    for (const auto& [nombre, expresion] : serie.columnas) {
+        columnas << nombre;
+        expresiones << expresion;
+    }
+    c.ejecutar(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM seq_1_to_%4")
+                   .arg(serie.tabla, columnas.join(QStringLiteral(", ")), expresiones.join(QStringLiteral(", ")))
+                   .arg(serie.cuantos),
+               serie.valores);
+}
+
+bool fijarRetirado(QDate fecha, qint64 hipodromo, qint64 carrera, qint64 numero, bool retirado, Conexion& c)
+{
+    const Resultado r = c.consultar(QStringLiteral("SELECT id_carrera FROM carreras WHERE fecha = ? AND id_hipodromo = ? "
+                                                   "AND carrera = ? AND nu_caballo = ? ORDER BY id_carrera LIMIT 1"),
+                                    {fecha, hipodromo, carrera, numero});
+    if (r.vacio())
+        return false;
+    c.ejecutar(QStringLiteral("UPDATE carreras SET retirado = ? WHERE id_carrera = ?"),
+               {qint64{retirado ? 1 : 0}, r.valor(0, 0).toLongLong()});
+    return true;
 }
 
 // --- Boletos --------------------------------------------------------------------------
 
 Vendido vender(const Directa& d, Conexion& c)
 {
+    const bool delDia = d.tabla == QLatin1String("ma_principal");
+    if (!delDia && (d.numerar || d.sellar))
+        throw std::invalid_argument("sólo se numera un boleto del día");
+    // La fila y su número en una transacción (o en la de quien llama).
+    std::optional<Transaccion> t;
+    if (!c.enTransaccion())
+        t.emplace(c);
     Columnas columnas;
-    if (d.clave > 0)
-        columnas.append({QStringLiteral("numero"), d.clave});
+    if (const qint64 clave = delDia ? claveDelDia(d.clave, SiguienteClavePrincipal(), c) : d.clave; clave > 0)
+        columnas.append({QStringLiteral("numero"), clave});
     columnas += Columnas{{QStringLiteral("carrera"), d.carrera},   {QStringLiteral("caballo"), d.caballo},
                          {QStringLiteral("win"), d.win},           {QStringLiteral("place"), d.place},
                          {QStringLiteral("showj"), d.showj},       {QStringLiteral("id_usuario"), d.usuario},
@@ -207,13 +289,6 @@ Vendido vender(const Directa& d, Conexion& c)
                          {QStringLiteral("nu_boleto"), d.numero},  {QStringLiteral("cobrado"), d.cobrado},
                          {QStringLiteral("id_hipodromo"), d.hipodromo}};
     columnas += d.otras;
-    const bool delDia = d.tabla == QLatin1String("ma_principal");
-    if (!delDia && (d.numerar || d.sellar))
-        throw std::invalid_argument("sólo se numera un boleto del día");
-    // La fila y su número en una transacción (o en la de quien llama).
-    std::optional<Transaccion> t;
-    if (!c.enTransaccion())
-        t.emplace(c);
     Vendido v;
     v.clave = insertarConClave(d.tabla, columnas, delDia ? QStringLiteral("numero") : QStringLiteral("id_archivo"), c);
     v.numero = d.numero;
@@ -226,9 +301,16 @@ Vendido vender(const Directa& d, Conexion& c)
 
 Vendido vender(const Exotica& x, Conexion& c)
 {
+    const bool delDia = x.tabla == QLatin1String("ma_exoticas");
+    if (!delDia && (x.numerar || x.sellar))
+        throw std::invalid_argument("sólo se numera un boleto del día");
+    // La fila y su número en una transacción (o en la de quien llama).
+    std::optional<Transaccion> t;
+    if (!c.enTransaccion())
+        t.emplace(c);
     Columnas columnas;
-    if (x.clave > 0)
-        columnas.append({QStringLiteral("id_exotica"), x.clave});
+    if (const qint64 clave = delDia ? claveDelDia(x.clave, SiguienteClaveExotica(), c) : x.clave; clave > 0)
+        columnas.append({QStringLiteral("id_exotica"), clave});
     columnas += Columnas{{QStringLiteral("id_ch"), x.centro},       {QStringLiteral("fecha"), x.fecha},
                          {QStringLiteral("jugada"), x.jugada},      {QStringLiteral("monto"), x.monto},
                          {QStringLiteral("estatus"), x.estatus},    {QStringLiteral("cobrado"), x.cobrado},
@@ -237,13 +319,6 @@ Vendido vender(const Exotica& x, Conexion& c)
                          {QStringLiteral("cantidad"), x.cantidad},  {QStringLiteral("id_usuario"), x.usuario},
                          {QStringLiteral("factor"), x.factor},      {QStringLiteral("id_juego"), x.juego}};
     columnas += x.otras;
-    const bool delDia = x.tabla == QLatin1String("ma_exoticas");
-    if (!delDia && (x.numerar || x.sellar))
-        throw std::invalid_argument("sólo se numera un boleto del día");
-    // La fila y su número en una transacción (o en la de quien llama).
-    std::optional<Transaccion> t;
-    if (!c.enTransaccion())
-        t.emplace(c);
     Vendido v;
     v.clave =
         insertarConClave(x.tabla, columnas, delDia ? QStringLiteral("id_exotica") : QStringLiteral("id_archivo"), c);

@@ -26,6 +26,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace esc {
 
@@ -42,6 +43,8 @@ std::string u8(const QString& s);
 
 // El primer valor de la consulta, como número.
 qint64 contar(const QString& sql, const QVariantList& parametros = {});
+// Las filas de una tabla.
+qint64 contarFilas(const QString& tabla);
 
 // DELETE FROM de cada tabla, en el orden dado.
 void vaciar(std::initializer_list<const char*> tablas, Conexion& c = kt::central());
@@ -72,7 +75,10 @@ struct Centro {
     QString nombre = {};
     Columnas otras = {};
 };
-void crearCentros(std::initializer_list<Centro> centros, Conexion& c = kt::central());
+void crearCentros(const QList<Centro>& centros, Conexion& c = kt::central());
+// Fija el valor de la divisa del centro (centroshipicos.valor_dolar), el que la ventana de
+// venta lee al abrirse y en cada refresco (Timer2_Timer); devuelve el que tenía.
+double fijarValorDolar(qint64 centro, double valor, Conexion& c = kt::central());
 
 struct Usuario {
     qint64 id = 0;
@@ -83,7 +89,7 @@ struct Usuario {
     QString estatus = {};  // "Activo" en una cuenta que entra
     int mascara = 0;  // 1: en dólares
 };
-void crearUsuarios(std::initializer_list<Usuario> usuarios, Conexion& c = kt::central());
+void crearUsuarios(const QList<Usuario>& usuarios, Conexion& c = kt::central());
 
 struct Hipodromo {
     qint64 id = 0;
@@ -91,7 +97,7 @@ struct Hipodromo {
     int estatus = 1;
     int clase = 1;
 };
-void crearHipodromos(std::initializer_list<Hipodromo> hipodromos, Conexion& c = kt::central());
+void crearHipodromos(const QList<Hipodromo>& hipodromos, Conexion& c = kt::central());
 
 // --- Carreras -------------------------------------------------------------------------
 
@@ -117,12 +123,33 @@ struct Carrera {
     int ventaRemate = 0;             // venta_rm
     std::array<int, 5> picks = {};   // ventap2 .. ventap6
     int vv = 0;
+    Columnas otras = {};             // en la fila de cada corredor (llegada, dividendos...)
 };
 
 // Las cinco ventas de pick con el mismo valor.
 std::array<int, 5> todosLosPicks(int valor);
 
+// Las filas de la carrera, en un solo INSERT.
 void crearCarrera(const Carrera& carrera, Conexion& c = kt::central());
+
+// Marca o desmarca un caballo de la carrera como retirado, sin las devoluciones de un retiro
+// del programa (admin/retiros): sólo para armar datos. false si el caballo no está.
+bool fijarRetirado(QDate fecha, qint64 hipodromo, qint64 carrera, qint64 numero, bool retirado,
+                   Conexion& c = kt::central());
+
+// --- Filas en volumen -----------------------------------------------------------------
+
+// Muchas filas de una vez, para las pruebas de volumen: un INSERT ... SELECT sobre
+// seq_1_to_<cuantos>, cada columna una expresión SQL que puede usar `seq` (el número de la
+// fila, desde 1) y marcas ? que ligan `valores`, en orden. En ma_principal y ma_exoticas la
+// clave la da la secuencia de su tabla en la misma sentencia (NEXT VALUE FOR), como en la venta.
+struct Serie {
+    QString tabla = {};
+    qint64 cuantos = 0;
+    QList<std::pair<QString, QString>> columnas = {};  // nombre y expresión
+    QVariantList valores = {};
+};
+void insertarSerie(const Serie& serie, Conexion& c = kt::central());
 
 // --- Boletos --------------------------------------------------------------------------
 

@@ -14,6 +14,7 @@
 #include "sale/payment/PagoBoleto.h"
 #include "support/BaseDePrueba.h"
 #include "support/DialogosGuion.h"
+#include "support/demo_datos.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -48,18 +49,9 @@ TEST(MonitorDemo, ElAdministradorVeElBoletoPagadoDelTaquillero)
     AjustesImpresora() = {QStringLiteral("x"), 1, 0, 10, QString()};
     AjustesImpresora().DestinoImpresion = dir.filePath(QStringLiteral("ticketera"));
 
-    const Resultado u = kt::central().consultar(QStringLiteral(
-        "SELECT u.id_usuario, u.nombre, u.id_ch, u.mascara, c.ch FROM usuarios u "
-        "JOIN centroshipicos c ON c.id_ch = u.id_ch WHERE u.usuario = 'taquilla'"));
-    ASSERT_EQ(u.filas(), 1);
     const Sesion antes = SesionActual();
-    Sesion& s = SesionActual();
-    s.IdUsuario = u.valor(0, u"id_usuario").toLongLong();
-    s.IdCentro = u.valor(0, u"id_ch").toLongLong();
-    s.NombreUsuario = u.valor(0, u"nombre").toString();
-    s.NombreCentro = u.valor(0, u"ch").toString();
-    s.MascaraUsuario = u.valor(0, u"mascara").toInt();
-    s.NivelActual = QStringLiteral("Taquilla");
+    ASSERT_TRUE(demo_datos::entrar(QStringLiteral("taquilla")));
+    const Sesion s = SesionActual();
 
     {
         Form_Venta venta;
@@ -112,7 +104,7 @@ TEST(MonitorDemo, ElAdministradorVeElBoletoPagadoDelTaquillero)
 
     panel->Combo_Juegos->setCurrentIndex(panel->Combo_Juegos->findText(QStringLiteral("WPS")));
     panel->Combo_Grupo2->setFocus(Qt::TabFocusReason);
-    const int centro = panel->Combo_Grupo2->findText(u.valor(0, u"ch").toString());
+    const int centro = panel->Combo_Grupo2->findText(s.NombreCentro);
     ASSERT_GE(centro, 0);
     panel->Combo_Grupo2->setCurrentIndex(centro);
     emit panel->Combo_Grupo2->activated(centro);

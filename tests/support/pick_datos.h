@@ -7,9 +7,9 @@
 
 #include "core/Conexiones.h"
 #include "core/Instalacion.h"
-#include "sale/demo_datos.h"
+#include "support/demo_datos.h"
 #include "sale/pick/VentaPick.h"
-#include "sale/textos_jugada.h"
+#include "support/textos_jugada.h"
 #include "support/Escenarios.h"
 
 #include <QTime>
@@ -18,7 +18,7 @@
 
 namespace pick_datos {
 
-using demo_datos::contar;
+using demo_datos::contarFilas;
 using demo_datos::kFecha;
 
 // Hipódromo al que una prueba pasa las filas de una carrera para que falte; preparar() las
@@ -75,7 +75,7 @@ inline qint64 filasGuardadas()
 {
     qint64 total = 0;
     for (const char* tabla : kTablas)
-        total += contar(QLatin1String(tabla));
+        total += contarFilas(QLatin1String(tabla));
     return total;
 }
 

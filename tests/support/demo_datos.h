@@ -2,12 +2,13 @@
 
 // Lo que comparten los datos de las pruebas de exóticos y picks: los de demostración (fecha
 // de negocio 2026-12-21, GULFSTREAM PARK y AQUEDUCT), cargados una vez por programa, las
-// dos taquillas de la demostración y el conteo de filas de una tabla.
+// dos taquillas de la demostración.
 
 #include "core/Sesion.h"
 #include "sale/NumeracionBoletos.h"
-#include "sale/taquilleros.h"
+#include "support/taquilleros.h"
 #include "support/BaseDePrueba.h"
+#include "support/Escenarios.h"
 
 #include <QDate>
 #include <QString>
@@ -35,6 +36,28 @@ inline void cargarYVaciar(std::span<const char* const> tablas)
     c.ejecutar(QStringLiteral("ALTER SEQUENCE seq_ma_exoticas RESTART"));
 }
 
+// Entra como el usuario de la demostración, como lo deja el login: su id, nombre, centro y
+// moneda, el nivel dado y el ticket de cobro de su centro; false si la demostración no tiene
+// ese usuario.
+inline bool entrar(const QString& usuario, const QString& nivel = QStringLiteral("Taquilla"))
+{
+    const Resultado u = kt::central().consultar(
+        QStringLiteral("SELECT u.id_usuario, u.nombre, u.id_ch, u.mascara, c.ch, c.ticket_cobro FROM usuarios u "
+                       "JOIN centroshipicos c ON c.id_ch = u.id_ch WHERE u.usuario = ?"),
+        {usuario});
+    if (u.filas() != 1)
+        return false;
+    Sesion& s = SesionActual();
+    s.IdUsuario = u.valor(0, u"id_usuario").toLongLong();
+    s.NombreUsuario = u.valor(0, u"nombre").toString();
+    s.IdCentro = u.valor(0, u"id_ch").toLongLong();
+    s.NombreCentro = u.valor(0, u"ch").toString();
+    s.MascaraUsuario = u.valor(0, u"mascara").toInt();
+    s.NivelActual = nivel;
+    ParametrosActuales().TicketCobro = u.valor(0, u"ticket_cobro").toString();
+    return true;
+}
+
 // La taquilla en dólares (taquilla, centro 1) o en moneda nacional (taquillabs, centro 2, a 45.50).
 inline void sesion(bool dolar = true)
 {
@@ -49,9 +72,6 @@ inline void sesion(bool dolar = true)
     p.TelefonoEmpresa = dolar ? QStringLiteral("0212-555-0110") : QStringLiteral("0261-555-0120");
 }
 
-inline qint64 contar(const QString& tabla)
-{
-    return kt::central().consultar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabla)).valor(0, 0).toLongLong();
-}
+using esc::contarFilas;
 
 }  // namespace demo_datos

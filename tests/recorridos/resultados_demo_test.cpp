@@ -15,6 +15,7 @@
 #include "sale/payment/Frame_CobroBoleto.h"
 #include "support/BaseDePrueba.h"
 #include "support/DialogosGuion.h"
+#include "support/demo_datos.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -67,17 +68,7 @@ TEST(ResultadosDemoTest, VendeCierraPremiaCadaJuegoYCobraLosGanadores)
     const AjustesImpresion ajustes = AjustesImpresora();
     AjustesImpresora() = {dir.filePath(QStringLiteral("ticketera")), 1, 0, 10, QString()};
 
-    const Resultado u = kt::central().consultar(QStringLiteral(
-        "SELECT u.id_usuario, u.nombre, u.id_ch, u.mascara, c.ch FROM usuarios u "
-        "JOIN centroshipicos c ON c.id_ch = u.id_ch WHERE u.usuario = 'taquilla'"));
-    ASSERT_EQ(u.filas(), 1);
-    Sesion& s = SesionActual();
-    s.IdUsuario = u.valor(0, u"id_usuario").toLongLong();
-    s.NombreUsuario = u.valor(0, u"nombre").toString();
-    s.IdCentro = u.valor(0, u"id_ch").toLongLong();
-    s.NombreCentro = u.valor(0, u"ch").toString();
-    s.MascaraUsuario = u.valor(0, u"mascara").toInt();
-    s.NivelActual = QStringLiteral("Taquilla");
+    ASSERT_TRUE(demo_datos::entrar(QStringLiteral("taquilla")));
     ParametrosActuales().TicketCobro = QStringLiteral("0");
 
     // El taquillero vende: 10 a ganador del 4, 10 a ganador del 6, una Exacta 4-6 en box y
