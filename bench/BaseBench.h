@@ -36,10 +36,18 @@ inline Instalacion Servidor(const QString& base, int puerto = PuertoServidor())
     return d;
 }
 
+// La cadena de la base dada, con los límites de las operaciones largas: los bancos llenan sus
+// días con sentencias de cientos de miles de filas (más que el límite de la taquilla), y un
+// servidor que deja de responder igual falla la medida en vez de detenerla para siempre.
+inline QString Cadena(const QString& base, int puerto = PuertoServidor())
+{
+    return CadenaOperacionLarga(ConstruirCadenaCentral(Servidor(base, puerto)));
+}
+
 inline Conexion Conectar(const QString& base, int puerto = PuertoServidor())
 {
     Conexion c;
-    c.abrir(ConstruirCadenaCentral(Servidor(base, puerto)));
+    c.abrir(Cadena(base, puerto));
     return c;
 }
 

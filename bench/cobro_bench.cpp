@@ -70,12 +70,12 @@ int main(int argc, char** argv)
     try {
         {
             Conexion raiz;
-            raiz.abrir(ConstruirCadenaCentral(servidor(QStringLiteral("mysql"))));
+            raiz.abrir(CadenaOperacionLarga(ConstruirCadenaCentral(servidor(QStringLiteral("mysql")))));
             raiz.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(kBase));
             raiz.ejecutar(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET latin1").arg(kBase));
         }
         Conexion con;
-        con.abrir(ConstruirCadenaCentral(servidor(kBase)));
+        con.abrir(CadenaOperacionLarga(ConstruirCadenaCentral(servidor(kBase))));
         EjecutarGuion(con, QStringLiteral(KESTO_SOURCE_DIR "/schema/central.sql"));
         EjecutarGuion(con, QStringLiteral(KESTO_SOURCE_DIR "/schema/ma_principal.sql"));
         // La fecha de negocio es el día siguiente al último archivado.
@@ -133,7 +133,7 @@ int main(int argc, char** argv)
         std::printf("cobro_busqueda ratio %.2f\n", medidas.medianaRazon());
 
         Conexion raiz;
-        raiz.abrir(ConstruirCadenaCentral(servidor(QStringLiteral("mysql"))));
+        raiz.abrir(CadenaOperacionLarga(ConstruirCadenaCentral(servidor(QStringLiteral("mysql")))));
         raiz.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(kBase));
     } catch (const ErrorBD& e) {
         std::fprintf(stderr, "cobro: %s\n", qPrintable(e.mensaje()));

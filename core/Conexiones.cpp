@@ -13,6 +13,12 @@ QString valorOdbc(const QString& v)
     return QLatin1Char('{') + escapado + QLatin1Char('}');
 }
 
+// Los límites que cierran la cadena central.
+QString limites(int sentenciaS)
+{
+    return QStringLiteral("READ_TIMEOUT=%1;WRITE_TIMEOUT=%1;CONN_TIMEOUT=%2;").arg(sentenciaS).arg(kLimiteSaludoS);
+}
+
 struct Snapshots {
     Resultado configuracion, configuracion2, hipodromos, centros, rptDiario, rptGeneral, usuarios;
 };
@@ -50,7 +56,16 @@ QString ConstruirCadenaCentral(const Instalacion& d)
         + QStringLiteral("UID=") + valorOdbc(d.CuentaCentral) + QStringLiteral(";")
         + QStringLiteral("PWD=") + valorOdbc(d.ClaveCentral) + QStringLiteral(";")
         + QStringLiteral("DATABASE=") + valorOdbc(d.BaseCentral) + QStringLiteral(";")
-        + QStringLiteral("PORT=%1;").arg(d.PuertoCentral) + QStringLiteral("CHARSET=utf8mb4;");
+        + QStringLiteral("PORT=%1;").arg(d.PuertoCentral) + QStringLiteral("CHARSET=utf8mb4;")
+        + limites(kLimiteSentenciaS);
+}
+
+QString CadenaOperacionLarga(const QString& cadena)
+{
+    const QString taquilla = limites(kLimiteSentenciaS);
+    if (!cadena.endsWith(taquilla))
+        return cadena;
+    return cadena.left(cadena.size() - taquilla.size()) + limites(kLimiteOperacionLargaS);
 }
 
 QString ConstruirCadenaLocal(const Instalacion& d, bool conBase)

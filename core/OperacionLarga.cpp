@@ -201,7 +201,8 @@ void Ejecutar(QWidget* ventana, const QString& nombre, const std::function<void(
     if (enCurso)
         throw std::logic_error("Ya corre una operación larga");
 
-    const QString cadena = CadenaConexion();
+    // La operación espera al servidor con el límite de las largas, no con el de la taquilla.
+    const QString cadena = CadenaOperacionLarga(CadenaConexion());
     const PuntoDeFalla punto = copiaDelPunto();
     Progreso progreso(ventana, nombre);
     // El hilo de la operación cuenta sus pasos al diálogo por la cola de eventos.

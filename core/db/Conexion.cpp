@@ -4,6 +4,7 @@
 #include "core/db/DatosOdbc.h"
 #include "core/db/ErrorBD.h"
 #include "core/db/ManejadorOdbc.h"
+#include "core/db/TipoSentencia.h"
 
 #include <sqlext.h>
 
@@ -15,14 +16,6 @@
 #include <vector>
 
 namespace {
-
-// Una lectura simple: SELECT o SHOW (un INSERT ... RETURNING es una escritura).
-bool esLectura(const QString& sql)
-{
-    const QStringView inicio = QStringView(sql).trimmed();
-    return inicio.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
-           inicio.startsWith(QLatin1String("SHOW"), Qt::CaseInsensitive);
-}
 
 // Las sentencias fijas de la propia capa, que se repiten en toda conexión: también van por
 // su preparada, aunque no lleven parámetros.
@@ -44,19 +37,6 @@ bool candidataAPreparar(const QString& sql, const QVariantList& parametros)
 bool sePrepara(const QString& sql)
 {
     return !sql.contains(QLatin1String("RETURNING"), Qt::CaseInsensitive);
-}
-
-// Una sentencia que crea, borra o cambia tablas. La sesión que la manda suelta antes sus
-// preparadas: MariaDB 10.11 cae (memoria corrupta) si una sesión vacía con TRUNCATE una tabla
-// sobre la que tiene preparadas y en la que escribió con el valor por omisión de una
-// secuencia.
-bool cambiaTablas(const QString& sql)
-{
-    const QStringView inicio = QStringView(sql).trimmed();
-    for (const char* orden : {"TRUNCATE", "DROP", "CREATE", "ALTER", "RENAME"})
-        if (inicio.startsWith(QLatin1String(orden), Qt::CaseInsensitive))
-            return true;
-    return false;
 }
 
 // El error 2057 del conector (el número de columnas enlazadas ya no es el del resultado):
@@ -143,6 +123,8 @@ struct Conexion::Impl {
         if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, entorno->get(), &h)))
             throw ErrorBD(QStringLiteral("No se pudo crear la conexión ODBC."));
         ManejadorOdbc nuevo(SQL_HANDLE_DBC, h);
+        // El conector no acota con este atributo el saludo de un servidor que aceptó la conexión
+        // TCP y no responde: lo acota el CONN_TIMEOUT de la cadena (la central lo lleva).
         SQLSetConnectAttr(h, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(10), 0);
         QByteArray texto = cadena.toUtf8();
         SQLCHAR salida[1024];
@@ -206,7 +188,11 @@ struct Conexion::Impl {
         if (!enTransaccion && candidataAPreparar(sql, parametros)) {
             if (ManejadorOdbc* preparada = sentenciaPreparada(sql))
                 return ejecutarPreparada(*preparada, sql, parametros, buffers);
-        } else if (cambiaTablas(sql)) {
+        } else if (CambiaTablas(sql)) {
+            // La sesión que crea, borra o cambia tablas suelta antes sus preparadas: MariaDB
+            // 10.11 cae (memoria corrupta) si una sesión vacía con TRUNCATE una tabla sobre la
+            // que tiene preparadas y en la que escribió con el valor por omisión de una
+            // secuencia.
             preparadas.vaciar();
         }
         SQLHANDLE h = SQL_NULL_HANDLE;
@@ -306,7 +292,7 @@ struct Conexion::Impl {
         try {
             return leerUnaVez(sql, parametros, repetible);
         } catch (const ErrorBD& e) {
-            if (e.codigoNativo() != kResultadoCambiado || !esLectura(sql))
+            if (e.codigoNativo() != kResultadoCambiado || !EsLectura(sql))
                 throw;
         }
         return leerUnaVez(sql, parametros, repetible);
@@ -448,7 +434,7 @@ bool Conexion::abierta() const { return impl_->abierta; }
 
 Resultado Conexion::consultar(const QString& sql, const QVariantList& parametros)
 {
-    return impl_->leer(sql, parametros, esLectura(sql));
+    return impl_->leer(sql, parametros, EsLectura(sql));
 }
 
 qint64 Conexion::escribir(const QString& sql, const QVariantList& parametros)

@@ -21,7 +21,9 @@ struct Ejecucion {
 // Una conexión que se abrió y luego se perdió se reabre con la misma cadena de conexión en
 // la siguiente llamada hecha fuera de una transacción. Cada pérdida llega a quien llama como
 // ErrorBD de conexión perdida (salvo la de una lectura o un comienzo de transacción fuera de
-// una transacción, que se repite una vez en la conexión nueva).
+// una transacción, que se repite una vez en la conexión nueva: una lectura es cualquier
+// consulta que EsLectura reconoce, empiece su texto con SELECT, con un paréntesis, con WITH o
+// con un comentario).
 //
 // Una conexión perdida a mitad de una escritura o de su COMMIT deja en duda lo escrito: la
 // respuesta no llegó y el servidor pudo haberlo aplicado. terminarSesionPerdida() reabre y

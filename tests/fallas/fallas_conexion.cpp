@@ -6,6 +6,11 @@
 // scripts/run. Al final: ningún boleto a medias, cada venta que se dijo hecha está guardada
 // y ninguna que se dijo fallida, cada pago dicho está guardado una sola vez, y cada proceso
 // de resultados dejó la carrera entera como uno de los dos resultados.
+//
+// Luego, aparte, el servidor se detiene (SIGSTOP) por más tiempo que el límite de las
+// sentencias mientras las taquillas venden, cobran y buscan: ninguna espera más que la cota de
+// la taquilla, cada una lo dice como conexión perdida, y al seguir el servidor (SIGCONT) la
+// siguiente operación de cada una funciona y lo guardado coincide con lo dicho.
 
 #include "results/ResultadosGanadorPlaceShow.h"
 #include "results/resultados_datos.h"
@@ -15,6 +20,8 @@
 #include "sale/payment/ConsultaCobro.h"
 #include "sale/payment/PagoBoleto.h"
 #include "sale/wps/VentaWps.h"
+#include "core/Conexiones.h"
+#include "fallas/ServidorDetenido.h"
 #include "support/BaseDePrueba.h"
 
 #include <QProcess>
@@ -26,9 +33,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <set>
 #include <thread>
@@ -464,6 +473,172 @@ TEST_F(Fallas, CienConexionesTerminadasYUnReinicio)
     const QString final = estadoDeResultados(kt::central());
     EXPECT_TRUE(final == estados[0] || final == estados[1]) << final.toStdString();
     EXPECT_GT(procesos.load(), 0);
+}
+
+// --- el servidor detenido ----------------------------------------------------------------
+
+// Lo que tardó cada operación de una taquilla y cómo terminó.
+struct Esperas {
+    std::mutex mutex;
+    double maxima = 0;      // segundos, la más larga de todas
+    int perdidas = 0;       // terminadas como conexión perdida (o en duda)
+    int trasSeguir = 0;     // hechas después de que el servidor siguió
+    void anotar(double segundos, bool perdida, bool seguido)
+    {
+        const std::lock_guard<std::mutex> cerrojo(mutex);
+        maxima = std::max(maxima, segundos);
+        perdidas += perdida ? 1 : 0;
+        trasSeguir += (seguido && !perdida) ? 1 : 0;
+    }
+    int hechasTrasSeguir()
+    {
+        const std::lock_guard<std::mutex> cerrojo(mutex);
+        return trasSeguir;
+    }
+};
+
+// Una operación de taquilla, cronometrada: true si terminó bien; false si perdió la conexión.
+template <class Operacion>
+bool cronometrar(Esperas& esperas, const std::atomic<bool>& seguido, const Operacion& operacion)
+{
+    const auto inicio = Reloj::now();
+    bool hecha = false;
+    std::exception_ptr enDuda;  // la venta en duda sigue a quien llama, con su número
+    try {
+        operacion();
+        hecha = true;
+    } catch (const BoletoEnDuda&) {
+        enDuda = std::current_exception();
+    } catch (const ErrorBD& e) {
+        if (!e.conexionPerdida())
+            ADD_FAILURE() << "falla que no es de conexión: " << e.mensaje().toStdString();
+    }
+    esperas.anotar(std::chrono::duration<double>(Reloj::now() - inicio).count(), !hecha, seguido.load());
+    if (!hecha)
+        pausa(20);
+    if (enDuda)
+        std::rethrow_exception(enDuda);
+    return hecha;
+}
+
+TEST_F(Fallas, UnServidorDetenidoNoDejaEsperandoAninguno)
+{
+    // El servidor se detiene más que la espera más larga de una taquilla: también la que
+    // reabre para saber de una escritura en duda se rinde con él todavía detenido.
+    constexpr int kDetenidoS = kEsperaMaximaTaquillaS + 10;
+    constexpr double kHolguraS = 5;  // la máquina cargada y los sanitizadores
+    std::vector<res::Vendido> porPagar;
+    for (int i = 0; i < 40; ++i) {
+        porPagar.push_back(res::vender({5, 10}));
+        cobro::premiarDirecta(porPagar.back(), kPremio);
+    }
+
+    Esperas esperas;
+    std::atomic<bool> fin{false}, seguido{false};
+    std::vector<std::thread> hilos;
+    std::array<Taquilla, 3> vendedoras;
+    for (std::size_t i = 0; i < vendedoras.size(); ++i) {
+        vendedoras[i].juego = "ganador";
+        vendedoras[i].usuario = 201 + qint64(i);
+        hilos.emplace_back([&, i] {
+            Taquilla& t = vendedoras[i];
+            Conexion con = kt::nuevaConexion();
+            while (!fin.load()) {
+                SolicitudWps s;
+                s.idUsuario = t.usuario;
+                s.idCentro = cobro::kCentro;
+                s.idHipodromo = res::kHipodromo;
+                s.carrera = kCarreraVenta;
+                s.caballo = qint64(i) + 1;
+                s.win = 2.0;
+                s.place = 0.0;
+                s.show = 0.0;
+                QString numero;
+                try {
+                    if (cronometrar(esperas, seguido, [&] { numero = VenderWps(con, s).nuBoleto; }))
+                        t.vendidos.insert(numero);
+                    else
+                        ++t.fallidas;
+                } catch (const BoletoEnDuda& e) {
+                    t.enDuda.insert(e.nuBoleto());
+                }
+                pausa(5);
+            }
+        });
+    }
+    // El pagador: busca y paga cada ganador de la lista; lo que dijo pagado, lo anota.
+    std::vector<qint64> pagados;
+    hilos.emplace_back([&] {
+        const ContextoTaquilla taquilla{cobro::kUsuario, cobro::kCentro, kt::claveCifrado()};
+        Conexion con = kt::nuevaConexion();
+        for (std::size_t i = 0; i < porPagar.size() && !fin.load();) {
+            std::optional<ResultadoBusqueda> b;
+            if (!cronometrar(esperas, seguido, [&] { b = BuscarBoletoCobro(con, porPagar[i].numero, taquilla); }))
+                continue;
+            if (!b->pagable() || !b->boleto) {
+                ++i;  // ya pagado: un pago anterior que se dijo perdido pudo llegar
+                continue;
+            }
+            std::optional<ResultadoPago> r;
+            if (cronometrar(esperas, seguido, [&] { r = PagarBoleto(con, *b->boleto, taquilla.idUsuario); })) {
+                if (r->pagado)
+                    pagados.push_back(porPagar[i].clave);
+                ++i;
+            }
+            pausa(50);
+        }
+    });
+    // Quien sólo busca boletos.
+    hilos.emplace_back([&] {
+        const ContextoTaquilla taquilla{cobro::kUsuario, cobro::kCentro, kt::claveCifrado()};
+        Conexion con = kt::nuevaConexion();
+        for (std::size_t i = 0; !fin.load(); ++i) {
+            cronometrar(esperas, seguido,
+                        [&] { BuscarBoletoCobro(con, porPagar[i % porPagar.size()].numero, taquilla); });
+            pausa(30);
+        }
+    });
+
+    pausa(2000);
+    {
+        ServidorDetenido detenido;
+        pausa(kDetenidoS * 1000);
+    }
+    seguido = true;
+    // Tras seguir: cada taquilla vuelve a trabajar (la que estaba esperando termina primero).
+    for (const auto limite = Reloj::now() + std::chrono::seconds(60);
+         Reloj::now() < limite && esperas.hechasTrasSeguir() < 20;)
+        pausa(200);
+    pausa(1000);
+    fin = true;
+    for (std::thread& h : hilos)
+        h.join();
+
+    std::printf("fallas: servidor detenido %d s; la espera más larga de una taquilla %.1f s (cota %d s); %d "
+                "operaciones perdidas, %d hechas tras seguir\n",
+                kDetenidoS, esperas.maxima, kEsperaMaximaTaquillaS, esperas.perdidas, esperas.trasSeguir);
+    EXPECT_LE(esperas.maxima, kEsperaMaximaTaquillaS + kHolguraS) << "una taquilla esperó más que la cota";
+    EXPECT_GE(esperas.perdidas, 5) << "el servidor detenido no le quitó la conexión a las taquillas";
+    EXPECT_GE(esperas.trasSeguir, 20) << "las taquillas no volvieron a trabajar tras seguir el servidor";
+
+    // Lo guardado coincide con lo dicho.
+    for (const Taquilla& t : vendedoras) {
+        const Resultado r = kt::central().consultar(
+            QStringLiteral("SELECT nu_boleto FROM ma_principal WHERE id_usuario = ?"), {t.usuario});
+        QSet<QString> guardados;
+        for (qsizetype i = 0; i < r.filas(); ++i)
+            guardados.insert(r.valor(i, 0).toString());
+        EXPECT_GT(t.vendidos.size(), 0);
+        EXPECT_EQ(qint64(r.filas()), qint64(guardados.size())) << t.usuario << ": un número repetido";
+        for (const QString& n : t.vendidos)
+            EXPECT_TRUE(guardados.contains(n)) << t.usuario << ": vendido y no guardado " << n.toStdString();
+        for (const QString& n : guardados)
+            EXPECT_TRUE(t.vendidos.contains(n) || t.enDuda.contains(n))
+                << t.usuario << ": guardado y dicho fallido " << n.toStdString();
+    }
+    for (const qint64 clave : pagados)
+        EXPECT_EQ(contar(QStringLiteral("SELECT estatus FROM ma_principal WHERE numero = ?"), {clave}), 2)
+            << "boleto " << clave << " dicho pagado";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "reports/visor/CatalogoReportes.h"
 #include "reports/visor/RPT_Diario_WIN.h"
 #include "support/DialogosGuion.h"
+#include "support/LecturasSobreConexionMuerta.h"
 #include "support/RatonListas.h"
 
 #include <QApplication>
@@ -633,6 +634,54 @@ TEST_F(Reportes, CadaPlantillaConRangoImpresionPaginasYTotalesPorMoneda)
         EXPECT_EQ(todo.count(QStringLiteral("TOTAL En")), 2);
     }
     FijarRelojPC({});
+}
+
+// Las cuatro ventanas de reporte y el visor con la conexión central y la local terminadas
+// justo antes de cada lectura distinta: la primera corrida tras un reinicio del servidor no
+// falla, cada ventana lista sus filas sin avisar de una conexión perdida.
+TEST_F(Reportes, LasVentanasLeenSobreConexionesRecienTerminadas)
+{
+    directa("ma_principal", kNegocio, 1, 5, 1234.5, 2, 100);
+    archivado(3, kAyer, 90, 0, 0);
+    kt::central().ejecutar(QStringLiteral("INSERT INTO carreras (fecha, carrera, caballo, nu_caballo, id_hipodromo, "
+                                          "llegada1a, div_win1a) VALUES (?, 1, 'C', 4, 1, 4, 2.1)"),
+                           {kNegocio});
+    kt::ConexionQueMuere central(&kt::central());
+    kt::ConexionQueMuere local(&BaseReportes());
+    {
+        Form_Rpt_Dividendos v;
+        enfocar(*v.Combo_Hipodromo);
+        v.DTPicker1->setDate(kNegocio);
+        v.Combo_Hipodromo->setEditText(QStringLiteral("GULFSTREAM PARK"));
+        v.Boton_procesar_Click();
+        EXPECT_EQ(v.ListView3->topLevelItemCount(), 2);
+    }
+    {
+        Form_RVC_WIN v;
+        procesarTodos(v, kAyer, kNegocio);
+        EXPECT_EQ(v.HayDatos, 1);
+        v.boton_Impresion_Click();
+        auto* visor = qobject_cast<RPT_Diario_WIN*>(ObtenerVentana(QStringLiteral("RPT_Diario_WIN")));
+        ASSERT_NE(visor, nullptr);
+        EXPECT_FALSE(hojasPdf(*visor).isEmpty());
+        delete visor;
+    }
+    {
+        Form_BoletosEliminados v;
+        v.DTPicker1->setDate(kNegocio);
+        v.Combo_grupo->setEditText(QStringLiteral("CENTRO UNO"));
+        v.Boton_procesar_Click();
+    }
+    {
+        Form_RPT_CuadreTaqWIn v;
+        v.DTPicker1->setDate(kNegocio);
+        v.Boton_procesar_Click();
+        EXPECT_GT(v.ListView3->topLevelItemCount(), 0);
+    }
+    for (const QString& t : guion->textos())
+        EXPECT_FALSE(t.contains(QStringLiteral("perdió"))) << t.toStdString();
+    EXPECT_GT(central.muertas().size(), 0);
+    EXPECT_GT(local.muertas().size(), 0);
 }
 
 }  // namespace
