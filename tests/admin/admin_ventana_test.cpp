@@ -534,8 +534,8 @@ TEST_F(VentanaAdmin, CuadreDeCajaPorTaquilla)
     wps(1, 1, 1, 0, 10, 0, 5);        // taquilla: 11.5
     wps(1, 2, 1, 2, 10, 30, 5);       // taquilla: 11.5, pagado 30
     wps(1, 3, 1, 4, 10, 11.5, 5);     // taquilla: 11.5, por pagar 11.5
-    kt::central().ejecutar(QStringLiteral("INSERT INTO ma_exoticas (id_ch, fecha, monto, estatus, cobrado, id_usuario, "
-                                          "id_juego) VALUES (1, ?, 6, 0, 0, 4, 2)"), {kHoy});  // supervisor
+    kt::central().ejecutar(QStringLiteral("INSERT INTO ma_exoticas (id_exotica, id_ch, fecha, monto, estatus, cobrado, id_usuario, "
+                                          "id_juego) VALUES (NEXT VALUE FOR seq_ma_exoticas, 1, ?, 6, 0, 0, 4, 2)"), {kHoy});  // supervisor
     wps(1, 4, 2, 0, 10, 0, 6);        // otro centro
     w->Combo_Grupo3->setEditText(QStringLiteral("LAS MERCEDES"));
     for (int vez = 0; vez < 2; ++vez) {
@@ -651,8 +651,8 @@ TEST_F(VentanaAdmin, AnulacionPorCodigo)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ma_principal WHERE nu_boleto = '112215'")), 0);
 
     // Un pick se lleva sus combinaciones; el registro exótico guarda "ANULADO" como motivo.
-    kt::central().ejecutar(QStringLiteral("INSERT INTO ma_exoticas (id_ch, fecha, monto, estatus, id_hipodromo, carrera, "
-                                          "nu_boleto, id_usuario, id_juego) VALUES (1, ?, 8, 0, 1, 1, '212217', 5, 7)"), {kHoy});
+    kt::central().ejecutar(QStringLiteral("INSERT INTO ma_exoticas (id_exotica, id_ch, fecha, monto, estatus, id_hipodromo, carrera, "
+                                          "nu_boleto, id_usuario, id_juego) VALUES (NEXT VALUE FOR seq_ma_exoticas, 1, ?, 8, 0, 1, 1, '212217', 5, 7)"), {kHoy});
     kt::central().ejecutar(QStringLiteral("INSERT INTO ma_pks4 (id_hipodromo, carrera_inicio, carrera_final, fecha, nu_boleto) "
                                           "VALUES (1, 1, 4, ?, '212217'), (1, 1, 4, ?, '212217')"), {kHoy, kHoy});
     EXPECT_EQ(u8(anular(QStringLiteral("212217"), QStringLiteral("ERROR"))), "BOLETO ANULADO CON EXITO");
@@ -680,9 +680,9 @@ TEST_F(VentanaAdmin, AnularUnaExactaSeLlevaSusCombinaciones)
 {
     // Dos Exactas del mismo centro: una la anula el administrador, la otra queda con las suyas.
     for (const char* numero : {"212218", "212219"}) {
-        kt::central().ejecutar(QStringLiteral("INSERT INTO ma_exoticas (id_ch, fecha, monto, estatus, id_hipodromo, "
+        kt::central().ejecutar(QStringLiteral("INSERT INTO ma_exoticas (id_exotica, id_ch, fecha, monto, estatus, id_hipodromo, "
                                               "carrera, nu_boleto, id_usuario, id_juego, jugada) "
-                                              "VALUES (1, ?, 4, 0, 1, 3, ?, 5, 2, '4+5 -> Comb.')"),
+                                              "VALUES (NEXT VALUE FOR seq_ma_exoticas, 1, ?, 4, 0, 1, 3, ?, 5, 2, '4+5 -> Comb.')"),
                                {kHoy, QString::fromLatin1(numero)});
         kt::central().ejecutar(QStringLiteral("INSERT INTO ma_exactas_det (id_hipodromo, carrera, monto, c1, c2, fecha, "
                                               "nu_boleto, id_ch, aptas) VALUES (1, 3, 4, 4, 5, ?, ?, 1, 2), "

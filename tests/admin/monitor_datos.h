@@ -125,8 +125,8 @@ inline void combinacionPick(const QString& tabla, const QString& nuBoleto, int v
 inline void muchosDirectos(int cuantos, qint64 centro = kCentroA, qint64 taquilla = kTaqA1)
 {
     kt::central().ejecutar(
-        QStringLiteral("INSERT INTO ma_principal (carrera, caballo, win, id_usuario, id_ch, hora, fecha, nu_boleto) "
-                       "SELECT 1, 1, 1, ?, ?, '10:00:00', ?, CONCAT('X', seq) FROM seq_1_to_%1")
+        QStringLiteral("INSERT INTO ma_principal (numero, carrera, caballo, win, id_usuario, id_ch, hora, fecha, nu_boleto) "
+                       "SELECT NEXT VALUE FOR seq_ma_principal, 1, 1, 1, ?, ?, '10:00:00', ?, CONCAT('X', seq) FROM seq_1_to_%1")
             .arg(cuantos),
         {taquilla, centro, kHoy});
 }

@@ -230,8 +230,8 @@ TEST_F(Retiro, UnaVentaALaVezTerminaAntesOSeRechaza)
     taquilla.consultar(QStringLiteral("SELECT retirado FROM carreras WHERE fecha = ? AND id_hipodromo = ? AND carrera = 1 "
                                       "AND nu_caballo = 2 LOCK IN SHARE MODE"),
                        {kHoy, kHipodromo});
-    taquilla.ejecutar(QStringLiteral("INSERT INTO ma_principal (carrera, caballo, win, id_ch, fecha, id_hipodromo) "
-                                     "VALUES (1, 2, 10, 1, ?, ?)"),
+    taquilla.ejecutar(QStringLiteral("INSERT INTO ma_principal (numero, carrera, caballo, win, id_ch, fecha, id_hipodromo) "
+                                     "VALUES (NEXT VALUE FOR seq_ma_principal, 1, 2, 10, 1, ?, ?)"),
                       {kHoy, kHipodromo});
     admin::ResultadoRetiro r;
     std::thread admin([&] {

@@ -35,16 +35,16 @@ void diaGrande()
     dia::crearCarrera(1, 1, QTime(12, 0));
     dia::cerrarTodo();
     kt::central().ejecutar(
-        QStringLiteral("INSERT INTO ma_principal (carrera, caballo, win, place, showj, id_usuario, id_ch, hora, fecha, "
-                       "estatus, nu_boleto, cobrado, llave, llave2, id_hipodromo) SELECT 1, 1 + seq % 4, 2, seq % 3, 0, "
+        QStringLiteral("INSERT INTO ma_principal (numero, carrera, caballo, win, place, showj, id_usuario, id_ch, hora, fecha, "
+                       "estatus, nu_boleto, cobrado, llave, llave2, id_hipodromo) SELECT NEXT VALUE FOR seq_ma_principal, 1, 1 + seq % 4, 2, seq % 3, 0, "
                        "5, 1 + seq % 2, '10:00:00', ?, CASE seq % 10 WHEN 0 THEN 1 WHEN 1 THEN 2 ELSE 0 END, "
                        "CONCAT('1', seq), IF(seq % 10 < 2, 4.2, 0), CONCAT('sello ', seq), 'monto', 1 FROM seq_1_to_%1")
             .arg(kBoletos),
         {dia::kHoy});
     kt::central().ejecutar(
-        QStringLiteral("INSERT INTO ma_exoticas (id_ch, fecha, jugada, monto, estatus, cobrado, id_hipodromo, carrera, "
+        QStringLiteral("INSERT INTO ma_exoticas (id_exotica, id_ch, fecha, jugada, monto, estatus, cobrado, id_hipodromo, carrera, "
                        "llave1, llave2, llave3, llave4, llave5, llave6, nu_boleto, hora, cantidad, id_usuario, factor, "
-                       "id_juego) SELECT 1 + seq % 2, ?, '1-2', 4, IF(seq % 7 = 0, 1, 0), IF(seq % 7 = 0, 30, 0), 1, 1, "
+                       "id_juego) SELECT NEXT VALUE FOR seq_ma_exoticas, 1 + seq % 2, ?, '1-2', 4, IF(seq % 7 = 0, 1, 0), IF(seq % 7 = 0, 30, 0), 1, 1, "
                        "'L1', 'L2', 'L3', 'L4', 'L5', 'L6', CONCAT('2', seq), '10:00:00', 1, 5, 1, 2 + seq % 8 "
                        "FROM seq_1_to_%1")
             .arg(kExoticos),

@@ -58,15 +58,15 @@ inline qint64 filasDe(const carreras::IdCarrera& c)
 // Boletos del día.
 inline void boletoWps(const carreras::IdCarrera& c, qint64 caballo, QDate fecha = kHoy)
 {
-    kt::central().ejecutar(QStringLiteral("INSERT INTO ma_principal (carrera, caballo, win, fecha, id_hipodromo, "
-                                          "nu_boleto) VALUES (?, ?, 10, ?, ?, '11221999')"),
+    kt::central().ejecutar(QStringLiteral("INSERT INTO ma_principal (numero, carrera, caballo, win, fecha, id_hipodromo, "
+                                          "nu_boleto) VALUES (NEXT VALUE FOR seq_ma_principal, ?, ?, 10, ?, ?, '11221999')"),
                            {c.carrera, caballo, fecha, c.idHipodromo});
 }
 
 inline void boletoExotico(const carreras::IdCarrera& c, qint64 idJuego, const QString& numero)
 {
-    kt::central().ejecutar(QStringLiteral("INSERT INTO ma_exoticas (id_ch, fecha, id_hipodromo, carrera, nu_boleto, "
-                                          "monto, id_juego) VALUES (1, ?, ?, ?, ?, 2, ?)"),
+    kt::central().ejecutar(QStringLiteral("INSERT INTO ma_exoticas (id_exotica, id_ch, fecha, id_hipodromo, carrera, nu_boleto, "
+                                          "monto, id_juego) VALUES (NEXT VALUE FOR seq_ma_exoticas, 1, ?, ?, ?, ?, 2, ?)"),
                            {c.fecha, c.idHipodromo, c.carrera, numero, idJuego});
 }
 

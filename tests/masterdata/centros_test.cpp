@@ -623,12 +623,12 @@ TEST_F(CentrosTest, NoEliminaUnCentroConBoletosDelDiaNiConUsuariosDeNivelSuperio
         QString mensaje;
     } casos[] = {
         {"boleto del día del centro, de un vendedor que ya no está",
-         "INSERT INTO ma_principal (carrera, caballo, win, id_usuario, id_ch, fecha, id_hipodromo) "
-         "VALUES (1, 1, 5, 99, 2, '2026-12-21', 1)",
+         "INSERT INTO ma_principal (numero, carrera, caballo, win, id_usuario, id_ch, fecha, id_hipodromo) "
+         "VALUES (NEXT VALUE FOR seq_ma_principal, 1, 1, 5, 99, 2, '2026-12-21', 1)",
          2, kConBoletos},
         {"exótico del día de un usuario del centro vendido con otro centro",
-         "INSERT INTO ma_exoticas (id_ch, fecha, id_hipodromo, carrera, id_usuario, id_juego) "
-         "VALUES (1, '2026-12-21', 1, 1, 6, 2)",
+         "INSERT INTO ma_exoticas (id_exotica, id_ch, fecha, id_hipodromo, carrera, id_usuario, id_juego) "
+         "VALUES (NEXT VALUE FOR seq_ma_exoticas, 1, '2026-12-21', 1, 1, 6, 2)",
          2, kConBoletos},
         {"usuario Administrador Oculto", nullptr, 1, kSuperior},
     };
@@ -649,8 +649,8 @@ TEST_F(CentrosTest, NoEliminaUnCentroConBoletosDelDiaNiConUsuariosDeNivelSuperio
 
     // Un boleto de otra fecha no impide el borrado.
     kt::central().ejecutar(QStringLiteral("DELETE FROM ma_exoticas"));
-    kt::central().ejecutar(QStringLiteral("INSERT INTO ma_principal (carrera, caballo, win, id_usuario, id_ch, fecha, "
-                                          "id_hipodromo) VALUES (1, 1, 5, 6, 2, '2026-12-20', 1)"));
+    kt::central().ejecutar(QStringLiteral("INSERT INTO ma_principal (numero, carrera, caballo, win, id_usuario, id_ch, fecha, "
+                                          "id_hipodromo) VALUES (NEXT VALUE FOR seq_ma_principal, 1, 1, 5, 6, 2, '2026-12-20', 1)"));
     Form_Hipicos v;
     elegir(v, 2);
     GuionDeDialogos guion;

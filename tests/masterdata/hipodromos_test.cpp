@@ -255,9 +255,9 @@ TEST_F(HipodromosTest, ElCambioSeAplicaAlHipodromoEnPantalla)
 TEST_F(HipodromosTest, BorrarPreguntaYNiegaUnHipodromoConBoletosDelDia)
 {
     kt::central().ejecutar(QStringLiteral(
-        "INSERT INTO ma_exoticas (id_ch, fecha, id_hipodromo, carrera, id_usuario, id_juego) VALUES (1, '2026-12-21', 1, 1, 5, 2)"));
+        "INSERT INTO ma_exoticas (id_exotica, id_ch, fecha, id_hipodromo, carrera, id_usuario, id_juego) VALUES (NEXT VALUE FOR seq_ma_exoticas, 1, '2026-12-21', 1, 1, 5, 2)"));
     kt::central().ejecutar(QStringLiteral(
-        "INSERT INTO ma_principal (carrera, caballo, win, id_usuario, id_ch, fecha, id_hipodromo) VALUES (1, 1, 5, 5, 1, '2026-11-30', 4)"));
+        "INSERT INTO ma_principal (numero, carrera, caballo, win, id_usuario, id_ch, fecha, id_hipodromo) VALUES (NEXT VALUE FOR seq_ma_principal, 1, 1, 5, 5, 1, '2026-11-30', 4)"));
     Form_Hipodromos v;
     elegir(v, 3);
     {

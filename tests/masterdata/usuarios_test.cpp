@@ -46,8 +46,8 @@ qint64 idDe(const QString& login) { return usuario(login).valor(0, u"id_usuario"
 
 void venderBoleto(qint64 idUsuario, const QString& fecha)
 {
-    kt::central().ejecutar(QStringLiteral("INSERT INTO ma_principal (carrera, caballo, win, id_usuario, id_ch, fecha, "
-                                          "id_hipodromo) VALUES (1, 3, 10, ?, 1, ?, 1)"),
+    kt::central().ejecutar(QStringLiteral("INSERT INTO ma_principal (numero, carrera, caballo, win, id_usuario, id_ch, fecha, "
+                                          "id_hipodromo) VALUES (NEXT VALUE FOR seq_ma_principal, 1, 3, 10, ?, 1, ?, 1)"),
                            {idUsuario, fecha});
 }
 

@@ -65,8 +65,8 @@ protected:
         AbrirCentrosHipicos();
         // Una carrera grande de los dos centros (el segundo devuelve a los perdedores).
         kt::central().ejecutar(
-            QStringLiteral("INSERT INTO ma_principal (carrera, caballo, win, place, showj, id_usuario, id_ch, hora, "
-                           "fecha, estatus, nu_boleto, cobrado, llave, llave2, id_hipodromo) SELECT ?, 1 + seq % 8, 2, "
+            QStringLiteral("INSERT INTO ma_principal (numero, carrera, caballo, win, place, showj, id_usuario, id_ch, hora, "
+                           "fecha, estatus, nu_boleto, cobrado, llave, llave2, id_hipodromo) SELECT NEXT VALUE FOR seq_ma_principal, ?, 1 + seq % 8, 2, "
                            "seq % 3, seq % 2, ?, 1 + seq % 2, '10:15:00', ?, 0, CONCAT('1', seq), 0, 'sello', 'monto', "
                            "? FROM seq_1_to_%1")
                 .arg(kBoletos),

@@ -2,6 +2,7 @@
 
 #include "core/Cifrado.h"
 #include "core/Codigos.h"
+#include "sale/NumeracionBoletos.h"
 #include "sale/exotic/BoletoExotico.h"
 #include "sale/payment/ConsultaCobro.h"
 #include "sale/payment/SellosCobro.h"
@@ -88,6 +89,11 @@ void insertar(const QString& tabla, const Columnas& columnas, Conexion& c)
 {
     const Sentencia s = armar(columnas);
     c.ejecutar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, s.columnas, s.marcas), s.valores);
+}
+
+qint64 claveDeSecuencia(const QString& siguiente, Conexion& c)
+{
+    return c.consultar(QStringLiteral("SELECT ") + siguiente).valor(0, 0).toLongLong();
 }
 
 qint64 insertarConClave(const QString& tabla, const Columnas& columnas, const QString& clave, Conexion& c)
@@ -197,8 +203,10 @@ void crearCarrera(const Carrera& carrera, Conexion& c)
 Vendido vender(const Directa& d, Conexion& c)
 {
     Columnas columnas;
-    if (d.clave > 0)
-        columnas.append({QStringLiteral("numero"), d.clave});
+    const bool delDia = d.tabla == QLatin1String("ma_principal");
+    // La clave de la tabla del día no tiene valor por omisión: sin una dada, la de la secuencia.
+    if (d.clave > 0 || delDia)
+        columnas.append({QStringLiteral("numero"), d.clave > 0 ? d.clave : claveDeSecuencia(SiguienteClavePrincipal(), c)});
     columnas += Columnas{{QStringLiteral("carrera"), d.carrera},   {QStringLiteral("caballo"), d.caballo},
                          {QStringLiteral("win"), d.win},           {QStringLiteral("place"), d.place},
                          {QStringLiteral("showj"), d.showj},       {QStringLiteral("id_usuario"), d.usuario},
@@ -207,7 +215,6 @@ Vendido vender(const Directa& d, Conexion& c)
                          {QStringLiteral("nu_boleto"), d.numero},  {QStringLiteral("cobrado"), d.cobrado},
                          {QStringLiteral("id_hipodromo"), d.hipodromo}};
     columnas += d.otras;
-    const bool delDia = d.tabla == QLatin1String("ma_principal");
     if (!delDia && (d.numerar || d.sellar))
         throw std::invalid_argument("sólo se numera un boleto del día");
     // La fila y su número en una transacción (o en la de quien llama).
@@ -227,8 +234,10 @@ Vendido vender(const Directa& d, Conexion& c)
 Vendido vender(const Exotica& x, Conexion& c)
 {
     Columnas columnas;
-    if (x.clave > 0)
-        columnas.append({QStringLiteral("id_exotica"), x.clave});
+    const bool delDia = x.tabla == QLatin1String("ma_exoticas");
+    if (x.clave > 0 || delDia)
+        columnas.append(
+            {QStringLiteral("id_exotica"), x.clave > 0 ? x.clave : claveDeSecuencia(SiguienteClaveExotica(), c)});
     columnas += Columnas{{QStringLiteral("id_ch"), x.centro},       {QStringLiteral("fecha"), x.fecha},
                          {QStringLiteral("jugada"), x.jugada},      {QStringLiteral("monto"), x.monto},
                          {QStringLiteral("estatus"), x.estatus},    {QStringLiteral("cobrado"), x.cobrado},
@@ -237,7 +246,6 @@ Vendido vender(const Exotica& x, Conexion& c)
                          {QStringLiteral("cantidad"), x.cantidad},  {QStringLiteral("id_usuario"), x.usuario},
                          {QStringLiteral("factor"), x.factor},      {QStringLiteral("id_juego"), x.juego}};
     columnas += x.otras;
-    const bool delDia = x.tabla == QLatin1String("ma_exoticas");
     if (!delDia && (x.numerar || x.sellar))
         throw std::invalid_argument("sólo se numera un boleto del día");
     // La fila y su número en una transacción (o en la de quien llama).
