@@ -26,7 +26,9 @@ QString SiguienteClaveExotica();    // "NEXT VALUE FOR seq_ma_exoticas"
 void AsegurarNumeroTomado(Conexion& con);
 
 // Vuelve a empezar en 1 la numeración de ma_principal (en un cluster, el primer número de
-// cada nodo según su auto_increment_offset). La crea el día, junto a la nueva ma_principal.
-// El servidor confirma implícitamente un ALTER SEQUENCE: se llama fuera de toda transacción
+// cada nodo según su auto_increment_offset). La crea el día, con las taquillas conectadas y
+// su lectura de venta (que nombra la secuencia) preparada: sin valores por omisión que llamen
+// a la secuencia, eso no toca la memoria del servidor (bench/cluster_venta_bench reinicia la
+// numeración entre rondas bajo veinte taquillas). El servidor confirma implícitamente un ALTER SEQUENCE: se llama fuera de toda transacción
 // (std::logic_error si la conexión está en una). ErrorBD si la base lo rechaza.
 void ReiniciarNumeracionPrincipal(Conexion& con);

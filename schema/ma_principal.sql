@@ -1,8 +1,7 @@
 -- Los boletos de ganador/place/show del día (base de datos central de Kesto Lane Int).
--- Crear el día ejecuta "DROP TABLE IF EXISTS `ma_principal`" y luego estas sentencias, y
--- reinicia la secuencia de claves (ALTER SEQUENCE seq_ma_principal RESTART, fuera de toda
--- transacción: ni DROP ni TRUNCATE la reinician), así que numero empieza de nuevo en 1 cada
--- día de negocio. Se carga después de schema/central.sql. Se escribe por posición: 21 columnas.
+-- Crear el día borra las filas ya archivadas y reinicia la secuencia de claves (ALTER
+-- SEQUENCE seq_ma_principal INCREMENT BY 0 NOCACHE RESTART, fuera de toda transacción: ni
+-- DELETE ni TRUNCATE la reinician), así que numero empieza de nuevo en 1 cada día de negocio. Se carga después de schema/central.sql. Se escribe por posición: 21 columnas.
 --
 -- La clave viene de la secuencia: la venta la toma en su lectura (NEXT VALUE FOR) y todo
 -- otro insert la nombra con NEXT VALUE FOR en su propia sentencia, así que ninguna fila puede
