@@ -31,16 +31,16 @@ void llenarDia(Conexion& c, qint64 boletos)
                {kDia});
     c.ejecutar(QStringLiteral("INSERT INTO centroshipicos (id_ch, ch, por_ch, por_casa, por_remate) VALUES "
                               "(1, 'UNO', 5, 3, 10), (2, 'DOS', 5, 3, 10), (3, 'TRES', 5, 3, 10)"));
-    c.ejecutar(QStringLiteral("INSERT INTO ma_principal (carrera, caballo, win, place, showj, id_usuario, id_ch, hora, "
+    c.ejecutar(QStringLiteral("INSERT INTO ma_principal (numero, carrera, caballo, win, place, showj, id_usuario, id_ch, hora, "
                               "fecha, estatus, nu_boleto, cobrado, llave, llave2, id_hipodromo) "
-                              "SELECT 1 + MOD(seq, 12), 1 + MOD(seq, 14), 2, 0, 0, 5, 1 + MOD(seq, 3), '10:00:00', ?, "
+                              "SELECT NEXT VALUE FOR seq_ma_principal, 1 + MOD(seq, 12), 1 + MOD(seq, 14), 2, 0, 0, 5, 1 + MOD(seq, 3), '10:00:00', ?, "
                               "IF(MOD(seq, 10) = 0, 1, 0), CONCAT('11221', seq), IF(MOD(seq, 10) = 0, 8.4, 0), "
                               "'sello de venta', 'sello de premio', 1 FROM seq_1_to_%1")
                    .arg(wps),
                {kDia});
-    c.ejecutar(QStringLiteral("INSERT INTO ma_exoticas (id_ch, fecha, jugada, monto, estatus, cobrado, id_hipodromo, "
+    c.ejecutar(QStringLiteral("INSERT INTO ma_exoticas (id_exotica, id_ch, fecha, jugada, monto, estatus, cobrado, id_hipodromo, "
                               "carrera, llave1, llave2, nu_boleto, hora, cantidad, id_usuario, factor, id_juego) "
-                              "SELECT 1 + MOD(seq, 3), ?, '1-2,3', 2, 0, 0, 1, 1 + MOD(seq, 12), 'sello 1', 'sello 2', "
+                              "SELECT NEXT VALUE FOR seq_ma_exoticas, 1 + MOD(seq, 3), ?, '1-2,3', 2, 0, 0, 1, 1 + MOD(seq, 12), 'sello 1', 'sello 2', "
                               "CONCAT('21221', seq), '10:00:00', 2, 5, 1, IF(seq <= %1, 2, 6) FROM seq_1_to_%2")
                    .arg(exactas)
                    .arg(exactas + picks),

@@ -10,6 +10,7 @@
 //   KESTO_BENCH_SEGUNDOS      tope de cada ronda, en segundos (10)
 
 #include "bench/BaseBench.h"
+#include "sale/NumeracionBoletos.h"
 #include "sale/wps/VentaWps.h"
 
 #include <QCoreApplication>
@@ -114,7 +115,18 @@ qint64 boletosGuardados(Conexion& c)
     return c.consultar(QStringLiteral("SELECT COUNT(*) FROM ma_principal")).valor(0, 0).toLongLong();
 }
 
-void vaciar(Destino& d) { d.control.ejecutar(QStringLiteral("TRUNCATE TABLE ma_principal")); }
+// Las veces que se vació la tabla y se reinició la numeración, como al crear el día.
+int diasCreados = 0;
+
+// Entre rondas, como al crear el día (y un TRUNCATE de un operador): la tabla del día vacía y
+// la numeración de nuevo en 1, mientras cada taquilla conserva preparadas la lectura de la
+// venta (que nombra la secuencia) y su insert.
+void vaciar(Destino& d)
+{
+    d.control.ejecutar(QStringLiteral("TRUNCATE TABLE ma_principal"));
+    ReiniciarNumeracionPrincipal(d.control);
+    ++diasCreados;
+}
 
 // La mejor ronda del destino (más ventas por segundo), y las fallas de todas.
 struct Medida {
@@ -181,6 +193,8 @@ int main(int argc, char** argv)
                 medir(solo, enSolo, porTaquilla, tope);
             }
         }
+        std::printf("cluster_venta: the day's table emptied and its numbering restarted %d times under connected "
+                    "booths\n", diasCreados);
         imprimir("single server", enSolo);
         imprimir("cluster (3 nodes)", enCluster);
         if (!enSolo.cuadra || !enCluster.cuadra) {

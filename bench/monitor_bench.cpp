@@ -39,9 +39,9 @@ void llenar(Conexion& c, qint64 directos, qint64 exoticos)
     for (qint64 desde = 1; desde <= directos; desde += kLote) {
         const qint64 hasta = std::min(directos, desde + kLote - 1);
         c.ejecutar(QStringLiteral(
-                       "INSERT INTO ma_principal (carrera, caballo, win, place, showj, id_usuario, id_ch, hora, fecha, "
+                       "INSERT INTO ma_principal (numero, carrera, caballo, win, place, showj, id_usuario, id_ch, hora, fecha, "
                        "estatus, nu_boleto, cobrado, id_hipodromo) "
-                       "SELECT r.carrera, r.caballo, 2, 1, 0, r.taquilla, r.centro, '12:00:00', ?, r.estatus, "
+                       "SELECT NEXT VALUE FOR seq_ma_principal, r.carrera, r.caballo, 2, 1, 0, r.taquilla, r.centro, '12:00:00', ?, r.estatus, "
                        "CONCAT('11222', r.seq), IF(r.estatus > 0, 8.5, 0), 1 "
                        "FROM (SELECT s.seq, %1 FROM seq_%2_to_%3 s) r")
                        .arg(QLatin1String(kReparto))
@@ -52,9 +52,9 @@ void llenar(Conexion& c, qint64 directos, qint64 exoticos)
     for (qint64 desde = 1; desde <= exoticos; desde += kLote) {
         const qint64 hasta = std::min(exoticos, desde + kLote - 1);
         c.ejecutar(QStringLiteral(
-                       "INSERT INTO ma_exoticas (id_ch, fecha, jugada, monto, estatus, cobrado, id_hipodromo, "
+                       "INSERT INTO ma_exoticas (id_exotica, id_ch, fecha, jugada, monto, estatus, cobrado, id_hipodromo, "
                        "carrera, nu_boleto, hora, cantidad, id_usuario, factor, id_juego) "
-                       "SELECT r.centro, ?, '1-2', 4, r.estatus, IF(r.estatus > 0, 30, 0), 1, r.carrera, "
+                       "SELECT NEXT VALUE FOR seq_ma_exoticas, r.centro, ?, '1-2', 4, r.estatus, IF(r.estatus > 0, 30, 0), 1, r.carrera, "
                        "CONCAT('21222', r.seq), '12:00:00', 2, r.taquilla, 1, 2 + MOD(r.seq DIV 13, 8) "
                        "FROM (SELECT s.seq, %1 FROM seq_%2_to_%3 s) r")
                        .arg(QLatin1String(kReparto))

@@ -43,18 +43,18 @@ void prepararDatos(Conexion& c, int directas, int exoticas)
                               "SELECT ?, ?, CONCAT('CABALLO ', seq), seq, 1, 0, seq = %1 FROM seq_1_to_%1")
                    .arg(kCaballos),
                {kHoy, kCarrera});
-    c.ejecutar(QStringLiteral("INSERT INTO ma_principal (carrera, caballo, win, place, showj, id_usuario, id_ch, hora, "
+    c.ejecutar(QStringLiteral("INSERT INTO ma_principal (numero, carrera, caballo, win, place, showj, id_usuario, id_ch, hora, "
                               "fecha, estatus, nu_boleto, id_hipodromo) "
-                              "SELECT ?, 1 + MOD(seq, %1), IF(MOD(seq, 3) = 0, 2, 0), IF(MOD(seq, 3) = 1, 2, 0), "
+                              "SELECT NEXT VALUE FOR seq_ma_principal, ?, 1 + MOD(seq, %1), IF(MOD(seq, 3) = 0, 2, 0), IF(MOD(seq, 3) = 1, 2, 0), "
                               "IF(MOD(seq, 3) = 2, 2, 1), 5, 1 + MOD(seq, %2), '10:00:00', ?, 0, "
                               "CONCAT('11221', seq), 1 FROM seq_1_to_%3")
                    .arg(kCaballos - 1)
                    .arg(kCentros)
                    .arg(directas),
                {kCarrera, kHoy});
-    c.ejecutar(QStringLiteral("INSERT INTO ma_exoticas (id_ch, fecha, jugada, monto, estatus, id_hipodromo, carrera, "
+    c.ejecutar(QStringLiteral("INSERT INTO ma_exoticas (id_exotica, id_ch, fecha, jugada, monto, estatus, id_hipodromo, carrera, "
                               "nu_boleto, hora, cantidad, id_usuario, factor, id_juego) "
-                              "SELECT 1 + MOD(seq, %1), ?, '', 8, 0, 1, ?, CONCAT('21221', seq), '10:00:00', 2, 5, 1, 2 "
+                              "SELECT NEXT VALUE FOR seq_ma_exoticas, 1 + MOD(seq, %1), ?, '', 8, 0, 1, ?, CONCAT('21221', seq), '10:00:00', 2, 5, 1, 2 "
                               "FROM seq_1_to_%2")
                    .arg(kCentros)
                    .arg(exoticas),

@@ -29,15 +29,15 @@ void llenar(Conexion& c, qint64 wps, qint64 exoticos)
     c.ejecutar(QStringLiteral("INSERT INTO carreras (fecha, carrera, caballo, nu_caballo, id_hipodromo, venta) "
                               "SELECT ?, 1, CONCAT('CABALLO ', seq), seq, 1, 1 FROM seq_1_to_5"),
                {kHoy});
-    c.ejecutar(QStringLiteral("INSERT INTO ma_principal (carrera, caballo, win, place, showj, id_usuario, id_ch, hora, "
-                              "fecha, nu_boleto, id_hipodromo) SELECT 1, 1 + MOD(seq, 5), 2, 1, 0, 5, 1 + MOD(seq, 3), "
+    c.ejecutar(QStringLiteral("INSERT INTO ma_principal (numero, carrera, caballo, win, place, showj, id_usuario, id_ch, hora, "
+                              "fecha, nu_boleto, id_hipodromo) SELECT NEXT VALUE FOR seq_ma_principal, 1, 1 + MOD(seq, 5), 2, 1, 0, 5, 1 + MOD(seq, 3), "
                               "'10:00:00', ?, CONCAT('11221', seq), 1 FROM seq_1_to_%1")
                    .arg(wps),
                {kHoy});
     // La mitad Exactas de una combinación, la otra Trifectas de dos.
     const qint64 mitad = exoticos / 2;
-    c.ejecutar(QStringLiteral("INSERT INTO ma_exoticas (id_ch, fecha, monto, id_hipodromo, carrera, nu_boleto, "
-                              "id_usuario, id_juego) SELECT 1 + MOD(seq, 3), ?, 4, 1, 1, CONCAT('21221', seq), 5, "
+    c.ejecutar(QStringLiteral("INSERT INTO ma_exoticas (id_exotica, id_ch, fecha, monto, id_hipodromo, carrera, nu_boleto, "
+                              "id_usuario, id_juego) SELECT NEXT VALUE FOR seq_ma_exoticas, 1 + MOD(seq, 3), ?, 4, 1, 1, CONCAT('21221', seq), 5, "
                               "IF(seq <= %1, 2, 3) FROM seq_1_to_%2")
                    .arg(mitad)
                    .arg(exoticos),

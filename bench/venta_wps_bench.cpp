@@ -55,7 +55,7 @@ int main(int argc, char** argv)
         s.show = 0.0;
         // La clave de la secuencia (DEFAULT) y leída con RETURNING: LAST_INSERT_ID() no la ve.
         const QString bare = QStringLiteral(
-            "INSERT INTO ma_principal VALUES (DEFAULT, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, '0', 0, '', '0', '0', '0', '0', "
+            "INSERT INTO ma_principal VALUES (NEXT VALUE FOR seq_ma_principal, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, '0', 0, '', '0', '0', '0', '0', "
             "'0', '0', ?) RETURNING numero");
         const QVariantList fila = {2, 7, 10.0, 2.5, 0.0, 5, 1, QStringLiteral("13:47:30"), QDate(2026, 12, 20), 1};
 

@@ -1,18 +1,28 @@
 #include "sale/AvisosVenta.h"
 
+#include "core/Conexiones.h"
 #include "sale/VentaEnDuda.h"
 
 namespace {
 
 const QString kTitulo = QStringLiteral("Validación del Sistema");
 
+// Las ventas de esta corrida que quedaron en duda.
+VentasEnDuda& dudas()
+{
+    static VentasEnDuda lista;
+    return lista;
+}
+
 }  // namespace
 
 void AvisarBoletoNoGuardado(const ErrorBD& error)
 {
     if (const auto* duda = dynamic_cast<const BoletoEnDuda*>(&error)) {
+        dudas().anotar(duda->boleto());
         MsgBox(QStringLiteral("Se perdió la conexión con el servidor central. No se pudo saber si el boleto %1 quedó "
-                              "guardado: búsquelo en VENTAS Y PAGOS cuando vuelva la conexión.")
+                              "guardado: al volver la conexión la taquilla lo averigua y se lo dice; también puede "
+                              "buscarlo en COBRAR.")
                    .arg(duda->nuBoleto()),
                Icono::Critico, kTitulo);
         return;
@@ -26,4 +36,17 @@ void AvisarBoletoNoGuardado(const ErrorBD& error)
 void AvisarBoletoNoGuardado(const std::exception& error)
 {
     MsgBox(QStringLiteral("El boleto no se guardó: ") + QString::fromLocal8Bit(error.what()), Icono::Critico, kTitulo);
+}
+
+void AvisarDudasResueltas()
+{
+    if (dudas().vacia())
+        return;
+    for (const DudaResuelta& d : dudas().resolver(ConexionCentral()))
+        MsgBox(d.guardado ? QStringLiteral("Volvió la conexión: el boleto %1, que quedó en duda, sí quedó guardado.")
+                                .arg(d.nuBoleto)
+                          : QStringLiteral("Volvió la conexión: el boleto %1, que quedó en duda, no quedó guardado; "
+                                           "no es válido.")
+                                .arg(d.nuBoleto),
+               d.guardado ? Icono::Informacion : Icono::Critico, kTitulo);
 }

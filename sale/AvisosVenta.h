@@ -11,8 +11,14 @@
 // a guardar su boleto.
 
 // Una falla de la base: la conexión perdida (sin boleto guardado, o con el boleto en duda si
-// no se pudo saber), o el mensaje del servidor.
+// no se pudo saber), o el mensaje del servidor. Un boleto en duda queda anotado, por el resto
+// de la corrida, hasta que AvisarDudasResueltas sabe qué pasó con él.
 void AvisarBoletoNoGuardado(const ErrorBD& error);
+
+// Tras una venta que llegó al servidor (la conexión volvió): averigua cada boleto que quedó en
+// duda y le dice al taquillero, por su número, si quedó guardado o no. Los que todavía no se
+// pueden saber siguen anotados.
+void AvisarDudasResueltas();
 // Cualquier otra falla de la venta, con su texto.
 void AvisarBoletoNoGuardado(const std::exception& error);
 
@@ -23,7 +29,9 @@ template <class Rechazada, class Venta>
 std::optional<std::invoke_result_t<Venta&>> VenderConAvisos(Venta&& vender)
 {
     try {
-        return vender();
+        auto hecha = vender();
+        AvisarDudasResueltas();
+        return hecha;
     } catch (const Rechazada& r) {
         MsgBox(r.rechazo().mensaje, Icono::Critico, r.rechazo().titulo);
     } catch (const ErrorBD& e) {

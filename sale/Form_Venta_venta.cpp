@@ -80,6 +80,7 @@ void Form_Venta::Boton_procesar_Click()
         imprimirBoletoVendido(boleto, solicitud.carrera, solicitud.caballo);
     Boton_procesar->setEnabled(false);
     corredores_.nombreCaballo.clear();
+    AvisarDudasResueltas();
 }
 
 void Form_Venta::seleccionarTrasRechazo(int campo)

@@ -10,5 +10,16 @@ void ReiniciarNumeracionPrincipal(Conexion& con)
 {
     if (con.enTransaccion())
         throw std::logic_error("La numeración se reinicia fuera de una transacción: ALTER SEQUENCE la confirmaría");
-    con.ejecutar(QStringLiteral("ALTER SEQUENCE seq_ma_principal RESTART"));
+    // Con su declaración entera: un nodo Galera (MariaDB 10.11) rechaza un ALTER SEQUENCE que
+    // no repite INCREMENT BY 0 ("CACHE without INCREMENT BY 0 in Galera cluster").
+    con.ejecutar(QStringLiteral("ALTER SEQUENCE seq_ma_principal INCREMENT BY 0 NOCACHE RESTART"));
+}
+
+void AsegurarNumeroTomado(Conexion& con)
+{
+    if (con.enTransaccion())
+        throw std::logic_error("El número se asegura fuera de una transacción: FLUSH la confirmaría");
+    // Sólo el registro de este servidor (NO_WRITE_TO_BINLOG): ni va al registro binario ni se
+    // repite en los otros nodos de un clúster.
+    con.ejecutar(QStringLiteral("FLUSH NO_WRITE_TO_BINLOG ENGINE LOGS"));
 }

@@ -1062,9 +1062,10 @@ CREATE UNIQUE INDEX uq_taq_carreras_corredor ON carreras (fecha, id_hipodromo, c
 
 -- Numeración de boletos
 -- La clave de ma_exoticas viene de una secuencia: la venta la toma en su lectura (NEXT VALUE
--- FOR) y el valor por omisión de la columna la toma para cualquier otro insert. La secuencia
--- sigue de un día a otro (la de ma_principal, en ma_principal.sql, se reinicia al crear el
--- día). INCREMENT BY 0: en un cluster Galera cada nodo avanza según auto_increment_increment
--- desde su auto_increment_offset.
-CREATE SEQUENCE IF NOT EXISTS seq_ma_exoticas START WITH 1 INCREMENT BY 0;
-ALTER TABLE ma_exoticas MODIFY id_exotica bigint(20) NOT NULL DEFAULT (NEXT VALUE FOR seq_ma_exoticas);
+-- FOR) y todo otro insert la nombra con NEXT VALUE FOR en su propia sentencia; la columna no
+-- tiene valor por omisión (ver ma_principal.sql). La secuencia sigue de un día a otro (la de
+-- ma_principal, en ma_principal.sql, se reinicia al crear el día). INCREMENT BY 0: en un
+-- cluster Galera cada nodo avanza según auto_increment_increment desde su
+-- auto_increment_offset. NOCACHE, como la de ma_principal: una caída no vuelve a dar un número.
+CREATE SEQUENCE IF NOT EXISTS seq_ma_exoticas START WITH 1 INCREMENT BY 0 NOCACHE;
+ALTER TABLE ma_exoticas MODIFY id_exotica bigint(20) NOT NULL;

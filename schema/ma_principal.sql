@@ -2,18 +2,24 @@
 -- La tabla se crea una sola vez, con la instalación. Crear el día no la borra ni la vuelve a
 -- crear: en una transacción borra las filas ya archivadas en la historia (un boleto vendido
 -- hace un momento en otra taquilla se queda) y, confirmada ésta, reinicia la secuencia de
--- claves (ALTER SEQUENCE seq_ma_principal RESTART, fuera de toda transacción), así que numero
--- empieza de nuevo cada día de negocio. Cambiar la definición de la tabla con taquillas
--- conectadas (DROP, TRUNCATE, ALTER) invalida las sentencias que tienen preparadas.
+-- claves (ALTER SEQUENCE seq_ma_principal INCREMENT BY 0 NOCACHE RESTART, fuera de toda
+-- transacción: ni DELETE ni TRUNCATE la reinician), así que numero empieza de nuevo cada día
+-- de negocio. Cambiar la definición de la tabla con taquillas conectadas (DROP, TRUNCATE,
+-- ALTER) invalida las sentencias que tienen preparadas.
 -- Se carga después de schema/central.sql. Se escribe por posición: 21 columnas.
 --
--- La clave viene de la secuencia: la venta la toma en su lectura (NEXT VALUE FOR) y el valor
--- por omisión de la columna la toma para cualquier otro insert, así que ninguna fila puede
--- tomar un número que la secuencia entregue después. INCREMENT BY 0: en un cluster Galera
--- cada nodo avanza según auto_increment_increment desde su propio auto_increment_offset.
-CREATE SEQUENCE IF NOT EXISTS `seq_ma_principal` START WITH 1 INCREMENT BY 0;
+-- La clave viene de la secuencia: la venta la toma en su lectura (NEXT VALUE FOR) y todo
+-- otro insert la nombra con NEXT VALUE FOR en su propia sentencia, así que ninguna fila puede
+-- tomar un número que la secuencia entregue después. La columna no tiene valor por omisión:
+-- una clave por omisión que llama a la secuencia, en sentencias preparadas que las taquillas
+-- repiten mientras la tabla cambia de definición (TRUNCATE, ALTER), corrompe la memoria del
+-- servidor. INCREMENT BY 0: en un cluster Galera cada nodo avanza según
+-- auto_increment_increment desde su propio auto_increment_offset. NOCACHE: cada número queda
+-- escrito en la secuencia al darse (la venta vuelca además el registro del servidor antes de
+-- escribir su boleto), así que una caída del servidor nunca lo vuelve a dar.
+CREATE SEQUENCE IF NOT EXISTS `seq_ma_principal` START WITH 1 INCREMENT BY 0 NOCACHE;
 CREATE TABLE `ma_principal` (
-  `numero` double NOT NULL DEFAULT (NEXT VALUE FOR `seq_ma_principal`),
+  `numero` double NOT NULL,
   `carrera` int(11) NOT NULL DEFAULT '0',
   `caballo` int(11) NOT NULL DEFAULT '0',
   `win` double NOT NULL DEFAULT '0',

@@ -118,6 +118,12 @@ BoletoExoticoGuardado GuardarBoletoExotico(Conexion& con, const FilaBoletoExotic
     return b;
 }
 
+BoletoPropio BoletoPropioExotico(const BoletoExoticoGuardado& boleto, qint64 idUsuario, const QString& jugada)
+{
+    return {TablaBoleto::Exoticas, boleto.idExotica, boleto.nuBoleto, idUsuario, boleto.sellos.llave1,
+            boleto.sellos.llave2, jugada};
+}
+
 DetalleCombinaciones DetalleDeBoleto(const FilaBoletoExotico& fila, const BoletoExoticoGuardado& boleto,
                                      qint64 aptas)
 {

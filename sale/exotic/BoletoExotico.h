@@ -2,6 +2,7 @@
 
 #include "core/Codigos.h"
 #include "core/db/Conexion.h"
+#include "sale/VentaEnDuda.h"
 #include "sale/exotic/OrdenCombinaciones.h"
 
 #include <QDate>
@@ -73,6 +74,9 @@ struct BoletoExoticoGuardado {
     ClavesSelloExotico claves;
     SellosExotico sellos;
 };
+
+// Lo que hace de la fila de ma_exoticas la de esta venta (ver BoletoGuardadoTrasPerdida).
+BoletoPropio BoletoPropioExotico(const BoletoExoticoGuardado& boleto, qint64 idUsuario, const QString& jugada);
 
 // --- lógica pura ---------------------------------------------------------------------------
 

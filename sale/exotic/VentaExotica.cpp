@@ -112,8 +112,11 @@ void revisarCaballos(const SeleccionExotica& seleccion, const QHash<qint64, Corr
 // ya tenía el número de su boleto.
 void intentarVenta(Conexion& con, const SolicitudExotica& s, const MinimoJuego& minimo, VentaExoticaHecha& v)
 {
-    Transaccion t(con);
+    // El número del boleto se toma y se asegura antes de la transacción (ver
+    // AsegurarNumeroTomado).
     v.configuracion = leerConfiguracion(con, minimo);
+    AsegurarNumeroTomado(con);
+    Transaccion t(con);
     const QHash<qint64, Corredor> corredores = revisarCarrera(con, s, v.configuracion, minimo);
 
     auto revision = RevisarJugadaExotica(s.juego, s.seleccion, s.cantidad, s.factor);
@@ -156,7 +159,7 @@ VentaExoticaHecha VenderExotica(Conexion& con, const SolicitudExotica& s)
         } catch (const ErrorBD& e) {
             // Perdida la conexión con el boleto ya escrito o en su COMMIT, lo guardado lo dice.
             if (!e.conexionPerdida() || v.boleto.nuBoleto.isEmpty()
-                || !BoletoGuardadoTrasPerdida(con, e, TablaBoleto::Exoticas, v.boleto.idExotica, v.boleto.nuBoleto))
+                || !BoletoGuardadoTrasPerdida(con, e, BoletoPropioExotico(v.boleto, s.idUsuario, v.jugada.jugada)))
                 throw;
         }
         return v;

@@ -52,9 +52,12 @@ LecturaPick leerCarreras(Conexion& con, const JuegoPick& juego, const SolicitudP
 // ya tenía el número de su boleto.
 void intentarVenta(Conexion& con, const JuegoPick& juego, const SolicitudPick& s, VentaPickHecha& v)
 {
-    Transaccion t(con);
     v.juego = juego;
+    // El número del boleto se toma y se asegura antes de la transacción (ver
+    // AsegurarNumeroTomado).
     v.configuracion = leerConfiguracion(con);
+    AsegurarNumeroTomado(con);
+    Transaccion t(con);
 
     RevisionPick revision;
     revision.juego = juego;
@@ -108,7 +111,7 @@ VentaPickHecha VenderPick(Conexion& con, const SolicitudPick& s)
         } catch (const ErrorBD& e) {
             // Perdida la conexión con el boleto ya escrito o en su COMMIT, lo guardado lo dice.
             if (!e.conexionPerdida() || v.boleto.nuBoleto.isEmpty()
-                || !BoletoGuardadoTrasPerdida(con, e, TablaBoleto::Exoticas, v.boleto.idExotica, v.boleto.nuBoleto))
+                || !BoletoGuardadoTrasPerdida(con, e, BoletoPropioExotico(v.boleto, s.idUsuario, v.jugada)))
                 throw;
         }
         return v;

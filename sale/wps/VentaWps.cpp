@@ -58,6 +58,7 @@ std::optional<BoletoVendido> intentarVenta(Conexion& con, const SolicitudWps& s,
     // intercambio, dicen si se escribió. Sin RETURNING: en un nodo Galera una sentencia en
     // autocommit se certifica después de mandar sus filas, y un resultado seguido del error de
     // certificación deja al controlador esperando filas que nunca llegan.
+    AsegurarNumeroTomado(con);
     qint64 escritas = 0;
     try {
         escritas = con.escribir(
@@ -67,7 +68,9 @@ std::optional<BoletoVendido> intentarVenta(Conexion& con, const SolicitudWps& s,
                             kMinimoCorriendo, s.caballo});
     } catch (const ErrorBD& e) {
         // Perdida la respuesta del insert, lo guardado lo dice.
-        if (!e.conexionPerdida() || !BoletoGuardadoTrasPerdida(con, e, TablaBoleto::Principal, b.numero, b.nuBoleto))
+        if (!e.conexionPerdida()
+            || !BoletoGuardadoTrasPerdida(con, e, {TablaBoleto::Principal, b.numero, b.nuBoleto, s.idUsuario,
+                                                   b.sellos.llave, b.sellos.llave2, QString()}))
             throw;
         escritas = 1;
     }

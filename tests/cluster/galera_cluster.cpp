@@ -10,6 +10,7 @@
 #include "sale/payment/AnulacionBoleto.h"
 #include "sale/payment/ConsultaCobro.h"
 #include "sale/payment/PagoBoleto.h"
+#include "sale/NumeracionBoletos.h"
 #include "sale/VentaEnDuda.h"
 #include "sale/wps/VentaWps.h"
 #include "support/BaseDePrueba.h"
@@ -200,6 +201,18 @@ TEST_F(Cluster, VeinteTaquillasEnTresNodosYUnCierre)
     EXPECT_GT(ventas.vendidas.size(), std::size_t(kTaquillas)) << "el cierre llegó antes de que vendieran";
     EXPECT_EQ(ventas.trasCierre.load(), 0);
     comprobarVentas(ventas.vendidas);
+}
+
+// Crear el día reinicia la numeración desde un nodo: el nodo acepta el ALTER SEQUENCE y su
+// número siguiente es otra vez el primero de su desplazamiento.
+TEST_F(Cluster, CrearElDiaReiniciaLaNumeracionEnUnNodo)
+{
+    Conexion nodo = conexionNodo(2);
+    const QString siguiente = QStringLiteral("SELECT ") + SiguienteClavePrincipal();
+    for (int i = 0; i < 5; ++i)
+        nodo.consultar(siguiente);
+    ASSERT_NO_THROW(ReiniciarNumeracionPrincipal(nodo));
+    EXPECT_LE(nodo.consultar(siguiente).valor(0, 0).toLongLong(), 3);
 }
 
 // Boletos de Exacta desde taquillas de los tres nodos a la vez: la fila de cada boleto y sus

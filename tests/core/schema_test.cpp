@@ -302,8 +302,9 @@ TEST_F(Esquema, ExistenTodasLasTablasCentralesYNingunaMas)
 }
 
 // Las llaves de los boletos salen de dos secuencias, con INCREMENT BY 0 para que en un
-// clúster cada nodo avance de a su auto_increment_increment desde su propio desplazamiento;
-// las columnas llave las toman por omisión.
+// clúster cada nodo avance de a su auto_increment_increment desde su propio desplazamiento, y
+// sin caché (una caída del servidor no vuelve a dar un número); las columnas llave no tienen
+// valor por omisión: cada insert nombra su llave.
 TEST_F(Esquema, LasClavesDeLosBoletosVienenDeSusSecuencias)
 {
     const Resultado r = kt::central().consultar(QStringLiteral(
@@ -313,9 +314,10 @@ TEST_F(Esquema, LasClavesDeLosBoletosVienenDeSusSecuencias)
     EXPECT_EQ(u8(r.valor(0, u"t").toString()), "seq_ma_exoticas");
     EXPECT_EQ(u8(r.valor(1, u"t").toString()), "seq_ma_principal");
     for (const char* secuencia : {"seq_ma_exoticas", "seq_ma_principal"}) {
-        const Resultado q = kt::central().consultar(QStringLiteral("SELECT increment, start_value FROM %1")
+        const Resultado q = kt::central().consultar(QStringLiteral("SELECT increment, start_value, cache_size FROM %1")
                                                         .arg(QLatin1String(secuencia)));
         EXPECT_EQ(q.valor(0, u"increment").toLongLong(), 0) << secuencia;
+        EXPECT_EQ(q.valor(0, u"cache_size").toLongLong(), 0) << secuencia;
         EXPECT_EQ(q.valor(0, u"start_value").toLongLong(), 1) << secuencia;
     }
     const struct {
@@ -329,7 +331,7 @@ TEST_F(Esquema, LasClavesDeLosBoletosVienenDeSusSecuencias)
                            "WHERE table_schema = DATABASE() AND table_name = ? AND column_name = ?"),
             {QString::fromLatin1(c.tabla), QString::fromLatin1(c.columna)});
         ASSERT_EQ(d.filas(), 1) << c.tabla;
-        EXPECT_TRUE(d.valor(0, u"d").toString().contains(QLatin1String(c.secuencia))) << c.tabla;
+        EXPECT_TRUE(d.valor(0, u"d").isNull()) << c.tabla << ": " << u8(d.valor(0, u"d").toString());
         EXPECT_FALSE(d.valor(0, u"x").toString().contains(QLatin1String("auto_increment"))) << c.tabla;
     }
 }
@@ -364,8 +366,12 @@ TEST_F(Esquema, CadaColumnaEsNotNullConValorPorDefectoYTextoLatin1)
     for (qsizetype i = 0; i < r.filas(); ++i) {
         SCOPED_TRACE((r.valor(i, u"t").toString() + QLatin1Char('.') + r.valor(i, u"c").toString()).toStdString());
         EXPECT_EQ(u8(r.valor(i, u"n").toString()), "NO");
+        // Las llaves de secuencia no tienen valor por omisión: cada insert nombra la suya.
+        const QString columna = r.valor(i, u"t").toString() + QLatin1Char('.') + r.valor(i, u"c").toString();
+        const bool llaveDeSecuencia =
+            columna == QLatin1String("ma_principal.numero") || columna == QLatin1String("ma_exoticas.id_exotica");
         if (!r.valor(i, u"x").toString().contains(QLatin1String("auto_increment"))) {
-            EXPECT_FALSE(r.valor(i, u"d").isNull());
+            EXPECT_EQ(r.valor(i, u"d").isNull(), llaveDeSecuencia);
         }
         const QString tipo = r.valor(i, u"y").toString();
         if (tipo == QLatin1String("varchar") || tipo.endsWith(QLatin1String("text"))) {
@@ -407,8 +413,8 @@ TEST_F(Esquema, MaPrincipalTieneLaDefinicionQueElDiaRecrea)
             EXPECT_EQ(u8(r.valor(i, u"d").toString()), std::string(e.defecto));
         }
     }
-    // La llave: la secuencia del día, por omisión (sin autonumeración).
-    EXPECT_TRUE(r.valor(0, u"d").toString().contains(QLatin1String("seq_ma_principal")));
+    // La llave: sin valor por omisión ni autonumeración (cada insert la toma de la secuencia).
+    EXPECT_TRUE(r.valor(0, u"d").isNull());
     EXPECT_FALSE(r.valor(0, u"x").toString().contains(QLatin1String("auto_increment")));
 
     const Resultado k = kt::central().consultar(QStringLiteral(
@@ -549,9 +555,20 @@ protected:
     void SetUp() override { kt::recrearBase(); }
 };
 
+// La secuencia de la columna llave de una tabla de boletos del día; vacío en cualquier otra.
+QString secuenciaDeLlave(const QString& tabla, const QString& columna)
+{
+    if (tabla == QLatin1String("ma_principal") && columna == QLatin1String("numero"))
+        return QStringLiteral("seq_ma_principal");
+    if (tabla == QLatin1String("ma_exoticas") && columna == QLatin1String("id_exotica"))
+        return QStringLiteral("seq_ma_exoticas");
+    return {};
+}
+
 TEST_F(EscrituraPosicional, CadaTablaAceptaSuFilaSinNombresDeColumna)
 {
-    // Cada valor entre comillas, NULL (0 para usuarios) en la llave: el servidor la numera.
+    // Cada valor entre comillas, NULL (0 para usuarios) en la llave: el servidor la numera; en
+    // las llaves de secuencia, NEXT VALUE FOR.
     for (const Forma& f : formasPosicionales()) {
         SCOPED_TRACE(f.tabla.toStdString());
         const Resultado tipos = kt::central().consultar(
@@ -562,12 +579,13 @@ TEST_F(EscrituraPosicional, CadaTablaAceptaSuFilaSinNombresDeColumna)
         for (int vez = 1; vez <= 2; ++vez) {
             QStringList marcas;
             QVariantList valores;
-            QString claveDeSecuencia;  // la columna llave cuyo valor por omisión es una secuencia, si la hay
+            QString claveDeSecuencia;  // la columna llave que toma su valor de una secuencia, si la hay
             for (qsizetype i = 0; i < tipos.filas(); ++i) {
                 if (tipos.valor(i, u"x").toString().contains(QLatin1String("auto_increment"))) {
                     marcas << (f.tabla == QLatin1String("usuarios") ? QStringLiteral("0") : QStringLiteral("NULL"));
-                } else if (tipos.valor(i, u"d").toString().startsWith(QLatin1String("nextval("), Qt::CaseInsensitive)) {
-                    marcas << QStringLiteral("DEFAULT");
+                } else if (const QString secuencia = secuenciaDeLlave(f.tabla, tipos.valor(i, u"c").toString());
+                           !secuencia.isEmpty()) {
+                    marcas << QStringLiteral("NEXT VALUE FOR ") + secuencia;
                     claveDeSecuencia = tipos.valor(i, u"c").toString();
                 } else {
                     marcas << QStringLiteral("?");
@@ -602,15 +620,15 @@ TEST_F(EscrituraPosicional, UnaFilaConUnValorDeMasODeMenosSeRechaza)
 }
 
 // La tabla del día creada de nuevo dos veces conserva su forma y su llave de secuencia: una
-// inserción por posición escribe DEFAULT en la llave (la secuencia la numera; la numeración
-// vuelve a empezar con la función propia de la venta), y NULL se rechaza en vez de tomar un
-// número que la secuencia entregue después.
+// inserción por posición nombra la llave con NEXT VALUE FOR (la numeración vuelve a empezar
+// con la función propia de la venta); DEFAULT y NULL se rechazan en vez de tomar un número
+// que la secuencia entregue después.
 TEST_F(EscrituraPosicional, CrearElDiaDosVecesDejaMaPrincipalVaciaYNumeradaPorSuSecuencia)
 {
     const QString antes = definicion(QStringLiteral("ma_principal"));
     const QString valores = QStringLiteral(
         ",'3','5','2','0','0','1','1','10:00:00','2026-12-21','0','','0','','','','0','','','','1')");
-    const QString insertar = QStringLiteral("INSERT INTO ma_principal VALUES (DEFAULT") + valores;
+    const QString insertar = QStringLiteral("INSERT INTO ma_principal VALUES (NEXT VALUE FOR seq_ma_principal") + valores;
     kt::central().ejecutar(insertar);
     kt::central().ejecutar(insertar);
     for (int vez = 0; vez < 2; ++vez) {
@@ -623,6 +641,8 @@ TEST_F(EscrituraPosicional, CrearElDiaDosVecesDejaMaPrincipalVaciaYNumeradaPorSu
     ASSERT_EQ(r.filas(), 1);
     EXPECT_EQ(r.valor(0, 0).toLongLong(), 3);  // la secuencia sigue hasta que el día la reinicia
     EXPECT_THROW(kt::central().ejecutar(QStringLiteral("INSERT INTO ma_principal VALUES (NULL") + valores), ErrorBD);
+    EXPECT_THROW(kt::central().ejecutar(QStringLiteral("INSERT INTO ma_principal VALUES (DEFAULT") + valores), ErrorBD);
+    EXPECT_THROW(kt::central().ejecutar(QStringLiteral("INSERT INTO ma_exoticas (id_ch) VALUES (1)")), ErrorBD);
 }
 
 TEST_F(EscrituraPosicional, LosTextosCifradosVuelvenByteAByte)
@@ -633,12 +653,14 @@ TEST_F(EscrituraPosicional, LosTextosCifradosVuelvenByteAByte)
     for (int c = 0; c < 256; ++c)
         trozos[c / 100] += QStringLiteral("%1").arg(c, 2, 16, QLatin1Char('0')).toUpper();
     kt::central().ejecutar(
-        QStringLiteral("INSERT INTO ma_principal (llave, llave2, llave5) VALUES (UNHEX(?), UNHEX(?), UNHEX(?))"),
+        QStringLiteral("INSERT INTO ma_principal (numero, llave, llave2, llave5) VALUES (NEXT VALUE FOR seq_ma_principal, "
+                       "UNHEX(?), UNHEX(?), UNHEX(?))"),
         {trozos[0], trozos[1], trozos[2]});
     const Resultado leido = kt::central().consultar(QStringLiteral("SELECT llave, llave2, llave5 FROM ma_principal"));
     ASSERT_EQ(leido.filas(), 1);
     EXPECT_EQ(leido.valor(0, u"llave").toString().size(), 100);
-    kt::central().ejecutar(QStringLiteral("INSERT INTO ma_principal (llave, llave2, llave5) VALUES (?, ?, ?)"),
+    kt::central().ejecutar(QStringLiteral("INSERT INTO ma_principal (numero, llave, llave2, llave5) "
+                                          "VALUES (NEXT VALUE FOR seq_ma_principal, ?, ?, ?)"),
                            {leido.valor(0, 0), leido.valor(0, 1), leido.valor(0, 2)});
     const Resultado r = kt::central().consultar(
         QStringLiteral("SELECT HEX(llave) AS a, HEX(llave2) AS b, HEX(llave5) AS c FROM ma_principal ORDER BY numero"));

@@ -11,9 +11,13 @@
 // sentencias mientras las taquillas venden, cobran y buscan: ninguna espera más que la cota de
 // la taquilla, cada una lo dice como conexión perdida, y al seguir el servidor (SIGCONT) la
 // siguiente operación de cada una funciona y lo guardado coincide con lo dicho.
+// Aparte, el servidor muere justo cuando una venta manda la escritura de su boleto, con la
+// numeración recién reiniciada como al crear el día: la venta queda en duda con su número, y
+// al volver el servidor ninguna venta siguiente recibe ese número.
 
 #include "results/ResultadosGanadorPlaceShow.h"
 #include "results/resultados_datos.h"
+#include "sale/NumeracionBoletos.h"
 #include "sale/VentaEnDuda.h"
 #include "sale/exotica_datos.h"
 #include "support/pick_datos.h"
@@ -639,6 +643,76 @@ TEST_F(Fallas, UnServidorDetenidoNoDejaEsperandoAninguno)
     for (const qint64 clave : pagados)
         EXPECT_EQ(contar(QStringLiteral("SELECT estatus FROM ma_principal WHERE numero = ?"), {clave}), 2)
             << "boleto " << clave << " dicho pagado";
+}
+
+TEST_F(Fallas, UnaMuerteEnLaEscrituraNoDaDosVecesUnNumero)
+{
+    const struct {
+        const char* juego;
+        const char* escritura;  // la sentencia en cuyo envío muere el servidor
+    } casos[] = {{"ganador", "INSERT INTO ma_principal"}, {"exacta", "INSERT INTO ma_exactas_det"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.juego);
+        const bool wps = QByteArray(c.juego) == "ganador";
+        // Como al crear el día: la numeración empieza de nuevo y la venta da el primer número.
+        ReiniciarNumeracionPrincipal(kt::central());
+        kt::central().ejecutar(QStringLiteral("ALTER SEQUENCE seq_ma_exoticas RESTART"));
+        const auto vender = [wps](Conexion& con) {
+            if (wps) {
+                SolicitudWps s;
+                s.idUsuario = 101;
+                s.idCentro = cobro::kCentro;
+                s.idHipodromo = res::kHipodromo;
+                s.carrera = kCarreraVenta;
+                s.caballo = 3;
+                s.win = 2.0;
+                s.place = 0.0;
+                s.show = 0.0;
+                return VenderWps(con, s).nuBoleto;
+            }
+            SolicitudExotica s = exotica_datos::solicitud(CodigoJuego::Exacta, {{1, 2}, {1, 2}}, "1", 1, kCarreraVenta);
+            s.idUsuario = 104;
+            s.cantidadCaballos = 8;
+            return VenderExotica(con, s).boleto.nuBoleto;
+        };
+        Conexion taquilla = kt::nuevaConexion();
+        bool muerto = false;
+        taquilla.ponerPuntoDeFalla([&](const QString& sql, PasoSentencia paso) {
+            if (!muerto && paso == PasoSentencia::AntesDeEnviar && sql.startsWith(QLatin1String(c.escritura))) {
+                muerto = true;
+                EXPECT_TRUE(guion(QStringLiteral("kill")));  // la escritura sale hacia un servidor muerto
+            }
+            return false;
+        });
+        std::optional<BoletoPropio> enDuda;
+        try {
+            vender(taquilla);
+            ADD_FAILURE() << "la venta dijo vendido con el servidor muerto";
+        } catch (const BoletoEnDuda& e) {
+            enDuda = e.boleto();
+        } catch (const ErrorBD& e) {
+            ADD_FAILURE() << "sin número en duda: " << e.mensaje().toStdString();
+        }
+        taquilla.ponerPuntoDeFalla({});
+        ASSERT_TRUE(muerto);
+        ASSERT_TRUE(guion(QStringLiteral("start")));
+        ASSERT_TRUE(enDuda.has_value());
+        std::printf("fallas: %s: el servidor murió en la escritura del boleto %s\n", c.juego,
+                    qPrintable(enDuda->nuBoleto));
+
+        // Con el servidor de vuelta: la venta en duda no quedó, y ninguna venta siguiente (de
+        // esta taquilla ni de otra) recibe su número.
+        EXPECT_FALSE(leerSinFalta([&] { return BoletoPropioGuardado(taquilla, *enDuda); }));
+        Conexion otra = kt::nuevaConexion();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NE(leerSinFalta([&] { return vender(taquilla); }), enDuda->nuBoleto);
+            EXPECT_NE(leerSinFalta([&] { return vender(otra); }), enDuda->nuBoleto);
+        }
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE nu_boleto = ?")
+                             .arg(wps ? QStringLiteral("ma_principal") : QStringLiteral("ma_exoticas")),
+                         {enDuda->nuBoleto}),
+                  0);
+    }
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "sale/VentaEnDuda.h"
 
 #include "sale/AvisosVenta.h"
+#include "sale/exotic/BoletoExotico.h"
 #include "sale/exotica_datos.h"
+#include "sale/wps/SellosWps.h"
 #include "support/pick_datos.h"
 #include "sale/wps/VentaWps.h"
 #include "support/BaseDePrueba.h"
@@ -156,14 +158,96 @@ TEST_F(VentaEnDuda, SinPoderSaberloElBoletoQuedaEnDuda)
     } catch (const BoletoEnDuda& e) {
         EXPECT_TRUE(e.conexionPerdida());
         EXPECT_EQ(e.nuBoleto(), QStringLiteral("112211"));
-        // La ventana dice cuál boleto quedó en duda y dónde buscarlo.
+        // La ventana dice cuál boleto quedó en duda y que lo averigua al volver la conexión.
         GuionDeDialogos guion;
         AvisarBoletoNoGuardado(e);
         EXPECT_EQ(guion->ultimo(),
                   QStringLiteral("Se perdió la conexión con el servidor central. No se pudo saber si el boleto 112211 "
-                                 "quedó guardado: búsquelo en VENTAS Y PAGOS cuando vuelva la conexión."));
+                                 "quedó guardado: al volver la conexión la taquilla lo averigua y se lo dice; también "
+                                 "puede buscarlo en COBRAR."));
+        // Vuelta la conexión, la taquilla lo averigua (el insert sí se aplicó) y lo dice una vez.
+        AvisarDudasResueltas();
+        EXPECT_EQ(guion->ultimo(), QStringLiteral("Volvió la conexión: el boleto 112211, que quedó en duda, sí quedó "
+                                                  "guardado."));
+        const qsizetype avisos = guion->textos().size();
+        AvisarDudasResueltas();
+        EXPECT_EQ(guion->textos().size(), avisos);
     }
     EXPECT_EQ(contarFilas(QStringLiteral("ma_principal")), 1);
+}
+
+// La fila que la venta encuentra bajo su clave y su número sólo es suya si es de su taquilla,
+// con sus sellos y su jugada: otra venta que recibió el mismo número (un servidor que volvió
+// a dar un número) no hace vendida la venta perdida. La otra fila aparece justo antes de la
+// búsqueda, después de que la escritura de la venta se perdió sin llegar al servidor.
+TEST_F(VentaEnDuda, LaFilaDeOtraVentaConElMismoNumeroNoEsLaPropia)
+{
+    const struct {
+        const char* caso;
+        Juego juego;
+        const char* escritura;
+        const char* busqueda;
+    } casos[] = {
+        {"ganador", Juego::Wps, "INSERT INTO ma_principal", "SELECT COUNT(*) FROM ma_principal"},
+        {"exacta", Juego::Exacta, "COMMIT", "SELECT COUNT(*) FROM ma_exoticas"},
+    };
+    for (const auto& c : casos) {
+        SetUp();
+        const bool wps = c.juego == Juego::Wps;
+        // La otra venta: otra taquilla, el mismo número (el último que dio la secuencia).
+        const auto otraVenta = [wps] {
+            const qint64 clave = kt::central()
+                                     .consultar(wps ? QStringLiteral("SELECT next_not_cached_value - 1 FROM seq_ma_principal")
+                                                    : QStringLiteral("SELECT next_not_cached_value - 1 FROM seq_ma_exoticas"))
+                                     .valor(0, 0)
+                                     .toLongLong();
+            if (wps)
+                kt::central().ejecutar(QStringLiteral("INSERT INTO ma_principal (numero, carrera, caballo, win, id_usuario, "
+                                                      "id_ch, fecha, nu_boleto, llave, llave2, id_hipodromo) "
+                                                      "VALUES (?, 1, 3, 2, 77, 1, ?, ?, 'otro', 'otro', 1)"),
+                                       {clave, demo_datos::kFecha, NumeroBoletoWps(demo_datos::kFecha, clave)});
+            else
+                kt::central().ejecutar(QStringLiteral("INSERT INTO ma_exoticas (id_exotica, id_ch, fecha, jugada, monto, "
+                                                      "id_hipodromo, carrera, llave1, llave2, nu_boleto, id_usuario, "
+                                                      "id_juego) VALUES (?, 1, ?, '3-4', 2, 1, 1, 'otro', 'otro', ?, 77, 2)"),
+                                       {clave, demo_datos::kFecha, NumeroBoletoExotico(demo_datos::kFecha, clave)});
+        };
+        Conexion taquilla = kt::nuevaConexion();
+        auto cortada = std::make_shared<bool>(false);
+        taquilla.ponerPuntoDeFalla([&, cortada](const QString& sql, PasoSentencia paso) {
+            if (!*cortada && paso == PasoSentencia::AntesDeEnviar && sql.startsWith(QLatin1String(c.escritura))) {
+                *cortada = true;
+                return true;
+            }
+            if (*cortada && paso == PasoSentencia::AntesDeEnviar && sql.startsWith(QLatin1String(c.busqueda))) {
+                *cortada = false;
+                otraVenta();
+            }
+            return false;
+        });
+        try {
+            vender(taquilla, c.juego);
+            ADD_FAILURE() << c.caso << ": dice vendido con la fila de otra venta";
+        } catch (const BoletoEnDuda& e) {
+            ADD_FAILURE() << c.caso << ": quedó en duda el boleto " << e.nuBoleto().toStdString();
+        } catch (const ErrorBD& e) {
+            EXPECT_TRUE(e.conexionPerdida()) << c.caso << ": " << e.mensaje().toStdString();
+        }
+        EXPECT_EQ(contarFilas(wps ? QStringLiteral("ma_principal") : QStringLiteral("ma_exoticas")), 1) << c.caso;
+    }
+}
+
+// Una venta en duda que nunca se guardó: al volver la conexión la taquilla dice que no quedó.
+TEST_F(VentaEnDuda, LaDudaDeUnBoletoQueNoSeGuardoSeResuelveAlVolverLaConexion)
+{
+    GuionDeDialogos guion;
+    AvisarBoletoNoGuardado(BoletoEnDuda(ErrorBD(QStringLiteral("perdida")),
+                                        {TablaBoleto::Principal, 999, QStringLiteral("1122999"), 5,
+                                         QStringLiteral("sello"), QStringLiteral("monto"), QString()}));
+    EXPECT_TRUE(guion->ultimo().contains(QStringLiteral("el boleto 1122999 quedó guardado: al volver la conexión")));
+    AvisarDudasResueltas();
+    EXPECT_EQ(guion->ultimo(), QStringLiteral("Volvió la conexión: el boleto 1122999, que quedó en duda, no quedó "
+                                              "guardado; no es válido."));
 }
 
 // Una sesión que el servidor todavía tiene viva cuando la taquilla la dio por perdida (el

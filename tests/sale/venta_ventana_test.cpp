@@ -828,6 +828,50 @@ TEST_F(VentanaVenta, SinImprimirBoletosSeGuardaYNoSeImprime)
     EXPECT_FALSE(ControlPorNombre<QPushButton>(v(), "Boton_procesar")->isEnabled());
 }
 
+// Una venta que queda en duda (el insert se aplicó, la respuesta no llegó y tampoco se pudo
+// buscar el boleto): la ventana da su número; con la venta siguiente, que llega al servidor,
+// la taquilla averigua aquélla y dice por su número que sí quedó guardada, una sola vez.
+TEST_F(VentanaVenta, LaVentaEnDudaSeAveriguaConLaVentaSiguiente)
+{
+    elegirGulfstream();
+    campo(1).setText(QStringLiteral("1"));
+    campo(2).setText(QStringLiteral("5"));
+    guion->limpiar();
+    kt::central().ponerPuntoDeFalla([](const QString& sql, PasoSentencia paso) {
+        return paso == PasoSentencia::TrasAplicar ? sql.startsWith(QLatin1String("INSERT INTO ma_principal"))
+                                                  : sql.startsWith(QLatin1String("SELECT COUNT(*) FROM ma_principal"));
+    });
+    v().Boton_procesar_Click();
+    kt::central().ponerPuntoDeFalla({});
+    ASSERT_EQ(guion->mostrados.size(), 1);
+    const QString duda = guion->ultimo();
+    EXPECT_TRUE(duda.startsWith(QStringLiteral("Se perdió la conexión con el servidor central. No se pudo saber si el "
+                                               "boleto ")))
+        << duda.toStdString();
+    EXPECT_TRUE(duda.endsWith(QStringLiteral("quedó guardado: al volver la conexión la taquilla lo averigua y se lo "
+                                             "dice; también puede buscarlo en COBRAR.")))
+        << duda.toStdString();
+    const QString numero = duda.section(u' ', 15, 15);
+    EXPECT_EQ(boletos(), 1);
+
+    for (int venta = 0; venta < 2; ++venta) {
+        elegirGulfstream();
+        campo(1).setText(QStringLiteral("1"));
+        campo(2).setText(QStringLiteral("5"));
+        guion->limpiar();
+        v().Boton_procesar_Click();
+        if (venta == 0) {
+            ASSERT_EQ(guion->mostrados.size(), 1);
+            EXPECT_EQ(guion->ultimo(), QStringLiteral("Volvió la conexión: el boleto %1, que quedó en duda, sí quedó "
+                                                      "guardado.")
+                                           .arg(numero));
+        } else {
+            EXPECT_TRUE(guion->mostrados.isEmpty());  // ya se dijo
+        }
+    }
+    EXPECT_EQ(boletos(), 3);
+}
+
 // Con la ventana abierta, el servidor termina la conexión de la taquilla veinte veces
 // seguidas, cada vez en otro momento de la venta: con la conexión quieta, al salir la
 // lectura, al salir el insert, y después de que el insert quedó aplicado sin que llegara la

@@ -289,15 +289,16 @@ TEST_F(VentaWps, ReiniciarLaNumeracionVuelveAEmpezarEnUno)
     EXPECT_THROW(ReiniciarNumeracionPrincipal(c), std::logic_error);
 }
 
-// La venta habla dos veces con el servidor: la lectura que da la clave y el insert con
-// guarda (sin un SELECT LAST_INSERT_ID() escondido, sin transacción ni actualización).
-TEST_F(VentaWps, LaVentaHablaDosVecesConElServidor)
+// La venta habla tres veces con el servidor: la lectura que da la clave, el volcado que deja
+// la clave escrita (una caída no la vuelve a dar) y el insert con guarda (sin un SELECT
+// LAST_INSERT_ID() escondido, sin transacción ni actualización).
+TEST_F(VentaWps, LaVentaHablaTresVecesConElServidor)
 {
     Conexion& c = kt::central();
     VenderWps(c, solicitudDolar(2, 7, 1.0));
     const qint64 antes = c.intercambios();
     VenderWps(c, solicitudDolar(2, 7, 1.0));
-    EXPECT_EQ(c.intercambios() - antes, 2);
+    EXPECT_EQ(c.intercambios() - antes, 3);
 }
 
 // Una venta rechazada deja sin usar la clave que tomó: el boleto siguiente salta ese número,
