@@ -11,6 +11,7 @@
 #include "core/Sesion.h"
 #include "core/Windows1252.h"
 #include "sale/AjusteLetra.h"
+#include "sale/AvisosVenta.h"
 #include "sale/FramesVenta.h"
 #include "sale/ImpresionBoleto.h"
 #include "sale/wps/BoletoWps.h"
@@ -164,7 +165,11 @@ void Form_Venta::Timer2_Timer()
         CargarHipodromo();
     } catch (const ErrorBD&) {
         // El siguiente tic lo intenta de nuevo; el valor anterior sigue.
+        return;
     }
+    // La conexión responde: las ventas que quedaron en duda se averiguan y se le dicen al
+    // taquillero aunque no venda otra.
+    AvisarDudasResueltas();
 }
 
 void Form_Venta::boton_salir_Click() { close(); }

@@ -872,6 +872,33 @@ TEST_F(VentanaVenta, LaVentaEnDudaSeAveriguaConLaVentaSiguiente)
     EXPECT_EQ(boletos(), 3);
 }
 
+// Sin otra venta: el tic del reloj de la ventana, con la conexión de vuelta, la averigua y lo dice.
+TEST_F(VentanaVenta, LaVentaEnDudaSeAveriguaAlVolverLaConexionSinOtraVenta)
+{
+    elegirGulfstream();
+    campo(1).setText(QStringLiteral("1"));
+    campo(2).setText(QStringLiteral("5"));
+    guion->limpiar();
+    kt::central().ponerPuntoDeFalla([](const QString& sql, PasoSentencia paso) {
+        return paso == PasoSentencia::TrasAplicar ? sql.startsWith(QLatin1String("INSERT INTO ma_principal"))
+                                                  : sql.startsWith(QLatin1String("SELECT COUNT(*) FROM ma_principal"));
+    });
+    v().Boton_procesar_Click();
+    kt::central().ponerPuntoDeFalla({});
+    ASSERT_EQ(guion->mostrados.size(), 1);
+    const QString numero = guion->ultimo().section(u' ', 15, 15);
+
+    guion->limpiar();
+    v().Timer2_Timer();
+    ASSERT_EQ(guion->mostrados.size(), 1);
+    EXPECT_EQ(guion->ultimo(),
+              QStringLiteral("Volvió la conexión: el boleto %1, que quedó en duda, sí quedó guardado.").arg(numero));
+    guion->limpiar();
+    v().Timer2_Timer();
+    EXPECT_TRUE(guion->mostrados.isEmpty());  // ya se dijo
+    EXPECT_EQ(boletos(), 1);
+}
+
 // Con la ventana abierta, el servidor termina la conexión de la taquilla veinte veces
 // seguidas, cada vez en otro momento de la venta: con la conexión quieta, al salir la
 // lectura, al salir el insert, y después de que el insert quedó aplicado sin que llegara la
