@@ -1,5 +1,6 @@
 #include "reports/ventanas/MarcoReporte.h"
 
+#include "core/Centrado.h"
 #include "core/Conexiones.h"
 #include "core/ListaEditable.h"
 #include "core/ListaRellenable.h"
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -45,6 +47,16 @@ void VentanaReporte::closeEvent(QCloseEvent* evento)
             principal->RestaurarTitulo();
         }
     evento->accept();
+}
+
+void VentanaReporte::showEvent(QShowEvent* evento)
+{
+    // Una sola vez: cada apertura es una ventana nueva.
+    if (centrar_ && !evento->spontaneous()) {
+        centrar_ = false;
+        CentrarFormulario(*this);
+    }
+    QWidget::showEvent(evento);
 }
 
 QDateEdit& VentanaReporte::fecha(const char* nombre)
