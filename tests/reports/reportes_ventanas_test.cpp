@@ -97,6 +97,7 @@ struct Principal : ServiciosPrincipal {
     void MostrarBarra(bool) override { ++barras; }
     void ActivarTimer(bool) override {}
     void RestaurarTitulo() override { ++titulos; }
+    void TituloEtiqueta() override { ADD_FAILURE() << "sólo la ventana de venta pone la etiqueta como título"; }
 };
 
 class Reportes : public ::testing::Test {
