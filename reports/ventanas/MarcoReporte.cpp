@@ -106,9 +106,7 @@ QComboBox& VentanaReporte::cajaCentros(const char* nombre, bool conTodos, bool b
     auto* caja = new QComboBox(this);
     caja->setObjectName(QLatin1String(nombre));
     PrepararListaEditable(*caja);
-    // Tan ancha como el nombre de un centro (hasta 25 mayúsculas) y como el más largo de su lista.
-    caja->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    caja->setMinimumWidth(caja->fontMetrics().horizontalAdvance(QString(25, QLatin1Char('N'))));
+    AnchoParaNombres(*caja);
     RellenoLista relleno;
     relleno.texto = TextoAlEntrar::Vaciar;
     relleno.alEntrar = [this, caja, conTodos] {

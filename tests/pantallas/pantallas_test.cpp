@@ -177,6 +177,7 @@ protected:
         w.show();
         QApplication::processEvents();
         if (w.windowState() & Qt::WindowMaximized) {
+            w.setProperty(kMaximizada, true);
             w.setWindowState(Qt::WindowNoState);
             QApplication::processEvents();
             const QRect marco = w.frameGeometry();
@@ -192,7 +193,24 @@ protected:
     {
         QApplication::processEvents();
         revisor.revisar(w, donde);
-        // KESTO_FOTOS=carpeta guarda cómo se ve cada paso, para mirarlo.
+        foto(w, donde);
+        // Una ventana que abre maximizada se ve también con su propio tamaño: el que le da un
+        // escritorio que no la maximiza (un servidor X sin gestor de ventanas) o el usuario que
+        // la restaura.
+        if (w.property(kMaximizada).toBool()) {
+            const QRect maximizada = w.geometry();
+            w.adjustSize();
+            QApplication::processEvents();
+            const QString restaurada = donde + QStringLiteral(", sin maximizar");
+            revisor.revisar(w, restaurada);
+            foto(w, restaurada);
+            w.setGeometry(maximizada);
+            QApplication::processEvents();
+        }
+    }
+    // KESTO_FOTOS=carpeta guarda cómo se ve cada paso, para mirarlo.
+    static void foto(QWidget& w, const QString& donde)
+    {
         if (const QString carpeta = qEnvironmentVariable("KESTO_FOTOS"); !carpeta.isEmpty())
             w.grab().save(QStringLiteral("%1/%2.png").arg(carpeta, QString(donde).replace(QLatin1Char('/'), QLatin1Char('-'))));
     }
@@ -200,9 +218,7 @@ protected:
     {
         QApplication::processEvents();
         revisor.revisarPanel(w, donde);
-        if (const QString carpeta = qEnvironmentVariable("KESTO_FOTOS"); !carpeta.isEmpty())
-            w.window()->grab().save(
-                QStringLiteral("%1/%2.png").arg(carpeta, QString(donde).replace(QLatin1Char('/'), QLatin1Char('-'))));
+        foto(*w.window(), donde);
     }
     // Cierra la ventana como el usuario; la que se borra al cerrarse queda borrada aunque su
     // cierre pregunte y el guion diga que no.
@@ -281,11 +297,19 @@ protected:
         const double b = luz(w.palette().color(QPalette::WindowText));
         return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
     }
+    static QString centroMasLargo()
+    {
+        return kt::central()
+            .consultar(QStringLiteral("SELECT ch FROM centroshipicos ORDER BY CHAR_LENGTH(ch) DESC, ch LIMIT 1"))
+            .valor(0, 0)
+            .toString();
+    }
     static QString centroPrincipal()
     {
         return kt::central().consultar(QStringLiteral("SELECT ch FROM centroshipicos WHERE id_ch = 1")).valor(0, 0).toString();
     }
 
+    static constexpr const char* kMaximizada = "kesto_maximizada";
     GuionDeDialogos guion;
     Revisor revisor{encimados()};
     static std::unique_ptr<GuionDeDialogos> guionCarga_;
@@ -359,6 +383,13 @@ TEST_F(Pantallas, Administracion)
     elegir(ventas, QStringLiteral("GULFSTREAM PARK"));
     pulsar(w, QStringLiteral("Boton_Actualizar"));
     pulsar(w, QStringLiteral("Bton_Ventas_Dia"));
+    // La fila de arriba de "GENERAL": el cupo más largo que se guarda (15 cifras) y la lista de
+    // centros llena, con el nombre más largo elegido.
+    hijo<QLineEdit>(w, QStringLiteral("Text_mv")).setText(QString(15, QLatin1Char('9')));
+    auto& centroCupo = hijo<QComboBox>(w, QStringLiteral("Combo2"));
+    enfocar(centroCupo);
+    ASSERT_GT(centroCupo.count(), 0);
+    elegir(centroCupo, centroMasLargo());
     for (int i = 0; i < pestanas.count(); ++i) {
         pestanas.setCurrentIndex(i);
         revisar(w, QStringLiteral("administración, pestaña ") + pestanas.tabText(i));

@@ -352,25 +352,33 @@ void Revisor::revisarControl(QWidget& w)
         return;
     }
     if (auto* c = qobject_cast<QComboBox*>(&w)) {
-        if (c->isEditable() && c->lineEdit()) {
+        if (c->isEditable() && c->lineEdit())
             revisarCampo(*c->lineEdit(), false, w);
-            return;
-        }
-        const QString texto = c->currentText();
-        if (texto.isEmpty())
-            return;
         QStyleOptionComboBox o;
         o.initFrom(c);
-        o.editable = false;
+        o.editable = c->isEditable();
         o.frame = c->hasFrame();
-        o.currentText = texto;
+        o.currentText = c->currentText();
         const QRect r = estilo->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
-        const int pide = fm.horizontalAdvance(texto);
-        if (pide > r.width() - 4)
+        const int tiene = r.width() - 4;
+        if (!c->isEditable() && fm.horizontalAdvance(c->currentText()) > tiene)
             fallar(w, QStringLiteral("el contenido %1 se corta: pide %2 y tiene %3")
-                          .arg(citado(texto))
-                          .arg(pide)
-                          .arg(r.width() - 4));
+                          .arg(citado(c->currentText()))
+                          .arg(fm.horizontalAdvance(c->currentText()))
+                          .arg(tiene));
+        // Lo que se elige de la lista queda escrito en la caja; y la lista, que se abre tan
+        // ancha como la caja, lo muestra entero.
+        for (int i = 0; i < c->count(); ++i) {
+            const QString entrada = c->itemText(i);
+            const int pide = fm.horizontalAdvance(entrada);
+            if (pide > tiene) {
+                fallar(w, QStringLiteral("la entrada %1 de la lista se corta: pide %2 y tiene %3")
+                              .arg(citado(entrada))
+                              .arg(pide)
+                              .arg(tiene));
+                break;  // una por lista basta
+            }
+        }
         return;
     }
     if (auto* d = qobject_cast<QDateTimeEdit*>(&w); d && !d->displayFormat().startsWith(QLatin1String("dd/MM/yyyy")))
