@@ -9,6 +9,7 @@
 #include "core/AjustesImpresion.h"
 #include "core/Cifrado.h"
 #include "core/Conexiones.h"
+#include "core/DialogoArchivo.h"
 #include "core/Instalacion.h"
 #include "core/LetrasPantalla.h"
 #include "core/OperacionLarga.h"
@@ -30,6 +31,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +47,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -705,6 +709,27 @@ TEST_F(Pantallas, CerradorExpres)
         elegir(h, QStringLiteral("GULFSTREAM PARK"));
     revisar(w, QStringLiteral("cerrador"));
     cerrar(w);
+}
+
+// El diálogo para guardar un archivo (el PDF de un reporte), en la vista de detalles, con un
+// archivo en la carpeta: el nombre, el tamaño, el tipo y la fecha de cada archivo se ven enteros.
+TEST_F(Pantallas, DialogoParaGuardarUnArchivo)
+{
+    QTemporaryDir carpeta;
+    QFile archivo(carpeta.filePath(QStringLiteral("Reporte de dividendos del dia.pdf")));
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    archivo.write("%PDF-1.4");
+    archivo.close();
+    const std::unique_ptr<QFileDialog> d = CrearDialogoGuardar(nullptr, QStringLiteral("Guardar el reporte"),
+                                                               carpeta.filePath(QStringLiteral("reporte.pdf")),
+                                                               QStringLiteral("PDF (*.pdf)"));
+    d->setViewMode(QFileDialog::Detail);
+    mostrar(*d);
+    auto* detalles = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(detalles, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detalles->model()->rowCount(detalles->rootIndex()) > 0; }, 5000));
+    QApplication::processEvents();
+    revisar(*d, QStringLiteral("guardar un archivo"));
 }
 
 // El diálogo de progreso de una operación larga, con el paso más largo del archivo del día:

@@ -440,7 +440,9 @@ void Revisor::revisarControl(QWidget& w)
             }
         }
         const int margen = 2 * (estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
-        const int filas = std::min(modelo->rowCount(), 500);
+        // Las filas que la vista muestra: las de su raíz (la carpeta del diálogo de archivos).
+        const QModelIndex raiz = v->rootIndex();
+        const int filas = std::min(modelo->rowCount(raiz), 500);
         for (int c = 0; c < columnas; ++c) {
             if (oculta(c))
                 continue;
@@ -448,9 +450,9 @@ void Revisor::revisarControl(QWidget& w)
             if (arbol && c == 0 && arbol->rootIsDecorated())
                 ancho -= arbol->indentation();
             for (int r = 0; r < filas; ++r) {
-                if ((tabla && tabla->isRowHidden(r)) || (arbol && arbol->isRowHidden(r, QModelIndex())))
+                if ((tabla && tabla->isRowHidden(r)) || (arbol && arbol->isRowHidden(r, raiz)))
                     continue;
-                const QModelIndex i = modelo->index(r, c);
+                const QModelIndex i = modelo->index(r, c, raiz);
                 const QVariant valor = i.data(Qt::DisplayRole);
                 if (!valor.isValid())
                     continue;
