@@ -7,6 +7,7 @@
 #include "core/RegistroVentanas.h"
 #include "core/Reloj.h"
 #include "core/Sesion.h"
+#include "core/widgets/AnchoColumnas.h"
 #include "core/widgets/Marcos.h"
 #include "reports/ventanas/MensajesReporte.h"
 
@@ -153,6 +154,7 @@ QTreeWidget& VentanaReporte::lista(const char* nombre, std::initializer_list<Col
         ++i;
     }
     l->setHeaderLabels(titulos);
+    AnchoParaTodasLasColumnas(*l);
     return *l;
 }
 
@@ -171,6 +173,7 @@ void VentanaReporte::ajustarColumnas(QTreeWidget& l)
         }
         l.setColumnWidth(c, ancho);
     }
+    AnchoParaTodasLasColumnas(l);
 }
 
 void VentanaReporte::agregarFila(QTreeWidget& l, const QStringList& textos)

@@ -102,7 +102,8 @@ const std::vector<Encimado>& encimados()
 }
 
 // Un boleto de ganador/place/show de la carrera 1.
-BoletoVendido vender(qint64 usuario, qint64 centro, ModoMoneda moneda, qint64 hipodromo, qint64 caballo)
+BoletoVendido vender(qint64 usuario, qint64 centro, ModoMoneda moneda, qint64 hipodromo, qint64 caballo,
+                     double win = 1250.5, double placeYShow = 10)
 {
     SolicitudWps s;
     s.idUsuario = usuario;
@@ -112,17 +113,22 @@ BoletoVendido vender(qint64 usuario, qint64 centro, ModoMoneda moneda, qint64 hi
     s.idHipodromo = hipodromo;
     s.carrera = 1;
     s.caballo = caballo;
-    s.win = 1250.5;
-    s.place = 10;
-    s.show = 10;
+    s.win = win;
+    s.place = placeYShow;
+    s.show = placeYShow;
     return VenderWps(kt::central(), s);
 }
 
-// Unos boletos del día para que las listas muestren algo: dos ventas de ganador/place/show y
-// una anulación con su motivo. Los datos de la demostración no traen ninguno.
+// Unos boletos del día para que las listas muestren algo: ventas de ganador/place/show, una
+// pagada y una anulación con su motivo. Los datos de la demostración no traen ninguno.
 void actividad(QDate fecha)
 {
     Conexion& c = kt::central();
+    // El boleto más viejo, pagado con un premio de nueve cifras: en las listas, que van del más
+    // nuevo al más viejo, queda debajo de los que se ven sin desplazar la lista.
+    const BoletoVendido pagado = vender(5, 1, ModoMoneda::Dolar, 1, 7);
+    c.ejecutar(QStringLiteral("UPDATE ma_principal SET estatus = 2, cobrado = 9876543.21 WHERE numero = ?"),
+               {pagado.numero});
     vender(5, 1, ModoMoneda::Dolar, 1, 7);
     vender(6, 2, ModoMoneda::MonedaNacional, 2, 3);
     const BoletoVendido anulado = vender(5, 1, ModoMoneda::Dolar, 1, 10);
@@ -134,6 +140,9 @@ void actividad(QDate fecha)
     a.motivo = QStringLiteral("ERROR CLIENTE EN EL MONTO");
     a.idOperador = 5;
     ASSERT_EQ(AnularBoleto(c, a), RechazoAnulacion::Ninguno);
+    // Y muchos boletos chicos después, para que las listas se desplacen.
+    for (int i = 0; i < 40; ++i)
+        vender(5, 1, ModoMoneda::Dolar, 1, 1 + i % 9, 2, 2);
     // La llegada de una carrera ya corrida, para los dividendos.
     c.ejecutar(QStringLiteral("UPDATE carreras SET venta = 0, llegada1a = 4, div_win1a = 12.40, div_place1a = 5.20, "
                               "div_show1a = 3.10, llegada2a = 2, div_place2a = 4.60, div_show2a = 2.80, llegada3a = 9, "
