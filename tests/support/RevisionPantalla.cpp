@@ -445,8 +445,8 @@ void Revisor::revisarControl(QWidget& w)
             }
         }
         // Una lista cuyas columnas caben a lo ancho de la pantalla las muestra todas enteras: el
-        // borde de la lista no deja ninguna a medias (sólo una lista más ancha que la pantalla se
-        // desplaza a lo ancho).
+        // borde de la lista no deja ninguna a medias ni fuera de la vista (sólo una lista más ancha
+        // que la pantalla se desplaza a lo ancho).
         if (cabecera && cabecera->isVisible()) {
             const int visto = v->viewport()->width();
             const int marco = v->width() - visto;
@@ -458,7 +458,7 @@ void Revisor::revisarControl(QWidget& w)
                 if (oculta(c))
                     continue;
                 const int x = cabecera->sectionViewportPosition(c);
-                if (x < visto && x + cabecera->sectionSize(c) > visto) {
+                if (x + cabecera->sectionSize(c) > visto) {  // a medias, o del todo fuera
                     fallar(w, QStringLiteral("la columna %1 se ve a medias: sus columnas piden %2 y la lista muestra %3")
                                   .arg(citado(modelo->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()))
                                   .arg(todas)
