@@ -339,6 +339,8 @@ void Form_MenuPrincipal::ActivarTimer(bool activo)
 
 void Form_MenuPrincipal::RestaurarTitulo() { setWindowTitle(kTituloVentana + SesionActual().NombreCentro); }
 
+void Form_MenuPrincipal::TituloEtiqueta() { setWindowTitle(property("Tag").toString()); }
+
 bool Form_MenuPrincipal::BarraVisible() const { return !Toolbar1_->isHidden(); }
 
 bool Form_MenuPrincipal::TimerActivo() const { return Timer_Activo_->isActive(); }

@@ -29,6 +29,7 @@ public:
     void MostrarBarra(bool visible) override;
     void ActivarTimer(bool activo) override;
     void RestaurarTitulo() override;
+    void TituloEtiqueta() override;
 
     bool BarraVisible() const;
     bool TimerActivo() const;

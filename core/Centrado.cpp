@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 QRect areaDisponible(const QWidget& widget)
@@ -39,7 +41,10 @@ void CentrarFormulario(QWidget& ventana)
 {
     const QRect area = areaDisponible(ventana);
     const QSize tamano = ventana.isWindow() ? ventana.frameGeometry().size() : ventana.size();
-    moverAGlobal(ventana, area.topLeft() + posicionCentrada(area.size(), tamano));
+    // Una ventana alta sube un sexto de su alto sobre el centro, pero nunca por encima del área
+    // de la pantalla (ni a su izquierda): su barra de título queda siempre a la vista.
+    const QPoint centrada = posicionCentrada(area.size(), tamano);
+    moverAGlobal(ventana, area.topLeft() + QPoint(std::max(centrada.x(), 0), std::max(centrada.y(), 0)));
 }
 
 void CentrarFrameHorizontal(QWidget& frame)

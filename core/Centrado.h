@@ -17,7 +17,8 @@ QPoint posicionCentrada(QSize espacio, QSize objeto);
 // Sólo la coordenada horizontal: espacio \ 2 − objeto \ 2.
 int izquierdaCentrada(int anchoEspacio, int anchoObjeto);
 
-// Centra la ventana (con su marco) en el área disponible de su pantalla.
+// Centra la ventana (con su marco) en el área disponible de su pantalla, sin que su borde de
+// arriba ni el de la izquierda salgan de esa área.
 void CentrarFormulario(QWidget& ventana);
 
 // Pone el marco, dentro de su contenedor, a la izquierda que lo centraría en el ancho

@@ -4,8 +4,10 @@
 
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
+#include <QTreeView>
 
 namespace {
 
@@ -41,6 +43,12 @@ std::unique_ptr<QFileDialog> CrearDialogoGuardar(QWidget* padre, const QString& 
     dialogo->setAcceptMode(QFileDialog::AcceptSave);
     dialogo->setProxyModel(new FechasEnEspanol(dialogo.get()));  // el diálogo es su dueño
     dialogo->setLocale(IdiomaDelPrograma());
+    // El tamaño, el tipo ("documento PDF") y la fecha con la hora en español ("27/12/2026
+    // 12:19 P. M."), cada columna tan ancha como su encabezado y su texto más largo: los anchos
+    // que Qt les da son los de sus textos en inglés y los cortan.
+    for (QTreeView* detalles : dialogo->findChildren<QTreeView*>())
+        for (int columna = 1; columna <= kColumnaFecha; ++columna)
+            detalles->header()->setSectionResizeMode(columna, QHeaderView::ResizeToContents);
     return dialogo;
 }
 

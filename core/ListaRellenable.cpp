@@ -30,6 +30,8 @@ public:
                 alRecibirFoco(static_cast<QFocusEvent*>(evento)->reason());
             else if (evento->type() == QEvent::FocusOut)
                 alPerderFoco(static_cast<QFocusEvent*>(evento)->reason());
+            else if (evento->type() == QEvent::MouseButtonPress)
+                alPulsar();
         }
         return QObject::eventFilter(objeto, evento);
     }
@@ -42,6 +44,18 @@ private:
         dentro_ = true;
         if (entra)
             entrar();
+    }
+
+    // Con su ventana activa, el clic da el foco a la caja antes de llegarle (y ya entró). Con la
+    // ventana inactiva el foco no llega hasta que la ventana recibe la activación, quizá con la
+    // lista ya abierta o cerrada tras elegir: el clic es entonces la entrada, antes de que la
+    // lista se abra, y la activación que llegue después ya no rellena.
+    void alPulsar()
+    {
+        if (dentro_)
+            return;
+        dentro_ = true;
+        entrar();
     }
 
     void alPerderFoco(Qt::FocusReason razon)

@@ -8,7 +8,8 @@ class QComboBox;
 // ella, y que conserva lo que el usuario elige después, con el ratón o con el teclado.
 //
 // Entrar es tomar el foco desde otro control (Tab, un clic, el programa) o al abrirse la
-// ventana. No es entrar que se cierre la propia lista desplegable (el foco vuelve a la caja
+// ventana, y también el clic en la caja de una ventana que no es la activa (la lista se abre ya
+// rellenada y la activación que llega después no la vuelve a llenar). No es entrar que se cierre la propia lista desplegable (el foco vuelve a la caja
 // con la elección ya hecha) ni que la ventana recupere la activación tras un mensaje o tras
 // otra ventana mientras la caja tenía el foco: rellenar ahí borraría la elección. Del mismo
 // modo, abrir la lista o mostrar un mensaje no es salir de la caja.

@@ -25,13 +25,15 @@ struct RegistroVentana {
 };
 
 // Lo que las ventanas de trabajo pueden pedirle a la ventana principal al cerrarse: la barra
-// de herramientas, el temporizador Timer_Activo y el título "MENU PRINCIPAL -  " + NombreCentro.
+// de herramientas, el temporizador Timer_Activo y el título: "MENU PRINCIPAL -  " + NombreCentro,
+// o (la ventana de venta) la etiqueta de la ventana principal, "MENU PRINCIPAL".
 class ServiciosPrincipal {
 public:
     virtual ~ServiciosPrincipal() = default;
     virtual void MostrarBarra(bool visible) = 0;
     virtual void ActivarTimer(bool activo) = 0;
     virtual void RestaurarTitulo() = 0;
+    virtual void TituloEtiqueta() = 0;
 };
 
 // La ventana principal abierta, o nullptr.

@@ -144,7 +144,7 @@ void Form_Venta::Form_Unload()
     Timer2->stop();
     if (ServiciosPrincipal* principal = VentanaPrincipal()) {
         principal->MostrarBarra(true);
-        principal->RestaurarTitulo();
+        principal->TituloEtiqueta();  // "MENU PRINCIPAL", sin el centro
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/db/ErrorBD.h"
 #include "core/widgets/ColoresVenta.h"
 #include "core/widgets/CarrerasDeDiseno.h"
+#include "core/widgets/AnchoColumnas.h"
 #include "core/widgets/Marcos.h"
 #include "core/widgets/ModeloResultado.h"
 
@@ -96,8 +97,8 @@ QTableView& rejilla(QWidget& padre, const char* nombre, int arriba, int alto, Mo
 }
 
 // Cada columna con el ancho que le toca (el de la lista, o el de su contenido en las que no
-// lo dan), nunca más angosta que su encabezado y sus celdas: la rejilla mide lo mismo y se
-// desplaza a lo ancho.
+// lo dan), nunca más angosta que su encabezado y sus celdas; la rejilla, a lo ancho del marco,
+// tan ancha como todas sus columnas: ninguna queda a medias en su borde.
 void ponerAnchos(QTableView& r, std::span<const ColumnaMonitor> columnas)
 {
     const int cuantas = r.model() ? r.model()->columnCount() : 0;
@@ -106,6 +107,8 @@ void ponerAnchos(QTableView& r, std::span<const ColumnaMonitor> columnas)
         if (static_cast<std::size_t>(i) < columnas.size())
             r.setColumnWidth(i, std::max(r.columnWidth(i), px(columnas[static_cast<std::size_t>(i)].anchoTwips)));
     }
+    AnchoParaTodasLasColumnas(r);
+    r.resize(std::max(px(kAnchoRejillas), r.minimumWidth()), r.height());
 }
 
 void ponerAlto(QTableView& r, int altoTwips) { r.resize(r.width(), px(altoTwips)); }

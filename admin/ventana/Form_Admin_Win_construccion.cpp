@@ -293,11 +293,14 @@ QWidget* Form_Admin_Win::construirGeneral()
     capa->addWidget(Check_RetRemate, 0, 0, 1, 3);
     capa->addWidget(new QLabel(QStringLiteral("Cupo"), general), 0, 3);
     Text_mv = nombrado(new QLineEdit(general), QStringLiteral("Text_mv"));
+    // El cupo más largo que se guarda: 15 cifras.
+    Text_mv->setMinimumWidth(Text_mv->fontMetrics().horizontalAdvance(QString(15, QLatin1Char('0'))) + 12);
     FiltroTeclas::instalar(*Text_mv, SoloNumerosPuntoComa);  // el punto entra y se rechaza
     connect(Text_mv, &QLineEdit::returnPressed, this, &Form_Admin_Win::Text_mv_Enter);
     capa->addWidget(Text_mv, 0, 4);
     Combo2 = nombrado(new QComboBox(general), QStringLiteral("Combo2"));
     PrepararListaEditable(*Combo2);
+    AnchoParaNombres(*Combo2);
     connect(Combo2, &QComboBox::editTextChanged, this, &Form_Admin_Win::Combo2_Change);
     capa->addWidget(Combo2, 0, 5);
 

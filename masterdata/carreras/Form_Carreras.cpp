@@ -1,5 +1,6 @@
 #include "masterdata/carreras/Form_Carreras.h"
 
+#include "core/widgets/AnchoColumnas.h"
 #include "core/Centrado.h"
 #include "core/Dialogos.h"
 #include "core/FiltrosTeclado.h"
@@ -279,6 +280,7 @@ QWidget* Form_Carreras::construirRevision()
     Combo_Carreras2->setCurrentIndex(-1);
     DataGrid_Carrera2 = nuevaRejilla(panel, QStringLiteral("DataGrid_Carrera2"), modeloCarrera_);
     DataGrid_Carrera2->setColumnHidden(0, true);
+    AnchoParaTodasLasColumnas(*DataGrid_Carrera2);  // sus columnas son fijas
     Command2 = nuevoBoton(panel, QStringLiteral("Command2"), QStringLiteral("Actualizar hora"));
     Command6 = nuevoBoton(panel, QStringLiteral("Command6"), QStringLiteral("Eliminar Carrera"));
     Command3 = nuevoBoton(panel, QStringLiteral("Command3"), QStringLiteral("Borrar Carreras Viejas"));

@@ -61,6 +61,7 @@ Form_RPT_CuadreTaqWIn::Form_RPT_CuadreTaqWIn() : VentanaReporte(QStringLiteral("
     ocultarCentroSiEsFijo(*Combo_grupo, *Label_H);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(marcos::px(10155), marcos::px(8400));
+    centrarAlAbrir();
 }
 
 void Form_RPT_CuadreTaqWIn::Limpiar_ListView3() { ListView3->clear(); }

@@ -57,6 +57,7 @@ Form_RVC_WIN::Form_RVC_WIN() : VentanaReporte(QStringLiteral("Resumen de Ventas"
     ocultarCentroSiEsFijo(*Combo_grupo, *Label1_2);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(marcos::px(7140), marcos::px(3990));
+    centrarAlAbrir();
 }
 
 void Form_RVC_WIN::Command3_Click()

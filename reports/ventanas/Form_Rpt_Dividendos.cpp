@@ -42,6 +42,7 @@ Form_Rpt_Dividendos::Form_Rpt_Dividendos() : VentanaReporte(QStringLiteral("DIVI
     Combo_Hipodromo = new QComboBox(this);
     Combo_Hipodromo->setObjectName(QStringLiteral("Combo_Hipodromo"));
     PrepararListaEditable(*Combo_Hipodromo);
+    AnchoParaNombres(*Combo_Hipodromo);
     Label_H = &etiqueta("Label_H", QStringLiteral("&HIPODROMO"), Combo_Hipodromo);
     RellenarAlEntrar(*Combo_Hipodromo, {[this] { llenarHipodromos(); },
                                         [this] { ColorCajaConFoco(*Combo_Hipodromo, false); }, TextoAlEntrar::Vaciar});

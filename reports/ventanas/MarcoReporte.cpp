@@ -1,5 +1,6 @@
 #include "reports/ventanas/MarcoReporte.h"
 
+#include "core/Centrado.h"
 #include "core/Codigos.h"
 #include "core/Conexiones.h"
 #include "core/ListaEditable.h"
@@ -7,6 +8,7 @@
 #include "core/RegistroVentanas.h"
 #include "core/Reloj.h"
 #include "core/Sesion.h"
+#include "core/widgets/AnchoColumnas.h"
 #include "core/widgets/Marcos.h"
 #include "reports/ventanas/MensajesReporte.h"
 
@@ -16,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -45,6 +48,16 @@ void VentanaReporte::closeEvent(QCloseEvent* evento)
             principal->RestaurarTitulo();
         }
     evento->accept();
+}
+
+void VentanaReporte::showEvent(QShowEvent* evento)
+{
+    // Una sola vez: cada apertura es una ventana nueva.
+    if (centrar_ && !evento->spontaneous()) {
+        centrar_ = false;
+        CentrarFormulario(*this);
+    }
+    QWidget::showEvent(evento);
 }
 
 QDateEdit& VentanaReporte::fecha(const char* nombre)
@@ -94,9 +107,7 @@ QComboBox& VentanaReporte::cajaCentros(const char* nombre, bool conTodos, bool b
     auto* caja = new QComboBox(this);
     caja->setObjectName(QLatin1String(nombre));
     PrepararListaEditable(*caja);
-    // Tan ancha como el nombre de un centro (hasta 25 mayúsculas) y como el más largo de su lista.
-    caja->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    caja->setMinimumWidth(caja->fontMetrics().horizontalAdvance(QString(25, QLatin1Char('N'))));
+    AnchoParaNombres(*caja);
     RellenoLista relleno;
     relleno.texto = TextoAlEntrar::Vaciar;
     relleno.alEntrar = [this, caja, conTodos] {
@@ -143,6 +154,7 @@ QTreeWidget& VentanaReporte::lista(const char* nombre, std::initializer_list<Col
         ++i;
     }
     l->setHeaderLabels(titulos);
+    AnchoParaTodasLasColumnas(*l);
     return *l;
 }
 
@@ -161,6 +173,7 @@ void VentanaReporte::ajustarColumnas(QTreeWidget& l)
         }
         l.setColumnWidth(c, ancho);
     }
+    AnchoParaTodasLasColumnas(l);
 }
 
 void VentanaReporte::agregarFila(QTreeWidget& l, const QStringList& textos)

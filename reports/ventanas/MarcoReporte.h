@@ -32,6 +32,10 @@ protected:
     VentanaReporte(const QString& titulo, bool restaurarPrincipal);
 
     void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+
+    // La ventana se centra en la pantalla al abrirse (con su marco, que sólo se conoce entonces).
+    void centrarAlAbrir() { centrar_ = true; }
 
     // Una caja de fecha que empieza en la fecha de la PC.
     QDateEdit& fecha(const char* nombre);
@@ -65,6 +69,7 @@ protected:
 
 private:
     bool restaurarPrincipal_;
+    bool centrar_ = false;
     std::vector<CentroReporte> centros_;
     bool centrosLeidos_ = false;
 };

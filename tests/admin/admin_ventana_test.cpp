@@ -834,6 +834,7 @@ public:
     void MostrarBarra(bool v) override { barra = v; }
     void ActivarTimer(bool a) override { timer = a; }
     void RestaurarTitulo() override { titulo = true; }
+    void TituloEtiqueta() override { ADD_FAILURE() << "sólo la ventana de venta pone la etiqueta como título"; }
     bool barra = false, timer = false, titulo = false;
 };
 

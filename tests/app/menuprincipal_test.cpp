@@ -362,6 +362,10 @@ TEST_F(MenuPrincipalTest, ContratoConLasVentanas)
     EXPECT_TRUE(v->BarraVisible());
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(v->windowTitle(), QStringLiteral("MENU PRINCIPAL -  LAS MERCEDES"));
+    // La ventana de venta pone en el título la etiqueta de la ventana principal, sin el centro.
+    VentanaPrincipal()->TituloEtiqueta();
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("MENU PRINCIPAL"));
+    EXPECT_EQ(v->property("Tag").toString(), QStringLiteral("MENU PRINCIPAL"));
 
     // Cerrar "Control de Carreras", que no restaura nada, deja apagados la barra de herramientas
     // y el reloj.

@@ -49,6 +49,19 @@ TEST(Centrado, CentrarFormularioEnLaPantalla)
     EXPECT_EQ(ventana.pos().x(), area.left() + area.width() / 2 - tamano.width() / 2);
 }
 
+// Una ventana tan alta que su sexto sobre el centro la subiría por encima de la pantalla se
+// queda en el borde de arriba del área, centrada a lo ancho.
+TEST(Centrado, UnaVentanaAltaNoSubePorEncimaDeLaPantalla)
+{
+    const QRect area = areaDisponible();
+    QWidget ventana;
+    ventana.resize(300, area.height() * 4 / 5);
+    ASSERT_LT(posicionCentrada(area.size(), ventana.frameGeometry().size()).y(), 0);
+    CentrarFormulario(ventana);
+    EXPECT_EQ(ventana.pos().y(), area.top());
+    EXPECT_EQ(ventana.pos().x(), area.left() + area.width() / 2 - ventana.frameGeometry().width() / 2);
+}
+
 TEST(Centrado, CentrarFrameHorizontalNoCambiaLaAltura)
 {
     QWidget ventana;

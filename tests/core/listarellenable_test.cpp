@@ -91,6 +91,69 @@ TEST(ListaRellenable, LoElegidoConElRatonSeQueda)
     }
 }
 
+// La ventana de la caja no es la activa (otra ventana acaba de cerrarse o tiene la activación)
+// cuando el usuario abre la lista con el ratón: la elección se queda cuando la ventana recibe la
+// activación, antes o después de cerrarse la lista, y la lista que se abrió ya era la rellenada.
+TEST(ListaRellenable, LoElegidoConLaVentanaInactivaSeQueda)
+{
+    for (const TextoAlEntrar modo : {TextoAlEntrar::Vaciar, TextoAlEntrar::Conservar}) {
+        for (const bool editable : {true, false}) {
+            for (const bool activarAntes : {false, true}) {
+                for (const bool elegidaAntes : {false, true}) {
+                    const std::string caso = std::string(modo == TextoAlEntrar::Vaciar ? "vaciar" : "conservar") +
+                                             (editable ? ", editable" : ", fija") +
+                                             (activarAntes ? ", activa con la lista abierta" : ", activa al final") +
+                                             (elegidaAntes ? ", con una elección anterior" : ", sin entrar antes");
+                    Ventana v(modo, editable);
+                    const int antes = elegidaAntes ? 1 : 0;
+                    if (elegidaAntes) {
+                        // Una elección anterior, y luego otro control (el botón que abrió otra ventana).
+                        ASSERT_TRUE(ElegirConRaton(*v.lista, QStringLiteral("AQUEDUCT"))) << caso;
+                        ClicEnVentana(*v.otro);
+                        v.activadas.clear();
+                    }
+                    QWidget otra;
+                    otra.resize(200, 80);
+                    otra.show();
+                    otra.activateWindow();
+                    QApplication::processEvents();
+                    ASSERT_FALSE(v.ventana.isActiveWindow()) << caso;
+                    if (!AbrirListaConRaton(*v.lista)) {
+                        ADD_FAILURE() << caso << ": la lista no se abrió";
+                        continue;
+                    }
+                    EXPECT_EQ(v.entradas, antes + 1) << caso << ": abrir la lista es entrar";
+                    EXPECT_EQ(v.lista->count(), 4) << caso;
+                    if (activarAntes) {
+                        v.ventana.activateWindow();
+                        QApplication::processEvents();
+                    }
+                    QAbstractItemView* vista = v.lista->view();
+                    const QModelIndex fila = v.lista->model()->index(1, 0);
+                    ClicEnVentana(*vista->viewport(), vista->visualRect(fila).center());
+                    EXPECT_FALSE(vista->isVisible()) << caso;
+                    // La plataforma de pruebas devuelve la activación, al cerrarse la lista, a la
+                    // ventana que la tenía al abrirse: se le pide de nuevo, como el escritorio.
+                    v.ventana.activateWindow();
+                    QApplication::processEvents();
+                    if (!v.ventana.isActiveWindow())
+                        QApplication::setActiveWindow(&v.ventana);
+                    ASSERT_TRUE(v.ventana.isActiveWindow()) << caso;
+                    EXPECT_EQ(v.lista->currentText(), QStringLiteral("GULFSTREAM PARK")) << caso;
+                    EXPECT_EQ(v.activadas, QStringList{QStringLiteral("GULFSTREAM PARK")}) << caso;
+                    EXPECT_EQ(v.entradas, antes + 1) << caso;
+                    EXPECT_EQ(v.salidas, antes) << caso;
+
+                    // Salir y volver a entrar con la ventana ya activa la rellena, como siempre.
+                    ClicEnVentana(*v.otro);
+                    ClicEnVentana(*v.lista, v.lista->rect().topLeft() + QPoint(4, 4));
+                    EXPECT_EQ(v.entradas, antes + 2) << caso;
+                }
+            }
+        }
+    }
+}
+
 TEST(ListaRellenable, UnClicParaAbrirNoCambiaLoQueMostraba)
 {
     // "TODOS" sigue siendo "TODOS" tras un clic que abre la lista y otro que la cierra fuera.

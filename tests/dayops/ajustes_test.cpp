@@ -116,6 +116,7 @@ public:
     void MostrarBarra(bool v) override { barra = v; }
     void ActivarTimer(bool v) override { timer = v; }
     void RestaurarTitulo() override { titulo = true; }
+    void TituloEtiqueta() override { ADD_FAILURE() << "sólo la ventana de venta pone la etiqueta como título"; }
     bool barra = false;
     bool timer = false;
     bool titulo = false;

@@ -728,6 +728,7 @@ public:
     void MostrarBarra(bool visible) override { llamadas << QStringLiteral("barra %1").arg(visible); }
     void ActivarTimer(bool activo) override { llamadas << QStringLiteral("timer %1").arg(activo); }
     void RestaurarTitulo() override { llamadas << QStringLiteral("titulo"); }
+    void TituloEtiqueta() override { llamadas << QStringLiteral("etiqueta"); }
     QStringList llamadas;
 };
 

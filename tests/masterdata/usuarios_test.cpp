@@ -715,6 +715,7 @@ public:
     void MostrarBarra(bool v) override { llamadas << QStringLiteral("barra %1").arg(v); }
     void ActivarTimer(bool v) override { llamadas << QStringLiteral("timer %1").arg(v); }
     void RestaurarTitulo() override { llamadas << QStringLiteral("titulo"); }
+    void TituloEtiqueta() override { llamadas << QStringLiteral("etiqueta"); }
     QStringList llamadas;
 };
 

@@ -9,6 +9,7 @@
 #include "core/AjustesImpresion.h"
 #include "core/Cifrado.h"
 #include "core/Conexiones.h"
+#include "core/DialogoArchivo.h"
 #include "core/Instalacion.h"
 #include "core/LetrasPantalla.h"
 #include "core/OperacionLarga.h"
@@ -30,6 +31,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +47,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -98,7 +102,8 @@ const std::vector<Encimado>& encimados()
 }
 
 // Un boleto de ganador/place/show de la carrera 1.
-BoletoVendido vender(qint64 usuario, qint64 centro, ModoMoneda moneda, qint64 hipodromo, qint64 caballo)
+BoletoVendido vender(qint64 usuario, qint64 centro, ModoMoneda moneda, qint64 hipodromo, qint64 caballo,
+                     double win = 1250.5, double placeYShow = 10)
 {
     SolicitudWps s;
     s.idUsuario = usuario;
@@ -108,17 +113,22 @@ BoletoVendido vender(qint64 usuario, qint64 centro, ModoMoneda moneda, qint64 hi
     s.idHipodromo = hipodromo;
     s.carrera = 1;
     s.caballo = caballo;
-    s.win = 1250.5;
-    s.place = 10;
-    s.show = 10;
+    s.win = win;
+    s.place = placeYShow;
+    s.show = placeYShow;
     return VenderWps(kt::central(), s);
 }
 
-// Unos boletos del día para que las listas muestren algo: dos ventas de ganador/place/show y
-// una anulación con su motivo. Los datos de la demostración no traen ninguno.
+// Unos boletos del día para que las listas muestren algo: ventas de ganador/place/show, una
+// pagada y una anulación con su motivo. Los datos de la demostración no traen ninguno.
 void actividad(QDate fecha)
 {
     Conexion& c = kt::central();
+    // El boleto más viejo, pagado con un premio de nueve cifras: en las listas, que van del más
+    // nuevo al más viejo, queda debajo de los que se ven sin desplazar la lista.
+    const BoletoVendido pagado = vender(5, 1, ModoMoneda::Dolar, 1, 7);
+    c.ejecutar(QStringLiteral("UPDATE ma_principal SET estatus = 2, cobrado = 9876543.21 WHERE numero = ?"),
+               {pagado.numero});
     vender(5, 1, ModoMoneda::Dolar, 1, 7);
     vender(6, 2, ModoMoneda::MonedaNacional, 2, 3);
     const BoletoVendido anulado = vender(5, 1, ModoMoneda::Dolar, 1, 10);
@@ -130,6 +140,9 @@ void actividad(QDate fecha)
     a.motivo = QStringLiteral("ERROR CLIENTE EN EL MONTO");
     a.idOperador = 5;
     ASSERT_EQ(AnularBoleto(c, a), RechazoAnulacion::Ninguno);
+    // Y muchos boletos chicos después, para que las listas se desplacen.
+    for (int i = 0; i < 40; ++i)
+        vender(5, 1, ModoMoneda::Dolar, 1, 1 + i % 9, 2, 2);
     // La llegada de una carrera ya corrida, para los dividendos.
     c.ejecutar(QStringLiteral("UPDATE carreras SET venta = 0, llegada1a = 4, div_win1a = 12.40, div_place1a = 5.20, "
                               "div_show1a = 3.10, llegada2a = 2, div_place2a = 4.60, div_show2a = 2.80, llegada3a = 9, "
@@ -177,6 +190,7 @@ protected:
         w.show();
         QApplication::processEvents();
         if (w.windowState() & Qt::WindowMaximized) {
+            w.setProperty(kMaximizada, true);
             w.setWindowState(Qt::WindowNoState);
             QApplication::processEvents();
             const QRect marco = w.frameGeometry();
@@ -192,7 +206,24 @@ protected:
     {
         QApplication::processEvents();
         revisor.revisar(w, donde);
-        // KESTO_FOTOS=carpeta guarda cómo se ve cada paso, para mirarlo.
+        foto(w, donde);
+        // Una ventana que abre maximizada se ve también con su propio tamaño: el que le da un
+        // escritorio que no la maximiza (un servidor X sin gestor de ventanas) o el usuario que
+        // la restaura.
+        if (w.property(kMaximizada).toBool()) {
+            const QRect maximizada = w.geometry();
+            w.adjustSize();
+            QApplication::processEvents();
+            const QString restaurada = donde + QStringLiteral(", sin maximizar");
+            revisor.revisar(w, restaurada);
+            foto(w, restaurada);
+            w.setGeometry(maximizada);
+            QApplication::processEvents();
+        }
+    }
+    // KESTO_FOTOS=carpeta guarda cómo se ve cada paso, para mirarlo.
+    static void foto(QWidget& w, const QString& donde)
+    {
         if (const QString carpeta = qEnvironmentVariable("KESTO_FOTOS"); !carpeta.isEmpty())
             w.grab().save(QStringLiteral("%1/%2.png").arg(carpeta, QString(donde).replace(QLatin1Char('/'), QLatin1Char('-'))));
     }
@@ -200,9 +231,7 @@ protected:
     {
         QApplication::processEvents();
         revisor.revisarPanel(w, donde);
-        if (const QString carpeta = qEnvironmentVariable("KESTO_FOTOS"); !carpeta.isEmpty())
-            w.window()->grab().save(
-                QStringLiteral("%1/%2.png").arg(carpeta, QString(donde).replace(QLatin1Char('/'), QLatin1Char('-'))));
+        foto(*w.window(), donde);
     }
     // Cierra la ventana como el usuario; la que se borra al cerrarse queda borrada aunque su
     // cierre pregunte y el guion diga que no.
@@ -281,11 +310,19 @@ protected:
         const double b = luz(w.palette().color(QPalette::WindowText));
         return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
     }
+    static QString centroMasLargo()
+    {
+        return kt::central()
+            .consultar(QStringLiteral("SELECT ch FROM centroshipicos ORDER BY CHAR_LENGTH(ch) DESC, ch LIMIT 1"))
+            .valor(0, 0)
+            .toString();
+    }
     static QString centroPrincipal()
     {
         return kt::central().consultar(QStringLiteral("SELECT ch FROM centroshipicos WHERE id_ch = 1")).valor(0, 0).toString();
     }
 
+    static constexpr const char* kMaximizada = "kesto_maximizada";
     GuionDeDialogos guion;
     Revisor revisor{encimados()};
     static std::unique_ptr<GuionDeDialogos> guionCarga_;
@@ -359,6 +396,13 @@ TEST_F(Pantallas, Administracion)
     elegir(ventas, QStringLiteral("GULFSTREAM PARK"));
     pulsar(w, QStringLiteral("Boton_Actualizar"));
     pulsar(w, QStringLiteral("Bton_Ventas_Dia"));
+    // La fila de arriba de "GENERAL": el cupo más largo que se guarda (15 cifras) y la lista de
+    // centros llena, con el nombre más largo elegido.
+    hijo<QLineEdit>(w, QStringLiteral("Text_mv")).setText(QString(15, QLatin1Char('9')));
+    auto& centroCupo = hijo<QComboBox>(w, QStringLiteral("Combo2"));
+    enfocar(centroCupo);
+    ASSERT_GT(centroCupo.count(), 0);
+    elegir(centroCupo, centroMasLargo());
     for (int i = 0; i < pestanas.count(); ++i) {
         pestanas.setCurrentIndex(i);
         revisar(w, QStringLiteral("administración, pestaña ") + pestanas.tabText(i));
@@ -674,6 +718,27 @@ TEST_F(Pantallas, CerradorExpres)
         elegir(h, QStringLiteral("GULFSTREAM PARK"));
     revisar(w, QStringLiteral("cerrador"));
     cerrar(w);
+}
+
+// El diálogo para guardar un archivo (el PDF de un reporte), en la vista de detalles, con un
+// archivo en la carpeta: el nombre, el tamaño, el tipo y la fecha de cada archivo se ven enteros.
+TEST_F(Pantallas, DialogoParaGuardarUnArchivo)
+{
+    QTemporaryDir carpeta;
+    QFile archivo(carpeta.filePath(QStringLiteral("Reporte de dividendos del dia.pdf")));
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    archivo.write("%PDF-1.4");
+    archivo.close();
+    const std::unique_ptr<QFileDialog> d = CrearDialogoGuardar(nullptr, QStringLiteral("Guardar el reporte"),
+                                                               carpeta.filePath(QStringLiteral("reporte.pdf")),
+                                                               QStringLiteral("PDF (*.pdf)"));
+    d->setViewMode(QFileDialog::Detail);
+    mostrar(*d);
+    auto* detalles = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(detalles, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detalles->model()->rowCount(detalles->rootIndex()) > 0; }, 5000));
+    QApplication::processEvents();
+    revisar(*d, QStringLiteral("guardar un archivo"));
 }
 
 // El diálogo de progreso de una operación larga, con el paso más largo del archivo del día:

@@ -1,6 +1,7 @@
 // El visor de reportes y las cuatro ventanas de reporte, fuera de pantalla, sobre una base
 // de prueba y su base local de reportes.
 
+#include "core/Centrado.h"
 #include "core/Codigos.h"
 #include "core/RegistroVentanas.h"
 #include "core/Reloj.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -96,6 +98,7 @@ struct Principal : ServiciosPrincipal {
     void MostrarBarra(bool) override { ++barras; }
     void ActivarTimer(bool) override {}
     void RestaurarTitulo() override { ++titulos; }
+    void TituloEtiqueta() override { ADD_FAILURE() << "sólo la ventana de venta pone la etiqueta como título"; }
 };
 
 class Reportes : public ::testing::Test {
@@ -373,6 +376,70 @@ TEST_F(Reportes, LoElegidoConElRatonSeQueda)
     ClicEnVentana(*v.Combo_grupo, v.Combo_grupo->rect().topLeft() + QPoint(4, 4));
     EXPECT_EQ(v.Combo_grupo->currentText(), QString());
     EXPECT_GT(v.Combo_grupo->count(), 0);
+}
+
+// Tras cerrar otra ventana (el visor), la ventana del reporte no es la activa cuando el usuario
+// abre su caja con el ratón: lo elegido se queda cuando la ventana recibe la activación.
+TEST_F(Reportes, LoElegidoConLaVentanaInactivaSeQueda)
+{
+    const auto revisar = [&](QWidget& v, QComboBox& caja, const QString& primero, const QString& segundo) {
+        const std::string donde = v.windowTitle().toStdString();
+        v.show();
+        v.activateWindow();
+        QApplication::processEvents();
+        ASSERT_TRUE(ElegirConRaton(caja, primero)) << donde;
+        ClicEnVentana(*v.findChild<QDateEdit*>(QStringLiteral("DTPicker1")));
+        QWidget otra;  // el visor que se acaba de cerrar
+        otra.show();
+        otra.activateWindow();
+        QApplication::processEvents();
+        ASSERT_FALSE(v.isActiveWindow()) << donde;
+        ASSERT_TRUE(ElegirConRaton(caja, segundo)) << donde;
+        otra.close();
+        v.activateWindow();
+        QApplication::processEvents();
+        if (!v.isActiveWindow())
+            QApplication::setActiveWindow(&v);  // la plataforma de pruebas la devuelve a la otra
+        ASSERT_TRUE(v.isActiveWindow()) << donde;
+        EXPECT_EQ(caja.currentText(), segundo) << donde;
+    };
+    {
+        Form_RPT_CuadreTaqWIn v;
+        revisar(v, *v.Combo_grupo, QStringLiteral("CENTRO UNO"), QStringLiteral("CENTRO DOS"));
+    }
+    {
+        Form_Rpt_Dividendos v;
+        revisar(v, *v.Combo_Hipodromo, QStringLiteral("GULFSTREAM PARK"), QStringLiteral("TODOS"));
+    }
+    {
+        Form_BoletosEliminados v;
+        revisar(v, *v.Combo_grupo, QStringLiteral("CENTRO DOS"), QStringLiteral("CENTRO TRES"));
+    }
+    Form_RVC_WIN v;
+    revisar(v, *v.Combo_grupo, QStringLiteral("CENTRO UNO"), QStringLiteral("TODOS"));
+}
+
+// "Resumen de Ventas" y "CUADRE POR TAQUILLA" abren centradas en la pantalla (un sexto de su alto
+// por encima del centro); las otras dos, maximizadas.
+TEST_F(Reportes, LasVentanasDeTamanoFijoAbrenCentradas)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto centrada = [&](QWidget& v) {
+        v.show();
+        QApplication::processEvents();
+        const QPoint esperada = area.topLeft() + posicionCentrada(area.size(), v.frameGeometry().size());
+        EXPECT_EQ(v.frameGeometry().topLeft(), esperada)
+            << v.windowTitle().toStdString() << " en " << v.x() << "," << v.y() << " y no en " << esperada.x() << ","
+            << esperada.y();
+        EXPECT_GT(v.x(), area.left()) << v.windowTitle().toStdString();
+        EXPECT_GT(v.y(), area.top()) << v.windowTitle().toStdString();
+    };
+    {
+        Form_RVC_WIN v;
+        centrada(v);
+    }
+    Form_RPT_CuadreTaqWIn v;
+    centrada(v);
 }
 
 TEST_F(Reportes, CuadreDelDiaAlVisorYAPdf)

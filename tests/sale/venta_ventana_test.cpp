@@ -49,9 +49,11 @@ public:
     void MostrarBarra(bool v) override { barra = v; }
     void ActivarTimer(bool a) override { timer = a; }
     void RestaurarTitulo() override { ++titulos; }
+    void TituloEtiqueta() override { ++etiquetas; }
     bool barra = false;
     bool timer = false;
-    int titulos = 0;
+    int titulos = 0;    // "MENU PRINCIPAL -  " y el centro
+    int etiquetas = 0;  // la etiqueta de la ventana principal, "MENU PRINCIPAL"
 };
 
 class VentanaVenta : public ::testing::Test {
@@ -163,7 +165,8 @@ TEST_F(VentanaVenta, CerrarDevuelveLaBarraYElTituloYReabrirNoGuardaElHipodromo)
     EXPECT_EQ(v().hipodromo().id, 1);
     v().boton_salir_Click();
     EXPECT_TRUE(principal.barra);
-    EXPECT_EQ(principal.titulos, 1);
+    EXPECT_EQ(principal.etiquetas, 1);
+    EXPECT_EQ(principal.titulos, 0);
     EXPECT_FALSE(ControlPorNombre<QTimer>(v(), "Timer1")->isActive());
     ventana->show();
     EXPECT_EQ(v().hipodromo().id, 0);
@@ -171,7 +174,8 @@ TEST_F(VentanaVenta, CerrarDevuelveLaBarraYElTituloYReabrirNoGuardaElHipodromo)
     v().Bton_Juegos_Click(0);
     EXPECT_EQ(guion->ultimo(), QStringLiteral("DEBE SELECCIONAR UN HIPODROMO PRIMERO"));
     v().smenu_Click();
-    EXPECT_EQ(principal.titulos, 2);
+    EXPECT_EQ(principal.etiquetas, 2);
+    EXPECT_EQ(principal.titulos, 0);
     FijarVentanaPrincipal(nullptr);
 }
 

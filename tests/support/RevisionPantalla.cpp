@@ -352,25 +352,38 @@ void Revisor::revisarControl(QWidget& w)
         return;
     }
     if (auto* c = qobject_cast<QComboBox*>(&w)) {
-        if (c->isEditable() && c->lineEdit()) {
+        if (c->isEditable() && c->lineEdit())
             revisarCampo(*c->lineEdit(), false, w);
-            return;
-        }
-        const QString texto = c->currentText();
-        if (texto.isEmpty())
-            return;
         QStyleOptionComboBox o;
         o.initFrom(c);
-        o.editable = false;
+        o.editable = c->isEditable();
         o.frame = c->hasFrame();
-        o.currentText = texto;
+        o.currentText = c->currentText();
         const QRect r = estilo->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
-        const int pide = fm.horizontalAdvance(texto);
-        if (pide > r.width() - 4)
+        const int tiene = r.width() - 4;
+        if (!c->isEditable() && fm.horizontalAdvance(c->currentText()) > tiene)
             fallar(w, QStringLiteral("el contenido %1 se corta: pide %2 y tiene %3")
-                          .arg(citado(texto))
-                          .arg(pide)
-                          .arg(r.width() - 4));
+                          .arg(citado(c->currentText()))
+                          .arg(fm.horizontalAdvance(c->currentText()))
+                          .arg(tiene));
+        // Lo que se elige de la lista queda escrito en la caja (con la letra de la caja que lo
+        // muestra); y la lista, que se abre tan ancha como la caja, lo muestra entero.
+        const QFontMetrics letraCaja = c->isEditable() && c->lineEdit() ? c->lineEdit()->fontMetrics() : fm;
+        for (int i = 0; i < c->count(); ++i) {
+            const QString entrada = c->itemText(i);
+            // Una entrada de caracteres de control no muestra texto que medir (y medirla pide a
+            // fontconfig una letra de reemplazo que nunca suelta).
+            if (std::any_of(entrada.cbegin(), entrada.cend(), [](QChar ch) { return ch.unicode() < 0x20; }))
+                continue;
+            const int pide = letraCaja.horizontalAdvance(entrada);
+            if (pide > tiene) {
+                fallar(w, QStringLiteral("la entrada %1 de la lista se corta: pide %2 y tiene %3")
+                              .arg(citado(entrada))
+                              .arg(pide)
+                              .arg(tiene));
+                break;  // una por lista basta
+            }
+        }
         return;
     }
     if (auto* d = qobject_cast<QDateTimeEdit*>(&w); d && !d->displayFormat().startsWith(QLatin1String("dd/MM/yyyy")))
@@ -431,8 +444,36 @@ void Revisor::revisarControl(QWidget& w)
                                   .arg(cabecera->sectionSize(c)));
             }
         }
+        // Una lista cuyas columnas caben a lo ancho de la pantalla las muestra todas enteras: el
+        // borde de la lista no deja ninguna a medias ni fuera de la vista (sólo una lista más ancha
+        // que la pantalla se desplaza a lo ancho).
+        if (cabecera && cabecera->isVisible()) {
+            const int visto = v->viewport()->width();
+            const int marco = v->width() - visto;
+            int todas = 0;
+            for (int c = 0; c < columnas; ++c)
+                if (!oculta(c))
+                    todas += cabecera->sectionSize(c);
+            for (int c = 0; c < columnas && todas + marco <= kPantalla.width(); ++c) {
+                if (oculta(c))
+                    continue;
+                const int x = cabecera->sectionViewportPosition(c);
+                if (x + cabecera->sectionSize(c) > visto) {  // a medias, o del todo fuera
+                    fallar(w, QStringLiteral("la columna %1 se ve a medias: sus columnas piden %2 y la lista muestra %3")
+                                  .arg(citado(modelo->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()))
+                                  .arg(todas)
+                                  .arg(visto));
+                    break;
+                }
+            }
+        }
         const int margen = 2 * (estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
-        const int filas = std::min(modelo->rowCount(), 500);
+        // Las filas que la vista muestra: las de su raíz (la carpeta del diálogo de archivos),
+        // con las páginas que llegan al desplazarla hasta el final.
+        const QModelIndex raiz = v->rootIndex();
+        while (modelo->rowCount(raiz) < 500 && modelo->canFetchMore(raiz))
+            modelo->fetchMore(raiz);
+        const int filas = std::min(modelo->rowCount(raiz), 500);
         for (int c = 0; c < columnas; ++c) {
             if (oculta(c))
                 continue;
@@ -440,9 +481,9 @@ void Revisor::revisarControl(QWidget& w)
             if (arbol && c == 0 && arbol->rootIsDecorated())
                 ancho -= arbol->indentation();
             for (int r = 0; r < filas; ++r) {
-                if ((tabla && tabla->isRowHidden(r)) || (arbol && arbol->isRowHidden(r, QModelIndex())))
+                if ((tabla && tabla->isRowHidden(r)) || (arbol && arbol->isRowHidden(r, raiz)))
                     continue;
-                const QModelIndex i = modelo->index(r, c);
+                const QModelIndex i = modelo->index(r, c, raiz);
                 const QVariant valor = i.data(Qt::DisplayRole);
                 if (!valor.isValid())
                     continue;
