@@ -44,23 +44,20 @@ void Form_Admin_Win::Btn_Anular_Click()
         return;
     }
     try {
-        const std::optional<admin::BoletoAdmin> boleto = admin::BuscarBoletoAdmin(ConexionCentral(), codigo);
-        if (!boleto) {
-            MsgBox(admin::MensajeRechazoAdmin(admin::RechazoAnulacionAdmin::NoEncontrado), Icono::Critico,
-                   kTituloAdministracion);
+        const CriterioAnulacion criterio = admin::CriterioAdministrador(conClave);
+        const ConsultaAnulacion consulta = BuscarBoletoAnulable(ConexionCentral(), codigo, criterio);
+        if (consulta.rechazo != RechazoAnulacion::Ninguno) {
+            MsgBox(MensajeRechazoAnulacion(consulta.rechazo), Icono::Critico, kTituloAdministracion);
             return;
         }
-        if (const auto rechazo = admin::RevisarAnulacion(*boleto, conClave); rechazo != admin::RechazoAnulacionAdmin::Ninguno) {
-            MsgBox(admin::MensajeRechazoAdmin(rechazo), Icono::Critico, kTituloAdministracion);
-            return;
-        }
-        if (!Preguntar(admin::TextoConfirmacionAdmin(*boleto), QStringLiteral("¿Los datos están Correctos?"))) {
+        if (!Preguntar(TextoConfirmacionAnulacion(*consulta.boleto), QStringLiteral("¿Los datos están Correctos?"))) {
             MsgBox(QStringLiteral("EL BOLETO NO SE ANULO"), Icono::Critico, kTituloAdministracion);
             return;
         }
-        const auto rechazo = admin::AnularBoletoAdmin(ConexionCentral(), *boleto, motivo, conClave, SesionActual().IdUsuario);
-        if (rechazo != admin::RechazoAnulacionAdmin::Ninguno) {
-            MsgBox(admin::MensajeRechazoAdmin(rechazo), Icono::Critico, kTituloAdministracion);
+        const RechazoAnulacion rechazo =
+            AnularBoleto(ConexionCentral(), *consulta.boleto, motivo, criterio, SesionActual().IdUsuario);
+        if (rechazo != RechazoAnulacion::Ninguno) {
+            MsgBox(admin::MensajeAlAnularAdmin(rechazo), Icono::Critico, kTituloAdministracion);
             return;
         }
     } catch (const BoletoEnDuda& e) {
