@@ -1,7 +1,5 @@
 #include "sale/VentaEnDuda.h"
 
-#include "core/db/LecturaTrasPerdida.h"
-
 namespace {
 
 // La búsqueda del boleto por su clave y su número (la clave sola podría repetirse tras
@@ -22,11 +20,19 @@ BoletoEnDuda::BoletoEnDuda(const ErrorBD& perdida, QString nuBoleto)
 bool BoletoGuardadoTrasPerdida(Conexion& con, const ErrorBD& perdida, TablaBoleto tabla, qint64 clave,
                                const QString& nuBoleto)
 {
-    const std::optional<bool> guardado = LeerTrasPerdida(
-        con, [&] { return con.consultar(busqueda(tabla), {clave, nuBoleto}).valor(0, 0).toLongLong() > 0; });
-    if (!guardado) {
-        qWarning("No se pudo saber si el boleto %s quedó guardado.", qPrintable(nuBoleto));
+    // La venta perdió la conexión en una escritura o en su COMMIT: lo que se lea lo dice.
+    return BoletoHechoTrasPerdida(con, perdida, FaseTransaccion{true, true}, nuBoleto, "guardado", [&] {
+        return con.consultar(busqueda(tabla), {clave, nuBoleto}).valor(0, 0).toLongLong() > 0;
+    });
+}
+
+bool BoletoHechoTrasPerdida(Conexion& con, const ErrorBD& perdida, const FaseTransaccion& fase, const QString& nuBoleto,
+                            const char* que, const std::function<bool()>& hecho)
+{
+    const std::optional<bool> sabido = HechoTrasPerdida(con, fase, hecho);
+    if (!sabido) {
+        qWarning("No se pudo saber si el boleto %s quedó %s.", qPrintable(nuBoleto), que);
         throw BoletoEnDuda(perdida, nuBoleto);
     }
-    return *guardado;
+    return *sabido;
 }

@@ -225,13 +225,8 @@ RechazoAnulacion AnularBoleto(Conexion& conexion, const SolicitudAnulacion& soli
         // deja el boleto sin anular.
         if (!e.conexionPerdida())
             throw;
-        const std::optional<bool> anulado = HechoTrasPerdida(
-            conexion, curso.fase, [&] { return anuladoPorEstaAnulacion(conexion, solicitud, curso.fecha); });
-        if (!anulado) {
-            qWarning("No se pudo saber si el boleto %s quedó anulado.", qPrintable(solicitud.nuBoleto));
-            throw BoletoEnDuda(e, solicitud.nuBoleto);
-        }
-        if (!*anulado)
+        if (!BoletoHechoTrasPerdida(conexion, e, curso.fase, solicitud.nuBoleto, "anulado",
+                                    [&] { return anuladoPorEstaAnulacion(conexion, solicitud, curso.fecha); }))
             throw;
         return RechazoAnulacion::Ninguno;
     }
