@@ -3,7 +3,6 @@
 #include "admin/boletos/AnulacionAdmin.h"
 #include "admin/boletos/Auditoria.h"
 #include "admin/ventana/Form_Admin_Win.h"
-#include "core/AnchosColumnas.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/Sesion.h"
@@ -25,7 +24,7 @@ void Form_Admin_Win::Btn_Anular_Click()
                                .value_or(QString());
     // El motivo es también donde se teclea la clave de anulación: no se muestra.
     QString motivo = InputBoxClave(QStringLiteral("MOTIVO DE LA ANULACIÓN DEL BOLETO ") + codigo,
-                                   QStringLiteral("INGRESE EL MOTIVO"), AnchoDeColumna("bitacora", "motivo"))
+                                   QStringLiteral("INGRESE EL MOTIVO"), kLargoMotivoAnulacion)
                          .value_or(QString());
     const QString& clave = InstalacionActual().ClaveAnulacion;
     const bool conClave = !clave.isEmpty() && motivo == clave;
@@ -36,9 +35,7 @@ void Form_Admin_Win::Btn_Anular_Click()
                QStringLiteral("Verificación del Sistema"));
         return;
     }
-    static_assert(AnchoDeColumna("bitacora", "motivo") == AnchoDeColumna("bitacora_exoticas", "motivo"));
-    const QString noGuardable =
-        RechazoTextoOculto(u"Motivo de la anulación", motivo, AnchoDeColumna("bitacora", "motivo"));
+    const QString noGuardable = RechazoTextoOculto(u"Motivo de la anulación", motivo, kLargoMotivoAnulacion);
     if (!noGuardable.isEmpty()) {
         MsgBox(noGuardable, Icono::Critico, QStringLiteral("Verificación del Sistema"));
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/AnchosColumnas.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -41,8 +43,9 @@ struct ConsultaAnulacion {
     std::optional<BoletoAnulable> boleto;
 };
 
-// El largo de `motivo` en bitacora: el campo del motivo no toma más.
-inline constexpr int kLargoMotivoAnulacion = 255;
+// El largo de `motivo` en bitacora y en bitacora_exoticas: el campo del motivo no toma más.
+inline constexpr int kLargoMotivoAnulacion = AnchoDeColumna("bitacora", "motivo");
+static_assert(AnchoDeColumna("bitacora_exoticas", "motivo") == kLargoMotivoAnulacion);
 
 // Lo que la carrera del boleto debe cumplir para que se anule.
 enum class ReglaCarreraAnulacion {
