@@ -2,7 +2,7 @@
 // sea una Exacta, una Trifecta o una Superfecta, y deja las de los demás boletos; su búsqueda
 // es la de la taquilla con el criterio del administrador: un boleto de cualquier centro, de
 // una carrera sin llegada, la carrera procesada dicha antes que el estatus, y con la clave de
-// anulación la carrera no cuenta.
+// anulación la carrera no cuenta; el código se lee como en la taquilla.
 
 #include "admin/boletos/AnulacionAdmin.h"
 #include "admin_datos.h"
@@ -78,6 +78,12 @@ TEST(AnulacionAdministrador, LaBusquedaConElCriterioDelAdministrador)
         EXPECT_EQ(u8(consulta.boleto->nuBoleto), "112215");
         EXPECT_EQ(u8(consulta.boleto->centro), c.centro == 12 ? "CENTRO DOCE" : "CENTRO UNO");
         EXPECT_DOUBLE_EQ(consulta.boleto->monto, 11.5);
+        // El código se lee como en la taquilla: con blancos alrededor y ceros a la izquierda.
+        const ConsultaAnulacion tecleado =
+            BuscarBoletoAnulable(kt::central(), QStringLiteral(" 0112215 "), admin::CriterioAdministrador(c.conClave));
+        EXPECT_EQ(tecleado.rechazo, c.rechazo);
+        ASSERT_TRUE(tecleado.boleto.has_value());
+        EXPECT_EQ(u8(tecleado.boleto->nuBoleto), "112215");
     }
 }
 
