@@ -1,7 +1,5 @@
 #include "sale/VentaEnDuda.h"
 
-#include "core/db/LecturaTrasPerdida.h"
-
 namespace {
 
 // La búsqueda de la fila propia del boleto: su clave, su número, su taquilla, sus sellos y,
@@ -56,6 +54,17 @@ bool BoletoGuardadoTrasPerdida(Conexion& con, const ErrorBD& perdida, const Bole
         throw BoletoEnDuda(perdida, boleto);
     }
     return *guardado;
+}
+
+bool BoletoHechoTrasPerdida(Conexion& con, const ErrorBD& perdida, const FaseTransaccion& fase, const QString& nuBoleto,
+                            const char* que, const std::function<bool()>& hecho)
+{
+    const std::optional<bool> sabido = HechoTrasPerdida(con, fase, hecho);
+    if (!sabido) {
+        qWarning("No se pudo saber si el boleto %s quedó %s.", qPrintable(nuBoleto), que);
+        throw BoletoEnDuda(perdida, nuBoleto);
+    }
+    return *sabido;
 }
 
 bool BoletoPropioGuardado(Conexion& con, const BoletoPropio& boleto)

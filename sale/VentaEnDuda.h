@@ -2,10 +2,13 @@
 
 #include "core/db/Conexion.h"
 #include "core/db/ErrorBD.h"
+#include "core/db/LecturaTrasPerdida.h"
 #include "sale/payment/BoletoCobro.h"
 
 #include <QList>
 #include <QString>
+
+#include <functional>
 
 // La venta cuya escritura o cuyo COMMIT perdió la conexión no sabe, por la respuesta, si el
 // servidor guardó el boleto. Como la venta ya tiene la clave y el número del boleto antes de
@@ -70,3 +73,11 @@ public:
 private:
     QList<BoletoPropio> pendientes_;
 };
+
+// Tras `perdida` (un ErrorBD de conexión perdida en la transacción de un cobro o una
+// anulación del boleto `nuBoleto`, que llegó hasta `fase`, fuera ya de ella): true si quedó
+// hecha, por lo que diga `hecho` leído tras terminar la sesión perdida (HechoTrasPerdida), false
+// si no. BoletoEnDuda si no se pudo saber; `que` ("pagado", "anulado") nombra en el aviso lo
+// que no se supo.
+bool BoletoHechoTrasPerdida(Conexion& con, const ErrorBD& perdida, const FaseTransaccion& fase, const QString& nuBoleto,
+                            const char* que, const std::function<bool()>& hecho);

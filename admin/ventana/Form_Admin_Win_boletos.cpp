@@ -3,7 +3,6 @@
 #include "admin/boletos/AnulacionAdmin.h"
 #include "admin/boletos/Auditoria.h"
 #include "admin/ventana/Form_Admin_Win.h"
-#include "core/AnchosColumnas.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/Sesion.h"
@@ -25,7 +24,7 @@ void Form_Admin_Win::Btn_Anular_Click()
                                .value_or(QString());
     // El motivo es también donde se teclea la clave de anulación: no se muestra.
     QString motivo = InputBoxClave(QStringLiteral("MOTIVO DE LA ANULACIÓN DEL BOLETO ") + codigo,
-                                   QStringLiteral("INGRESE EL MOTIVO"), AnchoDeColumna("bitacora", "motivo"))
+                                   QStringLiteral("INGRESE EL MOTIVO"), kLargoMotivoAnulacion)
                          .value_or(QString());
     const QString& clave = InstalacionActual().ClaveAnulacion;
     const bool conClave = !clave.isEmpty() && motivo == clave;
@@ -36,31 +35,26 @@ void Form_Admin_Win::Btn_Anular_Click()
                QStringLiteral("Verificación del Sistema"));
         return;
     }
-    static_assert(AnchoDeColumna("bitacora", "motivo") == AnchoDeColumna("bitacora_exoticas", "motivo"));
-    const QString noGuardable =
-        RechazoTextoOculto(u"Motivo de la anulación", motivo, AnchoDeColumna("bitacora", "motivo"));
+    const QString noGuardable = RechazoTextoOculto(u"Motivo de la anulación", motivo, kLargoMotivoAnulacion);
     if (!noGuardable.isEmpty()) {
         MsgBox(noGuardable, Icono::Critico, QStringLiteral("Verificación del Sistema"));
         return;
     }
     try {
-        const std::optional<admin::BoletoAdmin> boleto = admin::BuscarBoletoAdmin(ConexionCentral(), codigo);
-        if (!boleto) {
-            MsgBox(admin::MensajeRechazoAdmin(admin::RechazoAnulacionAdmin::NoEncontrado), Icono::Critico,
-                   kTituloAdministracion);
+        const CriterioAnulacion criterio = admin::CriterioAdministrador(conClave);
+        const ConsultaAnulacion consulta = BuscarBoletoAnulable(ConexionCentral(), codigo, criterio);
+        if (consulta.rechazo != RechazoAnulacion::Ninguno) {
+            MsgBox(MensajeRechazoAnulacion(consulta.rechazo), Icono::Critico, kTituloAdministracion);
             return;
         }
-        if (const auto rechazo = admin::RevisarAnulacion(*boleto, conClave); rechazo != admin::RechazoAnulacionAdmin::Ninguno) {
-            MsgBox(admin::MensajeRechazoAdmin(rechazo), Icono::Critico, kTituloAdministracion);
-            return;
-        }
-        if (!Preguntar(admin::TextoConfirmacionAdmin(*boleto), QStringLiteral("¿Los datos están Correctos?"))) {
+        if (!Preguntar(TextoConfirmacionAnulacion(*consulta.boleto), QStringLiteral("¿Los datos están Correctos?"))) {
             MsgBox(QStringLiteral("EL BOLETO NO SE ANULO"), Icono::Critico, kTituloAdministracion);
             return;
         }
-        const auto rechazo = admin::AnularBoletoAdmin(ConexionCentral(), *boleto, motivo, conClave, SesionActual().IdUsuario);
-        if (rechazo != admin::RechazoAnulacionAdmin::Ninguno) {
-            MsgBox(admin::MensajeRechazoAdmin(rechazo), Icono::Critico, kTituloAdministracion);
+        const RechazoAnulacion rechazo =
+            AnularBoleto(ConexionCentral(), *consulta.boleto, motivo, criterio, SesionActual().IdUsuario);
+        if (rechazo != RechazoAnulacion::Ninguno) {
+            MsgBox(admin::MensajeAlAnularAdmin(rechazo), Icono::Critico, kTituloAdministracion);
             return;
         }
     } catch (const BoletoEnDuda& e) {

@@ -31,30 +31,9 @@ QLatin1StringView claveDe(bool exotico)
     return DatosTabla(exotico ? TablaBoleto::Exoticas : TablaBoleto::Principal).clave;
 }
 
-RechazoAnulacion rechazoPorEstatus(int estatus)
-{
-    const auto e = estatusBoletoDesdeEntero(estatus);
-    if (e == EstatusBoleto::SinPremio)
-        return RechazoAnulacion::Ninguno;
-    if (e && esPagado(*e))
-        return RechazoAnulacion::YaPagado;
-    return RechazoAnulacion::TienePremio;
-}
-
-// Lo que la anulación mira de la carrera del boleto: abierta cuando alguna de sus filas
-// tiene venta 1, con llegada cuando alguna tiene llegada1a distinta de 0 (vacía no cuenta).
-// Con `bloquear`, las filas leídas quedan bloqueadas (compartidas) hasta el final de la
-// transacción: ni un cierre ni un proceso de resultados la cambian mientras se anula.
-struct CarreraAnulacion {
-    bool abierta = false;
-    bool conLlegada = false;
-
-    bool permite(ReglaCarreraAnulacion regla) const
-    {
-        return regla == ReglaCarreraAnulacion::VentaAbierta ? abierta : !conLlegada;
-    }
-};
-
+// Lo que la anulación mira de la carrera del boleto (CarreraAnulacion). Con `bloquear`, las
+// filas leídas quedan bloqueadas (compartidas) hasta el final de la transacción: ni un cierre
+// ni un proceso de resultados la cambian mientras se anula.
 CarreraAnulacion leerCarrera(Conexion& conexion, const QVariant& fecha, const QVariant& hipodromo,
                              const QVariant& carrera, bool bloquear)
 {
@@ -66,9 +45,51 @@ CarreraAnulacion leerCarrera(Conexion& conexion, const QVariant& fecha, const QV
     return {r.valor(0, u"abierta").toLongLong() == 1, r.valor(0, u"llegada").toLongLong() == 1};
 }
 
+// Lo que el criterio pide de quién es el boleto, como condiciones de la consulta y sus valores.
+QString condicionesDeQuien(const CriterioAnulacion& criterio, QVariantList& parametros)
+{
+    QString condiciones;
+    if (criterio.vendedor) {
+        condiciones += QStringLiteral(" AND id_usuario = ?");
+        parametros.append(*criterio.vendedor);
+    }
+    if (criterio.centro) {
+        condiciones += QStringLiteral(" AND id_ch = ?");
+        parametros.append(*criterio.centro);
+    }
+    return condiciones;
+}
+
 }  // namespace
 
-ConsultaAnulacion BuscarBoletoAnulable(Conexion& conexion, QStringView codigo, qint64 idUsuario, qint64 idCentro)
+CriterioAnulacion CriterioTaquilla(qint64 idUsuario, qint64 idCentro)
+{
+    CriterioAnulacion c;
+    c.vendedor = idUsuario;
+    c.centro = idCentro;
+    c.regla = ReglaCarreraAnulacion::VentaAbierta;
+    return c;
+}
+
+RechazoAnulacion RevisarAnulacion(int estatus, const CarreraAnulacion& carrera, const CriterioAnulacion& criterio)
+{
+    const bool taquilla = criterio.regla == ReglaCarreraAnulacion::VentaAbierta;
+    const bool cumple = criterio.conClave || (taquilla ? carrera.abierta : !carrera.conLlegada);
+    const RechazoAnulacion porCarrera = cumple     ? RechazoAnulacion::Ninguno
+                                        : taquilla ? RechazoAnulacion::CarreraCerrada
+                                                   : RechazoAnulacion::CarreraProcesada;
+    // La administración dice la carrera procesada antes que el premio que el proceso le dio.
+    if (!taquilla && porCarrera != RechazoAnulacion::Ninguno)
+        return porCarrera;
+    const auto e = estatusBoletoDesdeEntero(estatus);
+    if (e && esPagado(*e))
+        return RechazoAnulacion::YaPagado;
+    if (e != EstatusBoleto::SinPremio)
+        return RechazoAnulacion::TienePremio;
+    return porCarrera;
+}
+
+ConsultaAnulacion BuscarBoletoAnulable(Conexion& conexion, QStringView codigo, const CriterioAnulacion& criterio)
 {
     ConsultaAnulacion consulta;
     const std::optional<QString> numero = NumeroBoletoTecleado(codigo);
@@ -77,17 +98,22 @@ ConsultaAnulacion BuscarBoletoAnulable(Conexion& conexion, QStringView codigo, q
         return consulta;
     }
     const bool exotico = !numero->startsWith(QLatin1Char('1'));
+    const QLatin1StringView clave = claveDe(exotico);
+    QVariantList parametros = {*numero};
+    const QString deQuien = condicionesDeQuien(criterio, parametros);
     const Resultado fila = conexion.consultar(
-        QStringLiteral("SELECT * FROM %1 WHERE nu_boleto = ? AND id_ch = ? AND id_usuario = ? LIMIT 1")
-            .arg(tablaDe(exotico)),
-        {*numero, idCentro, idUsuario});
+        QStringLiteral("SELECT b.*, ch.ch AS nombre_centro FROM (SELECT * FROM %1 WHERE nu_boleto = ?%3 "
+                       "ORDER BY %2 LIMIT 1) b LEFT JOIN centroshipicos ch ON ch.id_ch = b.id_ch")
+            .arg(tablaDe(exotico), clave, deQuien),
+        parametros);
     if (fila.vacio())
         return consulta;
 
     BoletoAnulable b;
     b.exotico = exotico;
-    b.clave = fila.valor(0, QString(claveDe(exotico))).toLongLong();
+    b.clave = fila.valor(0, QString(clave)).toLongLong();
     b.nuBoleto = fila.valor(0, u"nu_boleto").toString();
+    b.centro = fila.valor(0, u"nombre_centro").toString();
     b.carrera = fila.valor(0, u"carrera").toLongLong();
     if (exotico) {
         b.monto = fila.valor(0, u"monto").toDouble();
@@ -98,26 +124,19 @@ ConsultaAnulacion BuscarBoletoAnulable(Conexion& conexion, QStringView codigo, q
                   fila.valor(0, u"showj").toDouble();
         b.caballo = QString::number(fila.valor(0, u"caballo").toLongLong());
     }
-    const Resultado centro = conexion.consultar(QStringLiteral("SELECT ch FROM centroshipicos WHERE id_ch = ?"),
-                                                {fila.valor(0, u"id_ch")});
-    if (!centro.vacio())
-        b.centro = centro.valor(0, u"ch").toString();
     consulta.boleto = b;
-
-    consulta.rechazo = rechazoPorEstatus(fila.valor(0, u"estatus").toInt());
-    if (consulta.rechazo == RechazoAnulacion::Ninguno &&
-        !leerCarrera(conexion, fila.valor(0, u"fecha"), fila.valor(0, u"id_hipodromo"), b.carrera, false).abierta)
-        consulta.rechazo = RechazoAnulacion::CarreraCerrada;
+    consulta.rechazo = RevisarAnulacion(
+        fila.valor(0, u"estatus").toInt(),
+        leerCarrera(conexion, fila.valor(0, u"fecha"), fila.valor(0, u"id_hipodromo"), b.carrera, false), criterio);
     return consulta;
 }
 
-namespace {
-
-RechazoAnulacion rechazoDeLaRegla(ReglaCarreraAnulacion regla)
+ConsultaAnulacion BuscarBoletoAnulable(Conexion& conexion, QStringView codigo, qint64 idUsuario, qint64 idCentro)
 {
-    return regla == ReglaCarreraAnulacion::VentaAbierta ? RechazoAnulacion::CarreraCerrada
-                                                        : RechazoAnulacion::CarreraProcesada;
+    return BuscarBoletoAnulable(conexion, codigo, CriterioTaquilla(idUsuario, idCentro));
 }
+
+namespace {
 
 // Lo que la anulación en curso ya hizo: hasta dónde llegó su transacción, y la fecha del boleto.
 struct AnulacionEnCurso {
@@ -130,16 +149,8 @@ RechazoAnulacion anularUnaVez(Conexion& conexion, const SolicitudAnulacion& s, A
     curso = {};
     const QLatin1StringView tabla = tablaDe(s.exotico);
     const QLatin1StringView clave = claveDe(s.exotico);
-    QString deQuien;
     QVariantList parametros = {s.clave, s.nuBoleto};
-    if (s.vendedor) {
-        deQuien += QStringLiteral(" AND id_usuario = ?");
-        parametros.append(*s.vendedor);
-    }
-    if (s.centro) {
-        deQuien += QStringLiteral(" AND id_ch = ?");
-        parametros.append(*s.centro);
-    }
+    const QString deQuien = condicionesDeQuien(s, parametros);
     const QString buscar = QStringLiteral("SELECT estatus, fecha, id_hipodromo, carrera, %3 AS id_juego FROM %1 "
                                           "WHERE %2 = ? AND nu_boleto = ?%4")
                                .arg(tabla, clave, s.exotico ? QStringLiteral("id_juego") : QStringLiteral("0"), deQuien);
@@ -151,16 +162,14 @@ RechazoAnulacion anularUnaVez(Conexion& conexion, const SolicitudAnulacion& s, A
         return RechazoAnulacion::NoEncontrado;
     const QVariant fecha = donde.valor(0, u"fecha");
     curso.fase.bloqueo = true;
-    const bool permite = leerCarrera(conexion, fecha, donde.valor(0, u"id_hipodromo"), donde.valor(0, u"carrera"), true)
-                             .permite(s.regla);
+    const CarreraAnulacion carrera =
+        leerCarrera(conexion, fecha, donde.valor(0, u"id_hipodromo"), donde.valor(0, u"carrera"), true);
     const Resultado fila = conexion.consultar(buscar + QStringLiteral(" FOR UPDATE"), parametros);
     if (fila.vacio())
         return RechazoAnulacion::NoEncontrado;
-    const RechazoAnulacion porEstatus = rechazoPorEstatus(fila.valor(0, u"estatus").toInt());
-    if (porEstatus != RechazoAnulacion::Ninguno)
-        return porEstatus;
-    if (!permite && !s.conClave)
-        return rechazoDeLaRegla(s.regla);
+    if (const RechazoAnulacion r = RevisarAnulacion(fila.valor(0, u"estatus").toInt(), carrera, s);
+        r != RechazoAnulacion::Ninguno)
+        return r;
 
     // El registro es copia de la misma fila que se borra, dentro de la transacción.
     const QString horaOperacion = LeerConfiguracionCobro(conexion).hora.toString(QStringLiteral("HH:mm:ss"));
@@ -216,31 +225,30 @@ RechazoAnulacion AnularBoleto(Conexion& conexion, const SolicitudAnulacion& soli
         // deja el boleto sin anular.
         if (!e.conexionPerdida())
             throw;
-        const std::optional<bool> anulado = HechoTrasPerdida(
-            conexion, curso.fase, [&] { return anuladoPorEstaAnulacion(conexion, solicitud, curso.fecha); });
-        if (!anulado) {
-            qWarning("No se pudo saber si el boleto %s quedó anulado.", qPrintable(solicitud.nuBoleto));
-            throw BoletoEnDuda(e, solicitud.nuBoleto);
-        }
-        if (!*anulado)
+        if (!BoletoHechoTrasPerdida(conexion, e, curso.fase, solicitud.nuBoleto, "anulado",
+                                    [&] { return anuladoPorEstaAnulacion(conexion, solicitud, curso.fecha); }))
             throw;
         return RechazoAnulacion::Ninguno;
     }
 }
 
-RechazoAnulacion AnularBoleto(Conexion& conexion, const BoletoAnulable& boleto, const QString& motivo, qint64 idUsuario,
-                              qint64 idCentro)
+RechazoAnulacion AnularBoleto(Conexion& conexion, const BoletoAnulable& boleto, const QString& motivo,
+                              const CriterioAnulacion& criterio, qint64 idOperador)
 {
     SolicitudAnulacion s;
+    static_cast<CriterioAnulacion&>(s) = criterio;
     s.exotico = boleto.exotico;
     s.clave = boleto.clave;
     s.nuBoleto = boleto.nuBoleto;
-    s.vendedor = idUsuario;
-    s.centro = idCentro;
-    s.regla = ReglaCarreraAnulacion::VentaAbierta;
     s.motivo = motivo;
-    s.idOperador = idUsuario;
+    s.idOperador = idOperador;
     return AnularBoleto(conexion, s);
+}
+
+RechazoAnulacion AnularBoleto(Conexion& conexion, const BoletoAnulable& boleto, const QString& motivo, qint64 idUsuario,
+                              qint64 idCentro)
+{
+    return AnularBoleto(conexion, boleto, motivo, CriterioTaquilla(idUsuario, idCentro), idUsuario);
 }
 
 QString MensajeRechazoAnulacion(RechazoAnulacion rechazo)

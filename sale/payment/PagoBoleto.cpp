@@ -97,13 +97,8 @@ ResultadoPago PagarBoleto(Conexion& conexion, const BoletoCobro& boleto, qint64 
         // deja el boleto sin pagar.
         if (!e.conexionPerdida())
             throw;
-        const std::optional<bool> pagado = HechoTrasPerdida(
-            conexion, curso.fase, [&] { return pagadoPorEstePago(conexion, boleto, idUsuario, curso.pago); });
-        if (!pagado) {
-            qWarning("No se pudo saber si el boleto %s quedó pagado.", qPrintable(boleto.nuBoleto));
-            throw BoletoEnDuda(e, boleto.nuBoleto);
-        }
-        if (!*pagado)
+        if (!BoletoHechoTrasPerdida(conexion, e, curso.fase, boleto.nuBoleto, "pagado",
+                                    [&] { return pagadoPorEstePago(conexion, boleto, idUsuario, curso.pago); }))
             throw;
         curso.pago.segunLoGuardado = true;
         return curso.pago;

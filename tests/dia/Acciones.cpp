@@ -194,13 +194,12 @@ QString AnularEnTaquilla(Conexion& con, const TaquillaDia& t, const QString& nuB
 
 QString AnularEnAdministracion(Conexion& con, const QString& nuBoleto, qint64 idAdministrador)
 {
-    const std::optional<admin::BoletoAdmin> b = admin::BuscarBoletoAdmin(con, nuBoleto);
-    if (!b)
-        return admin::MensajeRechazoAdmin(admin::RechazoAnulacionAdmin::NoEncontrado);
-    if (const auto r = admin::RevisarAnulacion(*b, false); r != admin::RechazoAnulacionAdmin::Ninguno)
-        return admin::MensajeRechazoAdmin(r);
-    return admin::MensajeRechazoAdmin(
-        admin::AnularBoletoAdmin(con, *b, QStringLiteral("PEDIDO DEL CLIENTE"), false, idAdministrador));
+    const CriterioAnulacion criterio = admin::CriterioAdministrador(false);
+    const ConsultaAnulacion c = BuscarBoletoAnulable(con, nuBoleto, criterio);
+    if (c.rechazo != RechazoAnulacion::Ninguno)
+        return MensajeRechazoAnulacion(c.rechazo);
+    return admin::MensajeAlAnularAdmin(
+        AnularBoleto(con, *c.boleto, QStringLiteral("PEDIDO DEL CLIENTE"), criterio, idAdministrador));
 }
 
 QString Rematar(Conexion& con, const CarreraDia& carrera, QDate fecha, qint64 idCentro, const QList<PujaRemate>& pujas,
