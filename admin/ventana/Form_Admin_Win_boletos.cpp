@@ -9,8 +9,6 @@
 #include "core/Sesion.h"
 #include "core/ValoresGuardables.h"
 
-#include <QComboBox>
-
 namespace {
 const QString kTituloAdministracion = QStringLiteral("Administración del Sistema");
 }
@@ -73,13 +71,13 @@ void Form_Admin_Win::Command2_Click()
 {
     if (!puedeEscribir())
         return;
-    auto* combo = window()->findChild<QComboBox*>(QStringLiteral("Combo6"));
-    if (!combo) {
+    const auto* boletos = dynamic_cast<const OperacionesBoletos*>(Frame_BuscarBoletos);
+    if (!boletos) {
         MsgBox(QStringLiteral("LA BÚSQUEDA DE BOLETOS NO ESTÁ DISPONIBLE: NO HAY CARRERA QUE AUDITAR"),
                Icono::Exclamacion, QStringLiteral("Auditoria del Sistema"));
         return;
     }
-    const double carrera = LecturaNumeroInicial(combo->currentText());
+    const double carrera = LecturaNumeroInicial(boletos->CarreraElegida());
     if (!(carrera >= 1)) {
         MsgBox(QStringLiteral("ELIJA UNA CARRERA PARA AUDITAR"), Icono::Exclamacion, QStringLiteral("Auditoria del Sistema"));
         return;
