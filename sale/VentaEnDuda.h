@@ -2,7 +2,7 @@
 
 #include "core/db/Conexion.h"
 #include "core/db/ErrorBD.h"
-#include "sale/payment/BoletoCobro.h"
+#include "sale/TablasBoleto.h"
 
 #include <QString>
 
