@@ -115,7 +115,7 @@ void Frame_Procesar::construir()
     construirExoticas();
     construirComandos();
     // El panel de los picks y "Procesar Remate" viven dentro de este panel.
-    CrearPanelAdmin(QString::fromLatin1(PanelesAdmin::Picks), admin_, this);
+    CrearPanelAdmin(QString::fromLatin1(PanelesAdmin::Picks), *this, this);
 
     for (std::size_t i = 0; i < textDatos_.size(); ++i) {
         // La carrera y los caballos son números: sus campos sólo toman cifras.
@@ -245,7 +245,7 @@ void Frame_Procesar::construirComandos()
     };
     botonProcesar_ = boton("Boton_procesar", QStringLiteral("Procesar Div."), &Frame_Procesar::Boton_procesar_Click);
     boton("BtnLimpiar", QStringLiteral("Limpiar Carrera"), &Frame_Procesar::BtnLimpiar_Click);
-    QWidget* remate = CrearPanelAdmin(QString::fromLatin1(PanelesAdmin::ProcesarRemate), admin_, this);
+    QWidget* remate = CrearPanelAdmin(QString::fromLatin1(PanelesAdmin::ProcesarRemate), *this, this);
     remate->setGeometry(kColumnaBotones - 6, y, kAnchoPanel - kColumnaBotones + 2, 90);
     y += 96;
     boton("Command8", QStringLiteral("Cerrador Expres"), &Frame_Procesar::Command8_Click);
@@ -258,6 +258,26 @@ std::array<QString, 22> Frame_Procesar::campos() const
     for (std::size_t i = 0; i < t.size(); ++i)
         t[i] = textDatos_[i]->text();
     return t;
+}
+
+qint64 Frame_Procesar::IdHipodromo() const { return admin_.IdHipodromo(); }
+int Frame_Procesar::Carrera() const { return admin_.Carrera(); }
+QDate Frame_Procesar::Fecha() const { return admin_.Fecha(); }
+void Frame_Procesar::RecargarCarrera() { admin_.RecargarCarrera(); }
+void Frame_Procesar::ElegirBoleto(const BoletoElegido& boleto) { admin_.ElegirBoleto(boleto); }
+
+void Frame_Procesar::PonerCarrera(qint64 carrera) { textDatos_[0]->setText(QString::number(carrera)); }
+
+LlegadaResultados Frame_Procesar::Llegada() const
+{
+    return LlegadaResultados{textDatos_[0]->text(), textDatos_[1]->text(), textDatos_[5]->text(),
+                             comboHipicos_->currentText()};
+}
+
+void Frame_Procesar::AnotarGanadorRemate(qint64 ganador)
+{
+    textDatos_[21]->setText(QString::number(ganador));
+    textDatos_[2]->setFocus();
 }
 
 void Frame_Procesar::Bton_Procesar_Click()

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/PanelesAdmin.h"
+
 #include <QFrame>
 #include <QString>
 
 #include <array>
 
-class ContextoAdmin;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -14,12 +15,28 @@ class QPushButton;
 // El panel de resultados "Premio del Caballo" de la ventana de administración: la llegada
 // de una carrera con sus dividendos, los dividendos exóticos con su factor, el centro
 // elegido y los botones que liquidan la carrera. Trabaja sobre el hipódromo elegido en la
-// ventana (ContextoAdmin::IdHipodromo) y la fecha de negocio de configuracion.
-class Frame_Procesar : public QFrame {
+// ventana (ContextoAdmin::IdHipodromo) y la fecha de negocio de configuracion. Coloca dentro de
+// sí los paneles de picks y de "Procesar Remate" y es su ContextoAdmin: les pasa lo de la
+// ventana y se les da como su panel de resultados.
+class Frame_Procesar : public QFrame, public ContextoAdmin, public OperacionesResultados {
     Q_OBJECT
 
 public:
     Frame_Procesar(ContextoAdmin& admin, QWidget* padre = nullptr);
+
+    // ContextoAdmin de los paneles que coloca dentro de sí: lo de la ventana, y él mismo.
+    qint64 IdHipodromo() const override;
+    int Carrera() const override;
+    QDate Fecha() const override;
+    void RecargarCarrera() override;
+    void ElegirBoleto(const BoletoElegido& boleto) override;
+    OperacionesResultados* PanelResultados() override { return this; }
+
+    // OperacionesResultados.
+    void Abrir() override { Bton_Procesar_Click(); }
+    void PonerCarrera(qint64 carrera) override;
+    LlegadaResultados Llegada() const override;
+    void AnotarGanadorRemate(qint64 ganador) override;
 
 public slots:
     // Lo que hace el botón "Premiar" del panel de carreras: muestra el panel, pone el foco en

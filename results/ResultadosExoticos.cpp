@@ -4,6 +4,7 @@
 #include "core/Codigos.h"
 #include "core/db/Conexion.h"
 #include "core/ReintentarTransaccion.h"
+#include "results/ExpresionesPremio.h"
 #include "sale/payment/SellosCobro.h"
 
 #include <QStringList>
@@ -151,8 +152,9 @@ public:
         p.append(pSellos);
         p << llegada_.dividendo << tope << selloDividendo;
         const QString dondeBoletos = boletos(p);
-        const QString porCombinacion = QStringLiteral("a.monto / a.aptas");
-        const QString premio = QStringLiteral("%1 * a.ganadoras * p.dividendo").arg(porCombinacion);
+        const QString cobrado = ExpresionPremioExotico({QStringLiteral("a.monto"), QStringLiteral("a.aptas"),
+                                                        QStringLiteral("a.ganadoras"), QStringLiteral("a.retiradas"),
+                                                        QStringLiteral("p.dividendo"), QStringLiteral("p.tope")});
         conexion_.ejecutar(
             QStringLiteral("UPDATE ma_exoticas e "
                            "STRAIGHT_JOIN (SELECT d.nu_boleto, MAX(d.monto) AS monto, MAX(d.aptas) AS aptas, "
@@ -160,11 +162,10 @@ public:
                            "GROUP BY d.nu_boleto) a ON a.nu_boleto = e.nu_boleto "
                            "STRAIGHT_JOIN (%5) s ON s.id_ch = e.id_ch "
                            "STRAIGHT_JOIN (SELECT ? AS dividendo, ? AS tope) p "
-                           "SET e.cobrado = GREATEST(0, CASE WHEN p.tope > 0 AND %6 > p.tope THEN p.tope ELSE %6 END "
-                           "+ %7 * a.retiradas), e.estatus = 1, e.llave3 = ?, e.llave6 = s.sello "
-                           "WHERE a.ganadoras > 0 AND a.aptas > 0 AND %8 AND e.estatus IN (0, 1)")
+                           "SET e.cobrado = %6, e.estatus = 1, e.llave3 = ?, e.llave6 = s.sello "
+                           "WHERE a.ganadoras > 0 AND a.aptas > 0 AND %7 AND e.estatus IN (0, 1)")
                 .arg(conRetirado(QStringLiteral("d"), false), conRetirado(QStringLiteral("d"), true), detalle_,
-                     dondeDetalle, sellos, premio, porCombinacion, dondeBoletos),
+                     dondeDetalle, sellos, cobrado, dondeBoletos),
             p);
     }
 

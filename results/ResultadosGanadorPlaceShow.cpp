@@ -4,6 +4,7 @@
 #include "core/db/Conexion.h"
 #include "core/ReintentarTransaccion.h"
 #include "results/DevolucionesPerdedores.h"
+#include "results/ExpresionesPremio.h"
 #include "sale/payment/SellosCobro.h"
 
 namespace {
@@ -29,12 +30,6 @@ QString columnaIncentivo(int clase)
     default:
         return QStringLiteral("0");
     }
-}
-
-// Una parte del premio bajada a su límite cuando el límite es mayor que 0 (AplicarTope).
-QString conLimite(const QString& parte, const QString& limite)
-{
-    return QStringLiteral("CASE WHEN %2 > 0 AND %1 > %2 THEN %2 ELSE %1 END").arg(parte, limite);
 }
 
 qint64 contarPagados(Conexion& conexion, const EstadoCarrera& estado)
@@ -105,10 +100,10 @@ qint64 marcarGrupo(Conexion& conexion, const EstadoCarrera& estado, const GrupoL
     else if (g.toma == GrupoLlegada::Toma::Show)
         toma = QStringLiteral(" AND m.showj > 0");
 
-    const QString win = conLimite(
+    const QString win = ExpresionConTope(
         QStringLiteral("m.win * (%1 * p.fi + p.dw)").arg(columnaIncentivo(estado.reglas.clase)), QStringLiteral("p.lw"));
-    const QString place = conLimite(QStringLiteral("m.place * p.dp"), QStringLiteral("p.lp"));
-    const QString show = conLimite(QStringLiteral("m.showj * p.ds"), QStringLiteral("p.ls"));
+    const QString place = ExpresionConTope(QStringLiteral("m.place * p.dp"), QStringLiteral("p.lp"));
+    const QString show = ExpresionConTope(QStringLiteral("m.showj * p.ds"), QStringLiteral("p.ls"));
     return conexion
         .ejecutar(QStringLiteral("UPDATE ma_principal m STRAIGHT_JOIN centroshipicos c ON c.id_ch = m.id_ch "
                                  "STRAIGHT_JOIN (SELECT ? AS dw, ? AS dp, ? AS ds, ? AS fi, ? AS lw, ? AS lp, ? AS ls) p "

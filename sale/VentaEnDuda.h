@@ -3,7 +3,7 @@
 #include "core/db/Conexion.h"
 #include "core/db/ErrorBD.h"
 #include "core/db/LecturaTrasPerdida.h"
-#include "sale/payment/BoletoCobro.h"
+#include "sale/TablasBoleto.h"
 
 #include <QList>
 #include <QString>

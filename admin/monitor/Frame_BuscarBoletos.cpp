@@ -134,6 +134,8 @@ std::optional<BoletoElegido> boletoDeFila(const Resultado& filas, TablaBoletos t
 
 }  // namespace
 
+QString Frame_BuscarBoletos::CarreraElegida() const { return Combo6->currentText(); }
+
 Frame_BuscarBoletos::Frame_BuscarBoletos(ContextoAdmin& admin, QWidget* padre) : QFrame(padre), admin_(admin)
 {
     setObjectName(QString::fromLatin1(PanelesAdmin::Boletos));

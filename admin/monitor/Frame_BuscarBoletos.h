@@ -2,6 +2,7 @@
 
 #include "admin/monitor/ConsultaMonitor.h"
 #include "admin/monitor/ReglasMonitor.h"
+#include "core/PanelesAdmin.h"
 
 #include <QFrame>
 #include <QString>
@@ -9,7 +10,6 @@
 #include <array>
 #include <optional>
 
-class ContextoAdmin;
 class ErrorBD;
 class ModeloResultado;
 class QComboBox;
@@ -21,11 +21,14 @@ class QTableView;
 // los filtros de centro, taquilla, carrera, tipo de boleto y caballo, las rejillas y los
 // totales. La fecha es DTPicker1 de la ventana; un clic en un boleto de una rejilla se lo
 // pasa a la ventana (Text_boleto y sus acciones).
-class Frame_BuscarBoletos : public QFrame {
+class Frame_BuscarBoletos : public QFrame, public OperacionesBoletos {
     Q_OBJECT
 
 public:
     Frame_BuscarBoletos(ContextoAdmin& admin, QWidget* padre);
+
+    // OperacionesBoletos.
+    QString CarreraElegida() const override;
 
     // Filas que se leen de una vez; la rejilla pide más al desplazarse.
     static constexpr int kFilasPorPagina = 200;

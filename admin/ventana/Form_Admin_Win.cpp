@@ -98,8 +98,8 @@ void Form_Admin_Win::Form_Load()
             const QSignalBlocker sinCarga(DTPicker1);
             DTPicker1->setDate(hoy);
         }
-        if (auto* remate = findChild<QDateEdit*>(QStringLiteral("DTPicker3")))
-            remate->setDate(hoy);
+        if (auto* remate = dynamic_cast<OperacionesRemate*>(Frame_Remate))
+            remate->PonerFecha(hoy);
         const QList<admin::HipodromoDelDia> hipodromos = admin::HipodromosDelDia(ConexionCentral(), hoy);
         for (int i = 0; i < kHipodromos && i < hipodromos.size(); ++i) {
             Labelhip[i]->setText(hipodromos[i].nombre);
@@ -138,8 +138,8 @@ void Form_Admin_Win::Labelhip_Click(int indice)
         const QDate hoy = RsConfiguracion().valor(0, u"fecha").toDate();
         const qint64 carrera = admin::CarreraInicial(ConexionCentral(), idHipodromo_, hoy);
         Combo_Carreras->setEditText(QString::number(carrera));
-        if (auto* datos = window()->findChild<QLineEdit*>(QStringLiteral("Text_Datos(0)")))
-            datos->setText(QString::number(carrera));
+        if (auto* resultados = dynamic_cast<OperacionesResultados*>(Frame_Procesar))
+            resultados->PonerCarrera(carrera);
     } catch (const std::exception& e) {
         avisarFalla(e, QStringLiteral("NO SE PUDO LEER LA CARRERA DEL HIPÓDROMO"));
     }
@@ -163,7 +163,7 @@ void Form_Admin_Win::LIMPIAR()
 
 void Form_Admin_Win::CargarCarreraPrincipal()
 {
-    EdicionRetiro = 0;
+    marcas_.EdicionRetiro = 0;
     LIMPIAR();
     try {
         const admin::CarreraCargada carga = admin::CargarCarrera(ConexionCentral(), carreraElegida());
@@ -284,7 +284,9 @@ void Form_Admin_Win::Bton_Procesar_Click()
         return;
     }
     // El panel se abre a sí mismo (foco, elección de centro); un panel simple sólo se muestra.
-    if (!QMetaObject::invokeMethod(Frame_Procesar, "Bton_Procesar_Click")) {
+    if (auto* resultados = dynamic_cast<OperacionesResultados*>(Frame_Procesar)) {
+        resultados->Abrir();
+    } else {
         Frame_Procesar->show();
         Frame_Procesar->raise();
     }

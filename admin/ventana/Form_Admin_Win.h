@@ -28,6 +28,12 @@ class QTreeWidget;
 // juego, el monitor de ventas, retiros, bloqueos, máximos, mensajes a las taquillas, la
 // anulación de boletos por código, los resúmenes del día y el cuadre por taquilla. Aloja los
 // paneles de resultados, remate y búsqueda de boletos (core/PanelesAdmin.h).
+//
+// Sus miembros y controles son privados. Los paneles leen lo que la ventana elige y le piden lo
+// que hace por ContextoAdmin; la ventana pide a cada panel lo suyo por la interfaz de su lugar
+// (core/PanelesAdmin.h). Lo que la ventana anota de sus acciones se lee con marcas(); las
+// pruebas buscan los controles por su objectName, que es el nombre del miembro ("Nombre(i)" en
+// los arreglos; Label_numero(16) a (21) son las filas 16 a 21 en los elementos 30 a 35).
 class Form_Admin_Win : public QWidget, public ContextoAdmin {
     Q_OBJECT
 
@@ -45,11 +51,14 @@ public:
     void RecargarCarrera() override { CargarCarreraPrincipal(); }
     void ElegirBoleto(const BoletoElegido& boleto) override;
 
-    // Miembros de la ventana.
-    int EdicionRetiro = 0;
-    int EdicionEstado = 0;
-    int EstadoVenta = 0;
-    int VistaVenta = 0;
+    // Lo que la ventana anota de sus acciones, sólo para leer.
+    struct MarcasAdmin {
+        int EdicionRetiro = 0;  // 1 mientras se guarda un retiro o su devolución
+        int EdicionEstado = 0;  // 1 mientras se guarda un bloqueo o desbloqueo
+        int EstadoVenta = 0;    // 1 tras pedir abrir la venta, 0 tras pedir cerrarla
+        int VistaVenta = 0;     // el pool del monitor de ventas: 0 ganador, 1 place, 2 show
+    };
+    const MarcasAdmin& marcas() const { return marcas_; }
 
     // Operaciones públicas.
     void LIMPIAR();
@@ -130,8 +139,8 @@ private:
 
     qint64 idHipodromo_ = 0;
     std::array<qint64, kFilas> numeros_{};  // nu_caballo de cada fila; 0 sin caballo
+    MarcasAdmin marcas_;
 
-public:
     // Controles (objectName = nombre del control).
     QFrame* Frame_Principal = nullptr;
     QFrame* Frame_Hipodromo = nullptr;

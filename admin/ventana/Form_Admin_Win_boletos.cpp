@@ -10,8 +10,6 @@
 #include "sale/VentaEnDuda.h"
 #include "sale/payment/AnulacionBoleto.h"
 
-#include <QComboBox>
-
 namespace {
 const QString kTituloAdministracion = QStringLiteral("Administración del Sistema");
 }
@@ -72,13 +70,13 @@ void Form_Admin_Win::Command2_Click()
 {
     if (!puedeEscribir())
         return;
-    auto* combo = window()->findChild<QComboBox*>(QStringLiteral("Combo6"));
-    if (!combo) {
+    const auto* boletos = dynamic_cast<const OperacionesBoletos*>(Frame_BuscarBoletos);
+    if (!boletos) {
         MsgBox(QStringLiteral("LA BÚSQUEDA DE BOLETOS NO ESTÁ DISPONIBLE: NO HAY CARRERA QUE AUDITAR"),
                Icono::Exclamacion, QStringLiteral("Auditoria del Sistema"));
         return;
     }
-    const double carrera = LecturaNumeroInicial(combo->currentText());
+    const double carrera = LecturaNumeroInicial(boletos->CarreraElegida());
     if (!(carrera >= 1)) {
         MsgBox(QStringLiteral("ELIJA UNA CARRERA PARA AUDITAR"), Icono::Exclamacion, QStringLiteral("Auditoria del Sistema"));
         return;

@@ -40,18 +40,18 @@ void Form_Admin_Win::Label_numero_Click(int fila)
         if (!Preguntar(admin::TextoConfirmarRetiro(caballo, carrera.carrera, p.corredoresDespues, p.minimos),
                        kTituloRetiro))
             return;
-        EdicionRetiro = 1;
+        marcas_.EdicionRetiro = 1;
         const bool retirarRemate = Check_RetRemate->isChecked();
         const QString clave = InstalacionActual().ClaveCifrado;
         const admin::ResultadoRetiro r = EjecutarOperacionLarga(
             this, admin::NombreOperacionRetiro(caballo, carrera.carrera, true),
             [&](Conexion& c) { return admin::RetirarCaballo(c, carrera, caballo, retirarRemate, clave); });
-        EdicionRetiro = 0;
+        marcas_.EdicionRetiro = 0;
         if (!r.encontrado)
             MsgBox(QStringLiteral("EL CABALLO Nº %1 YA NO ESTÁ EN LA CARRERA; NO SE RETIRÓ").arg(caballo),
                    Icono::Exclamacion, kTituloRetiro);
     } catch (const std::exception& e) {
-        EdicionRetiro = 0;
+        marcas_.EdicionRetiro = 0;
         avisarFalla(e, QStringLiteral("NO SE RETIRÓ EL CABALLO Nº %1").arg(caballo));
     }
     CargarCarreraPrincipal();
@@ -73,16 +73,16 @@ void Form_Admin_Win::Label_numero_DblClick(int fila)
         }
         if (!Preguntar(admin::TextoConfirmarDevolverRetiro(caballo, carrera.carrera), kTituloRetiro))
             return;
-        EdicionRetiro = 1;
+        marcas_.EdicionRetiro = 1;
         const admin::ResultadoRetiro r = EjecutarOperacionLarga(
             this, admin::NombreOperacionRetiro(caballo, carrera.carrera, false),
             [&](Conexion& c) { return admin::DevolverRetiro(c, carrera, caballo); });
-        EdicionRetiro = 0;
+        marcas_.EdicionRetiro = 0;
         if (!r.encontrado)
             MsgBox(QStringLiteral("EL CABALLO Nº %1 YA NO ESTÁ EN LA CARRERA").arg(caballo), Icono::Exclamacion,
                    kTituloRetiro);
     } catch (const std::exception& e) {
-        EdicionRetiro = 0;
+        marcas_.EdicionRetiro = 0;
         avisarFalla(e, QStringLiteral("NO SE QUITÓ EL RETIRO DEL CABALLO Nº %1").arg(caballo));
     }
     CargarCarreraPrincipal();
@@ -101,14 +101,14 @@ void Form_Admin_Win::fijarEstado(int fila, EstadoCaballo estado)
                    QStringLiteral("Bloqueo de Caballos")))
         return;
     try {
-        EdicionEstado = 1;
+        marcas_.EdicionEstado = 1;
         const bool hecho = admin::FijarEstadoCaballo(ConexionCentral(), carreraElegida(), caballo, estado);
-        EdicionEstado = 0;
+        marcas_.EdicionEstado = 0;
         if (!hecho)
             MsgBox(QStringLiteral("EL CABALLO Nº %1 YA NO ESTÁ EN LA CARRERA").arg(caballo), Icono::Exclamacion,
                    QStringLiteral("Bloqueo de Caballos"));
     } catch (const std::exception& e) {
-        EdicionEstado = 0;
+        marcas_.EdicionEstado = 0;
         avisarFalla(e, bloquear ? QStringLiteral("NO SE BLOQUEÓ EL CABALLO Nº %1").arg(caballo)
                                 : QStringLiteral("NO SE DESBLOQUEÓ EL CABALLO Nº %1").arg(caballo));
     }

@@ -43,7 +43,7 @@ std::array<bool, 7> Form_Admin_Win::juegosMarcados() const
 
 void Form_Admin_Win::fijarVenta(bool abrir)
 {
-    EstadoVenta = abrir ? 1 : 0;
+    marcas_.EstadoVenta = abrir ? 1 : 0;
     if (!puedeEscribir() || !hayCarrera())
         return;
     const std::array<bool, 7> juegos = juegosMarcados();
@@ -82,8 +82,8 @@ void Form_Admin_Win::Bton_GuardarCambios2_Click() { fijarVenta(false); }
 
 void Form_Admin_Win::VerVenta()
 {
-    const admin::PoolMonitor pool = VistaVenta == 0   ? admin::PoolMonitor::Win
-                                    : VistaVenta == 1 ? admin::PoolMonitor::Place
+    const admin::PoolMonitor pool = marcas_.VistaVenta == 0   ? admin::PoolMonitor::Win
+                                    : marcas_.VistaVenta == 1 ? admin::PoolMonitor::Place
                                                       : admin::PoolMonitor::Show;
     const double valor = admin::ValorGanador(ConexionCentral());
     const QList<admin::VentaCaballo> ventas = admin::VentasPorCaballo(ConexionCentral(), carreraElegida(), pool);
@@ -102,7 +102,7 @@ void Form_Admin_Win::Timer1_Timer()
 
 void Form_Admin_Win::Label_bTN_Click(int indice)
 {
-    VistaVenta = indice;
+    marcas_.VistaVenta = indice;
     for (int k = 0; k < 3; ++k)
         if (k == indice)
             Colorear(*Label_bTN[k], kAmarillo);

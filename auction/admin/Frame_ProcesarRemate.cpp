@@ -11,9 +11,7 @@
 #include "core/PanelesAdmin.h"
 #include "core/db/ErrorBD.h"
 
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -62,22 +60,17 @@ void Frame_ProcesarRemate::Btn_ProcesarRemate_Click()
 {
     if (OperacionLargaEnCurso())
         return;
-    QWidget* ventana = window();
-    auto dato = [ventana](int i) { return ventana->findChild<QLineEdit*>(QStringLiteral("Text_Datos(%1)").arg(i)); };
-    QLineEdit* carrera = dato(0);
-    QLineEdit* primero = dato(1);
-    QLineEdit* segundo = dato(5);
-    QLineEdit* ganadorRemate = dato(21);
-    auto* centros = ventana->findChild<QComboBox*>(QStringLiteral("Combo_Hipicos"));
-    if (!carrera || !primero || !segundo) {
+    OperacionesResultados* resultados = admin_.PanelResultados();
+    if (!resultados) {
         MsgBox(QStringLiteral("EL PANEL DE RESULTADOS NO ESTA DISPONIBLE"), Icono::Critico, kTituloValidacion);
         return;
     }
+    const LlegadaResultados llegada = resultados->Llegada();
     try {
         AbrirConfiguracion();
         PedidoProcesoRemate pedido;
         pedido.fecha = FechaNegocio(RsConfiguracion());
-        pedido.carrera = numeroDe(carrera->text());
+        pedido.carrera = numeroDe(llegada.carrera);
         if (pedido.carrera <= 0) {
             MsgBox(QStringLiteral("DEBE COLOCAR UN NUMERO DE CARRERA"), Icono::Critico, kTituloValidacion);
             return;
@@ -87,9 +80,9 @@ void Frame_ProcesarRemate::Btn_ProcesarRemate_Click()
             MsgBox(QStringLiteral("DEBE SELECCIONAR UN HIPODROMO"), Icono::Critico, kTituloValidacion);
             return;
         }
-        pedido.ganador = numeroDe(primero->text());
-        pedido.segundo = numeroDe(segundo->text());
-        const QString centro = centros ? centros->currentText() : QString();
+        pedido.ganador = numeroDe(llegada.primero);
+        pedido.segundo = numeroDe(llegada.segundo);
+        const QString& centro = llegada.centro;
         if (!centro.isEmpty() && centro != QLatin1String("TODOS")) {
             const std::optional<qint64> id = BuscarCentro(ConexionCentral(), centro);
             if (!id) {
@@ -109,10 +102,7 @@ void Frame_ProcesarRemate::Btn_ProcesarRemate_Click()
         PorcentajeCasa() = resultado.porcentaje;
         MsgBox(QStringLiteral("Los Cambios fueron hechos Exitosamente "), Icono::Informacion,
                QStringLiteral("Modificacion del Ganador"));
-        if (ganadorRemate)
-            ganadorRemate->setText(QString::number(pedido.ganador));
-        if (QLineEdit* dividendo = dato(2))
-            dividendo->setFocus();
+        resultados->AnotarGanadorRemate(pedido.ganador);
     } catch (const ErrorBD& e) {
         MsgBox(QStringLiteral("INTENTE NUEVAMENTE \n") +
                    (e.conexionPerdida() ? QStringLiteral("Se perdió la conexión con el servidor central.") : e.mensaje()),

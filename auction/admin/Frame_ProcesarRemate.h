@@ -8,8 +8,9 @@ class QPushButton;
 class QToolButton;
 
 // "Procesar Remate", dentro del panel de resultados "Premio del Caballo" de la ventana de
-// administración. Lee del panel la carrera (Text_Datos(0)), el primero (Text_Datos(1)), el
-// segundo (Text_Datos(5)) y el centro (Combo_Hipicos); el hipódromo, del de la ventana.
+// administración. Lee de la llegada del panel (ContextoAdmin::PanelResultados) la carrera, el
+// primero, el segundo y el centro, y le anota el ganador del remate; el hipódromo, del de la
+// ventana.
 class Frame_ProcesarRemate : public QFrame {
     Q_OBJECT
 

@@ -101,6 +101,8 @@ Frame_Remate::Frame_Remate(ContextoAdmin& admin, QWidget* padre) : QFrame(padre)
 
 Frame_Remate::~Frame_Remate() = default;
 
+void Frame_Remate::PonerFecha(const QDate& fecha) { DTPicker3->setDate(fecha); }
+
 void Frame_Remate::construirHoja()
 {
     auto* caja = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include "auction/board/DatosTablero.h"
 #include "auction/board/NavegacionTablero.h"
+#include "core/PanelesAdmin.h"
 
 #include <QFrame>
 #include <QString>
@@ -9,7 +10,6 @@
 #include <array>
 #include <optional>
 
-class ContextoAdmin;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -24,7 +24,7 @@ class QTableView;
 // carrera y el centro elegidos en la búsqueda: carga sus filas de carreras_remate y guarda
 // cada celda en la fila de su caballo (win = 0 y nivel de administrador; una carrera cerrada
 // se puede corregir).
-class Frame_Remate : public QFrame {
+class Frame_Remate : public QFrame, public OperacionesRemate {
     Q_OBJECT
 
 public:
@@ -32,6 +32,9 @@ public:
 
     Frame_Remate(ContextoAdmin& admin, QWidget* padre);
     ~Frame_Remate() override;
+
+    // OperacionesRemate.
+    void PonerFecha(const QDate& fecha) override;
 
     // 'YYYY-MM-DD' de la búsqueda; vacío hasta elegir un hipódromo.
     QString FechaDia;

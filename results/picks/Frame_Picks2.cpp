@@ -234,14 +234,14 @@ void Frame_Picks2::Combo_Juego2_GotFocus()
 
 qint64 Frame_Picks2::carreraDelPanelDeResultados() const
 {
-    const auto* carrera = window()->findChild<QLineEdit*>(QStringLiteral("Text_Datos(0)"));
-    return carrera ? NumeroDeCasilla(carrera->text()) : 0;
+    const OperacionesResultados* resultados = admin_.PanelResultados();
+    return resultados ? NumeroDeCasilla(resultados->Llegada().carrera) : 0;
 }
 
 QString Frame_Picks2::centroDelPanelDeResultados() const
 {
-    const auto* centros = window()->findChild<QComboBox*>(QStringLiteral("Combo_Hipicos"));
-    return centros ? centros->currentText() : QString();
+    const OperacionesResultados* resultados = admin_.PanelResultados();
+    return resultados ? resultados->Llegada().centro : QString();
 }
 
 void Frame_Picks2::mostrarMarco(const Entrada& e)

@@ -14,8 +14,8 @@ class QPushButton;
 // El panel de resultados de picks "Frame_Picks2", dentro del panel de resultados
 // (Frame_Procesar) de la ventana de administración: el juego, sus carreras, los ganadores
 // de cada pata (hasta cuatro, por empates), el dividendo con su factor, y los botones que
-// limpian o procesan el pick. Su botón Btn_Picks2 queda en el panel de resultados, que
-// también tiene la casilla de la carrera Text_Datos(0) y la lista de centros Combo_Hipicos.
+// limpian o procesan el pick. Su botón Btn_Picks2 queda en el panel de resultados, de cuya
+// llegada (ContextoAdmin::PanelResultados) lee la carrera y el centro.
 class Frame_Picks2 : public QFrame {
     Q_OBJECT
 

@@ -4,6 +4,7 @@
 #include "core/db/Conexion.h"
 #include "core/ReintentarTransaccion.h"
 #include "results/CaballosLlegada.h"
+#include "results/ExpresionesPremio.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -106,7 +107,8 @@ QList<qint64> centrosPorPremiar(Conexion& con, const TramoPick& t, QDate fecha, 
 }
 
 // Premia de una vez los boletos de un centro: las combinaciones ganadoras limpias (sin
-// retirados) contadas por boleto, unidas a sus boletos por pagar o sin premio.
+// retirados) contadas por boleto, unidas a sus boletos por pagar o sin premio, con la cuenta
+// de PremioExotico (sin devolución de combinaciones: las que llevan un retirado no cuentan).
 qint64 premiarCentro(Conexion& con, const SolicitudProcesoPick& s, QDate fecha, double tope, qint64 centro)
 {
     const TramoPick& t = s.tramo;
@@ -117,17 +119,19 @@ qint64 premiarCentro(Conexion& con, const SolicitudProcesoPick& s, QDate fecha, 
 
     QVariantList parametros;
     const QString tramo = condicionTramo(t, fecha, centro, parametros, QStringLiteral("p"));
-    const QString premio = QStringLiteral("g.monto / g.aptas * g.cantganadores * ?");
+    const QString cobrado = ExpresionPremioExotico({QStringLiteral("g.monto"), QStringLiteral("g.aptas"),
+                                                    QStringLiteral("g.cantganadores"), QString(),
+                                                    QStringLiteral("q.dividendo"), QStringLiteral("q.tope")});
     const QString sql =
         QStringLiteral("UPDATE ma_exoticas e JOIN (SELECT p.nu_boleto, COUNT(*) AS cantganadores, MAX(p.monto) AS monto, "
                        "MAX(p.aptas) AS aptas FROM %1 p WHERE %2 AND p.ver = 1 AND %3 GROUP BY p.nu_boleto "
                        "HAVING MAX(p.aptas) > 0) g ON g.nu_boleto = e.nu_boleto "
-                       "SET e.cobrado = CASE WHEN ? > 0 AND %4 > ? THEN ? ELSE %4 END, e.estatus = 1, "
-                       "e.llave3 = ?, e.llave6 = ? "
+                       "JOIN (SELECT ? AS dividendo, ? AS tope) q "
+                       "SET e.cobrado = %4, e.estatus = 1, e.llave3 = ?, e.llave6 = ? "
                        "WHERE e.carrera = ? AND e.fecha = ? AND e.id_hipodromo = ? AND e.id_juego = ? "
                        "AND e.estatus IN (0, 1) AND e.id_ch = ?")
-            .arg(t.juego.tabla(), tramo, limpias.join(QStringLiteral(" AND ")), premio);
-    parametros.append({tope, s.dividendo, tope, tope, s.dividendo, sellos.llave3, sellos.llave6, t.primera, fecha,
+            .arg(t.juego.tabla(), tramo, limpias.join(QStringLiteral(" AND ")), cobrado);
+    parametros.append({s.dividendo, tope, sellos.llave3, sellos.llave6, t.primera, fecha,
                        t.idHipodromo, aEntero(t.juego.codigo), centro});
     return con.ejecutar(sql, parametros).filas;
 }

@@ -105,8 +105,6 @@ void FrameExotico::construir()
             casilla->setFixedSize(24, 22);
             casilla->setToolTip(QStringLiteral("Caballo %1, llegada %2").arg(i + 1).arg(q + 1));
             PonerFondo(*casilla, Gris);
-            connect(casilla, &QCheckBox::toggled, this,
-                    [this, q, i] { llamar(diseno_.rejillas[static_cast<std::size_t>(q)], "Click", i); });
             casillas[static_cast<std::size_t>(i)] = casilla;
             rejilla->addWidget(casilla, q + 1, i + 1);
         }
@@ -115,11 +113,6 @@ void FrameExotico::construir()
                                      QStringLiteral("Limpiar la llegada %1").arg(q + 1));
         limpiar->setFixedWidth(26);
         limpiar->setFocusPolicy(Qt::NoFocus);
-        connect(limpiar, &QPushButton::clicked, this, [this, q] { llamar(diseno_.limpiar, "Click", q); });
-        if (diseno_.marcaAlPulsar) {
-            connect(limpiar, &QPushButton::pressed, this, [this, q] { llamar(diseno_.limpiar, "MouseDown", q); });
-            connect(limpiar, &QPushButton::released, this, [this, q] { llamar(diseno_.limpiar, "MouseUp", q); });
-        }
         limpiar_.append(limpiar);
         rejilla->addWidget(limpiar, q + 1, kCasillas + 1);
     }
@@ -169,19 +162,6 @@ void FrameExotico::construir()
     abajo->addWidget(costo_);
     raiz->addLayout(abajo);
 
-    connect(combinar_, &QPushButton::clicked, this, [this] { llamar(diseno_.combinar, "Click"); });
-    connect(mas_, &QPushButton::clicked, this, [this] { llamar(diseno_.mas, "Click"); });
-    connect(menos_, &QPushButton::clicked, this, [this] { llamar(diseno_.menos, "Click"); });
-    connect(salir_, &QPushButton::clicked, this, [this] { llamar(diseno_.salir, "Click"); });
-    connect(vender_, &QPushButton::clicked, this, [this] { llamar(diseno_.vender, "Click"); });
-    if (diseno_.marcaAlPulsar) {
-        for (const auto& [b, nombre] : {std::pair{combinar_, diseno_.combinar}, std::pair{salir_, diseno_.salir},
-                                        std::pair{vender_, diseno_.vender}}) {
-            const char* control = nombre;
-            connect(b, &QPushButton::pressed, this, [this, control] { llamar(control, "MouseDown"); });
-            connect(b, &QPushButton::released, this, [this, control] { llamar(control, "MouseUp"); });
-        }
-    }
     // La cantidad que se teclea cambia el costo al momento; Enter pasa al botón de venta.
     connect(cantidad_, &QLineEdit::textChanged, this, [this] { Calcular(); });
     connect(cantidad_, &QLineEdit::returnPressed, this, [this] { vender_->setFocus(); });
@@ -205,16 +185,6 @@ void FrameExotico::ordenarTabulador(QWidget* primero)
         setTabOrder(anterior, w);
         anterior = w;
     }
-}
-
-void FrameExotico::llamar(const char* control, const char* evento, int indice)
-{
-    const QByteArray nombre = QByteArray(control) + '_' + evento;
-    const bool hecho = indice >= 0 ? QMetaObject::invokeMethod(this, nombre.constData(), Qt::DirectConnection,
-                                                               Q_ARG(int, indice))
-                                   : QMetaObject::invokeMethod(this, nombre.constData(), Qt::DirectConnection);
-    if (!hecho)
-        qWarning("El marco %s no tiene el manejador %s", diseno_.marco, nombre.constData());
 }
 
 void FrameExotico::showEvent(QShowEvent* evento)

@@ -4,23 +4,23 @@
 #include "sale/FramesVenta.h"
 #include "sale/exotic/JugadaExotica.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QList>
+#include <QPushButton>
 
 #include <array>
 
 class Form_Venta;
-class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 // Un marco de juego exótico de la ventana de venta: una rejilla de 22 casillas por llegada
 // (la casilla i es el caballo i + 1), combinar, limpiar una llegada, la cantidad con "+" y
 // "-", el costo y la venta. FrameExacta, FrameTrifecta y FrameSuperfecta (FramesExoticos.h)
-// le dan los nombres de sus controles y sus manejadores con los nombres de siempre
+// le dan los nombres de sus controles y tienen sus manejadores con los nombres de siempre
 // (control + "_Click", y "_MouseDown" / "_MouseUp" donde el marco marca los botones al
-// pulsarlos); los clics de los controles llegan a esos manejadores por su nombre.
+// pulsarlos), a los que conectan los controles con conectar().
 //
 // Colores de una casilla: gris (192, 192, 192) libre, amarillo marcada, rojo y
 // deshabilitada caballo retirado, morado oscuro y deshabilitada número sin corredor en la
@@ -82,9 +82,54 @@ protected:
 
     void showEvent(QShowEvent* evento) override;
 
-    // El manejador `control`_`evento` de la subclase, con el índice si el control es de un
-    // arreglo (indice >= 0).
-    void llamar(const char* control, const char* evento, int indice = -1);
+    // Los manejadores de una subclase: casillas[q](i) el clic de la casilla i de la llegada q,
+    // limpiar(q) el de limpiar la llegada q; los de "_MouseDown" y "_MouseUp", sólo donde el
+    // marco marca los botones al pulsarlos (Diseno::marcaAlPulsar).
+    template <class Marco>
+    struct Manejadores {
+        using Indice = void (Marco::*)(int);
+        using Simple = void (Marco::*)();
+        std::array<Indice, 4> casillas{};
+        Indice limpiar = nullptr;
+        Simple combinar = nullptr;
+        Simple mas = nullptr;
+        Simple menos = nullptr;
+        Simple salir = nullptr;
+        Simple vender = nullptr;
+        Indice limpiarAbajo = nullptr;
+        Indice limpiarArriba = nullptr;
+        std::array<Simple, 3> abajo{};   // combinar, salir, vender
+        std::array<Simple, 3> arriba{};  // combinar, salir, vender
+    };
+
+    // Conecta los controles del marco a los manejadores de la subclase `marco` (este mismo
+    // marco); la subclase lo llama en su constructor.
+    template <class Marco>
+    void conectar(Marco& marco, const Manejadores<Marco>& m)
+    {
+        for (int q = 0; q < llegadas(); ++q) {
+            for (int i = 0; i < kCasillas; ++i)
+                connect(rejillas_[q][static_cast<std::size_t>(i)], &QCheckBox::toggled, &marco,
+                        [&marco, f = m.casillas[static_cast<std::size_t>(q)], i] { (marco.*f)(i); });
+            connect(limpiar_[q], &QPushButton::clicked, &marco, [&marco, f = m.limpiar, q] { (marco.*f)(q); });
+            if (diseno_.marcaAlPulsar) {
+                connect(limpiar_[q], &QPushButton::pressed, &marco, [&marco, f = m.limpiarAbajo, q] { (marco.*f)(q); });
+                connect(limpiar_[q], &QPushButton::released, &marco, [&marco, f = m.limpiarArriba, q] { (marco.*f)(q); });
+            }
+        }
+        connect(combinar_, &QPushButton::clicked, &marco, m.combinar);
+        connect(mas_, &QPushButton::clicked, &marco, m.mas);
+        connect(menos_, &QPushButton::clicked, &marco, m.menos);
+        connect(salir_, &QPushButton::clicked, &marco, m.salir);
+        connect(vender_, &QPushButton::clicked, &marco, m.vender);
+        if (diseno_.marcaAlPulsar) {
+            const std::array<QPushButton*, 3> botones{combinar_, salir_, vender_};
+            for (std::size_t k = 0; k < botones.size(); ++k) {
+                connect(botones[k], &QPushButton::pressed, &marco, m.abajo[k]);
+                connect(botones[k], &QPushButton::released, &marco, m.arriba[k]);
+            }
+        }
+    }
 
     Form_Venta& venta_;
     const Diseno diseno_;

@@ -94,6 +94,21 @@ FrameExacta::FrameExacta(Form_Venta& venta)
     Command6->setText(QStringLiteral("Command6"));
     connect(Bt_ImprimirExactav2, &QPushButton::clicked, this, &FrameExacta::Bt_ImprimirExactav2_Click);
     connect(Command6, &QPushButton::clicked, this, &FrameExacta::Command6_Click);
+    Manejadores<FrameExacta> m;
+    m.casillas = {&FrameExacta::Check_CE1_Click, &FrameExacta::Check_CE2_Click};
+    m.limpiar = &FrameExacta::bt_Eliminar_Click;
+    m.combinar = &FrameExacta::Btn_Combinar_Click;
+    m.mas = &FrameExacta::Command2_Click;
+    m.menos = &FrameExacta::Command3_Click;
+    m.salir = &FrameExacta::Bt_Salirexacta_Click;
+    m.vender = &FrameExacta::Bt_ImprimirExacta_Click;
+    m.limpiarAbajo = &FrameExacta::bt_Eliminar_MouseDown;
+    m.limpiarArriba = &FrameExacta::bt_Eliminar_MouseUp;
+    m.abajo = {&FrameExacta::Btn_Combinar_MouseDown, &FrameExacta::Bt_Salirexacta_MouseDown,
+               &FrameExacta::Bt_ImprimirExacta_MouseDown};
+    m.arriba = {&FrameExacta::Btn_Combinar_MouseUp, &FrameExacta::Bt_Salirexacta_MouseUp,
+                &FrameExacta::Bt_ImprimirExacta_MouseUp};
+    conectar(*this, m);
 }
 
 void FrameExacta::Check_CE1_Click(int Index) { casillaCambiada(0, Index); }
@@ -138,6 +153,15 @@ FrameTrifecta::FrameTrifecta(Form_Venta& venta)
       Text_CantidadTF(cantidad_), Text_MontoTF(costo_), Btn_IncrementarTF(mas_), Btn_RestarTF(menos_),
       Btn_CombinarTF(combinar_), Btn_SalirTf(salir_), Bton_ProcesarTrifecta(vender_)
 {
+    Manejadores<FrameTrifecta> m;
+    m.casillas = {&FrameTrifecta::Check_CT1_Click, &FrameTrifecta::Check_CT2_Click, &FrameTrifecta::Check_CT3_Click};
+    m.limpiar = &FrameTrifecta::bt_EliminarTF_Click;
+    m.combinar = &FrameTrifecta::Btn_CombinarTF_Click;
+    m.mas = &FrameTrifecta::Btn_IncrementarTF_Click;
+    m.menos = &FrameTrifecta::Btn_RestarTF_Click;
+    m.salir = &FrameTrifecta::Btn_SalirTf_Click;
+    m.vender = &FrameTrifecta::Bton_ProcesarTrifecta_Click;
+    conectar(*this, m);
 }
 
 void FrameTrifecta::Check_CT1_Click(int Index) { casillaCambiada(0, Index); }
@@ -157,6 +181,16 @@ FrameSuperfecta::FrameSuperfecta(Form_Venta& venta)
       Check_CSF4(rejillas_[3]), Text_CantidadSF(cantidad_), Text_MontoSF(costo_), Btn_IncrementarSF(mas_),
       Btn_RestarSF(menos_), Btn_CombinarSF(combinar_), Btn_SalirSF(salir_), Bton_ProcesarSF(vender_)
 {
+    Manejadores<FrameSuperfecta> m;
+    m.casillas = {&FrameSuperfecta::Check_CSF1_Click, &FrameSuperfecta::Check_CSF2_Click,
+                  &FrameSuperfecta::Check_CSF3_Click, &FrameSuperfecta::Check_CSF4_Click};
+    m.limpiar = &FrameSuperfecta::bt_EliminarSF_Click;
+    m.combinar = &FrameSuperfecta::Btn_CombinarSF_Click;
+    m.mas = &FrameSuperfecta::Btn_IncrementarSF_Click;
+    m.menos = &FrameSuperfecta::Btn_RestarSF_Click;
+    m.salir = &FrameSuperfecta::Btn_SalirSF_Click;
+    m.vender = &FrameSuperfecta::Bton_ProcesarSF_Click;
+    conectar(*this, m);
 }
 
 void FrameSuperfecta::Check_CSF1_Click(int Index) { casillaCambiada(0, Index); }

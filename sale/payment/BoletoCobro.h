@@ -1,9 +1,9 @@
 #pragma once
 
+#include "sale/TablasBoleto.h"
 #include "sale/payment/SellosCobro.h"
 
 #include <QDate>
-#include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
 #include <QTime>
@@ -11,23 +11,6 @@
 #include <optional>
 
 class Conexion;
-
-// Las cuatro tablas donde se busca un boleto para cobrarlo, en el orden de la búsqueda.
-enum class TablaBoleto {
-    Principal,        // ma_principal: ganador/place/show del día
-    Exoticas,         // ma_exoticas: exóticos y picks del día
-    PrincipalPasada,  // map_ventaspasadas
-    ExoticasPasada,   // maex_ventaspasadas
-};
-
-struct DatosTablaBoleto {
-    QLatin1StringView tabla;
-    QLatin1StringView clave;  // clave propia de la fila
-    bool exotico;
-    bool pasado;
-};
-
-const DatosTablaBoleto& DatosTabla(TablaBoleto tabla);
 
 // Un boleto encontrado para cobrar, tal como estaba su fila al buscarlo.
 struct BoletoCobro {

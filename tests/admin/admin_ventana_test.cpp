@@ -10,6 +10,7 @@
 #include "core/widgets/EtiquetaClic.h"
 #include "sale/payment/AnulacionBoleto.h"
 #include "sale/wps/VentaWps.h"
+#include "support/ControlesPorNombre.h"
 #include "support/CortesConexion.h"
 #include "support/DialogosGuion.h"
 #include "support/RatonListas.h"
@@ -30,6 +31,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -61,12 +64,12 @@ protected:
     void elegir(const QString& hipodromo, int numeroCarrera = 0)
     {
         for (int i = 0; i < Form_Admin_Win::kHipodromos; ++i)
-            if (w->Labelhip[i]->text() == hipodromo) {
+            if (control<EtiquetaClic>("Labelhip", i)->text() == hipodromo) {
                 w->Labelhip_Click(i);
                 break;
             }
         if (numeroCarrera > 0)
-            w->Combo_Carreras->setEditText(QString::number(numeroCarrera));
+            control<QComboBox>("Combo_Carreras")->setEditText(QString::number(numeroCarrera));
     }
     // AQUEDUCT carrera 1 queda con los caballos 5 a 9: la fila 0 es el caballo 5.
     static void sinLosPrimeros()
@@ -98,6 +101,18 @@ protected:
         return l;
     }
 
+    // Los controles de la ventana, por su objectName.
+    template <typename T>
+    T* control(const char* nombre) const
+    {
+        return ControlPorNombre<T>(*w, nombre);
+    }
+    template <typename T>
+    T* control(const char* nombre, int i) const
+    {
+        return ControlPorNombre<T>(*w, nombre, i);
+    }
+
     GuionDeDialogos guion;
     std::unique_ptr<Form_Admin_Win> w;
 };
@@ -105,16 +120,15 @@ protected:
 TEST_F(VentanaAdmin, HipodromosDelDiaYCarreraInicialSinEscribirNada)
 {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("ADMINISTRACION DE CARRERAS"));
-    EXPECT_EQ(w->DTPicker1->date(), kHoy);
-    EXPECT_EQ(w->Labelhip[0]->text(), QStringLiteral("AQUEDUCT"));
-    EXPECT_EQ(w->Labelhip[1]->text(), QStringLiteral("GULFSTREAM PARK"));
-    EXPECT_TRUE(w->Labelhip[2]->text().isEmpty()) << "LA RINCONADA no corre hoy";
-    EXPECT_EQ(Fondo(*w->Labelhip[0]), kGrisOscuro);
-    EXPECT_EQ(w->SSTab1->tabText(1), QStringLiteral("B0LETOS"));
+    EXPECT_EQ(control<QDateEdit>("DTPicker1")->date(), kHoy);
+    EXPECT_EQ(control<EtiquetaClic>("Labelhip", 0)->text(), QStringLiteral("AQUEDUCT"));
+    EXPECT_EQ(control<EtiquetaClic>("Labelhip", 1)->text(), QStringLiteral("GULFSTREAM PARK"));
+    EXPECT_TRUE(control<EtiquetaClic>("Labelhip", 2)->text().isEmpty()) << "LA RINCONADA no corre hoy";
+    EXPECT_EQ(Fondo(*control<EtiquetaClic>("Labelhip", 0)), kGrisOscuro);
+    EXPECT_EQ(control<QTabWidget>("SSTab1")->tabText(1), QStringLiteral("B0LETOS"));
 
     // El campo de carrera del panel de resultados recibe la carrera elegida.
-    auto* datos = new QLineEdit(w.get());
-    datos->setObjectName(QStringLiteral("Text_Datos(0)"));
+    auto* datos = control<QLineEdit>("Text_Datos", 0);
     sinLosPrimeros();
     const QString antes = foto();
     kt::central().ejecutar(QStringLiteral("UPDATE carreras SET venta = 0 WHERE id_hipodromo = 2 AND carrera = 1"));
@@ -122,21 +136,21 @@ TEST_F(VentanaAdmin, HipodromosDelDiaYCarreraInicialSinEscribirNada)
     EXPECT_EQ(w->IdHipodromo(), kAqueduct);
     EXPECT_EQ(w->Carrera(), 2) << "la más baja abierta";
     EXPECT_EQ(datos->text(), QStringLiteral("2"));
-    EXPECT_EQ(Fondo(*w->Labelhip[0]), kAmarillo);
-    EXPECT_EQ(Texto(*w->Labelhip[0]), kNegro);
-    EXPECT_EQ(Fondo(*w->Labelhip[1]), kGrisOscuro);
+    EXPECT_EQ(Fondo(*control<EtiquetaClic>("Labelhip", 0)), kAmarillo);
+    EXPECT_EQ(Texto(*control<EtiquetaClic>("Labelhip", 0)), kNegro);
+    EXPECT_EQ(Fondo(*control<EtiquetaClic>("Labelhip", 1)), kGrisOscuro);
 
     // La carrera 1 de AQUEDUCT tiene los caballos 5 a 9: cada fila muestra su número.
-    w->Combo_Carreras->setEditText(QStringLiteral("01"));
-    EXPECT_EQ(w->Carrera(), 1) << u8(w->Combo_Carreras->currentText());
+    control<QComboBox>("Combo_Carreras")->setEditText(QStringLiteral("01"));
+    EXPECT_EQ(w->Carrera(), 1) << u8(control<QComboBox>("Combo_Carreras")->currentText());
     EXPECT_EQ(w->IdHipodromo(), kAqueduct);
-    EXPECT_EQ(w->Label_numero[0]->text(), QStringLiteral("5"));
-    EXPECT_EQ(w->Label_caballos[0]->text(), QStringLiteral("ESTRELLA DE ORO"));
-    EXPECT_EQ(w->Text_retirado[4]->text(), QStringLiteral("0"));
-    EXPECT_TRUE(w->Label_caballos[5]->text().isEmpty());
-    EXPECT_EQ(Fondo(*w->Frame_Abrir[0]), kRojo);
-    EXPECT_EQ(Fondo(*w->Frame_Abrir[1]), kVerdeVenta);
-    EXPECT_EQ(w->EdicionRetiro, 0);
+    EXPECT_EQ(control<EtiquetaClic>("Label_numero", 0)->text(), QStringLiteral("5"));
+    EXPECT_EQ(control<QLabel>("Label_caballos", 0)->text(), QStringLiteral("ESTRELLA DE ORO"));
+    EXPECT_EQ(control<QLineEdit>("Text_retirado", 4)->text(), QStringLiteral("0"));
+    EXPECT_TRUE(control<QLabel>("Label_caballos", 5)->text().isEmpty());
+    EXPECT_EQ(Fondo(*control<QFrame>("Frame_Abrir", 0)), kRojo);
+    EXPECT_EQ(Fondo(*control<QFrame>("Frame_Abrir", 1)), kVerdeVenta);
+    EXPECT_EQ(w->marcas().EdicionRetiro, 0);
     kt::central().ejecutar(QStringLiteral("UPDATE carreras SET venta = 1 WHERE id_hipodromo = 2 AND carrera = 1"));
     EXPECT_EQ(foto(), antes) << "cargar carreras no escribe";
 
@@ -144,15 +158,15 @@ TEST_F(VentanaAdmin, HipodromosDelDiaYCarreraInicialSinEscribirNada)
     kt::central().ejecutar(QStringLiteral("UPDATE carreras SET venta = 0 WHERE id_hipodromo = 1"));
     elegir(QStringLiteral("GULFSTREAM PARK"));
     EXPECT_EQ(w->Carrera(), 8);
-    EXPECT_EQ(Fondo(*w->Labelhip[0]), kGrisOscuro);
+    EXPECT_EQ(Fondo(*control<EtiquetaClic>("Labelhip", 0)), kGrisOscuro);
 
     // Un texto sin cifras es la carrera 0: cuadro vacío.
-    w->Combo_Carreras->setEditText(QStringLiteral("X"));
-    EXPECT_TRUE(w->Label_caballos[0]->text().isEmpty());
+    control<QComboBox>("Combo_Carreras")->setEditText(QStringLiteral("X"));
+    EXPECT_TRUE(control<QLabel>("Label_caballos", 0)->text().isEmpty());
     w->Label_Titulo_Click();
-    EXPECT_TRUE(w->Frame_Hipodromo->isHidden());
+    EXPECT_TRUE(control<QFrame>("Frame_Hipodromo")->isHidden());
     w->Label15_Click(1);
-    EXPECT_FALSE(w->Frame_Hipodromo->isHidden());
+    EXPECT_FALSE(control<QFrame>("Frame_Hipodromo")->isHidden());
     EXPECT_TRUE(guion->mostrados.isEmpty()) << u8(guion->ultimo());
 }
 
@@ -172,40 +186,40 @@ TEST_F(VentanaAdmin, LaCarreraTecleadaEsLaElegida)
     w->activateWindow();
     QApplication::processEvents();
     elegir(QStringLiteral("AQUEDUCT"));
-    QLineEdit* campo = w->Combo_Carreras->lineEdit();
-    const int entradas = w->Combo_Carreras->count();
+    QLineEdit* campo = control<QComboBox>("Combo_Carreras")->lineEdit();
+    const int entradas = control<QComboBox>("Combo_Carreras")->count();
     for (const auto& [tecleado, numero] : {std::pair{"2", 2}, std::pair{"1", 1}, std::pair{"02", 2}, std::pair{"3", 3}}) {
         campo->setFocus();
         campo->selectAll();
         QTest::keyClicks(campo, QString::fromLatin1(tecleado));
-        EXPECT_EQ(w->Combo_Carreras->currentText(), QString::fromLatin1(tecleado));
+        EXPECT_EQ(control<QComboBox>("Combo_Carreras")->currentText(), QString::fromLatin1(tecleado));
         EXPECT_EQ(w->Carrera(), numero) << tecleado;
-        EXPECT_EQ(w->Label_caballos[0]->text(), primerCaballo(numero)) << tecleado;
+        EXPECT_EQ(control<QLabel>("Label_caballos", 0)->text(), primerCaballo(numero)) << tecleado;
         QTest::keyClick(campo, Qt::Key_Return);
         EXPECT_EQ(w->Carrera(), numero) << tecleado;
-        EXPECT_EQ(w->Combo_Carreras->count(), entradas) << tecleado << ": Intro no agrega entradas";
+        EXPECT_EQ(control<QComboBox>("Combo_Carreras")->count(), entradas) << tecleado << ": Intro no agrega entradas";
     }
     // Elegir de la lista sigue cargando la carrera elegida.
-    w->Combo_Carreras->showPopup();
+    control<QComboBox>("Combo_Carreras")->showPopup();
     QApplication::processEvents();
-    QAbstractItemView* vista = w->Combo_Carreras->view();
-    vista->setCurrentIndex(w->Combo_Carreras->model()->index(0, 0));
+    QAbstractItemView* vista = control<QComboBox>("Combo_Carreras")->view();
+    vista->setCurrentIndex(control<QComboBox>("Combo_Carreras")->model()->index(0, 0));
     QTest::keyClick(vista, Qt::Key_Return);
-    EXPECT_EQ(w->Combo_Carreras->currentText(), QStringLiteral("01"));
+    EXPECT_EQ(control<QComboBox>("Combo_Carreras")->currentText(), QStringLiteral("01"));
     EXPECT_EQ(w->Carrera(), 1);
-    EXPECT_EQ(w->Label_caballos[0]->text(), primerCaballo(1));
+    EXPECT_EQ(control<QLabel>("Label_caballos", 0)->text(), primerCaballo(1));
     EXPECT_TRUE(guion->mostrados.isEmpty()) << u8(guion->ultimo());
 }
 
 TEST_F(VentanaAdmin, AbrirYCerrarLosJuegosMarcados)
 {
     // Sin carrera elegida no hay éxito que mostrar.
-    w->Checks[0]->setChecked(true);
+    control<QCheckBox>("Check1")->setChecked(true);
     w->Bton_GuardarCambios2_Click();
     EXPECT_EQ(u8(guion->ultimo()), "NO HAY UNA CARRERA ELEGIDA: ESCOJA EL HIPÓDROMO Y LA CARRERA");
 
     elegir(QStringLiteral("GULFSTREAM PARK"), 1);
-    w->Checks[2]->setChecked(true);
+    control<QCheckBox>("Check3")->setChecked(true);
     guion->limpiar();
     w->Bton_GuardarCambios2_Click();
     EXPECT_EQ(u8(guion->ultimo()), "Los cambios se han realizado con exito");
@@ -214,8 +228,8 @@ TEST_F(VentanaAdmin, AbrirYCerrarLosJuegosMarcados)
     EXPECT_EQ(venta(kGulfstream, 1, "venta_rm"), 11);
     EXPECT_EQ(venta(kGulfstream, 1, "vv"), 0);
     EXPECT_EQ(venta(kGulfstream, 2), 11) << "otra carrera";
-    EXPECT_EQ(Fondo(*w->Frame_Abrir[0]), kRojo);
-    EXPECT_EQ(w->EstadoVenta, 0);
+    EXPECT_EQ(Fondo(*control<QFrame>("Frame_Abrir", 0)), kRojo);
+    EXPECT_EQ(w->marcas().EstadoVenta, 0);
 
     // La taquilla ya no vende esa carrera.
     SolicitudWps s;
@@ -232,7 +246,7 @@ TEST_F(VentanaAdmin, AbrirYCerrarLosJuegosMarcados)
     w->Bton_GuardarCambios_Click();
     EXPECT_EQ(venta(kGulfstream, 1), 11);
     EXPECT_EQ(venta(kGulfstream, 1, "vv"), 11);
-    EXPECT_EQ(Fondo(*w->Frame_Abrir[0]), kVerdeVenta);
+    EXPECT_EQ(Fondo(*control<QFrame>("Frame_Abrir", 0)), kVerdeVenta);
     EXPECT_NO_THROW(VenderWps(kt::central(), s));
 
     // Una carrera procesada pregunta antes de abrir; No no escribe nada.
@@ -248,14 +262,14 @@ TEST_F(VentanaAdmin, AbrirYCerrarLosJuegosMarcados)
     EXPECT_EQ(venta(kGulfstream, 1), 11);
 
     // Una carrera que no existe no muestra éxito.
-    w->Combo_Carreras->setEditText(QStringLiteral("15"));
+    control<QComboBox>("Combo_Carreras")->setEditText(QStringLiteral("15"));
     guion->limpiar();
     w->Bton_GuardarCambios_Click();
     EXPECT_EQ(u8(guion->ultimo()), "LA CARRERA 15 NO EXISTE EN ESA FECHA; NO SE CAMBIÓ NADA");
 
     // Un nivel sin permiso no cambia nada aunque tenga la ventana.
     SesionActual().NivelActual = QStringLiteral("Taquilla");
-    w->Combo_Carreras->setEditText(QStringLiteral("1"));
+    control<QComboBox>("Combo_Carreras")->setEditText(QStringLiteral("1"));
     w->Bton_GuardarCambios2_Click();
     EXPECT_EQ(u8(guion->ultimo()), "SU NIVEL DE USUARIO NO PERMITE ESTA OPERACIÓN");
     EXPECT_EQ(venta(kGulfstream, 1), 11);
@@ -264,8 +278,8 @@ TEST_F(VentanaAdmin, AbrirYCerrarLosJuegosMarcados)
 TEST_F(VentanaAdmin, SinJuegosMarcadosNoHayCambiosQueAnunciar)
 {
     elegir(QStringLiteral("GULFSTREAM PARK"), 1);
-    for (QCheckBox* c : w->Checks)
-        c->setChecked(false);
+    for (const char* casilla : {"Check1", "Check2", "Check3", "Check4", "Check5", "Check6", "Check8"})
+        control<QCheckBox>(casilla)->setChecked(false);
     const QString antes = foto();
     const qint64 vvAntes = venta(kGulfstream, 1, "vv");
     const struct {
@@ -288,28 +302,28 @@ TEST_F(VentanaAdmin, MonitorDeVentasPorCaballo)
 {
     elegir(QStringLiteral("GULFSTREAM PARK"), 1);
     w->VerVenta();
-    EXPECT_EQ(lineas(*w->Listado), (QStringList{QStringLiteral("        CABALLO          VENTA"), QString()}));
-    EXPECT_EQ(lineas(*w->List_total),
+    EXPECT_EQ(lineas(*control<QListWidget>("Listado")), (QStringList{QStringLiteral("        CABALLO          VENTA"), QString()}));
+    EXPECT_EQ(lineas(*control<QListWidget>("List_total")),
               (QStringList{QStringLiteral("Venta en Gand:       "), QStringLiteral("Venta en Bsf:     $0.00")}));
     wps(1, 9, 1, 0, 1500);
     wps(1, 10, 2, 0, 4);
     wps(1, 10, 1, 0, 0);
     w->VerVenta();
-    EXPECT_EQ(lineas(*w->Listado),
+    EXPECT_EQ(lineas(*control<QListWidget>("Listado")),
               (QStringList{QStringLiteral("        CABALLO          VENTA"), QString(),
                            QString(12, QLatin1Char(' ')) + QStringLiteral("9") + QString(20, QLatin1Char(' ')) +
                                QStringLiteral("1500"),
                            QString(11, QLatin1Char(' ')) + QStringLiteral("10") + QString(19, QLatin1Char(' ')) +
                                QStringLiteral("4")}));
-    EXPECT_EQ(lineas(*w->List_total), (QStringList{QStringLiteral("Venta en Gand:       1,504"),
+    EXPECT_EQ(lineas(*control<QListWidget>("List_total")), (QStringList{QStringLiteral("Venta en Gand:       1,504"),
                                                    QStringLiteral("Venta en Bsf:     $3,008.00")}));
     w->Label_bTN_Click(2);
-    EXPECT_EQ(Fondo(*w->Label_bTN[2]), kAmarillo);
-    EXPECT_EQ(lineas(*w->List_total).at(0), QStringLiteral("Venta en Gand:       2")) << "tres boletos de 0.5 en show";
+    EXPECT_EQ(Fondo(*control<EtiquetaClic>("Label_bTN", 2)), kAmarillo);
+    EXPECT_EQ(lineas(*control<QListWidget>("List_total")).at(0), QStringLiteral("Venta en Gand:       2")) << "tres boletos de 0.5 en show";
     w->Frame5_Click();
-    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_FALSE(control<QTimer>("Timer1")->isActive());
     w->Frame5_DblClick();
-    EXPECT_TRUE(w->Timer1->isActive());
+    EXPECT_TRUE(control<QTimer>("Timer1")->isActive());
 }
 
 TEST_F(VentanaAdmin, RetiroYBloqueoDesdeElCuadroConConfirmacion)
@@ -334,8 +348,8 @@ TEST_F(VentanaAdmin, RetiroYBloqueoDesdeElCuadroConConfirmacion)
     w->Label_numero_Click(2);
     EXPECT_EQ(contar(QStringLiteral("SELECT retirado FROM carreras WHERE id_hipodromo = 2 AND carrera = 1 AND nu_caballo = 7")), 1);
     EXPECT_EQ(estatusWps(boleto), 4);
-    EXPECT_FALSE(w->Text_ETI_RET[2]->isHidden());
-    EXPECT_EQ(w->Text_retirado[2]->text(), QStringLiteral("1"));
+    EXPECT_FALSE(control<QLabel>("Text_ETI_RET", 2)->isHidden());
+    EXPECT_EQ(control<QLineEdit>("Text_retirado", 2)->text(), QStringLiteral("1"));
 
     // Un clic sobre un retirado no pregunta ni cambia; el doble clic pregunta y lo devuelve.
     guion->limpiar();
@@ -345,14 +359,14 @@ TEST_F(VentanaAdmin, RetiroYBloqueoDesdeElCuadroConConfirmacion)
     w->Label_numero_DblClick(2);
     EXPECT_TRUE(guion->ultimo().startsWith(QStringLiteral("¿QUITAR EL RETIRO DEL CABALLO Nº 7")));
     EXPECT_EQ(contar(QStringLiteral("SELECT SUM(retirado) FROM carreras")), 0);
-    EXPECT_TRUE(w->Text_ETI_RET[2]->isHidden());
+    EXPECT_TRUE(control<QLabel>("Text_ETI_RET", 2)->isHidden());
 
     // El gesto de doble clic sólo quita: el clic que lo precede no se hace.
     guion->limpiar();
     QMouseEvent presion(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QMouseEvent doble(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w->Label_numero[1], &presion);
-    QApplication::sendEvent(w->Label_numero[1], &doble);
+    QApplication::sendEvent(control<EtiquetaClic>("Label_numero", 1), &presion);
+    QApplication::sendEvent(control<EtiquetaClic>("Label_numero", 1), &doble);
     QElapsedTimer espera;
     espera.start();
     while (espera.elapsed() < QApplication::doubleClickInterval() + 200)
@@ -360,7 +374,7 @@ TEST_F(VentanaAdmin, RetiroYBloqueoDesdeElCuadroConConfirmacion)
     EXPECT_TRUE(guion->mostrados.isEmpty()) << "ni retiro ni pregunta";
     EXPECT_EQ(contar(QStringLiteral("SELECT SUM(retirado) FROM carreras")), 0);
     // Un clic solo, pasado el intervalo del doble clic, pregunta por el retiro.
-    QApplication::sendEvent(w->Label_numero[1], &presion);
+    QApplication::sendEvent(control<EtiquetaClic>("Label_numero", 1), &presion);
     espera.restart();
     while (espera.elapsed() < QApplication::doubleClickInterval() + 200)
         QApplication::processEvents();
@@ -372,21 +386,21 @@ TEST_F(VentanaAdmin, RetiroYBloqueoDesdeElCuadroConConfirmacion)
     guion->responder(true);
     w->Bton_Bloquear_Click(0);
     EXPECT_EQ(contar(QStringLiteral("SELECT estado FROM carreras WHERE id_hipodromo = 2 AND carrera = 1 AND nu_caballo = 5")), 1);
-    EXPECT_EQ(Fondo(*w->Label_numero[0]), kRojo);
+    EXPECT_EQ(Fondo(*control<EtiquetaClic>("Label_numero", 0)), kRojo);
     guion->responder(true);
     w->Bton_Bloquear_DblClick(0);
     EXPECT_EQ(contar(QStringLiteral("SELECT SUM(estado) FROM carreras")), 0);
-    EXPECT_EQ(Fondo(*w->Label_numero[0]), kTeal);
+    EXPECT_EQ(Fondo(*control<EtiquetaClic>("Label_numero", 0)), kTeal);
 
     // Cupo lleno llega de la base en naranja.
     kt::central().ejecutar(QStringLiteral("UPDATE carreras SET estado = 2 WHERE id_hipodromo = 2 AND carrera = 1 AND nu_caballo = 6"));
     w->CargarCarreraPrincipal();
-    EXPECT_EQ(Fondo(*w->Label_numero[1]), kNaranja);
+    EXPECT_EQ(Fondo(*control<EtiquetaClic>("Label_numero", 1)), kNaranja);
 
     w->Bton_Bloquear_Frame1_Click();
-    EXPECT_FALSE(w->Frame_Bloqueo->isHidden());
+    EXPECT_FALSE(control<QFrame>("Frame_Bloqueo")->isHidden());
     w->Bton_Bloquear_Frame1_DblClick();
-    EXPECT_TRUE(w->Frame_Bloqueo->isHidden());
+    EXPECT_TRUE(control<QFrame>("Frame_Bloqueo")->isHidden());
 }
 
 TEST_F(VentanaAdmin, ApuestaMaximaPorCaballoYParaTodos)
@@ -397,63 +411,63 @@ TEST_F(VentanaAdmin, ApuestaMaximaPorCaballoYParaTodos)
         return contar(QStringLiteral("SELECT apuesta_max_win FROM carreras WHERE id_hipodromo = 2 AND carrera = 1 "
                                      "AND nu_caballo = ?"), {caballo});
     };
-    w->Text_maxventa[1]->setText(QStringLiteral("250"));
+    control<QLineEdit>("Text_maxventa", 1)->setText(QStringLiteral("250"));
     w->Text_maxventa_LostFocus(1);
     EXPECT_EQ(maximo(6), 250);
-    w->Text_maxventa[1]->setText(QStringLiteral("0"));
+    control<QLineEdit>("Text_maxventa", 1)->setText(QStringLiteral("0"));
     w->Text_maxventa_LostFocus(1);
     EXPECT_EQ(maximo(6), 250) << "0 no cambia nada";
 
-    w->Text_mv->setText(QStringLiteral("0"));
+    control<QLineEdit>("Text_mv")->setText(QStringLiteral("0"));
     w->Text_mv_Enter();
     EXPECT_EQ(u8(guion->ultimo()), "ESCRIBA UNA APUESTA MÁXIMA MAYOR QUE CERO");
     EXPECT_EQ(maximo(5), 0);
-    w->Text_mv->setText(QStringLiteral("400"));
+    control<QLineEdit>("Text_mv")->setText(QStringLiteral("400"));
     w->Text_mv_Enter();
     for (const qint64 c : {5, 6, 7, 8, 9})
         EXPECT_EQ(maximo(c), 400);
-    EXPECT_EQ(w->Text_maxventa[4]->text(), QStringLiteral("400"));
-    EXPECT_TRUE(w->Text_maxventa[5]->text().isEmpty());
+    EXPECT_EQ(control<QLineEdit>("Text_maxventa", 4)->text(), QStringLiteral("400"));
+    EXPECT_TRUE(control<QLineEdit>("Text_maxventa", 5)->text().isEmpty());
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM carreras WHERE apuesta_max_win <> 0")), 5);
 
     // Un máximo que no se mostraría como es se niega con su campo y no se guarda: ni uno ni
     // el de todos. La caja del caballo se vacía para que el aviso no vuelva.
     guion->limpiar();
-    w->Text_maxventa[1]->setText(QStringLiteral("99999999999999999999"));
+    control<QLineEdit>("Text_maxventa", 1)->setText(QStringLiteral("99999999999999999999"));
     w->Text_maxventa_LostFocus(1);
     ASSERT_EQ(guion->mostrados.size(), 1);
     EXPECT_EQ(u8(guion->ultimo()), "El campo \"Apuesta máxima del caballo Nº 6\" admite números de a lo sumo 15 cifras "
                                    "significativas, menores que 1000000000000000 en valor absoluto. No se guardó ningún "
                                    "cambio.");
-    EXPECT_TRUE(w->Text_maxventa[1]->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>("Text_maxventa", 1)->text().isEmpty());
     w->Text_maxventa_LostFocus(1);
     EXPECT_EQ(guion->mostrados.size(), 1) << "una sola vez";
     EXPECT_EQ(maximo(6), 400);
-    w->Text_mv->setText(QStringLiteral("1000000000000000"));
+    control<QLineEdit>("Text_mv")->setText(QStringLiteral("1000000000000000"));
     w->Text_mv_Enter();
     EXPECT_TRUE(guion->ultimo().startsWith(QStringLiteral("El campo \"Cupo\" admite números de a lo sumo 15")))
         << u8(guion->ultimo());
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM carreras WHERE apuesta_max_win = 400")), 5);
-    w->Text_maxventa[1]->setText(QStringLiteral("999999999999999"));
+    control<QLineEdit>("Text_maxventa", 1)->setText(QStringLiteral("999999999999999"));
     w->Text_maxventa_LostFocus(1);
     EXPECT_EQ(maximo(6), 999999999999999) << "15 cifras se guardan";
 
     // Las cajas de máximos son enteras: el punto tecleado entra y se rechaza nombrando la caja;
     // antes el filtro lo perdía y "15.5" guardaba 155.
     guion->limpiar();
-    w->Text_maxventa[1]->clear();
-    w->Text_maxventa[1]->setFocus();
+    control<QLineEdit>("Text_maxventa", 1)->clear();
+    control<QLineEdit>("Text_maxventa", 1)->setFocus();
     for (const QChar c : QStringLiteral("15.5")) {
         QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w->Text_maxventa[1], &pulsada);
+        QApplication::sendEvent(control<QLineEdit>("Text_maxventa", 1), &pulsada);
     }
-    EXPECT_EQ(w->Text_maxventa[1]->text(), QStringLiteral("15.5"));
+    EXPECT_EQ(control<QLineEdit>("Text_maxventa", 1)->text(), QStringLiteral("15.5"));
     w->Text_maxventa_LostFocus(1);
     ASSERT_EQ(guion->mostrados.size(), 1);
     EXPECT_EQ(u8(guion->ultimo()), "El campo \"Apuesta máxima del caballo Nº 6\" admite sólo números enteros: \"15.5\" "
                                    "lleva decimales. No se guardó ningún cambio.");
     EXPECT_EQ(maximo(6), 999999999999999);
-    w->Text_mv->setText(QStringLiteral("15,5"));
+    control<QLineEdit>("Text_mv")->setText(QStringLiteral("15,5"));
     w->Text_mv_Enter();
     EXPECT_EQ(u8(guion->ultimo()),
               "El campo \"Cupo\" admite sólo números enteros: \"15,5\" lleva decimales. No se guardó ningún cambio.");
@@ -461,45 +475,45 @@ TEST_F(VentanaAdmin, ApuestaMaximaPorCaballoYParaTodos)
 
     // Enter baja a la fila siguiente; en la última no se mueve.
     EXPECT_TRUE(w->Text_maxventa_KeyPress(21, Qt::Key_Return));
-    EXPECT_TRUE(w->Frame_OpcionTFCupo->isHidden()) << "la columna de cupos no se ofrece";
+    EXPECT_TRUE(control<QFrame>("Frame_OpcionTFCupo")->isHidden()) << "la columna de cupos no se ofrece";
 
     // Los cupos del centro se cargan en sus cajas (ocultas); un nombre sin fila no las toca.
     kt::central().ejecutar(QStringLiteral("UPDATE venta_cupo_ganadores SET cab1 = 7, cab5 = 2.5 "
                                           "WHERE ch = 'LAS MERCEDES'"));
-    w->Combo2->setEditText(QStringLiteral("LAS MERCEDES"));
-    EXPECT_EQ(w->Text_maxventaII[0]->text(), QStringLiteral("7"));
-    EXPECT_EQ(w->Text_maxventaII[4]->text(), QStringLiteral("2.5"));
-    EXPECT_TRUE(w->Text_maxventaII[5]->text().isEmpty()) << "fila sin caballo";
-    w->Combo2->setEditText(QStringLiteral("CENTRO"));
-    EXPECT_EQ(w->Text_maxventaII[0]->text(), QStringLiteral("7"));
+    control<QComboBox>("Combo2")->setEditText(QStringLiteral("LAS MERCEDES"));
+    EXPECT_EQ(control<QLineEdit>("Text_maxventaII", 0)->text(), QStringLiteral("7"));
+    EXPECT_EQ(control<QLineEdit>("Text_maxventaII", 4)->text(), QStringLiteral("2.5"));
+    EXPECT_TRUE(control<QLineEdit>("Text_maxventaII", 5)->text().isEmpty()) << "fila sin caballo";
+    control<QComboBox>("Combo2")->setEditText(QStringLiteral("CENTRO"));
+    EXPECT_EQ(control<QLineEdit>("Text_maxventaII", 0)->text(), QStringLiteral("7"));
 }
 
 TEST_F(VentanaAdmin, MensajeALasTaquillas)
 {
     w->Image4_Click();
-    EXPECT_FALSE(w->Frame_Mensaje->isHidden());
-    w->Text_Mensaje->setPlainText(QStringLiteral("CARRERA 3 CON RETRASO ' ; --"));
+    EXPECT_FALSE(control<QFrame>("Frame_Mensaje")->isHidden());
+    control<QPlainTextEdit>("Text_Mensaje")->setPlainText(QStringLiteral("CARRERA 3 CON RETRASO ' ; --"));
     w->Command15_Click();
-    EXPECT_TRUE(w->Frame_Mensaje->isHidden());
+    EXPECT_TRUE(control<QFrame>("Frame_Mensaje")->isHidden());
     EXPECT_EQ(u8(kt::central().consultar(QStringLiteral("SELECT mensajetaq FROM configuracion")).valor(0, 0).toString()),
               "CARRERA 3 CON RETRASO ' ; --");
     kt::central().ejecutar(QStringLiteral("UPDATE configuracion SET mensajeclientes = 'HOLA'"));
     w->Image4_Click();
-    EXPECT_EQ(w->Text_Mensaje->toPlainText(), QStringLiteral("CARRERA 3 CON RETRASO ' ; --"));
+    EXPECT_EQ(control<QPlainTextEdit>("Text_Mensaje")->toPlainText(), QStringLiteral("CARRERA 3 CON RETRASO ' ; --"));
     w->Image6_Click();
     EXPECT_EQ(u8(guion->ultimo()), "Mensaje Borrado");
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM configuracion WHERE mensajetaq = '' AND mensajeclientes = ''")), 1);
-    EXPECT_FALSE(w->Frame_Mensaje->isHidden());
+    EXPECT_FALSE(control<QFrame>("Frame_Mensaje")->isHidden());
 }
 
 TEST_F(VentanaAdmin, UnMensajeQueLaBaseNoGuardaSeNiegaConSuLimite)
 {
     w->Image4_Click();
-    EXPECT_FALSE(w->Frame_Mensaje->isHidden());
+    EXPECT_FALSE(control<QFrame>("Frame_Mensaje")->isHidden());
     // La caja toma 400 caracteres, tecleados o pegados.
-    w->Text_Mensaje->setPlainText(QString());
-    w->Text_Mensaje->insertPlainText(QString(450, QLatin1Char('m')));
-    EXPECT_EQ(w->Text_Mensaje->toPlainText().size(), 400);
+    control<QPlainTextEdit>("Text_Mensaje")->setPlainText(QString());
+    control<QPlainTextEdit>("Text_Mensaje")->insertPlainText(QString(450, QLatin1Char('m')));
+    EXPECT_EQ(control<QPlainTextEdit>("Text_Mensaje")->toPlainText().size(), 400);
     const struct {
         QString texto;
         const char* mensaje;  // comienzo del rechazo; nullptr: se envía tal como se tecleó
@@ -519,21 +533,21 @@ TEST_F(VentanaAdmin, UnMensajeQueLaBaseNoGuardaSeNiegaConSuLimite)
         guion->limpiar();
         kt::central().ejecutar(QStringLiteral("UPDATE configuracion SET mensajetaq = 'ANTES'"));
         w->Image4_Click();
-        w->Text_Mensaje->setPlainText(c.texto);
+        control<QPlainTextEdit>("Text_Mensaje")->setPlainText(c.texto);
         w->Command15_Click();
         const QString guardado =
             kt::central().consultar(QStringLiteral("SELECT mensajetaq FROM configuracion")).valor(0, 0).toString();
         if (!c.mensaje) {
             EXPECT_TRUE(guion->mostrados.isEmpty()) << u8(guion->ultimo());
             EXPECT_EQ(guardado, c.texto);
-            EXPECT_TRUE(w->Frame_Mensaje->isHidden());
+            EXPECT_TRUE(control<QFrame>("Frame_Mensaje")->isHidden());
             continue;
         }
         ASSERT_EQ(guion->mostrados.size(), 1);
         EXPECT_TRUE(guion->ultimo().startsWith(QString::fromUtf8(c.mensaje))) << u8(guion->ultimo());
         EXPECT_EQ(guion->mostrados.front().icono, Icono::Critico);
         EXPECT_EQ(u8(guardado), "ANTES");
-        EXPECT_FALSE(w->Frame_Mensaje->isHidden()) << "el mensaje queda para corregirlo";
+        EXPECT_FALSE(control<QFrame>("Frame_Mensaje")->isHidden()) << "el mensaje queda para corregirlo";
     }
 }
 
@@ -544,36 +558,36 @@ TEST_F(VentanaAdmin, TabYEnterEnElMensajeMuevenElFoco)
     w->show();
     w->activateWindow();
     w->Image4_Click();
-    w->Text_Mensaje->setPlainText(QStringLiteral("CARRERA 3"));
+    control<QPlainTextEdit>("Text_Mensaje")->setPlainText(QStringLiteral("CARRERA 3"));
     for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Return}) {
-        w->Text_Mensaje->setFocus();
-        w->Text_Mensaje->moveCursor(QTextCursor::End);
-        QTest::keyClick(w->Text_Mensaje, tecla);
-        EXPECT_NE(w->focusWidget(), w->Text_Mensaje) << tecla;
-        EXPECT_EQ(w->Text_Mensaje->toPlainText(), QStringLiteral("CARRERA 3")) << tecla;
+        control<QPlainTextEdit>("Text_Mensaje")->setFocus();
+        control<QPlainTextEdit>("Text_Mensaje")->moveCursor(QTextCursor::End);
+        QTest::keyClick(control<QPlainTextEdit>("Text_Mensaje"), tecla);
+        EXPECT_NE(w->focusWidget(), control<QPlainTextEdit>("Text_Mensaje")) << tecla;
+        EXPECT_EQ(control<QPlainTextEdit>("Text_Mensaje")->toPlainText(), QStringLiteral("CARRERA 3")) << tecla;
     }
-    EXPECT_EQ(w->focusWidget(), w->Command15);
+    EXPECT_EQ(w->focusWidget(), control<QPushButton>("Command15"));
 }
 
 TEST_F(VentanaAdmin, ResumenPreviaYRealDelDia)
 {
     w->Bton_Ventas_Dia_Click();
-    EXPECT_EQ(lineas(*w->list_resume_diario),
+    EXPECT_EQ(lineas(*control<QListWidget>("list_resume_diario")),
               (QStringList{QString(), QStringLiteral("Venta del Día:    "), QStringLiteral(" Monto Cobrado: "),
                            QStringLiteral("Saldo del Día:    ")}));
     wps(1, 1, 1, 0, 10);       // 11.5 unidades
     wps(1, 2, 1, 2, 10, 30);   // pagado
     w->Command1_Click();
-    EXPECT_EQ(Fondo(*w->Frame_verificacion), kVerde);
+    EXPECT_EQ(Fondo(*control<QFrame>("Frame_verificacion")), kVerde);
     wps(1, 3, 2, 1, 10, 20);   // por pagar
     w->Bton_Ventas_Dia_Click();
-    EXPECT_EQ(lineas(*w->list_resume_diario),
+    EXPECT_EQ(lineas(*control<QListWidget>("list_resume_diario")),
               (QStringList{QString(), QStringLiteral("Venta del Día:    $69.00"), QStringLiteral(" Monto Cobrado: $30.00"),
                            QStringLiteral("Saldo del Día:    $39.00")}));
     w->Command1_Click();
-    EXPECT_EQ(lineas(*w->list_resume_diario).at(2), QStringLiteral(" Monto Cobrado: $50.00"));
-    EXPECT_EQ(lineas(*w->list_resume_diario).at(3), QStringLiteral("Saldo del Día:    $19.00"));
-    EXPECT_EQ(Fondo(*w->Frame_verificacion), kRojo);
+    EXPECT_EQ(lineas(*control<QListWidget>("list_resume_diario")).at(2), QStringLiteral(" Monto Cobrado: $50.00"));
+    EXPECT_EQ(lineas(*control<QListWidget>("list_resume_diario")).at(3), QStringLiteral("Saldo del Día:    $19.00"));
+    EXPECT_EQ(Fondo(*control<QFrame>("Frame_verificacion")), kRojo);
 }
 
 TEST_F(VentanaAdmin, CuadreDeCajaPorTaquilla)
@@ -583,15 +597,15 @@ TEST_F(VentanaAdmin, CuadreDeCajaPorTaquilla)
     wps(1, 3, 1, 4, 10, 11.5, 5);     // taquilla: 11.5, por pagar 11.5
     esc::vender(esc::Exotica{.centro = 1, .fecha = kHoy, .monto = 6, .usuario = 4, .juego = 2});  // supervisor
     wps(1, 4, 2, 0, 10, 0, 6);        // otro centro
-    w->Combo_Grupo3->setEditText(QStringLiteral("LAS MERCEDES"));
+    control<QComboBox>("Combo_Grupo3")->setEditText(QStringLiteral("LAS MERCEDES"));
     for (int vez = 0; vez < 2; ++vez) {
         w->Command17_Click();
-        ASSERT_EQ(w->ListView3->topLevelItemCount(), 5);
+        ASSERT_EQ(control<QTreeWidget>("ListView3")->topLevelItemCount(), 5);
         QStringList filas;
         for (int i = 0; i < 5; ++i) {
             QStringList c;
             for (int k = 0; k < 6; ++k)
-                c << w->ListView3->topLevelItem(i)->text(k);
+                c << control<QTreeWidget>("ListView3")->topLevelItem(i)->text(k);
             filas << c.join(QLatin1Char('|'));
         }
         EXPECT_EQ(filas, (QStringList{QStringLiteral("supervisor|$6.00|$0.00|$0.00|$6.00|$6.00"),
@@ -599,9 +613,9 @@ TEST_F(VentanaAdmin, CuadreDeCajaPorTaquilla)
                                       QStringLiteral("|||||"), QStringLiteral("------------------|||||"),
                                       QStringLiteral("Total:|$40.50|$30.00|$11.50|-$1.00|$10.50")}));
     }
-    w->Combo_Grupo3->setEditText(QStringLiteral("NADIE"));
+    control<QComboBox>("Combo_Grupo3")->setEditText(QStringLiteral("NADIE"));
     w->Command17_Click();
-    EXPECT_EQ(w->ListView3->topLevelItemCount(), 0);
+    EXPECT_EQ(control<QTreeWidget>("ListView3")->topLevelItemCount(), 0);
 }
 
 // Lo que se elige con el ratón en las listas que se rellenan al entrar se queda, y hace lo
@@ -618,29 +632,29 @@ TEST_F(VentanaAdmin, LoElegidoConElRatonSeQueda)
     QApplication::processEvents();
 
     // Un clic que abre la lista del centro no cambia "TODOS"; otro clic elige.
-    ASSERT_EQ(w->Combo_grupo->currentText(), QStringLiteral("TODOS"));
-    ASSERT_TRUE(AbrirListaConRaton(*w->Combo_grupo));
-    EXPECT_EQ(w->Combo_grupo->currentText(), QStringLiteral("TODOS"));
-    QTest::keyClick(w->Combo_grupo->view(), Qt::Key_Escape);
-    EXPECT_EQ(w->Combo_grupo->currentText(), QStringLiteral("TODOS"));
-    ASSERT_TRUE(ElegirConRaton(*w->Combo_grupo, grupo));
-    EXPECT_EQ(w->Combo_grupo->currentText(), grupo);
+    ASSERT_EQ(control<QComboBox>("Combo_grupo")->currentText(), QStringLiteral("TODOS"));
+    ASSERT_TRUE(AbrirListaConRaton(*control<QComboBox>("Combo_grupo")));
+    EXPECT_EQ(control<QComboBox>("Combo_grupo")->currentText(), QStringLiteral("TODOS"));
+    QTest::keyClick(control<QComboBox>("Combo_grupo")->view(), Qt::Key_Escape);
+    EXPECT_EQ(control<QComboBox>("Combo_grupo")->currentText(), QStringLiteral("TODOS"));
+    ASSERT_TRUE(ElegirConRaton(*control<QComboBox>("Combo_grupo"), grupo));
+    EXPECT_EQ(control<QComboBox>("Combo_grupo")->currentText(), grupo);
 
-    ASSERT_TRUE(ElegirConRaton(*w->Combo_HipodromoP, QStringLiteral("GULFSTREAM PARK")));
-    EXPECT_EQ(w->Combo_HipodromoP->currentText(), QStringLiteral("GULFSTREAM PARK"));
+    ASSERT_TRUE(ElegirConRaton(*control<QComboBox>("Combo_HipodromoP"), QStringLiteral("GULFSTREAM PARK")));
+    EXPECT_EQ(control<QComboBox>("Combo_HipodromoP")->currentText(), QStringLiteral("GULFSTREAM PARK"));
 
     // El centro del cuadre de caja, elegido con el ratón, se cuadra.
-    w->SSTab1->setCurrentIndex(3);
+    control<QTabWidget>("SSTab1")->setCurrentIndex(3);
     QApplication::processEvents();
-    ASSERT_TRUE(ElegirConRaton(*w->Combo_Grupo3, centro));
-    EXPECT_EQ(w->Combo_Grupo3->currentText(), centro);
+    ASSERT_TRUE(ElegirConRaton(*control<QComboBox>("Combo_Grupo3"), centro));
+    EXPECT_EQ(control<QComboBox>("Combo_Grupo3")->currentText(), centro);
     w->Command17_Click();
     EXPECT_TRUE(guion->mostrados.isEmpty()) << u8(guion->ultimo());
-    ASSERT_GT(w->ListView3->topLevelItemCount(), 0);
-    EXPECT_EQ(w->ListView3->topLevelItem(0)->text(0), QStringLiteral("taquilla"));
+    ASSERT_GT(control<QTreeWidget>("ListView3")->topLevelItemCount(), 0);
+    EXPECT_EQ(control<QTreeWidget>("ListView3")->topLevelItem(0)->text(0), QStringLiteral("taquilla"));
 
     // El juego del monitor de boletos se abre al primer clic y se queda con lo elegido.
-    w->SSTab1->setCurrentIndex(1);
+    control<QTabWidget>("SSTab1")->setCurrentIndex(1);
     QApplication::processEvents();
     auto* juegos = w->findChild<QComboBox*>(QStringLiteral("Combo_Juegos"));
     auto* centros = w->findChild<QComboBox*>(QStringLiteral("Combo_Grupo2"));
@@ -811,7 +825,7 @@ TEST_F(VentanaAdmin, AuditoriaDeLaCarrera)
     combo->setCurrentText(QStringLiteral("TODAS"));
     w->Command2_Click();
     EXPECT_EQ(u8(guion->ultimo()), "ELIJA UNA CARRERA PARA AUDITAR");
-    EXPECT_TRUE(w->Command2->isHidden());
+    EXPECT_TRUE(control<QPushButton>("Command2")->isHidden());
     combo->setCurrentText(QStringLiteral("01"));
     const qint64 a = wps(1, 1, 1, 1, 10, 20, 5, QStringLiteral("11221"));
     const qint64 b = wps(1, 2, 1, 2, 10, 30, 5, QStringLiteral("11222"));
@@ -849,11 +863,11 @@ TEST_F(VentanaAdmin, AyudasYPiezasOcultas)
     };
     const QString remate = QStringLiteral("Para cuando el ganador del remate sea diferente al ganador oficial");
     const Ayuda ayudas[] = {
-        {"Image2", w->SSTab1->widget(3), QStringLiteral("IMPRIMIR RESUMEN DEL DIA"),
+        {"Image2", control<QTabWidget>("SSTab1")->widget(3), QStringLiteral("IMPRIMIR RESUMEN DEL DIA"),
          QStringLiteral("Aqui se coloca el monto del remate, cuando queda para la casa la mitad en un Empate")},
-        {"Image1", w->Frame_Procesar, remate, remate},
+        {"Image1", control<QWidget>("Frame_Procesar"), remate, remate},
     };
-    EXPECT_EQ(w->SSTab1->tabText(3), QStringLiteral("CUADRE DE CAJA"));
+    EXPECT_EQ(control<QTabWidget>("SSTab1")->tabText(3), QStringLiteral("CUADRE DE CAJA"));
     for (const Ayuda& a : ayudas) {
         auto* imagen = a.pestana->findChild<QToolButton*>(QLatin1String(a.imagen));
         ASSERT_NE(imagen, nullptr) << a.imagen;
@@ -866,51 +880,57 @@ TEST_F(VentanaAdmin, AyudasYPiezasOcultas)
         EXPECT_EQ(guion->mostrados[0].icono, Icono::Informacion) << a.imagen;
     }
 
-    EXPECT_EQ(w->Bton_Procesar->toolTip(), QStringLiteral("PROCESAR CARRERAS"));
-    EXPECT_EQ(w->Bton_Procesar->text(), QStringLiteral("Premiar"));
+    EXPECT_EQ(control<QPushButton>("Bton_Procesar")->toolTip(), QStringLiteral("PROCESAR CARRERAS"));
+    EXPECT_EQ(control<QPushButton>("Bton_Procesar")->text(), QStringLiteral("Premiar"));
 
     // "Anular Carrera", en la pestaña de boletos: oculto y sin nada que hacer.
-    EXPECT_EQ(w->SSTab1->widget(1)->findChild<QPushButton*>(QStringLiteral("Bton_AnularCarrera")), w->Bton_AnularCarrera);
-    EXPECT_EQ(w->Bton_AnularCarrera->text(), QStringLiteral("Anular Carrera"));
-    EXPECT_EQ(w->Bton_AnularCarrera->toolTip(),
+    EXPECT_EQ(control<QTabWidget>("SSTab1")->widget(1)->findChild<QPushButton*>(QStringLiteral("Bton_AnularCarrera")), control<QPushButton>("Bton_AnularCarrera"));
+    EXPECT_EQ(control<QPushButton>("Bton_AnularCarrera")->text(), QStringLiteral("Anular Carrera"));
+    EXPECT_EQ(control<QPushButton>("Bton_AnularCarrera")->toolTip(),
               QStringLiteral("DEVOLVER EL DINERO DE UNA CARRERA Y DEJAR LA SUBASTA INTACTA"));
-    EXPECT_TRUE(w->Bton_AnularCarrera->isHidden());
+    EXPECT_TRUE(control<QPushButton>("Bton_AnularCarrera")->isHidden());
     elegir(QStringLiteral("AQUEDUCT"), 1);
     const QString antes = foto();
     guion->limpiar();
-    w->Bton_AnularCarrera->click();
+    control<QPushButton>("Bton_AnularCarrera")->click();
     EXPECT_TRUE(guion->mostrados.isEmpty());
     EXPECT_EQ(foto(), antes);
 
     // El selector de plantillas y su rótulo, en el panel de mensajes, ocultos aun con el panel abierto.
     w->Image4_Click();
-    ASSERT_NE(w->Label_Plantillas, nullptr);
-    EXPECT_EQ(w->Label_Plantillas->text(), QStringLiteral("Seleccionar Platilla"));
-    EXPECT_EQ(w->Label_Plantillas->buddy(), w->Combo_Plantillas);
-    EXPECT_EQ(w->Label_Plantillas->parentWidget(), w->Frame_Mensaje);
-    EXPECT_EQ(w->Combo_Plantillas->parentWidget(), w->Frame_Mensaje);
-    EXPECT_TRUE(w->Label_Plantillas->isHidden());
-    EXPECT_TRUE(w->Combo_Plantillas->isHidden());
+    ASSERT_NE(control<QLabel>("Label_Plantillas"), nullptr);
+    EXPECT_EQ(control<QLabel>("Label_Plantillas")->text(), QStringLiteral("Seleccionar Platilla"));
+    EXPECT_EQ(control<QLabel>("Label_Plantillas")->buddy(), control<QComboBox>("Combo_Plantillas"));
+    EXPECT_EQ(control<QLabel>("Label_Plantillas")->parentWidget(), control<QFrame>("Frame_Mensaje"));
+    EXPECT_EQ(control<QComboBox>("Combo_Plantillas")->parentWidget(), control<QFrame>("Frame_Mensaje"));
+    EXPECT_TRUE(control<QLabel>("Label_Plantillas")->isHidden());
+    EXPECT_TRUE(control<QComboBox>("Combo_Plantillas")->isHidden());
 }
 
 TEST_F(VentanaAdmin, PanelesAusentesYCierre)
 {
-    EXPECT_EQ(w->Frame_Procesar->objectName(), QStringLiteral("Frame_Procesar"));
-    EXPECT_EQ(w->Frame_Remate->objectName(), QStringLiteral("Frame_Remate"));
-    EXPECT_EQ(w->Frame_BuscarBoletos->objectName(), QStringLiteral("Frame_BuscarBoletos"));
-    EXPECT_TRUE(w->Frame_Procesar->isHidden());
+    EXPECT_EQ(control<QWidget>("Frame_Procesar")->objectName(), QStringLiteral("Frame_Procesar"));
+    EXPECT_EQ(control<QWidget>("Frame_Remate")->objectName(), QStringLiteral("Frame_Remate"));
+    EXPECT_EQ(control<QWidget>("Frame_BuscarBoletos")->objectName(), QStringLiteral("Frame_BuscarBoletos"));
+    EXPECT_TRUE(control<QWidget>("Frame_Procesar")->isHidden());
     if (!PanelAdminRegistrado(QString::fromLatin1(PanelesAdmin::Resultados))) {
         w->Bton_Procesar_Click();
         EXPECT_EQ(u8(guion->ultimo()), "EL PROCESO DE RESULTADOS NO ESTÁ DISPONIBLE EN ESTA INSTALACIÓN");
-        EXPECT_TRUE(w->Frame_Procesar->isHidden());
+        EXPECT_TRUE(control<QWidget>("Frame_Procesar")->isHidden());
+    } else {
+        // "Premiar" abre el panel por su interfaz: visible, con el centro en "TODOS".
+        control<QComboBox>("Combo_Hipicos")->setEditText(QStringLiteral("BOLIVAR"));
+        w->Bton_Procesar_Click();
+        EXPECT_FALSE(control<QWidget>("Frame_Procesar")->isHidden());
+        EXPECT_EQ(control<QComboBox>("Combo_Hipicos")->currentText(), QStringLiteral("TODOS"));
     }
     if (!VentanaDisponible(QStringLiteral("Form_CerradorExpres"))) {
         w->Command8_Click();
         EXPECT_EQ(u8(guion->ultimo()), "EL CERRADOR EXPRES NO ESTÁ DISPONIBLE EN ESTA INSTALACIÓN");
     }
     w->ElegirBoleto(BoletoElegido{QStringLiteral("ma_principal"), 4, QStringLiteral("112214")});
-    EXPECT_EQ(w->Text_boleto->text(), QStringLiteral("112214"));
-    EXPECT_FALSE(w->boton_anular->isEnabled());
+    EXPECT_EQ(control<QLineEdit>("Text_boleto")->text(), QStringLiteral("112214"));
+    EXPECT_FALSE(control<QPushButton>("boton_anular")->isEnabled());
 
     Principal principal;
     FijarVentanaPrincipal(&principal);
@@ -920,5 +940,14 @@ TEST_F(VentanaAdmin, PanelesAusentesYCierre)
     EXPECT_TRUE(principal.timer);
     EXPECT_TRUE(principal.titulo);
 }
+
+// Los controles y los miembros de la ventana no se alcanzan desde fuera: los paneles hablan con
+// ella por ContextoAdmin y las pruebas buscan sus controles por su objectName.
+template <typename V>
+concept ControlesAlAlcance = requires(V& v) { v.Labelhip; } || requires(V& v) { v.Combo_Carreras; } ||
+                             requires(V& v) { v.Text_maxventa; } || requires(V& v) { v.Frame_Procesar; } ||
+                             requires(V& v) { v.Text_boleto; } || requires(V& v) { v.EdicionRetiro; } ||
+                             requires(V& v) { v.VistaVenta; };
+static_assert(!ControlesAlAlcance<Form_Admin_Win>, "la ventana de administración no muestra sus controles");
 
 }  // namespace

@@ -124,14 +124,26 @@ TEST_F(SubastaProceso, RechazosNoEscribenNada)
 }
 
 // La ventana de administración de la prueba: hipódromo elegido y nada más.
-class AdminDePrueba : public ContextoAdmin {
+// La administración de la prueba con su panel de resultados: las cajas Text_Datos(0) a (21)
+// y Combo_Hipicos, como las tiene el panel.
+class AdminDePrueba : public ContextoAdmin, public OperacionesResultados {
 public:
     qint64 IdHipodromo() const override { return hipodromo; }
     int Carrera() const override { return 0; }
     QDate Fecha() const override { return kFecha; }
     void RecargarCarrera() override {}
     void ElegirBoleto(const BoletoElegido&) override {}
+    OperacionesResultados* PanelResultados() override { return this; }
+    void Abrir() override {}
+    void PonerCarrera(qint64 carrera) override { datos[0]->setText(QString::number(carrera)); }
+    LlegadaResultados Llegada() const override
+    {
+        return {datos[0]->text(), datos[1]->text(), datos[5]->text(), centros->currentText()};
+    }
+    void AnotarGanadorRemate(qint64 ganador) override { datos[21]->setText(QString::number(ganador)); }
     qint64 hipodromo = 1;
+    QList<QLineEdit*> datos;
+    QComboBox* centros = nullptr;
 };
 
 TEST_F(SubastaProceso, ElBotonDelPanelDeResultados)
@@ -143,12 +155,12 @@ TEST_F(SubastaProceso, ElBotonDelPanelDeResultados)
 
     AdminDePrueba admin;
     QWidget ventana;
-    QList<QLineEdit*> datos;
+    QList<QLineEdit*>& datos = admin.datos;
     for (int i = 0; i <= 21; ++i) {
         datos.append(new QLineEdit(&ventana));
         datos.back()->setObjectName(QStringLiteral("Text_Datos(%1)").arg(i));
     }
-    auto* centros = new QComboBox(&ventana);
+    auto* centros = admin.centros = new QComboBox(&ventana);
     centros->setObjectName(QStringLiteral("Combo_Hipicos"));
     centros->setEditable(true);
     QWidget* panel = CrearPanelAdmin(QString::fromLatin1(PanelesAdmin::ProcesarRemate), admin, &ventana);

@@ -119,8 +119,26 @@ TEST_F(FrameProcesarTest, AlAbrirseMuestraSusControlesConElFocoEnElGanador)
     // Los paneles de picks y de remate tienen su lugar aunque nadie los haya registrado.
     EXPECT_NE(panel->findChild<QWidget*>(QString::fromLatin1(PanelesAdmin::Picks)), nullptr);
     EXPECT_NE(panel->findChild<QWidget*>(QString::fromLatin1(PanelesAdmin::ProcesarRemate)), nullptr);
-    // La ventana encuentra la carrera por su nombre.
-    EXPECT_EQ(ventana->findChild<QLineEdit*>(QStringLiteral("Text_Datos(0)")), dato(0));
+    // La ventana y los paneles de dentro leen y ponen la llegada por OperacionesResultados; los
+    // de dentro lo tienen por panel de resultados.
+    OperacionesResultados& resultados = *panel;
+    EXPECT_EQ(static_cast<ContextoAdmin&>(*panel).PanelResultados(), &resultados);
+    EXPECT_EQ(panel->IdHipodromo(), kHipodromo);
+    resultados.PonerCarrera(6);
+    EXPECT_EQ(dato(0)->text(), QStringLiteral("6"));
+    dato(1)->setText(QStringLiteral("4"));
+    dato(5)->setText(QStringLiteral("2"));
+    combo("Combo_Hipicos")->setEditText(QStringLiteral("LAS MERCEDES"));
+    const LlegadaResultados llegada = resultados.Llegada();
+    EXPECT_EQ(llegada.carrera, QStringLiteral("6"));
+    EXPECT_EQ(llegada.primero, QStringLiteral("4"));
+    EXPECT_EQ(llegada.segundo, QStringLiteral("2"));
+    EXPECT_EQ(llegada.centro, QStringLiteral("LAS MERCEDES"));
+    resultados.AnotarGanadorRemate(4);
+    EXPECT_EQ(dato(21)->text(), QStringLiteral("4"));
+    EXPECT_EQ(QApplication::focusWidget(), dato(2)) << "el dividendo del ganador sigue";
+    for (int i : {0, 1, 5, 21})
+        dato(i)->clear();
 
     boton("Btn_SalirProcesar")->click();
     EXPECT_FALSE(panel->isVisible());

@@ -2,8 +2,8 @@
 
 // El panel de picks en las pruebas: hecho por su registro en la ventana de administración,
 // dentro de un padre que hace de panel de resultados (con su casilla de carrera
-// Text_Datos(0) y su lista de centros Combo_Hipicos) y con un contexto de administración
-// propio de la prueba.
+// Text_Datos(0) y su lista de centros Combo_Hipicos, que el contexto de administración
+// propio de la prueba da como la llegada de su panel de resultados).
 
 #include "core/PanelesAdmin.h"
 #include "results/picks/Frame_PC.h"
@@ -22,17 +22,24 @@
 
 namespace panel_picks {
 
-class ContextoPrueba : public ContextoAdmin {
+class ContextoPrueba : public ContextoAdmin, public OperacionesResultados {
 public:
     qint64 hipodromo = 1;
     QDate fecha{2026, 12, 21};
     int recargas = 0;
+    QLineEdit* carrera = nullptr;
+    QComboBox* centros = nullptr;
 
     qint64 IdHipodromo() const override { return hipodromo; }
     int Carrera() const override { return 0; }
     QDate Fecha() const override { return fecha; }
     void RecargarCarrera() override { ++recargas; }
     void ElegirBoleto(const BoletoElegido&) override {}
+    OperacionesResultados* PanelResultados() override { return this; }
+    void Abrir() override {}
+    void PonerCarrera(qint64 numero) override { carrera->setText(QString::number(numero)); }
+    LlegadaResultados Llegada() const override { return {carrera->text(), {}, {}, centros->currentText()}; }
+    void AnotarGanadorRemate(qint64) override {}
 };
 
 struct Panel {
@@ -54,6 +61,8 @@ struct Panel {
         centros->addItems({QStringLiteral("LAS MERCEDES"), QStringLiteral("BOLIVAR"),
                            QStringLiteral("TODOS")});
         centros->setCurrentText(QStringLiteral("TODOS"));
+        admin.carrera = carrera;
+        admin.centros = centros;
         picks = qobject_cast<Frame_Picks2*>(
             CrearPanelAdmin(QString::fromLatin1(PanelesAdmin::Picks), admin, resultados.get()));
         resultados->show();

@@ -8,6 +8,7 @@
 #include "results/ReglasPremios.h"
 #include "results/ResultadosExoticos.h"
 #include "results/ResultadosGanadorPlaceShow.h"
+#include "results/pick_resultados_datos.h"
 #include "results/resultados_datos.h"
 
 #include <gtest/gtest.h>
@@ -121,7 +122,8 @@ std::vector<std::array<int, 4>> combinacionesDe(JuegoResultado juego, const Bole
         bool retirado = false;
         for (int i = 0; i < lugares; ++i)
             retirado = retirado || c[static_cast<std::size_t>(i)] == 4;
-        const bool gana = (c[0] == 5 || c[0] == 6) && c[1] == 2 && (lugares < 3 || c[2] == 3);
+        const bool gana =
+            (c[0] == 5 || c[0] == 6) && c[1] == 2 && (lugares < 3 || c[2] == 3) && (lugares < 4 || c[3] == 1);
         (retirado ? conRetirado : gana ? ganadoras : perdedoras).push_back(c);
     }
     const qint64 pierden = cuenta.aptas - cuenta.ganadoras - cuenta.conRetirado;
@@ -151,9 +153,51 @@ Estado procesarExotico(JuegoResultado juego, const BoletoExoticoCuenta& cuenta, 
     llegada.dividendo = dividendo;
     EstadoCarrera e = estadoCarrera(kHipodromo, QStringLiteral("TODOS"), juego);
     EXPECT_FALSE(e.rechazada()) << e.rechazo.toStdString();
-    e.reglas.exacta = e.reglas.trifecta = tope;
+    e.reglas.exacta = e.reglas.trifecta = e.reglas.superfecta = tope;
     ProcesarExotica(kt::central(), e, llegada, kt::claveCifrado());
     return estadoExotica(v);
+}
+
+// Lo que el procesamiento del pick deja en un Pick 2 de GULFSTREAM PARK vendido con `jugada`
+// ("1 2 3|4 5") a la apuesta por combinación de la cuenta, con los ganadores de sus dos patas
+// ("1|4"), el dividendo por unidad y el tope del Pick 2 de la clase.
+pick_resultados::Estado procesarPick2(const char* jugada, const char* ganadores, const BoletoExoticoCuenta& cuenta,
+                                      double dividendo, double tope)
+{
+    pick_resultados::preparar();
+    kt::central().ejecutar(QStringLiteral("UPDATE hipodromos_reglas SET pick2 = ? WHERE id_clase = 1"), {tope});
+    const QByteArray cantidad = QByteArray::number(cuenta.monto / static_cast<double>(cuenta.aptas));
+    const pick_resultados::Boleto b = pick_resultados::vender(2, jugada, 1, cantidad.constData());
+    EXPECT_EQ(pick_resultados::contar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE nu_boleto = ? AND monto = ?")
+                                          .arg(pick_resultados::juego(2).tabla()),
+                                      {b.numero, cuenta.monto}),
+              cuenta.aptas)
+        << jugada;
+    pick_resultados::cerrar(2, 1);
+    ProcesarPick(kt::central(), pick_resultados::proceso(2, ganadores, dividendo));
+    return pick_resultados::estado(b);
+}
+
+// Los casos de PremioExotico. Cada uno se procesa como Exacta, Trifecta y Superfecta, y los
+// que dan su jugada de pick, como Pick 2 (el pick no premia ni devuelve una combinación con
+// retirado: sus casos no llevan ninguna).
+struct CasoExotico {
+    const char* nombre;
+    BoletoExoticoCuenta boleto;
+    double dividendo, tope, premio;
+    const char* pick = nullptr;
+    const char* ganadoresPick = nullptr;
+};
+
+const std::vector<CasoExotico>& casosPremioExotico()
+{
+    static const std::vector<CasoExotico> casos = {
+        {"una ganadora de seis", {12, 6, 1, 0}, 150.5, 0, 301, "1 2 3|4 5", "1|4"},
+        {"bajo el tope", {12, 6, 1, 0}, 150.5, 250, 250, "1 2 3|4 5", "1|4"},
+        {"dos ganadoras", {4, 2, 2, 0}, 13, 0, 52, "1 2|4", "1 2|4"},
+        {"premio más sus combinaciones con retirado", {6, 3, 1, 2}, 13, 20, 20 + 4},
+    };
+    return casos;
 }
 
 TEST_F(ReglasPremiosTest, TopesIncentivosYPremiosDeGanadorPlaceShow)
@@ -236,25 +280,16 @@ TEST_F(ReglasPremiosTest, TopesIncentivosYPremiosDeGanadorPlaceShow)
 
 TEST_F(ReglasPremiosTest, PremiosYDevolucionesExoticas)
 {
-    struct Caso {
-        const char* nombre;
-        BoletoExoticoCuenta boleto;
-        double dividendo, tope, premio;
-    };
-    const std::vector<Caso> casos = {
-        {"una ganadora de seis", {12, 6, 1, 0}, 150.5, 0, 301},
-        {"bajo el tope", {12, 6, 1, 0}, 150.5, 250, 250},
-        {"dos ganadoras", {4, 2, 2, 0}, 13, 0, 52},
-        {"premio más sus combinaciones con retirado", {6, 3, 1, 2}, 13, 20, 20 + 4},
-    };
-    for (const Caso& c : casos) {
+    const std::pair<JuegoResultado, const char*> juegos[] = {{JuegoResultado::Exacta, " (exacta)"},
+                                                             {JuegoResultado::Trifecta, " (trifecta)"},
+                                                             {JuegoResultado::Superfecta, " (superfecta)"}};
+    for (const CasoExotico& c : casosPremioExotico()) {
         const double regla = PremioExotico(c.boleto, c.dividendo, c.tope);
         EXPECT_DOUBLE_EQ(regla, c.premio) << c.nombre;
-        for (const JuegoResultado juego : {JuegoResultado::Exacta, JuegoResultado::Trifecta}) {
+        for (const auto& [juego, nombre] : juegos) {
             const Estado e = procesarExotico(juego, c.boleto, c.dividendo, c.tope);
-            EXPECT_EQ(e.estatus, 1) << c.nombre;
-            EXPECT_EQ(centavos(e.cobrado), centavos(regla))
-                << c.nombre << (juego == JuegoResultado::Exacta ? " (exacta)" : " (trifecta)");
+            EXPECT_EQ(e.estatus, 1) << c.nombre << nombre;
+            EXPECT_EQ(centavos(e.cobrado), centavos(regla)) << c.nombre << nombre;
         }
     }
 
@@ -298,6 +333,19 @@ TEST_F(ReglasPremiosTest, PremiosYDevolucionesExoticas)
         EXPECT_EQ(e.estatus, 1) << p.apuesta << " al " << p.porcentaje;
         EXPECT_EQ(centavos(e.cobrado), centavos(DevolucionPerdedor(p.apuesta, p.porcentaje)))
             << p.apuesta << " al " << p.porcentaje;
+    }
+}
+
+// Los casos de la regla también en el premio de los picks, sobre los datos de demostración
+// (su base es otra: no lleva la preparación de ReglasPremiosTest).
+TEST(ReglasPremiosPick, ElPremioDelPickEsElDeLaRegla)
+{
+    for (const CasoExotico& c : casosPremioExotico()) {
+        if (!c.pick)
+            continue;
+        const pick_resultados::Estado e = procesarPick2(c.pick, c.ganadoresPick, c.boleto, c.dividendo, c.tope);
+        EXPECT_EQ(e.estatus, 1) << c.nombre;
+        EXPECT_EQ(centavos(e.cobrado), centavos(PremioExotico(c.boleto, c.dividendo, c.tope))) << c.nombre;
     }
 }
 
