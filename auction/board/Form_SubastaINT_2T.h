@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auction/board/DatosTablero.h"
+#include "auction/board/GuardadoCasilla.h"
 #include "auction/board/NavegacionTablero.h"
 
 #include <QDate>
@@ -8,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ContextoTableroRemate;
@@ -198,14 +200,15 @@ private:
     void mostrarPoteGuardado();
     void recargarCarreraMostrada();
     bool rechazado(Guardado guardado);
-    bool nivelGuardaMontos() const;
     bool nivelGuardaCompradores() const;
+    std::optional<CasillaGuardada> guardarCasilla(const FilaTablero& leida, ColumnaTablero columna,
+                                                  const QString& texto);
     // Guardan la celda si cambió; false si el guardado se negó (con su aviso) o falló. Una
     // celda sin caballo, o que ya tiene lo guardado, da true.
+    bool guardarCelda(int indice, ColumnaTablero columna);
     bool guardarMonto(int indice, CampoMonto campo);
     bool guardarComprador(int indice, CampoComprador campo);
     void guardarPote();
-    double poteGuardado() const;
     void marcarInvalidado(int indice);
     bool iniciarCalculadora();
     void cargarSecuencia();
