@@ -8,37 +8,27 @@
 #include "auction/board/AvisosTablero.h"
 #include "auction/board/ColoresTablero.h"
 #include "auction/board/ReglasTablero.h"
-#include "auction/reports/ReportesTablero.h"
 #include "core/Centrado.h"
 #include "core/Codigos.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/FechaNegocio.h"
-#include "core/FiltrosTeclado.h"
 #include "core/Instalacion.h"
-#include "core/ListaEditable.h"
 #include "core/ListaRellenable.h"
 #include "core/RegistroVentanas.h"
 #include "core/Sesion.h"
-#include "core/widgets/CarrerasDeDiseno.h"
 #include "core/widgets/EtiquetaClic.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPalette>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <cmath>
 

@@ -209,6 +209,8 @@ private:
     void mostrarRenglonGuardado(int indice);
     void mostrarPoteGuardado();
     void recargarCarreraMostrada();
+    // El aviso de un guardado negado; la carrera queda cerrada si ya no admite cambios.
+    void avisarNegado(const QString& aviso, bool carreraCerrada);
     bool rechazado(Guardado guardado);
     bool nivelGuardaCompradores() const;
     std::optional<CasillaGuardada> guardarCasilla(const FilaTablero& leida, ColumnaTablero columna,

@@ -12,7 +12,6 @@
 #include "core/ValoresGuardables.h"
 #include "core/widgets/EtiquetaClic.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>

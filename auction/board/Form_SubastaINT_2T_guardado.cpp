@@ -15,15 +15,20 @@ bool Form_SubastaINT_2T::nivelGuardaCompradores() const
     return ReglasCasillasTablero().permite(SesionActual().NivelActual, ColumnaTablero::Mesa1);
 }
 
+void Form_SubastaINT_2T::avisarNegado(const QString& aviso, bool carreraCerrada)
+{
+    AvisarTablero(aviso);
+    if (carreraCerrada)
+        aplicarEstado(EstadoRemate::Cerrada);
+}
+
 // Muestra por qué no se guardó; true si no se guardó.
 bool Form_SubastaINT_2T::rechazado(Guardado guardado)
 {
     const QString motivo = MotivoNoGuardado(guardado);
     if (motivo.isEmpty())
         return false;
-    AvisarTablero(motivo);
-    if (guardado == Guardado::CarreraCerrada || guardado == Guardado::CarreraProcesada)
-        aplicarEstado(EstadoRemate::Cerrada);
+    avisarNegado(motivo, CierraLaCarrera(guardado));
     return true;
 }
 
@@ -50,11 +55,8 @@ std::optional<CasillaGuardada> Form_SubastaINT_2T::guardarCasilla(const FilaTabl
     try {
         CasillaGuardada hecho = GuardarCasilla(ConexionCentral(), ReglasCasillasTablero(), SesionActual().NivelActual,
                                                carreraActual(), leida, columna, texto);
-        if (!hecho.guardada()) {
-            AvisarTablero(hecho.aviso);
-            if (hecho.carreraCerrada)
-                aplicarEstado(EstadoRemate::Cerrada);
-        }
+        if (!hecho.guardada())
+            avisarNegado(hecho.aviso, hecho.carreraCerrada);
         return hecho;
     } catch (const std::exception& e) {
         AvisarNoGuardado(e);

@@ -42,6 +42,11 @@ CasillaGuardada negada(QString aviso, bool carreraCerrada = false)
 
 }  // namespace
 
+bool CierraLaCarrera(Guardado guardado)
+{
+    return guardado == Guardado::CarreraCerrada || guardado == Guardado::CarreraProcesada;
+}
+
 ReglasCasillas ReglasCasillasTablero() { return {permiteTablero, negadoTablero, LeerCasillaTablero, true}; }
 
 ReglasCasillas ReglasCasillasHoja() { return {permiteHoja, negadoHoja, LeerCasillaHoja, false}; }
@@ -112,7 +117,7 @@ CasillaGuardada GuardarCasilla(Conexion& conexion, const ReglasCasillas& reglas,
         break;
     }
     if (const QString motivo = MotivoNoGuardado(g); !motivo.isEmpty())
-        return negada(motivo, g == Guardado::CarreraCerrada || g == Guardado::CarreraProcesada);
+        return negada(motivo, CierraLaCarrera(g));
     if (monto)
         *leidoMonto = *tecleado.valor;
     else

@@ -53,6 +53,9 @@ struct CasillaGuardada {
     bool guardada() const { return paso != Paso::Negada; }
 };
 
+// La negativa dice que la carrera ya no admite cambios: cerrada para el remate o procesada.
+bool CierraLaCarrera(Guardado guardado);
+
 // Guarda la casilla `columna` de la fila `leida` (lo que la ventana leyó o guardó por última
 // vez; el pote, el de la carrera) con el texto tecleado, si cambió. Una falla de la base sale
 // como excepción: la ventana la avisa y deja la casilla como está.
