@@ -6,6 +6,7 @@
 #include "auction/board/AvisosTablero.h"
 #include "auction/board/CeldasTablero.h"
 #include "auction/board/ColoresTablero.h"
+#include "auction/board/GuardadoCasilla.h"
 #include "auction/board/ReglasTablero.h"
 #include "core/Codigos.h"
 #include "core/Conexiones.h"
@@ -508,12 +509,12 @@ void Frame_Remate::Celda_KeyPress(CeldaTablero c, int tecla)
         return;
     switch (c.columna) {
     case ColumnaTablero::Tabla1: {
-        const std::optional<double> monto = LeerCasillaHoja(ColumnaTablero::Tabla1, r.Text_Tabla1->text()).valor;
         // Un monto que no se guardaría (con decimales, 20 cifras) no propone mitad: al dejar
         // la celda se avisa de él. La mitad sale del monto de la tanda 1 ya guardado: si éste
         // se niega (otro puesto lo cambió), la tanda 2 queda como estaba, en la hoja y en la fila.
-        if (monto && *monto > 0 && guardar(c)) {
-            r.Text_Tabla2->setText(TextoMontoTablero(MitadTanda2(*monto)));
+        const std::optional<QString> mitad = MitadPropuesta(ReglasCasillasHoja(), r.Text_Tabla1->text());
+        if (mitad && guardar(c)) {
+            r.Text_Tabla2->setText(*mitad);
             guardar({ColumnaTablero::Tabla2, c.fila});
         }
         break;
@@ -539,11 +540,6 @@ void Frame_Remate::Celda_KeyPress(CeldaTablero c, int tecla)
     }
 }
 
-bool Frame_Remate::nivelAdministrador() const
-{
-    return esNivelAdministrador(SesionActual().NivelActual);
-}
-
 void Frame_Remate::Celda_LostFocus(CeldaTablero c)
 {
     if (c.columna == ColumnaTablero::Pote)
@@ -552,58 +548,29 @@ void Frame_Remate::Celda_LostFocus(CeldaTablero c)
         guardar(c);
 }
 
-// Guarda la celda en la fila de su caballo, si cambió.
+// Guarda la celda en la fila de su caballo (el pote, en todas las de la carrera), si cambió,
+// con las reglas de la hoja.
 bool Frame_Remate::guardar(CeldaTablero c)
 {
-    Renglon& r = renglones[static_cast<size_t>(c.fila)];
+    Renglon& r = renglones[static_cast<size_t>(c.columna == ColumnaTablero::Pote ? 0 : c.fila)];
     if (cargando_ || !carreraHoja || !r.leida)
         return true;
-    const QString texto = celda(c)->text();
-    FilaTablero& f = *r.leida;
-    const bool monto = c.columna == ColumnaTablero::Tabla1 || c.columna == ColumnaTablero::Tabla2;
-    const double leidoMonto = c.columna == ColumnaTablero::Tabla1 ? f.tabla1 : f.tabla2;
-    const QString leidoComprador = c.columna == ColumnaTablero::Mesa1 ? f.mesa1 : f.mesa2;
-    const std::optional<double> nuevo = MontoCelda(texto);
-    if (monto ? (nuevo && *nuevo == leidoMonto) : texto == leidoComprador)
-        return true;
-    if (!nivelAdministrador()) {
-        AvisarTablero(QStringLiteral("SOLO UN ADMINISTRADOR PUEDE CORREGIR EL REMATE, EL VALOR NO SE GUARDO"));
-        recargarHoja();
-        return false;
-    }
-    // Una puja de la hoja es entera: "15.5" se rechaza nombrando la casilla, como lo que no
-    // es un número o no se guardaría tal cual.
-    const NumeroTecleado tecleado = monto ? LeerCasillaHoja(c.columna, texto) : NumeroTecleado{};
-    const QString rechazo = monto ? tecleado.rechazo : RechazoComprador(c.columna, texto);
-    if (!rechazo.isEmpty()) {
-        AvisarTablero(rechazo);
-        recargarHoja();
-        return false;
-    }
     try {
-        Guardado g;
-        if (monto) {
-            const CampoMonto campo = c.columna == ColumnaTablero::Tabla1 ? CampoMonto::Tabla1 : CampoMonto::Tabla2;
-            g = GuardarMonto(ConexionCentral(), *carreraHoja, f.idCarrera, campo, leidoMonto, *tecleado.valor, false);
-        } else {
-            const CampoComprador campo =
-                c.columna == ColumnaTablero::Mesa1 ? CampoComprador::Mesa1 : CampoComprador::Mesa2;
-            g = GuardarComprador(ConexionCentral(), *carreraHoja, f.idCarrera, campo, leidoComprador, texto, false);
-        }
-        const QString motivo = MotivoNoGuardado(g);
-        if (!motivo.isEmpty()) {
-            AvisarTablero(motivo);
+        const CasillaGuardada hecho = GuardarCasilla(ConexionCentral(), ReglasCasillasHoja(), SesionActual().NivelActual,
+                                                     *carreraHoja, *r.leida, c.columna, celda(c)->text());
+        if (!hecho.guardada()) {
+            AvisarTablero(hecho.aviso);
             recargarHoja();
             return false;
         }
-        if (c.columna == ColumnaTablero::Tabla1)
-            f.tabla1 = *tecleado.valor;
-        else if (c.columna == ColumnaTablero::Tabla2)
-            f.tabla2 = *tecleado.valor;
-        else if (c.columna == ColumnaTablero::Mesa1)
-            f.mesa1 = texto;
-        else
-            f.mesa2 = texto;
+        if (c.columna != ColumnaTablero::Pote) {
+            r.leida = hecho.fila;
+            return true;
+        }
+        for (Renglon& otro : renglones) {
+            if (otro.leida)
+                otro.leida->pote = hecho.fila.pote;
+        }
         return true;
     } catch (const std::exception& e) {
         AvisarNoGuardado(e);
@@ -611,38 +578,4 @@ bool Frame_Remate::guardar(CeldaTablero c)
     }
 }
 
-void Frame_Remate::guardarPote()
-{
-    if (cargando_ || !carreraHoja || !renglones.front().leida)
-        return;
-    const double leido = renglones.front().leida->pote;
-    const std::optional<double> pote = MontoCelda(Text_Pote->text());
-    if (pote && *pote == leido)
-        return;
-    if (!nivelAdministrador()) {
-        AvisarTablero(QStringLiteral("SOLO UN ADMINISTRADOR PUEDE CORREGIR EL REMATE, EL VALOR NO SE GUARDO"));
-        recargarHoja();
-        return;
-    }
-    const NumeroTecleado tecleado = LeerCasillaHoja(ColumnaTablero::Pote, Text_Pote->text());
-    if (!tecleado.leido()) {
-        AvisarTablero(tecleado.rechazo);
-        recargarHoja();
-        return;
-    }
-    const double nuevo = *tecleado.valor;
-    try {
-        const QString motivo = MotivoNoGuardado(GuardarPote(ConexionCentral(), *carreraHoja, leido, nuevo, false));
-        if (!motivo.isEmpty()) {
-            AvisarTablero(motivo);
-            recargarHoja();
-            return;
-        }
-        for (Renglon& r : renglones) {
-            if (r.leida)
-                r.leida->pote = nuevo;
-        }
-    } catch (const std::exception& e) {
-        AvisarNoGuardado(e);
-    }
-}
+void Frame_Remate::guardarPote() { guardar({ColumnaTablero::Pote, 0}); }

@@ -102,9 +102,8 @@ private:
     // Por teclado, de la celda `desde` a la celda `hacia`.
     void irA(CeldaTablero desde, CeldaTablero hacia);
     void recalcular(int tanda);
-    bool nivelAdministrador() const;
-    // Guarda la celda si cambió; false si el guardado se negó (con su aviso) o falló. Una
-    // celda sin fila que guardar, o que ya tiene lo guardado, da true.
+    // Guarda la celda (también la del pote) si cambió; false si el guardado se negó (con su
+    // aviso) o falló. Una celda sin fila que guardar, o que ya tiene lo guardado, da true.
     bool guardar(CeldaTablero c);
     void guardarPote();
     void recargarHoja();

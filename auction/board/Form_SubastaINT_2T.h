@@ -1,6 +1,8 @@
 #pragma once
 
 #include "auction/board/DatosTablero.h"
+#include "auction/board/EstadoTablero.h"
+#include "auction/board/GuardadoCasilla.h"
 #include "auction/board/NavegacionTablero.h"
 
 #include <QDate>
@@ -8,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ContextoTableroRemate;
@@ -27,6 +30,10 @@ class QPushButton;
 // renglón por caballo (16, o más si la carrera los tiene) con el monto y el comprador de las
 // dos tandas, el pote y los totales. Las celdas son una copia de las filas de
 // carreras_remate hecha al cargar; cada celda se guarda al dejarla, si cambió.
+//
+// Sus archivos, por lo que hacen: la carga de carreras (Form_SubastaINT_2T.cpp), la
+// construcción (_construccion), lo tecleado (_entrada), el guardado (_guardado), los totales,
+// la casa y la invalidación (_acciones) y el menú de reportes (_reportes).
 class Form_SubastaINT_2T : public QMainWindow {
     Q_OBJECT
 
@@ -35,6 +42,71 @@ public:
 
     explicit Form_SubastaINT_2T(QWidget* padre = nullptr);
     ~Form_SubastaINT_2T() override;
+
+    // La carrera a la vista y cómo la trata, sólo para leer. Sus controles son privados: las
+    // pruebas los buscan por su objectName, el nombre del control ("Text_Tabla1(0)").
+    EstadoTablero estado() const;
+
+public slots:
+    // --- Carga de carreras --------------------------------------------------------------
+    void Form_Load();
+    void ac_menu_Click();
+    void Image1_Click();
+    void Image4_Click();
+    void Combo_Hipodromo_GotFocus();
+    void Combo_Hipodromo_Click();
+    void Combo_Hipodromo_LostFocus();
+    void Bton_AbriC_Click();
+    void Btn_Left_Click();
+    void Btn_Right_Click();
+    void LIMPIAR();
+    void LimpiarTG();
+    void CargarCarrera();
+    void MostrarCarrera(int carrera);
+    void Cuadrar();
+    void Timer2_Timer();
+    void cal_menu_Click();
+    void Image2_Click();
+    void salirsubasta_menu_Click();
+    void Btn_Imprimir_Click();
+
+    // --- Montos, compradores y pote -------------------------------------------------------
+    void Text_Tabla1_KeyPress(int indice, int tecla);
+    void Text_Tabla2_KeyPress(int indice, int tecla);
+    void Text_Mesa1_KeyPress(int indice, int tecla);
+    void Text_Mesa2_KeyPress(int indice, int tecla);
+    void Text_Pote_KeyPress(int tecla);
+    // Flechas (37 izquierda, 38 arriba, 39 derecha, 40 abajo) en cualquier celda.
+    void Celda_KeyDown(CeldaTablero celda, int codigo);
+    void Text_Tabla1_Change(int indice);
+    void Text_Tabla2_Change(int indice);
+    void Text_Mesa1_Change(int indice);
+    void Text_Mesa2_Change(int indice);
+    void Text_Pote_Change();
+    void Text_Invalidado_Change(int indice);
+    void Text_retirado_Change(int indice);
+    void Text_Tabla1_LostFocus(int indice);
+    void Text_Tabla2_LostFocus(int indice);
+    void Text_Mesa1_LostFocus(int indice);
+    void Text_Mesa2_LostFocus(int indice);
+    void Text_Pote_LostFocus();
+
+    // --- Totales, porcentaje, casa, invalidación, monto final -----------------------------
+    void Calcular();
+    void Calcular_Tabla1();
+    void Calcular_Tabla2();
+    void cpm_Click();
+    void dupli_menu_Click();
+    void Label_numero_Click(int indice);
+    void Label_numero_DblClick(int indice);
+    void Label2_Click();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    class ContextoReportes;
 
     // --- Miembros -------------------------------------------------------------------------
     int NumeroCarrera = 0;
@@ -121,66 +193,6 @@ public:
 
     // La carrera a la vista, para las operaciones.
     CarreraRemate carreraActual() const;
-
-public slots:
-    // --- Carga de carreras --------------------------------------------------------------
-    void Form_Load();
-    void ac_menu_Click();
-    void Image1_Click();
-    void Image4_Click();
-    void Combo_Hipodromo_GotFocus();
-    void Combo_Hipodromo_Click();
-    void Combo_Hipodromo_LostFocus();
-    void Bton_AbriC_Click();
-    void Btn_Left_Click();
-    void Btn_Right_Click();
-    void LIMPIAR();
-    void LimpiarTG();
-    void CargarCarrera();
-    void MostrarCarrera(int carrera);
-    void Cuadrar();
-    void Timer2_Timer();
-    void cal_menu_Click();
-    void Image2_Click();
-    void salirsubasta_menu_Click();
-    void Btn_Imprimir_Click();
-
-    // --- Montos, compradores y pote -------------------------------------------------------
-    void Text_Tabla1_KeyPress(int indice, int tecla);
-    void Text_Tabla2_KeyPress(int indice, int tecla);
-    void Text_Mesa1_KeyPress(int indice, int tecla);
-    void Text_Mesa2_KeyPress(int indice, int tecla);
-    void Text_Pote_KeyPress(int tecla);
-    // Flechas (37 izquierda, 38 arriba, 39 derecha, 40 abajo) en cualquier celda.
-    void Celda_KeyDown(CeldaTablero celda, int codigo);
-    void Text_Tabla1_Change(int indice);
-    void Text_Tabla2_Change(int indice);
-    void Text_Mesa1_Change(int indice);
-    void Text_Mesa2_Change(int indice);
-    void Text_Pote_Change();
-    void Text_Invalidado_Change(int indice);
-    void Text_retirado_Change(int indice);
-    void Text_Tabla1_LostFocus(int indice);
-    void Text_Tabla2_LostFocus(int indice);
-    void Text_Mesa1_LostFocus(int indice);
-    void Text_Mesa2_LostFocus(int indice);
-    void Text_Pote_LostFocus();
-
-    // --- Totales, porcentaje, casa, invalidación, monto final -----------------------------
-    void Calcular();
-    void Calcular_Tabla1();
-    void Calcular_Tabla2();
-    void cpm_Click();
-    void dupli_menu_Click();
-    void Label_numero_Click(int indice);
-    void Label_numero_DblClick(int indice);
-    void Label2_Click();
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
-
-private:
     void construir();
     void construirMenus();
     void agregarRenglon();
@@ -197,18 +209,22 @@ private:
     void mostrarRenglonGuardado(int indice);
     void mostrarPoteGuardado();
     void recargarCarreraMostrada();
+    // El aviso de un guardado negado; la carrera queda cerrada si ya no admite cambios.
+    void avisarNegado(const QString& aviso, bool carreraCerrada);
     bool rechazado(Guardado guardado);
-    bool nivelGuardaMontos() const;
     bool nivelGuardaCompradores() const;
+    std::optional<CasillaGuardada> guardarCasilla(const FilaTablero& leida, ColumnaTablero columna,
+                                                  const QString& texto);
     // Guardan la celda si cambió; false si el guardado se negó (con su aviso) o falló. Una
     // celda sin caballo, o que ya tiene lo guardado, da true.
+    bool guardarCelda(int indice, ColumnaTablero columna);
     bool guardarMonto(int indice, CampoMonto campo);
     bool guardarComprador(int indice, CampoComprador campo);
     void guardarPote();
-    double poteGuardado() const;
     void marcarInvalidado(int indice);
     bool iniciarCalculadora();
     void cargarSecuencia();
+    void instalarReportes();
 
     // Lo que los reportes leen del tablero (carrera, hipódromo y fecha a la vista).
     std::unique_ptr<ContextoTableroRemate> contextoReportes_;

@@ -1,9 +1,10 @@
-// El tablero de remate: montos, compradores y pote tecleados, sus movimientos y guardados.
+// El tablero de remate: montos, compradores y pote tecleados, sus movimientos y sus cambios.
 
 #include "auction/board/AvisosTablero.h"
 #include "auction/board/CeldasTablero.h"
 #include "auction/board/ColoresTablero.h"
 #include "auction/board/Form_SubastaINT_2T.h"
+#include "auction/board/GuardadoCasilla.h"
 #include "auction/board/ReglasTablero.h"
 #include "core/Codigos.h"
 #include "core/Conexiones.h"
@@ -11,7 +12,6 @@
 #include "core/ValoresGuardables.h"
 #include "core/widgets/EtiquetaClic.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -161,13 +161,13 @@ void Form_SubastaINT_2T::Text_Tabla1_KeyPress(int i, int tecla)
         return;
     Renglon& r = renglones[static_cast<size_t>(i)];
     if (tecla == kEnter) {
-        const std::optional<double> monto = LeerCasillaTablero(ColumnaTablero::Tabla1, r.Text_Tabla1->text()).valor;
         // Un monto que no se guardaría no propone mitad: al dejar la celda se avisa de él.
         // La mitad sale del monto de la tanda 1 ya guardado: si éste se niega (otro puesto
         // lo cambió), la tanda 2 queda como estaba, en el tablero y en la fila.
-        if (modoCopiaTanda2(ModoTanda2) && monto && *monto > 0 && guardarMonto(i, CampoMonto::Tabla1)) {
+        const std::optional<QString> mitad = MitadPropuesta(ReglasCasillasTablero(), r.Text_Tabla1->text());
+        if (modoCopiaTanda2(ModoTanda2) && mitad && guardarMonto(i, CampoMonto::Tabla1)) {
             CopiaTabla2 = 1;
-            r.Text_Tabla2->setText(TextoMontoTablero(MitadTanda2(*monto)));
+            r.Text_Tabla2->setText(*mitad);
             CopiaTabla2 = 0;
         }
         if (const auto destino = DestinoEnter({ColumnaTablero::Tabla1, i}, estadoNavegacion()))
@@ -328,168 +328,6 @@ void Form_SubastaINT_2T::Text_retirado_Change(int i)
             const QSignalBlocker bloqueo(r.Text_retirado);
             r.Text_retirado->setText(QStringLiteral("0"));
         }
-    }
-}
-
-// --- guardados ------------------------------------------------------------------------------
-
-bool Form_SubastaINT_2T::nivelGuardaMontos() const { return SesionActual().NivelActual != NivelUsuario::Supervisor; }
-
-bool Form_SubastaINT_2T::nivelGuardaCompradores() const { return SesionActual().NivelActual != NivelUsuario::Socio; }
-
-// Muestra por qué no se guardó; true si no se guardó.
-bool Form_SubastaINT_2T::rechazado(Guardado guardado)
-{
-    const QString motivo = MotivoNoGuardado(guardado);
-    if (motivo.isEmpty())
-        return false;
-    AvisarTablero(motivo);
-    if (guardado == Guardado::CarreraCerrada || guardado == Guardado::CarreraProcesada)
-        aplicarEstado(EstadoRemate::Cerrada);
-    return true;
-}
-
-void Form_SubastaINT_2T::mostrarRenglonGuardado(int i)
-{
-    Renglon& r = renglones[static_cast<size_t>(i)];
-    try {
-        if (const auto fila = LeerFilaTablero(ConexionCentral(), carreraActual(), r.leida.idCarrera)) {
-            ponerRenglon(i, *fila);
-            recalcularTanda(1);
-            recalcularTanda(2);
-        }
-    } catch (const std::exception& e) {
-        AvisarFalla(QStringLiteral("NO SE PUDO LEER EL CABALLO GUARDADO"), e);
-    }
-}
-
-bool Form_SubastaINT_2T::guardarMonto(int i, CampoMonto campo)
-{
-    Renglon& r = renglones[static_cast<size_t>(i)];
-    if (cargando_ || leyendoCarrera_ || r.Text_IdCaballo->text().isEmpty())
-        return true;
-    QLineEdit* c = campo == CampoMonto::Tabla1 ? r.Text_Tabla1 : r.Text_Tabla2;
-    double& leido = campo == CampoMonto::Tabla1 ? r.leida.tabla1 : r.leida.tabla2;
-    const std::optional<double> monto = MontoCelda(c->text());
-    if (monto && *monto == leido)
-        return true;
-    if (!nivelGuardaMontos()) {
-        AvisarTablero(QStringLiteral("SU NIVEL DE USUARIO NO PERMITE CAMBIAR MONTOS, EL VALOR NO SE GUARDO"));
-        mostrarRenglonGuardado(i);
-        return false;
-    }
-    // Lo que no es un monto (pegado con letras, más de dos decimales, 20 cifras) se avisa
-    // nombrando la casilla y la fila vuelve a lo guardado.
-    const NumeroTecleado tecleado =
-        LeerCasillaTablero(campo == CampoMonto::Tabla1 ? ColumnaTablero::Tabla1 : ColumnaTablero::Tabla2, c->text());
-    if (!tecleado.leido()) {
-        AvisarTablero(tecleado.rechazo);
-        mostrarRenglonGuardado(i);
-        return false;
-    }
-    const double nuevo = *tecleado.valor;
-    try {
-        const Guardado g = GuardarMonto(ConexionCentral(), carreraActual(), r.leida.idCarrera, campo, leido, nuevo);
-        if (rechazado(g)) {
-            mostrarRenglonGuardado(i);
-            return false;
-        }
-        leido = nuevo;
-        return true;
-    } catch (const std::exception& e) {
-        AvisarNoGuardado(e);
-        return false;
-    }
-}
-
-bool Form_SubastaINT_2T::guardarComprador(int i, CampoComprador campo)
-{
-    Renglon& r = renglones[static_cast<size_t>(i)];
-    if (cargando_ || leyendoCarrera_ || r.Text_IdCaballo->text().isEmpty())
-        return true;
-    const QString texto = (campo == CampoComprador::Mesa1 ? r.Text_Mesa1 : r.Text_Mesa2)->text();
-    QString& leido = campo == CampoComprador::Mesa1 ? r.leida.mesa1 : r.leida.mesa2;
-    if (texto == leido)
-        return true;
-    if (!nivelGuardaCompradores()) {
-        AvisarTablero(QStringLiteral("SU NIVEL DE USUARIO NO PERMITE CAMBIAR COMPRADORES, EL VALOR NO SE GUARDO"));
-        mostrarRenglonGuardado(i);
-        return false;
-    }
-    // Un comprador que la base no guardaría tal cual se avisa una vez y la fila vuelve a lo
-    // guardado, para que el aviso no se repita en cada salida de la casilla.
-    const QString rechazo =
-        RechazoComprador(campo == CampoComprador::Mesa1 ? ColumnaTablero::Mesa1 : ColumnaTablero::Mesa2, texto);
-    if (!rechazo.isEmpty()) {
-        AvisarTablero(rechazo);
-        mostrarRenglonGuardado(i);
-        return false;
-    }
-    try {
-        const Guardado g = GuardarComprador(ConexionCentral(), carreraActual(), r.leida.idCarrera, campo, leido, texto);
-        if (rechazado(g)) {
-            mostrarRenglonGuardado(i);
-            return false;
-        }
-        leido = texto;
-        return true;
-    } catch (const std::exception& e) {
-        AvisarNoGuardado(e);
-        return false;
-    }
-}
-
-double Form_SubastaINT_2T::poteGuardado() const
-{
-    for (const Renglon& r : renglones) {
-        if (!r.Text_IdCaballo->text().isEmpty())
-            return r.leida.pote;
-    }
-    return 0;
-}
-
-void Form_SubastaINT_2T::mostrarPoteGuardado()
-{
-    try {
-        const QList<FilaTablero> filas = LeerFilasTablero(ConexionCentral(), carreraActual());
-        const double pote = filas.isEmpty() ? 0 : filas.back().pote;
-        for (Renglon& r : renglones)
-            r.leida.pote = pote;
-        Text_Pote->setText(filas.isEmpty() ? QString() : TextoMontoTablero(pote));
-    } catch (const std::exception& e) {
-        AvisarFalla(QStringLiteral("NO SE PUDO LEER EL POTE GUARDADO"), e);
-    }
-}
-
-void Form_SubastaINT_2T::guardarPote()
-{
-    if (NumeroCarrera == 0 || IdHipodromo == 0 || renglones.front().Text_IdCaballo->text().isEmpty())
-        return;
-    const std::optional<double> pote = MontoCelda(Text_Pote->text());
-    const double leido = poteGuardado();
-    if (pote && *pote == leido)
-        return;
-    if (!nivelGuardaMontos()) {
-        AvisarTablero(QStringLiteral("SU NIVEL DE USUARIO NO PERMITE CAMBIAR EL POTE, EL VALOR NO SE GUARDO"));
-        mostrarPoteGuardado();
-        return;
-    }
-    const NumeroTecleado tecleado = LeerCasillaTablero(ColumnaTablero::Pote, Text_Pote->text());
-    if (!tecleado.leido()) {
-        AvisarTablero(tecleado.rechazo);
-        mostrarPoteGuardado();
-        return;
-    }
-    const double nuevo = *tecleado.valor;
-    try {
-        if (rechazado(GuardarPote(ConexionCentral(), carreraActual(), leido, nuevo))) {
-            mostrarPoteGuardado();
-            return;
-        }
-        for (Renglon& r : renglones)
-            r.leida.pote = nuevo;
-    } catch (const std::exception& e) {
-        AvisarNoGuardado(e);
     }
 }
 

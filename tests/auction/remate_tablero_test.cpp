@@ -5,6 +5,7 @@
 #include "core/RegistroVentanas.h"
 #include "core/widgets/EtiquetaClic.h"
 #include "subasta_datos.h"
+#include "support/ControlesPorNombre.h"
 #include "support/DialogosModales.h"
 #include "support/RatonListas.h"
 #include "support/TeclasVentana.h"
@@ -50,11 +51,37 @@ protected:
 
     void abrir(int carrera = 50, const QString& hipodromo = QStringLiteral("GULFSTREAM PARK"))
     {
-        tablero->Combo_Hipodromo->setEditText(hipodromo);
-        tablero->Combo_C_hip->setEditText(QString::number(carrera));
+        control<QComboBox>("Combo_Hipodromo")->setEditText(hipodromo);
+        control<QComboBox>("Combo_C_hip")->setEditText(QString::number(carrera));
         tablero->Bton_AbriC_Click();
     }
-    Form_SubastaINT_2T::Renglon& r(int i) { return tablero->renglones[static_cast<size_t>(i)]; }
+    // Un control del tablero por su objectName.
+    template <typename T>
+    T* control(const char* nombre) const
+    {
+        return ControlPorNombre<T>(*tablero, nombre);
+    }
+    // Los controles del renglón i, por sus nombres "Text_Tabla1(i)" y los demás.
+    struct RenglonVisto {
+        EtiquetaClic* Label_numero;
+        QLabel* Label_caballos;
+        QLineEdit* Text_ETI_RET;
+        QLineEdit* Text_Tabla1;
+        QLineEdit* Text_Mesa1;
+        QLineEdit* Text_Tabla2;
+        QLineEdit* Text_Mesa2;
+        QLineEdit* Text_Invalidado;
+        QLineEdit* Text_retirado;
+    };
+    RenglonVisto r(int i) const
+    {
+        const QObject& t = *tablero;
+        return {ControlPorNombre<EtiquetaClic>(t, "Label_numero", i), ControlPorNombre<QLabel>(t, "Label_caballos", i),
+                ControlPorNombre<QLineEdit>(t, "Text_ETI_RET", i),    ControlPorNombre<QLineEdit>(t, "Text_Tabla1", i),
+                ControlPorNombre<QLineEdit>(t, "Text_Mesa1", i),      ControlPorNombre<QLineEdit>(t, "Text_Tabla2", i),
+                ControlPorNombre<QLineEdit>(t, "Text_Mesa2", i),      ControlPorNombre<QLineEdit>(t, "Text_Invalidado", i),
+                ControlPorNombre<QLineEdit>(t, "Text_retirado", i)};
+    }
     QWidget* foco() const { return QApplication::focusWidget(); }
 
     std::unique_ptr<Form_SubastaINT_2T> tablero;
@@ -65,39 +92,39 @@ TEST_F(RemateTablero, ElHipodromoElegidoConElRatonSeQuedaYTraeSusCarreras)
 {
     tablero->Image1_Click();  // el cuadro de abrir carrera, con el foco en el hipódromo
     QApplication::processEvents();
-    ASSERT_TRUE(ElegirConRaton(*tablero->Combo_Hipodromo, QStringLiteral("GULFSTREAM PARK")));
-    EXPECT_EQ(tablero->Combo_Hipodromo->currentText(), QStringLiteral("GULFSTREAM PARK"));
-    EXPECT_GT(tablero->Combo_C_hip->findText(QStringLiteral("50")), -1);
-    ASSERT_TRUE(ElegirConRaton(*tablero->Combo_C_hip, QStringLiteral("50")));
+    ASSERT_TRUE(ElegirConRaton(*control<QComboBox>("Combo_Hipodromo"), QStringLiteral("GULFSTREAM PARK")));
+    EXPECT_EQ(control<QComboBox>("Combo_Hipodromo")->currentText(), QStringLiteral("GULFSTREAM PARK"));
+    EXPECT_GT(control<QComboBox>("Combo_C_hip")->findText(QStringLiteral("50")), -1);
+    ASSERT_TRUE(ElegirConRaton(*control<QComboBox>("Combo_C_hip"), QStringLiteral("50")));
     tablero->Bton_AbriC_Click();
-    EXPECT_EQ(tablero->NumeroCarrera, 50);
-    EXPECT_EQ(tablero->Combo_Hipodromo->currentText(), QStringLiteral("GULFSTREAM PARK"));
+    EXPECT_EQ(tablero->estado().numeroCarrera, 50);
+    EXPECT_EQ(control<QComboBox>("Combo_Hipodromo")->currentText(), QStringLiteral("GULFSTREAM PARK"));
 }
 
 TEST_F(RemateTablero, AbreLaCarreraYCreaSusFilas)
 {
     tablero->Bton_AbriC_Click();
     EXPECT_EQ(guion_->ultimo(), QStringLiteral("DEBE SELECCIONAR UNA CARRERA"));
-    tablero->Combo_C_hip->setEditText(QStringLiteral("50"));
-    tablero->Combo_Hipodromo->setEditText(QStringLiteral("NO EXISTE"));
+    control<QComboBox>("Combo_C_hip")->setEditText(QStringLiteral("50"));
+    control<QComboBox>("Combo_Hipodromo")->setEditText(QStringLiteral("NO EXISTE"));
     tablero->Bton_AbriC_Click();
     EXPECT_EQ(guion_->ultimo(), QStringLiteral("DEBE SELECCIONAR UN HIPODROMO"));
-    EXPECT_EQ(tablero->IdHipodromo, 0);
+    EXPECT_EQ(tablero->estado().idHipodromo, 0);
 
     abrir();
-    EXPECT_EQ(tablero->NumeroCarrera, 50);
-    EXPECT_EQ(tablero->Label_carrera->text(), QStringLiteral("Carrera:  50"));
-    EXPECT_EQ(tablero->Label_estado->text(), QString());
+    EXPECT_EQ(tablero->estado().numeroCarrera, 50);
+    EXPECT_EQ(control<QLabel>("Label_carrera")->text(), QStringLiteral("Carrera:  50"));
+    EXPECT_EQ(control<QLabel>("Label_estado")->text(), QString());
     EXPECT_EQ(columna(QStringLiteral("nu_caballo"), 50).size(), 6);
     EXPECT_EQ(r(0).Label_caballos->text(), QStringLiteral("CABALLO 1"));
     EXPECT_EQ(r(3).Label_caballos->text(), QStringLiteral("CABALLO 4"));
     EXPECT_TRUE(r(6).Label_caballos->text().isEmpty());
-    EXPECT_EQ(tablero->Text_TotalTabla->text(), QStringLiteral("$0.00"));
-    EXPECT_TRUE(tablero->Timer2->isActive());
+    EXPECT_EQ(control<QLineEdit>("Text_TotalTabla")->text(), QStringLiteral("$0.00"));
+    EXPECT_TRUE(control<QTimer>("Timer2")->isActive());
 
     // La flecha izquierda vuelve a la 49, que no tiene corredores: el tablero queda vacío.
     tablero->Btn_Left_Click();
-    EXPECT_EQ(tablero->Label_carrera->text(), QStringLiteral("Carrera:  49"));
+    EXPECT_EQ(control<QLabel>("Label_carrera")->text(), QStringLiteral("Carrera:  49"));
     EXPECT_TRUE(r(0).Label_caballos->text().isEmpty());
     tablero->Btn_Right_Click();
     EXPECT_EQ(r(0).Label_caballos->text(), QStringLiteral("CABALLO 1"));
@@ -105,8 +132,8 @@ TEST_F(RemateTablero, AbreLaCarreraYCreaSusFilas)
     // Una carrera cerrada se muestra bloqueada.
     fijarVentaRemate(50, 0);
     abrir();
-    EXPECT_EQ(tablero->Label_estado->text(), QStringLiteral("CERRADO"));
-    EXPECT_EQ(tablero->CarreraCerrada, 1);
+    EXPECT_EQ(control<QLabel>("Label_estado")->text(), QStringLiteral("CERRADO"));
+    EXPECT_TRUE(tablero->estado().cerrada);
     EXPECT_TRUE(r(0).Text_Tabla1->isReadOnly());
     EXPECT_FALSE(r(0).Label_numero->isEnabled());
 }
@@ -144,8 +171,10 @@ TEST_F(RemateTablero, MontosCompradoresYMitadPorTeclado)
     tecla(r(13).Text_Tabla1, Qt::Key_Down);
     EXPECT_EQ(foco(), r(13).Text_Tabla1);
 
-    // Sin el modo de la tanda 2 no se propone nada.
-    tablero->ModoTanda2 = 0;
+    // Sin el modo de la tanda 2 no se propone nada: la carrera vuelta a abrir con él en 0.
+    kt::central().ejecutar(QStringLiteral("UPDATE centroshipicos SET no_aut_3t = 0 WHERE id_ch = 1"));
+    abrir();
+    ASSERT_EQ(tablero->estado().modoTanda2, 0);
     r(1).Text_Tabla1->setFocus();
     teclear(r(1).Text_Tabla1, QStringLiteral("100"));
     tecla(r(1).Text_Tabla1, Qt::Key_Return);
@@ -156,23 +185,24 @@ TEST_F(RemateTablero, MontosCompradoresYMitadPorTeclado)
     EXPECT_TRUE(r(1).Text_Mesa2->text().isEmpty());
     EXPECT_EQ(columna(QStringLiteral("mesa1"), 50)[1], QVariant(QStringLiteral("pedro")));
     // 15 + 100 al 10 %: 103,5.
-    EXPECT_EQ(tablero->text_total_t1->text(), QStringLiteral("103.5"));
-    EXPECT_EQ(tablero->Text_TotalTabla->text(), QStringLiteral("$110.70"));  // + 8 × 0,9
+    EXPECT_EQ(control<QLineEdit>("text_total_t1")->text(), QStringLiteral("103.5"));
+    EXPECT_EQ(control<QLineEdit>("Text_TotalTabla")->text(), QStringLiteral("$110.70"));  // + 8 × 0,9
 
     // El pote: Enter lo guarda en todas las filas.
-    tablero->Text_Pote->setFocus();
-    tablero->Text_Pote->selectAll();
-    teclear(tablero->Text_Pote, QStringLiteral("-5,5"));
-    EXPECT_EQ(tablero->Text_Pote->text(), QStringLiteral("-5,5"));
-    tecla(tablero->Text_Pote, Qt::Key_Return);
+    control<QLineEdit>("Text_Pote")->setFocus();
+    control<QLineEdit>("Text_Pote")->selectAll();
+    teclear(control<QLineEdit>("Text_Pote"), QStringLiteral("-5,5"));
+    EXPECT_EQ(control<QLineEdit>("Text_Pote")->text(), QStringLiteral("-5,5"));
+    tecla(control<QLineEdit>("Text_Pote"), Qt::Key_Return);
     EXPECT_EQ(columna(QStringLiteral("pote"), 50), QVariantList(6, -5.5));
 }
 
 TEST_F(RemateTablero, NivelesQueNoGuardan)
 {
+    kt::central().ejecutar(QStringLiteral("UPDATE centroshipicos SET no_aut_3t = 2 WHERE id_ch = 1"));
     abrir();
+    ASSERT_EQ(tablero->estado().modoTanda2, 2);
     SesionActual().NivelActual = QStringLiteral("Supervisor");
-    tablero->ModoTanda2 = 2;
     r(0).Text_Tabla1->setText(QStringLiteral("20"));
     tablero->Text_Tabla1_KeyPress(0, 13);  // la mitad tampoco se guarda
     tablero->Text_Tabla1_LostFocus(0);
@@ -180,7 +210,7 @@ TEST_F(RemateTablero, NivelesQueNoGuardan)
     EXPECT_EQ(columna(QStringLiteral("tabla1"), 50)[0], QVariant(0.0));
     EXPECT_EQ(columna(QStringLiteral("tabla2"), 50)[0], QVariant(0.0));
     EXPECT_TRUE(r(0).Text_Tabla1->text().isEmpty());  // la pantalla vuelve a lo guardado
-    tablero->Text_Pote->setText(QStringLiteral("50"));
+    control<QLineEdit>("Text_Pote")->setText(QStringLiteral("50"));
     tablero->Text_Pote_KeyPress(13);
     EXPECT_EQ(columna(QStringLiteral("pote"), 50)[0], QVariant(0.0));
     // El supervisor sí guarda compradores; el socio no.
@@ -210,15 +240,15 @@ TEST_F(RemateTablero, GuardadosRechazadosRecargan)
     r(1).Text_Tabla1->setText(QStringLiteral("30"));
     tablero->Text_Tabla1_LostFocus(1);
     EXPECT_EQ(guion_->ultimo(), QStringLiteral("LA CARRERA ESTA CERRADA PARA EL REMATE, EL VALOR NO SE GUARDO"));
-    EXPECT_EQ(tablero->CarreraCerrada, 1);
+    EXPECT_TRUE(tablero->estado().cerrada);
     EXPECT_TRUE(r(1).Text_Tabla1->text().isEmpty());
     // El temporizador vuelve a leer el estado.
     fijarVentaRemate(50, 1);
     tablero->Timer2_Timer();
-    EXPECT_EQ(tablero->CarreraCerrada, 0);
+    EXPECT_FALSE(tablero->estado().cerrada);
     fijarVentaRemate(50, 0);
     tablero->Timer2_Timer();
-    EXPECT_EQ(tablero->Label_estado->text(), QStringLiteral("CERRADO"));
+    EXPECT_EQ(control<QLabel>("Label_estado")->text(), QStringLiteral("CERRADO"));
     // Una carrera procesada tampoco admite cambios.
     fijarVentaRemate(50, 1);
     kt::central().ejecutar(QStringLiteral("UPDATE carreras_remate SET win = 2"));
@@ -239,7 +269,7 @@ TEST_F(RemateTablero, UnGuardadoNegadoDeLaTanda1NoEscribeLaTanda2)
                                           "mesa2 = 'ana' WHERE nu_caballo = 1"));
     abrir();
     ASSERT_EQ(r(0).Text_Tabla1->text(), QStringLiteral("100"));
-    const qint64 id = r(0).leida.idCarrera;
+    const qint64 id = LeerFilasTablero(kt::central(), clave(50))[0].idCarrera;
     Conexion otroPuesto = kt::nuevaConexion();
     const CarreraRemate carrera{kFecha, 50, 1, 1};
     const QString otro = QStringLiteral("OTRO PUESTO CAMBIO ESTE VALOR, EL SUYO NO SE GUARDO. SE MUESTRA EL VALOR GUARDADO");
@@ -375,13 +405,13 @@ TEST_F(RemateTablero, CompradoresYMontosQueLaBaseNoGuardaSeNieganUnaVez)
 
     // El pote: igual.
     guion_->limpiar();
-    tablero->Text_Pote->setText(QStringLiteral("99999999999999999999"));
+    control<QLineEdit>("Text_Pote")->setText(QStringLiteral("99999999999999999999"));
     tablero->Text_Pote_KeyPress(13);
     tablero->Text_Pote_LostFocus();
     ASSERT_EQ(guion_->mostrados.size(), 1);
     EXPECT_TRUE(guion_->ultimo().startsWith(QStringLiteral("El campo \"Pote\" admite números de a lo sumo 15")));
     EXPECT_EQ(columna(QStringLiteral("pote"), 50), QVariantList(6, 0.0));
-    EXPECT_TRUE(tablero->Text_Pote->text().isEmpty() || tablero->Text_Pote->text() == QStringLiteral("0"));
+    EXPECT_TRUE(control<QLineEdit>("Text_Pote")->text().isEmpty() || control<QLineEdit>("Text_Pote")->text() == QStringLiteral("0"));
 }
 
 TEST_F(RemateTablero, UnaFallaDeLaBaseSeAvisaSinElTextoDelServidor)
@@ -429,7 +459,7 @@ TEST_F(RemateTablero, CambioDePorcentajeConLaClaveDelGerente)
     tablero->cpm_Click();
     EXPECT_EQ(guion_->ultimo(), QStringLiteral("Los cambios se han hecho con exito"));
     EXPECT_DOUBLE_EQ(ParametrosActuales().PorcentajeRemate, 12.5);
-    EXPECT_EQ(tablero->text_total_t1->text(), QStringLiteral("263"));
+    EXPECT_EQ(control<QLineEdit>("text_total_t1")->text(), QStringLiteral("263"));
     EXPECT_EQ(columna(QStringLiteral("porcentaje"), 50)[0], QVariant(10.0));  // las filas no cambian
     // La clave se pidió enmascarada.
     ASSERT_GE(guion_->mostrados.size(), 2);
@@ -474,21 +504,21 @@ TEST_F(RemateTablero, InvalidacionMontoFinalYCasa)
     // Monto final: pote = final − (neto T1 + neto T2), con o sin pote anterior.
     r(0).Text_Tabla1->setText(QStringLiteral("200"));
     tablero->Text_Tabla1_LostFocus(0);
-    tablero->Text_Pote->setText(QStringLiteral("100"));
+    control<QLineEdit>("Text_Pote")->setText(QStringLiteral("100"));
     tablero->Text_Pote_LostFocus();
     guion_->escribir(QStringLiteral("300"));
     tablero->Label2_Click();
-    EXPECT_EQ(tablero->Text_Pote->text(), QStringLiteral("120"));
-    EXPECT_EQ(tablero->Text_TotalTabla->text(), QStringLiteral("$300.00"));
+    EXPECT_EQ(control<QLineEdit>("Text_Pote")->text(), QStringLiteral("120"));
+    EXPECT_EQ(control<QLineEdit>("Text_TotalTabla")->text(), QStringLiteral("$300.00"));
     EXPECT_EQ(columna(QStringLiteral("pote"), 50)[0], QVariant(120.0));
     guion_->escribir(QStringLiteral("abc"));
     tablero->Label2_Click();
     EXPECT_TRUE(guion_->ultimo().contains(QStringLiteral("NO ES UN NUMERO VALIDO")));
-    EXPECT_EQ(tablero->MontoFinal, 300);
+    EXPECT_EQ(tablero->estado().montoFinal, 300);
     // Un monto final de 1 enciende el redondeo de la participación.
     guion_->escribir(QStringLiteral("1"));
     tablero->Label2_Click();
-    EXPECT_EQ(tablero->MontoFinal, 1);
+    EXPECT_EQ(tablero->estado().montoFinal, 1);
 
     // Todos para la casa: una sentencia, sin tocar al invalidado.
     guion_->responder(true);
@@ -507,7 +537,7 @@ TEST_F(RemateTablero, MasDeDieciseisCorredoresYRetirados)
     crearCarrera(51, numeros);
     kt::central().ejecutar(QStringLiteral("UPDATE carreras SET retirado = 1 WHERE carrera = 51 AND nu_caballo = 3"));
     abrir(51);
-    ASSERT_EQ(tablero->renglones.size(), 18u);
+    ASSERT_EQ(tablero->estado().renglones, 18);
     EXPECT_EQ(r(17).Label_caballos->text(), QStringLiteral("CABALLO 18"));
     EXPECT_TRUE(r(2).Text_ETI_RET->isVisible());
     EXPECT_EQ(r(2).Text_ETI_RET->text(), QStringLiteral("RETIRADO"));
@@ -515,7 +545,7 @@ TEST_F(RemateTablero, MasDeDieciseisCorredoresYRetirados)
     r(17).Text_Tabla1->setText(QStringLiteral("100"));
     tablero->Text_Tabla1_LostFocus(17);
     EXPECT_EQ(columna(QStringLiteral("tabla1"), 51)[17], QVariant(100.0));
-    EXPECT_EQ(tablero->text_total_t1->text(), QStringLiteral("90"));
+    EXPECT_EQ(control<QLineEdit>("text_total_t1")->text(), QStringLiteral("90"));
     // Enter en el comprador del 2 salta al retirado.
     tablero->Text_Mesa1_KeyPress(1, 13);
     EXPECT_EQ(foco(), r(3).Text_Tabla1);
@@ -529,17 +559,16 @@ TEST_F(RemateTablero, LasCajasOcultasPonenLaMarcaQueLeeElTablero)
     abrir();
     const struct {
         const char* caja;
-        QLineEdit* Form_SubastaINT_2T::Renglon::*miembro;
-    } casos[] = {{"Text_Invalidado", &Form_SubastaINT_2T::Renglon::Text_Invalidado},
-                 {"Text_retirado", &Form_SubastaINT_2T::Renglon::Text_retirado}};
+        QLineEdit* RenglonVisto::*miembro;
+    } casos[] = {{"Text_Invalidado", &RenglonVisto::Text_Invalidado},
+                 {"Text_retirado", &RenglonVisto::Text_retirado}};
     for (const auto& c : casos) {
         QLineEdit& caja = *(r(2).*c.miembro);
         caja.setText(QStringLiteral("1"));
-        EXPECT_TRUE(r(2).marcas.anulado()) << c.caja;
+        EXPECT_TRUE(r(2).Text_ETI_RET->isVisible()) << c.caja;
         tablero->Text_Mesa1_KeyPress(1, 13);
         EXPECT_EQ(foco(), r(3).Text_Tabla1) << c.caja;
         caja.setText(QStringLiteral("0"));
-        EXPECT_FALSE(r(2).marcas.anulado()) << c.caja;
         tablero->Text_Mesa1_KeyPress(1, 13);
         EXPECT_EQ(foco(), r(2).Text_Tabla1) << c.caja;
     }
@@ -576,10 +605,10 @@ TEST_F(RemateTablero, ElPuntoEsElDecimalYNingunTotalLlevaExponente)
 
     // Con la puja de 20 cifras en su casilla (mientras su aviso está a la vista), el total de
     // la tanda sigue sin ella: nunca "9E+19".
-    const QString antes = tablero->text_total_t1->text();
+    const QString antes = control<QLineEdit>("text_total_t1")->text();
     r(2).Text_Tabla1->setText(QStringLiteral("90000000000000000000"));
-    EXPECT_EQ(tablero->text_total_t1->text(), antes);
-    EXPECT_FALSE(tablero->text_total_t1->text().contains(QLatin1Char('E')));
+    EXPECT_EQ(control<QLineEdit>("text_total_t1")->text(), antes);
+    EXPECT_FALSE(control<QLineEdit>("text_total_t1")->text().contains(QLatin1Char('E')));
     tablero->Text_Tabla1_LostFocus(2);
     ASSERT_EQ(guion_->mostrados.size(), 1);
     EXPECT_TRUE(guion_->ultimo().startsWith(QStringLiteral("El campo \"Tanda 1\" admite números de a lo sumo 15")));
