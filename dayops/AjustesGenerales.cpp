@@ -2,6 +2,7 @@
 
 #include "core/AnchosColumnas.h"
 #include "core/Codigos.h"
+#include "core/NumerosTecleados.h"
 #include "core/ValoresGuardables.h"
 
 #include <cmath>
@@ -119,14 +120,15 @@ LecturaAjustes LeerAjustesDeTextos(QDate fecha, const QStringList& textos)
             break;
         }
         case L::Decimal: {
-            const std::optional<double> v = LeerMonto(texto, MontoVacio::Rechazar);
-            if (!v) {
-                r.error = errorDe(d, QStringLiteral("debe ser un número (use \",\" o \".\" para los decimales)"));
+            // Como toda caja de montos ("." o "," decimal, a lo sumo dos decimales, un número
+            // que se muestra como es), con el "-" inicial que estos ajustes admiten.
+            const NumeroTecleado v =
+                LeerNumeroTecleado(d.titulo, texto, CajaNumero::MontoConSigno, MontoVacio::Rechazar);
+            if (!v.leido()) {
+                r.error = v.vacio ? errorDe(d, QStringLiteral("no puede quedar vacío")) : v.rechazo;
                 return r;
             }
-            if (!guardable(r, RechazoNumero(d.titulo, *v)))
-                return r;
-            a[static_cast<std::size_t>(i)] = *v;
+            a[static_cast<std::size_t>(i)] = *v.valor;
             break;
         }
         case L::Texto:
@@ -149,7 +151,7 @@ QString TextoAjuste(int indice, const QVariant& valor)
     case L::Entero:
         return QString::number(valor.toLongLong());
     case L::Decimal:
-        return TextoNumeroSello(valor.toDouble());
+        return TextoNumeroCaja(valor.toDouble());
     case L::Texto:
         return valor.toString();
     }

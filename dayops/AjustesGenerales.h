@@ -18,7 +18,7 @@ inline constexpr int kAjustes = 14;
 enum class LecturaAjuste {
     Fecha,    // el selector de fecha
     Plano,    // el número inicial del texto, saltando blancos; una columna de número entero
-    Decimal,  // un monto: "," o "." como punto decimal; el texto vacío se rechaza
+    Decimal,  // un monto como en toda caja de montos, con un "-" inicial posible; el vacío se rechaza
     Entero,   // un número entero; el texto vacío se rechaza
     Texto,    // el texto tal como se escribió
 };

@@ -39,6 +39,11 @@ QString MensajeDividendoInvalido(const QString& casilla, QStringView texto)
     return QStringLiteral("EL DIVIDENDO %1 NO ES VALIDO: \"%2\"").arg(casilla, texto.toString());
 }
 
+QString RechazoFactorTecleado(const QString& casilla, QStringView tecleado)
+{
+    return LeerNumeroTecleado(QStringLiteral("FACTOR ") + casilla, tecleado, CajaNumero::Monto).rechazo;
+}
+
 QString RechazoDividendoGuardable(const QString& casilla, QStringView tecleado, double guardado)
 {
     const QString campo = QStringLiteral("DIVIDENDO ") + casilla;

@@ -46,6 +46,10 @@ QString MensajeDividendoInvalido(const QString& casilla, QStringView texto);
 // factor): 99999999999999999999 se guardaba como 5e19. El de las cajas de montos, que nombra
 // la casilla ("DIVIDENDO WIN DEL 1ER LUGAR"); vacío si se guarda tal cual.
 QString RechazoDividendoGuardable(const QString& casilla, QStringView tecleado, double guardado);
+// El mensaje de la casilla del factor de un dividendo cuyo texto no es un monto como los de
+// toda caja de montos (un "-", letras, más de dos decimales, 20 cifras), que la nombra
+// ("FACTOR DE LA EXACTA"); vacío si se lee o está vacío (eso lo dice "MAYOR A CERO").
+QString RechazoFactorTecleado(const QString& casilla, QStringView tecleado);
 
 // Los corredores de la carrera en la fecha y el hipódromo, con su retiro; dentro de la
 // transacción de un proceso, leídos con bloqueo compartido.

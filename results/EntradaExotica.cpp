@@ -61,6 +61,11 @@ LecturaExotica LeerLlegadaExotica(JuegoResultado juego, const std::array<QString
         r.error = QStringLiteral("DEBE COLOCAR UN DIVIDENDO MAYOR A CERO");
         return r;
     }
+    if (QString rechazo = RechazoFactorTecleado(QStringLiteral("DE LA ") + nombreJuego(juego), factor);
+        !rechazo.isEmpty()) {
+        r.error = rechazo;
+        return r;
+    }
     const std::optional<double> f = DividendoDeCampo(factor.trimmed());
     const std::optional<double> porUnidad = f ? DividendoConFactor(*d, *f) : std::nullopt;
     if (!porUnidad) {

@@ -79,17 +79,13 @@ void Form_SubastaINT_2T::cpm_Click()
         InputBox(QStringLiteral("Ingrese el porcentaje del remate "), QStringLiteral("Cambio de Porcentaje"));
     if (!respuesta)
         return;
-    const std::optional<double> porcentaje = LeerPorcentaje(*respuesta);
-    if (!porcentaje) {
-        AvisarTablero(QStringLiteral("EL PORCENTAJE \"%1\" NO ES UN NUMERO VALIDO, NO SE CAMBIO").arg(*respuesta));
+    const NumeroTecleado porcentaje = LeerPorcentaje(*respuesta);
+    if (!porcentaje.leido()) {
+        AvisarTablero(porcentaje.rechazo);
         return;
     }
     // El porcentaje se guarda en las filas de las carreras que se abran después.
-    if (const QString rechazo = RechazoNumero(u"Porcentaje del remate", *porcentaje); !rechazo.isEmpty()) {
-        AvisarTablero(rechazo);
-        return;
-    }
-    ParametrosActuales().PorcentajeRemate = *porcentaje;
+    ParametrosActuales().PorcentajeRemate = *porcentaje.valor;
     Calcular_Tabla1();
     Calcular_Tabla2();
     MsgBox(QStringLiteral("Los cambios se han hecho con exito"), Icono::Informacion,
@@ -180,12 +176,12 @@ void Form_SubastaINT_2T::Label2_Click()
         InputBox(QStringLiteral("Ingrese el monto final"), QStringLiteral("REDONDEAR REMATE"));
     if (!respuesta)
         return;
-    const std::optional<qint64> monto = LeerMontoFinal(*respuesta);
-    if (!monto) {
-        AvisarTablero(QStringLiteral("EL MONTO FINAL \"%1\" NO ES UN NUMERO VALIDO").arg(*respuesta));
+    const NumeroTecleado monto = LeerMontoFinal(*respuesta);
+    if (!monto.leido()) {
+        AvisarTablero(monto.rechazo);
         return;
     }
-    MontoFinal = *monto;
+    MontoFinal = static_cast<qint64>(*monto.valor);
     const double pote =
         PoteDeMontoFinal(MontoFinal, MontoCeldaOCero(text_total_t1->text()), MontoCeldaOCero(text_total_t2->text()));
     Text_Pote->setText(TextoMontoTablero(pote));

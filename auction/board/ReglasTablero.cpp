@@ -104,17 +104,28 @@ QString CompradorTanda2(const QString& texto)
 
 QString CompradorCasaGuardado() { return QStringLiteral("casa"); }
 
-std::optional<qint64> LeerMontoFinal(QStringView respuesta)
+namespace {
+
+// La respuesta de una caja de entrada del tablero, leída como toda caja de montos; el vacío
+// también se rechaza nombrando el campo.
+NumeroTecleado leerRespuesta(QStringView campo, QStringView respuesta)
 {
-    const std::optional<double> valor = LeerMonto(respuesta, MontoVacio::Rechazar);
-    if (!valor)
-        return std::nullopt;
-    const double entero = std::nearbyint(*valor);
-    // Más allá de 2^53 un double ya no distingue enteros vecinos.
-    constexpr double kLimite = 9007199254740992.0;
-    if (!std::isfinite(entero) || std::fabs(entero) > kLimite)
-        return std::nullopt;
-    return static_cast<qint64>(entero);
+    NumeroTecleado leido = LeerNumeroTecleado(campo, respuesta, CajaNumero::Monto, MontoVacio::Rechazar);
+    if (leido.vacio)
+        leido.rechazo =
+            QStringLiteral("El campo \"%1\" no puede quedar vacío. No se guardó ningún cambio.").arg(campo);
+    return leido;
+}
+
+}  // namespace
+
+NumeroTecleado LeerMontoFinal(QStringView respuesta)
+{
+    NumeroTecleado leido = leerRespuesta(u"Monto final", respuesta);
+    // A lo sumo 15 cifras: el entero cabe sin pérdida en 64 bits.
+    if (leido.valor)
+        leido.valor = std::nearbyint(*leido.valor);
+    return leido;
 }
 
 double PoteDeMontoFinal(qint64 montoFinal, double netoTanda1, double netoTanda2)
@@ -122,10 +133,4 @@ double PoteDeMontoFinal(qint64 montoFinal, double netoTanda1, double netoTanda2)
     return static_cast<double>(montoFinal) - (netoTanda1 + netoTanda2);
 }
 
-std::optional<double> LeerPorcentaje(QStringView respuesta)
-{
-    const std::optional<double> valor = LeerMonto(respuesta, MontoVacio::Rechazar);
-    if (!valor || *valor < 0)
-        return std::nullopt;
-    return valor;
-}
+NumeroTecleado LeerPorcentaje(QStringView respuesta) { return leerRespuesta(u"Porcentaje del remate", respuesta); }

@@ -67,11 +67,13 @@ QString CompradorTanda2(const QString& texto);
 // Lo que el tablero guarda como comprador de la casa.
 QString CompradorCasaGuardado();
 
-// Monto final tecleado para el pote: un número (con "," o "."), llevado a entero con la
-// mitad al par. nullopt si no es un número o no cabe en 64 bits.
-std::optional<qint64> LeerMontoFinal(QStringView respuesta);
+// Monto final tecleado para el pote: como toda caja de montos (cifras y un punto decimal, "."
+// o ",", a lo sumo dos decimales, un número que se muestra como es), llevado a entero con la
+// mitad al par. Lo demás, y el vacío, se rechaza nombrando "Monto final".
+NumeroTecleado LeerMontoFinal(QStringView respuesta);
 // El pote que deja el monto final: monto final − (neto tanda 1 + neto tanda 2).
 double PoteDeMontoFinal(qint64 montoFinal, double netoTanda1, double netoTanda2);
 
-// Porcentaje tecleado en el cambio de porcentaje: un número >= 0 con "," o "."; nullopt si no.
-std::optional<double> LeerPorcentaje(QStringView respuesta);
+// Porcentaje tecleado en el cambio de porcentaje: como toda caja de montos; lo demás, y el
+// vacío, se rechaza nombrando "Porcentaje del remate".
+NumeroTecleado LeerPorcentaje(QStringView respuesta);

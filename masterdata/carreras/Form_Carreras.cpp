@@ -312,9 +312,10 @@ void Form_Carreras::conectar()
     for (QWidget* campo : std::initializer_list<QWidget*>{Combo_Hipodromo, Text_caballo, Text_CaballoSel, DataGrid_Carrera})
         ColorearAlFoco(*campo);
     FiltroTeclas::instalar(*Text_caballo, SoloLetrasNumeros);
-    for (QWidget* numerico : std::initializer_list<QWidget*>{Text_nucab, Combo_Carreras, Combo_Carreras2,
-                                                              Combo_Tiempo[0], Combo_Tiempo[1]})
+    for (QWidget* numerico : std::initializer_list<QWidget*>{Combo_Carreras, Combo_Carreras2, Combo_Tiempo[0],
+                                                              Combo_Tiempo[1]})
         FiltroTeclas::instalar(*numerico, SoloNumeros);
+    FiltroTeclas::instalar(*Text_nucab, SoloNumerosPuntoComa);  // el punto entra y se rechaza
 
     RellenarAlEntrar(*Combo_Hipodromo, {[this] { Combo_Hipodromo_GotFocus(); }, {}, TextoAlEntrar::Conservar});
     enterPasaA(*Combo_Hipodromo, *DTPicker1);

@@ -5,6 +5,7 @@
 #include "core/Codigos.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
+#include "core/NumerosTecleados.h"
 #include "core/ValoresGuardables.h"
 #include "core/db/ErrorBD.h"
 #include "masterdata/carreras/CarrerasDatos.h"
@@ -159,6 +160,11 @@ void Form_Carreras::Boton_Aceptar_Click()
         return rechazar(QStringLiteral("DEBE INDICAR EL NOMBRE DEL CABALLO"), *Text_caballo);
     if (const QString rechazo = RechazoTexto(u"Caballo", nombre, kLargoNombre); !rechazo.isEmpty())
         return rechazar(rechazo, *Text_caballo);
+    // El número de caballo es entero: un punto o una letra pegados se rechazan nombrando la
+    // caja, nunca se pierden ("1.5" no inscribe al 15).
+    if (const NumeroTecleado tecleado = LeerNumeroTecleado(u"Nº Cab", textoNumero, CajaNumero::Entero);
+        !tecleado.rechazo.isEmpty())
+        return rechazar(tecleado.rechazo, *Text_nucab);
     const std::optional<qint64> numero = LeerNumeroPositivo(textoNumero);
     if (!numero)
         return rechazar(QStringLiteral("DEBE INDICAR UN NÚMERO DE CABALLO VÁLIDO"), *Text_nucab);

@@ -2,6 +2,7 @@
 
 #include "core/AnchosColumnas.h"
 #include "core/Codigos.h"
+#include "core/NumerosTecleados.h"
 #include "core/ValoresGuardables.h"
 
 namespace {
@@ -68,18 +69,16 @@ LecturaCajas LeerCajasCentro(const std::array<QString, kNumeroCajas>& textos)
             lectura.valores[i] = texto;
             continue;
         }
+        // Montos y porcentajes, como toda caja de montos: cifras y un punto decimal ("." o ","),
+        // a lo sumo dos decimales, sin signo.
         const MontoVacio vacio = regla == LecturaCaja::MontoRequerido ? MontoVacio::Rechazar : MontoVacio::Cero;
-        const std::optional<double> monto = LeerMonto(textos[i], vacio);
-        if (!monto || *monto < 0) {
+        const NumeroTecleado monto = LeerNumeroTecleado(rotulo, textos[i], CajaNumero::Monto, vacio);
+        if (!monto.leido()) {
             lectura.invalida = i;
+            lectura.rechazo = monto.rechazo;
             return lectura;
         }
-        lectura.rechazo = RechazoNumero(rotulo, *monto);
-        if (!lectura.rechazo.isEmpty()) {
-            lectura.invalida = i;
-            return lectura;
-        }
-        lectura.valores[i] = *monto;
+        lectura.valores[i] = *monto.valor;
     }
     return lectura;
 }
@@ -87,7 +86,7 @@ LecturaCajas LeerCajasCentro(const std::array<QString, kNumeroCajas>& textos)
 QString TextoDeCaja(std::size_t caja, const QVariant& valor)
 {
     if (caja < kNumeroCajas && esMonto(kCajas[caja].lectura))
-        return TextoNumeroSello(valor.toDouble());
+        return TextoNumeroCaja(valor.toDouble());
     return valor.toString();
 }
 

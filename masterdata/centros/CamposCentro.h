@@ -51,9 +51,9 @@ struct FichaCentro {
 
 // Resultado de leer las cajas: los valores, o la primera caja que no se puede guardar: un
 // texto que su columna no guarda tal cual (caracteres fuera del juego de la base, más largo
-// que la columna) o un monto que no es válido (letras, dos separadores, un negativo, el
-// vacío donde se exige un valor) o que no se mostraría como es. `rechazo` es el mensaje
-// de los que la base no guardaría tal cual; vacío para un monto no válido.
+// que la columna) o un monto que no es sólo cifras y un punto decimal, con a lo sumo dos
+// decimales y que se muestre como es. `rechazo` es el mensaje que nombra la caja; vacío
+// sólo para un monto requerido que quedó vacío.
 struct LecturaCajas {
     std::array<QVariant, kNumeroCajas> valores;
     std::optional<std::size_t> invalida;

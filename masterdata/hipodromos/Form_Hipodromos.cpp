@@ -6,6 +6,7 @@
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/FiltrosTeclado.h"
+#include "core/NumerosTecleados.h"
 #include "core/RegistroVentanas.h"
 #include "core/ValoresGuardables.h"
 #include "masterdata/hipodromos/DatosHipodromos.h"
@@ -392,7 +393,7 @@ void Form_Hipodromos::Command1_Click()
         frameReglas_->show();
         n13_->setText(clase);
         for (std::size_t i = 0; i < kLimitesClase; ++i)
-            textDatos2_[i]->setText(TextoNumeroSello((*limites)[i]));
+            textDatos2_[i]->setText(TextoNumeroCaja((*limites)[i]));
         textDatos2_[0]->setFocus();
         textDatos2_[0]->selectAll();
     } catch (const ErrorBD& e) {
@@ -406,18 +407,20 @@ void Form_Hipodromos::Btn_GuardarGeneral_Click()
     ValoresLimites limites{};
     for (std::size_t i = 0; i < kLimitesClase; ++i) {
         const QString texto = textDatos2_[i]->text();
-        const std::optional<double> monto = LeerMonto(texto, MontoVacio::Rechazar);
-        const QString rechazo = monto ? RechazoNumero(QString(kLimites[i].rotulo), *monto) : QString();
-        if (!monto || *monto < 0 || !rechazo.isEmpty()) {
-            if (rechazo.isEmpty())
+        // Como toda caja de montos: cifras y un punto decimal ("." o ","), a lo sumo dos
+        // decimales y un número que se muestra como es; el vacío no es un límite.
+        const NumeroTecleado monto =
+            LeerNumeroTecleado(QString(kLimites[i].rotulo), texto, CajaNumero::Monto, MontoVacio::Rechazar);
+        if (!monto.leido()) {
+            if (monto.vacio)
                 MensajesMaestros::MontoInvalido(QStringLiteral("\"%1\"").arg(kLimites[i].rotulo), texto);
             else
-                MensajesMaestros::NoGuardable(rechazo);
+                MensajesMaestros::NoGuardable(monto.rechazo);
             textDatos2_[i]->setFocus();
             textDatos2_[i]->selectAll();
             return;
         }
-        limites[i] = *monto;
+        limites[i] = *monto.valor;
     }
     try {
         const ResolucionHipodromo r = GuardarLimites(ConexionCentral(), clase, limites);

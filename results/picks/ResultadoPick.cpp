@@ -164,6 +164,8 @@ std::optional<RechazoEntradaPick> RevisarEntradaPick(const JuegoPick& juego, con
     const double dividendo = DividendoTecleado(e.dividendo);
     if (dividendo <= 0)
         return RechazoEntradaPick{QStringLiteral("DEBE COLOCAR UN DIVIDENDO MAYOR A CERO")};
+    if (QString rechazo = RechazoFactorTecleado(QStringLiteral("DEL ") + juego.nombre, e.factor); !rechazo.isEmpty())
+        return RechazoEntradaPick{rechazo};
     const double factor = FactorTecleado(e.factor);
     if (factor <= 0)
         return RechazoEntradaPick{QStringLiteral("DEBE COLOCAR UN FACTOR MAYOR A CERO")};

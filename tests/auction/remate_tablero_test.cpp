@@ -441,23 +441,26 @@ TEST_F(RemateTablero, CambioDePorcentajeConLaClaveDelGerente)
     guion_->escribir(QStringLiteral("9999"));
     tablero->cpm_Click();
     EXPECT_EQ(guion_->ultimo(), QStringLiteral("CLAVE INCORRECTA, EL PORCENTAJE NO SE CAMBIO"));
-    guion_->responder(true);
-    guion_->escribir(QStringLiteral("1234"));
-    guion_->escribir(QStringLiteral("doce"));
-    tablero->cpm_Click();
-    EXPECT_TRUE(guion_->ultimo().contains(QStringLiteral("NO ES UN NUMERO VALIDO")));
-    guion_->responder(true);
-    guion_->escribir(QStringLiteral("1234"));
-    guion_->escribir(QStringLiteral("99999999999999999999"));
-    tablero->cpm_Click();
-    EXPECT_TRUE(guion_->ultimo().startsWith(
-        QStringLiteral("El campo \"Porcentaje del remate\" admite números de a lo sumo 15 cifras significativas")));
+    // Con la clave correcta, el porcentaje se lee como toda caja de montos: lo que no es uno se
+    // rechaza nombrando el campo y el porcentaje no cambia.
+    const auto cambiar = [this](const QString& porcentaje) {
+        guion_->responder(true);
+        guion_->escribir(QStringLiteral("1234"));
+        guion_->escribir(porcentaje);
+        tablero->cpm_Click();
+        return guion_->ultimo();
+    };
+    EXPECT_EQ(cambiar(QStringLiteral("doce")),
+              QStringLiteral("El campo \"Porcentaje del remate\" admite sólo cifras y un punto decimal (\".\" o \",\"): "
+                             "\"doce\" no es un número válido. No se guardó ningún cambio."));
+    EXPECT_TRUE(cambiar(QStringLiteral("12.555"))
+                    .startsWith(QStringLiteral("El campo \"Porcentaje del remate\" admite a lo sumo dos decimales")));
+    EXPECT_TRUE(cambiar(QStringLiteral("99999999999999999999"))
+                    .startsWith(QStringLiteral(
+                        "El campo \"Porcentaje del remate\" admite números de a lo sumo 15 cifras significativas")));
     EXPECT_DOUBLE_EQ(ParametrosActuales().PorcentajeRemate, 10);
-    guion_->responder(true);
-    guion_->escribir(QStringLiteral("1234"));
-    guion_->escribir(QStringLiteral("12,5"));
-    tablero->cpm_Click();
-    EXPECT_EQ(guion_->ultimo(), QStringLiteral("Los cambios se han hecho con exito"));
+    // El punto es el decimal, como la coma.
+    EXPECT_EQ(cambiar(QStringLiteral("12.5")), QStringLiteral("Los cambios se han hecho con exito"));
     EXPECT_DOUBLE_EQ(ParametrosActuales().PorcentajeRemate, 12.5);
     EXPECT_EQ(control<QLineEdit>("text_total_t1")->text(), QStringLiteral("263"));
     EXPECT_EQ(columna(QStringLiteral("porcentaje"), 50)[0], QVariant(10.0));  // las filas no cambian
@@ -511,10 +514,15 @@ TEST_F(RemateTablero, InvalidacionMontoFinalYCasa)
     EXPECT_EQ(control<QLineEdit>("Text_Pote")->text(), QStringLiteral("120"));
     EXPECT_EQ(control<QLineEdit>("Text_TotalTabla")->text(), QStringLiteral("$300.00"));
     EXPECT_EQ(columna(QStringLiteral("pote"), 50)[0], QVariant(120.0));
-    guion_->escribir(QStringLiteral("abc"));
-    tablero->Label2_Click();
-    EXPECT_TRUE(guion_->ultimo().contains(QStringLiteral("NO ES UN NUMERO VALIDO")));
-    EXPECT_EQ(tablero->estado().montoFinal, 300);
+    // Lo que no es un monto se rechaza nombrando el campo; ni el monto final ni el pote cambian.
+    for (const QString& texto : {QStringLiteral("abc"), QStringLiteral("-5"), QStringLiteral("99999999999999999999")}) {
+        guion_->escribir(texto);
+        tablero->Label2_Click();
+        EXPECT_TRUE(guion_->ultimo().startsWith(QStringLiteral("El campo \"Monto final\" admite"))) << texto.toStdString();
+        EXPECT_EQ(tablero->estado().montoFinal, 300);
+        EXPECT_EQ(control<QLineEdit>("Text_Pote")->text(), QStringLiteral("120"));
+        EXPECT_EQ(columna(QStringLiteral("pote"), 50)[0], QVariant(120.0));
+    }
     // Un monto final de 1 enciende el redondeo de la participación.
     guion_->escribir(QStringLiteral("1"));
     tablero->Label2_Click();

@@ -36,18 +36,46 @@ TEST(SubastaReglas, MontosDeCeldaYMontoFinal)
     EXPECT_EQ(MontoCelda(u""), 0.0);
     EXPECT_EQ(MontoCelda(u"1,2,3"), std::nullopt);
     EXPECT_EQ(MontoCeldaOCero(u"1,2,3"), 0.0);
-    EXPECT_EQ(LeerMontoFinal(u"300"), 300);
-    EXPECT_EQ(LeerMontoFinal(u"2,5"), 2);  // la mitad al par
-    EXPECT_EQ(LeerMontoFinal(u"3.5"), 4);
-    EXPECT_EQ(LeerMontoFinal(u"40000"), 40000);  // más allá de un entero de 16 bits
-    EXPECT_EQ(LeerMontoFinal(u""), std::nullopt);
-    EXPECT_EQ(LeerMontoFinal(u"abc"), std::nullopt);
-    EXPECT_EQ(LeerMontoFinal(u"1e400"), std::nullopt);
+    // El monto final y el porcentaje se leen como toda caja de montos: "." y "," son el punto
+    // decimal; lo demás (un "-", letras, más de dos decimales, 20 cifras, el vacío) se rechaza
+    // nombrando el campo, y antes "-5" daba un monto final y "1.005" un porcentaje.
+    const struct {
+        NumeroTecleado (*leer)(QStringView);
+        const char16_t* texto;
+        std::optional<double> valor;  // nullopt: rechazado
+        const char* rechazo;          // comienzo del mensaje
+    } casos[] = {
+        {LeerMontoFinal, u"300", 300, nullptr},
+        {LeerMontoFinal, u"2,5", 2, nullptr},  // la mitad al par
+        {LeerMontoFinal, u"3.5", 4, nullptr},
+        {LeerMontoFinal, u"40000", 40000, nullptr},  // más allá de un entero de 16 bits
+        {LeerMontoFinal, u"", std::nullopt, "El campo \"Monto final\" no puede quedar vacío."},
+        {LeerMontoFinal, u"abc", std::nullopt, "El campo \"Monto final\" admite sólo cifras y un punto decimal"},
+        {LeerMontoFinal, u"-5", std::nullopt, "El campo \"Monto final\" admite sólo cifras y un punto decimal"},
+        {LeerMontoFinal, u"1e400", std::nullopt, "El campo \"Monto final\" admite sólo cifras"},
+        {LeerMontoFinal, u"2.555", std::nullopt, "El campo \"Monto final\" admite a lo sumo dos decimales"},
+        {LeerMontoFinal, u"99999999999999999999", std::nullopt,
+         "El campo \"Monto final\" admite números de a lo sumo 15 cifras significativas"},
+        {LeerPorcentaje, u"12,5", 12.5, nullptr},
+        {LeerPorcentaje, u"12.5", 12.5, nullptr},
+        {LeerPorcentaje, u"-1", std::nullopt, "El campo \"Porcentaje del remate\" admite sólo cifras y un punto"},
+        {LeerPorcentaje, u"diez", std::nullopt, "El campo \"Porcentaje del remate\" admite sólo cifras"},
+        {LeerPorcentaje, u"1.005", std::nullopt, "El campo \"Porcentaje del remate\" admite a lo sumo dos decimales"},
+    };
+    for (const auto& c : casos) {
+        const QString texto = QString::fromUtf16(c.texto);
+        SCOPED_TRACE(texto.toStdString());
+        const NumeroTecleado leido = c.leer(texto);
+        EXPECT_EQ(leido.valor, c.valor);
+        if (c.rechazo) {
+            EXPECT_TRUE(leido.rechazo.startsWith(QString::fromUtf8(c.rechazo))) << leido.rechazo.toStdString();
+            EXPECT_TRUE(leido.rechazo.endsWith(QStringLiteral("No se guardó ningún cambio.")));
+        } else {
+            EXPECT_TRUE(leido.rechazo.isEmpty());
+        }
+    }
     // El pote es el monto final menos los netos de las dos tandas, nunca menos el pote viejo.
     EXPECT_DOUBLE_EQ(PoteDeMontoFinal(300, 175, 87.5), 37.5);
-    EXPECT_EQ(LeerPorcentaje(u"12,5"), 12.5);
-    EXPECT_EQ(LeerPorcentaje(u"-1"), std::nullopt);
-    EXPECT_EQ(LeerPorcentaje(u"diez"), std::nullopt);
 }
 
 TEST(SubastaReglas, Compradores)

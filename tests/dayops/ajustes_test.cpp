@@ -52,8 +52,14 @@ TEST(LecturaAjustes, CadaCampoSegunSuLectura)
         {1, "", QVariant()},                   // Valor Ganador vacío se rechaza
         {1, "dos", QVariant()},
         {1, "2,5", QVariant(2.5)},
+        {1, "2.5", QVariant(2.5)},             // el punto es el decimal, como la coma
         {8, "-1,5", QVariant(-1.5)},           // factor negativo
         {12, "1.000,5", QVariant()},           // sin separador de miles
+        {12, "0.001", QVariant()},             // a lo sumo dos decimales
+        {9, "+1", QVariant()},                 // sólo cifras, un "-" inicial y el punto
+        {10, "1 5", QVariant()},
+        {0, "2.5", QVariant(qint64{3})},       // la duración sigue con el número inicial
+        {5, "3 caballos", QVariant(qint64{3})},
         {2, "16", QVariant(qint64{16})},
         {2, "dieciseis", QVariant()},
         {3, " 0212 555 ", QVariant(QStringLiteral(" 0212 555 "))},  // teléfono tal cual, con sus blancos
@@ -84,7 +90,7 @@ TEST(LecturaAjustes, LoQueSuColumnaNoGuardaTalCualSeNiega)
         {12, QStringLiteral("99999999999999999999"),
          "El campo \"Tope por boleto\" admite números de a lo sumo 15 cifras significativas, menores que "
          "1000000000000000 en valor absoluto. No se guardó ningún cambio."},
-        {1, QStringLiteral("1234567890,1234567"), "El campo \"Valor Ganador\" admite números de a lo sumo 15"},
+        {1, QStringLiteral("12345678901234,56"), "El campo \"Valor Ganador\" admite números de a lo sumo 15"},
         {12, QStringLiteral("999999999999999"), nullptr},
         {0, QStringLiteral("99999999999999999999"),
          "El campo \"Duración de los Boletos\" admite números enteros de -2147483648 a 2147483647. No se guardó "
@@ -156,7 +162,7 @@ TEST_F(AjustesTest, GuardaSoloLoCambiado)
     GuionDeDialogos guion;
     Form_ConfiguracionGeneral v;
     v.findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->setDate(dia::kHoy.addDays(1));
-    campo(v, 1)->setText(QStringLiteral("2,5"));
+    campo(v, 1)->setText(QStringLiteral("2.5"));  // el punto es el decimal: 2.5, no 25
     campo(v, 3)->setText(QStringLiteral(" 0412 "));
     campo(v, 8)->setText(QStringLiteral("-2"));
     // Otra estación cambia un ajuste que esta ventana no toca: se conserva.
@@ -205,7 +211,13 @@ TEST_F(AjustesTest, LaVentanaNiegaLoQueLaBaseNoGuardaTalCualYNoGuardaNada)
         const char* mensaje;  // comienzo del rechazo; nullptr: se guarda tal como se tecleó
     } casos[] = {
         {12, QStringLiteral("99999999999999999999"), "El campo \"Tope por boleto\" admite números de a lo sumo 15"},
-        {9, QStringLiteral("1e20"), "El campo \"Factor 2\" debe ser un número"},
+        {9, QStringLiteral("1e20"),
+         "El campo \"Factor 2\" admite sólo cifras, un \"-\" inicial y un punto decimal (\".\" o \",\"): \"1e20\" no es "
+         "un número válido. No se guardó ningún cambio."},
+        {12, QStringLiteral("5000.005"),
+         "El campo \"Tope por boleto\" admite a lo sumo dos decimales: \"5000.005\" tiene más. No se guardó ningún "
+         "cambio."},
+        {1, QStringLiteral("2,5x"), "El campo \"Valor Ganador\" admite sólo cifras, un \"-\" inicial y un punto"},
         {3, QStringLiteral("0212 😀"), "El campo \"Telf. Administración\" no admite el carácter \"😀\""},
         {3, QStringLiteral("“0212” € – ñ"), nullptr},
     };

@@ -269,6 +269,12 @@ TEST_F(VentanaCarreras, AltasRechazadasConSuMensaje)
         {"sin nombre", "GULFSTREAM PARK", "1", "   ", "5", "12", "Administrador", "DEBE INDICAR EL NOMBRE DEL CABALLO"},
         {"número cero", "GULFSTREAM PARK", "1", "X", "0", "12", "Administrador", "DEBE INDICAR UN NÚMERO DE CABALLO VÁLIDO"},
         {"número vacío", "GULFSTREAM PARK", "1", "X", "", "12", "Administrador", "DEBE INDICAR UN NÚMERO DE CABALLO VÁLIDO"},
+        // El número es entero: el punto o una letra pegados se rechazan nombrando la caja
+        // (antes el filtro perdía el punto y "1.5" inscribía al 15).
+        {"número con punto", "GULFSTREAM PARK", "1", "X", "1.5", "12", "Administrador",
+         "El campo \"Nº Cab\" admite sólo números enteros: \"1.5\" lleva decimales. No se guardó ningún cambio."},
+        {"número con letra", "GULFSTREAM PARK", "1", "X", "5a", "12", "Administrador",
+         "El campo \"Nº Cab\" admite sólo cifras: \"5a\" no es un número válido. No se guardó ningún cambio."},
         {"número que las ventas no muestran", "GULFSTREAM PARK", "1", "X", "23", "12", "Administrador",
          "EL NÚMERO DE CABALLO NO PUEDE PASAR DE 22: LAS VENTAS NO LO PODRÍAN MOSTRAR"},
         {"número 9999", "GULFSTREAM PARK", "1", "X", "9999", "12", "Administrador",
@@ -307,6 +313,11 @@ TEST_F(VentanaCarreras, AltasRechazadasConSuMensaje)
         EXPECT_EQ(kc::contar(QStringLiteral("SELECT COUNT(*) FROM carreras")), 2) << c.caso;
         EXPECT_EQ(kc::contar(QStringLiteral("SELECT COUNT(*) FROM caballos")), caballos) << c.caso;
     }
+    // El filtro del número deja entrar el punto tecleado, para que se rechace.
+    linea("Text_nucab").clear();
+    for (const QChar c : QStringLiteral("1.5"))
+        tecla(linea("Text_nucab"), Qt::Key_unknown, QString(c));
+    EXPECT_EQ(linea("Text_nucab").text(), QStringLiteral("1.5"));
 }
 
 TEST_F(VentanaCarreras, EnterEnElNombrePoneElNumeroSiguiente)

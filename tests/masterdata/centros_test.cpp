@@ -259,11 +259,29 @@ TEST_F(CentrosTest, GuardaElCentroNuevoConSusColumnasYLosMontosConComa)
 
 TEST_F(CentrosTest, LosMontosQueNoSonNumerosSeNieganConSuCampoYNoSeGuardaNada)
 {
+    // Como toda caja de montos: cifras y un punto decimal ("." o ","), a lo sumo dos decimales;
+    // lo demás se rechaza nombrando la caja (antes "36.505" se guardaba).
+    const auto soloCifras = [](const char* rotulo, const char* texto) {
+        return QStringLiteral("El campo \"%1\" admite sólo cifras y un punto decimal (\".\" o \",\"): \"%2\" no es un "
+                              "número válido. No se guardó ningún cambio.")
+            .arg(QString::fromUtf8(rotulo), QString::fromLatin1(texto));
+    };
     const struct {
         std::size_t caja;
         const char* texto;
+        QString mensaje;  // vacío: el aviso del monto requerido vacío
     } casos[] = {
-        {14, "12abc"}, {9, "ABC"}, {19, "1.2.3"}, {11, "1,000.5"}, {22, "-1"}, {19, ""}, {16, "   "}, {20, "5%"},
+        {14, "12abc", soloCifras("Apuesta Max Win", "12abc")},
+        {9, "ABC", soloCifras("% Descuento", "ABC")},
+        {19, "1.2.3", soloCifras("Valor Dolar", "1.2.3")},
+        {11, "1,000.5", soloCifras("% Centro Hípico", "1,000.5")},
+        {22, "-1", soloCifras("H. Clase A", "-1")},
+        {19, "", {}},
+        {16, "   ", {}},
+        {20, "5%", soloCifras("Por Devolución", "5%")},
+        {19, "36.505",
+         QStringLiteral("El campo \"Valor Dolar\" admite a lo sumo dos decimales: \"36.505\" tiene más. No se guardó "
+                        "ningún cambio.")},
     };
     for (const auto& c : casos) {
         Form_Hipicos v;
@@ -272,7 +290,9 @@ TEST_F(CentrosTest, LosMontosQueNoSonNumerosSeNieganConSuCampoYNoSeGuardaNada)
         llenar(v);
         caja(v, c.caja)->setText(QString::fromLatin1(c.texto));
         v.Guardar();
-        EXPECT_EQ(guion->textos(), QStringList{invalido(kCajas[c.caja].rotulo, QString::fromLatin1(c.texto))})
+        EXPECT_EQ(guion->textos(), QStringList{c.mensaje.isEmpty()
+                                                   ? invalido(kCajas[c.caja].rotulo, QString::fromLatin1(c.texto))
+                                                   : c.mensaje})
             << c.caja << " " << c.texto;
         EXPECT_EQ(guion->mostrados.front().icono, Icono::Critico);
         EXPECT_EQ(centros(), 2) << c.texto;
@@ -286,7 +306,7 @@ TEST_F(CentrosTest, LosMontosQueNoSonNumerosSeNieganConSuCampoYNoSeGuardaNada)
     elegir(v, 1);
     caja(v, 14)->setText(QStringLiteral("QUINIENTOS"));
     v.Modificar();
-    EXPECT_EQ(guion->ultimo(), invalido("Apuesta Max Win", QStringLiteral("QUINIENTOS")));
+    EXPECT_TRUE(guion->ultimo().startsWith(QStringLiteral("El campo \"Apuesta Max Win\" admite sólo cifras")));
     EXPECT_EQ(centroPorId(1).valor(0, u"apuesta_maxwin").toDouble(), 500.0);
 }
 
@@ -308,7 +328,7 @@ TEST_F(CentrosTest, LoQueLaBaseNoGuardaTalCualSeNiegaConSuCampoYSuLimite)
         {6, QString(101, QLatin1Char('c')), "El campo \"Correo\" admite a lo sumo 100 caracteres (tiene 101)."},
         {14, QStringLiteral("99999999999999999999"),
          "El campo \"Apuesta Max Win\" admite números de a lo sumo 15 cifras significativas"},
-        {19, QStringLiteral("1234567890,1234567"), "El campo \"Valor Dolar\" admite números de a lo sumo 15 cifras"},
+        {19, QStringLiteral("12345678901234,56"), "El campo \"Valor Dolar\" admite números de a lo sumo 15 cifras"},
         {1, QStringLiteral("“PEDRO” ‘EL CHINO’ 5 € – ÑAÑA…"), nullptr},
         {1, cien, nullptr},
         {6, cien, nullptr},
@@ -787,6 +807,12 @@ TEST_F(CentrosTest, TecladoColoresYMayusculasDeLasCajas)
     EXPECT_EQ(Fondo(c0), ColoresCampos::Foco);
     tecla(c0, Qt::Key_A, QStringLiteral("a"));
     EXPECT_EQ(c0.text(), QStringLiteral("A"));
+    // En las cajas de montos el punto tecleado entra como el decimal.
+    caja(v, 19)->clear();
+    for (const QChar c : QStringLiteral("2.5"))
+        tecla(*caja(v, 19), Qt::Key_unknown, QString(c));
+    EXPECT_EQ(caja(v, 19)->text(), QStringLiteral("2.5"));
+    c0.setFocus();
     caja(v, 1)->setText(QStringLiteral("PEDRO"));
     tecla(c0, Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_TRUE(caja(v, 1)->hasFocus());

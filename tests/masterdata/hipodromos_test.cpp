@@ -7,8 +7,10 @@
 #include "masterdata/hipodromos/Form_Hipodromos.h"
 #include "masterdata/marco/ColoresCampos.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -309,11 +311,29 @@ TEST_F(HipodromosTest, LosLimitesPasanPorElLectorDeMontos)
     EXPECT_EQ(limite(v, 10)->text(), QStringLiteral("1500")) << "show";
     EXPECT_EQ(Fondo(*limite(v, 4)), ColoresCampos::ReposoLimites);
 
+    // Como toda caja de montos: "." y "," son el punto decimal; lo demás se rechaza nombrando la
+    // caja (antes "-5" se decía "no es un número" y "1500.555" se guardaba).
+    const QString kSoloCifras = QStringLiteral("El campo \"Limite Pago Exactas\" admite sólo cifras y un punto decimal "
+                                               "(\".\" o \",\"): \"%1\" no es un número válido. No se guardó ningún "
+                                               "cambio.");
     const struct {
         const char* texto;
         std::optional<double> guardado;
-    } casos[] = {{"1500,50", 1500.5}, {"1500.50", 1500.5}, {" 7 ", 7.0}, {"abc", std::nullopt},
-                 {"12abc", std::nullopt}, {"1,2,3", std::nullopt}, {"", std::nullopt}, {"-5", std::nullopt}};
+        QString mensaje;  // vacío: el aviso de la caja vacía
+    } casos[] = {
+        {"1500,50", 1500.5, {}},
+        {"1500.50", 1500.5, {}},
+        {" 7 ", 7.0, {}},
+        {"abc", std::nullopt, kSoloCifras.arg(u"abc")},
+        {"12abc", std::nullopt, kSoloCifras.arg(u"12abc")},
+        {"1,2,3", std::nullopt, kSoloCifras.arg(u"1,2,3")},
+        {"", std::nullopt, {}},
+        {"-5", std::nullopt, kSoloCifras.arg(u"-5")},
+        {"1 500", std::nullopt, kSoloCifras.arg(u"1 500")},
+        {"1500.555", std::nullopt,
+         QStringLiteral("El campo \"Limite Pago Exactas\" admite a lo sumo dos decimales: \"1500.555\" tiene más. No "
+                        "se guardó ningún cambio.")},
+    };
     for (const auto& c : casos) {
         GuionDeDialogos guion;
         limite(v, 0)->setText(QString::fromLatin1(c.texto));
@@ -332,12 +352,32 @@ TEST_F(HipodromosTest, LosLimitesPasanPorElLectorDeMontos)
         } else {
             EXPECT_DOUBLE_EQ(r.valor(0, u"exacta").toDouble(), antes) << c.texto << ": nada se guarda";
             EXPECT_EQ(guion->ultimo(),
-                      QStringLiteral("El valor \"%1\" de \"Limite Pago Exactas\" no es un número válido. Use sólo "
-                                     "cifras y una coma o un punto decimal.")
-                          .arg(QString::fromLatin1(c.texto)))
+                      !c.mensaje.isEmpty()
+                          ? c.mensaje
+                          : QStringLiteral("El valor \"%1\" de \"Limite Pago Exactas\" no es un número válido. Use "
+                                           "sólo cifras y una coma o un punto decimal.")
+                                .arg(QString::fromLatin1(c.texto)))
                 << c.texto;
             EXPECT_EQ(guion->mostrados.front().icono, Icono::Critico);
         }
+    }
+    // El filtro de teclas deja pasar el punto: "2.5" tecleado guarda 2.5, no 25.
+    {
+        GuionDeDialogos guion;
+        limite(v, 0)->clear();
+        limite(v, 0)->setFocus();
+        for (const QChar tecla : QStringLiteral("2.5")) {
+            QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(tecla));
+            QApplication::sendEvent(limite(v, 0), &pulsada);
+        }
+        EXPECT_EQ(limite(v, 0)->text(), QStringLiteral("2.5"));
+        v.Btn_GuardarGeneral_Click();
+        EXPECT_EQ(guion->textos(), QStringList{kAlmacenado});
+        EXPECT_DOUBLE_EQ(kt::central()
+                             .consultar(QStringLiteral("SELECT exacta FROM hipodromos_reglas WHERE id_clase = 2"))
+                             .valor(0, 0)
+                             .toDouble(),
+                         2.5);
     }
     const Resultado otras = kt::central().consultar(QStringLiteral("SELECT exacta FROM hipodromos_reglas WHERE id_clase <> 2"));
     EXPECT_DOUBLE_EQ(otras.valor(0, 0).toDouble(), 10000) << "sólo cambia la clase del panel";
@@ -345,14 +385,15 @@ TEST_F(HipodromosTest, LosLimitesPasanPorElLectorDeMontos)
     // Un límite que se mostraría con exponente o con más de 15 cifras no se guarda: ni
     // ese ni ningún otro de la clase.
     limite(v, 0)->setText(QStringLiteral("7"));
-    for (const char* texto : {"99999999999999999999", "1234567890,1234567", "1e5"}) {
+    for (const char* texto : {"99999999999999999999", "12345678901234,56", "1e5"}) {
         GuionDeDialogos guion;
         limite(v, 9)->setText(QStringLiteral("3333"));
         limite(v, 1)->setText(QString::fromLatin1(texto));
         v.Btn_GuardarGeneral_Click();
         ASSERT_EQ(guion->mostrados.size(), 1) << texto;
         if (std::string(texto) == "1e5") {
-            EXPECT_TRUE(guion->ultimo().startsWith(QStringLiteral("El valor \"1e5\""))) << "no es un monto";
+            EXPECT_TRUE(guion->ultimo().startsWith(QStringLiteral("El campo \"Limite Pago Trifectas\" admite sólo cifras")))
+                << "no es un monto";
         } else {
             EXPECT_EQ(guion->ultimo(), QStringLiteral("El campo \"Limite Pago Trifectas\" admite números de a lo sumo 15 "
                                                       "cifras significativas, menores que 1000000000000000 en valor "

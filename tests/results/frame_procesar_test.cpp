@@ -544,8 +544,16 @@ TEST_F(FrameProcesarTest, LosBotonesExoticosRechazanYConfirman)
     EXPECT_EQ(guion->mostrados[0].titulo, kTituloValidacion);
 
     divExotica(0)->setText(QStringLiteral("13"));
-    panel->findChild<QComboBox*>(QStringLiteral("Combo_Factor(0)"))->setCurrentText(QStringLiteral("0,5"));
     divExotica(1)->setText(QStringLiteral("40"));
+    // Un factor pegado que no es un monto se rechaza nombrando su casilla y no procesa nada.
+    QComboBox* factor = panel->findChild<QComboBox*>(QStringLiteral("Combo_Factor(0)"));
+    factor->setCurrentText(QStringLiteral("0.125"));
+    guion->limpiar();
+    boton("Btn_Exacta")->click();
+    EXPECT_EQ(guion->textos(), QStringList{QStringLiteral("El campo \"FACTOR DE LA EXACTA\" admite a lo sumo dos decimales: "
+                                                          "\"0.125\" tiene más. No se guardó ningún cambio.")});
+    EXPECT_DOUBLE_EQ(estadoExotica(exacta).cobrado, 0);
+    factor->setCurrentText(QStringLiteral("0.5"));  // el punto es el decimal, como la coma
     guion->limpiar();
     boton("Btn_Exacta")->click();
     boton("Btn_Trifecta")->click();

@@ -69,7 +69,13 @@ TEST(RevisionPick, CadaRechazoEnSuOrden)
          "1000000000000000 en valor absoluto. No se guardó ningún cambio.",
          true},
         {p6, {3, 8, todas, "25", "0"}, 1, "DEBE COLOCAR UN FACTOR MAYOR A CERO"},
-        {p6, {3, 8, todas, "25", "x"}, 1, "DEBE COLOCAR UN FACTOR MAYOR A CERO"},
+        // El factor se lee como toda caja de montos y su rechazo nombra la casilla.
+        {p6, {3, 8, todas, "25", "x"}, 1,
+         "El campo \"FACTOR DEL PICK6\" admite sólo cifras y un punto decimal (\".\" o \",\"): \"x\" no es un número "
+         "válido. No se guardó ningún cambio."},
+        {p6, {3, 8, todas, "25", "1.005"}, 1,
+         "El campo \"FACTOR DEL PICK6\" admite a lo sumo dos decimales: \"1.005\" tiene más. No se guardó ningún "
+         "cambio."},
         {p6, {3, 8, todas, "25", "1"}, 0, "DEBE SELECCIONAR UN HIPODROMO"},
         // Un dividendo menor que 1 pasa con todas las patas decididas: lo que cuenta es D > 0.
         {p6, {3, 8, todas, "0,5", "1"}, 1, ""},

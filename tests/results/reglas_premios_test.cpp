@@ -453,7 +453,16 @@ TEST_F(ReglasPremiosTest, LecturaExoticaRechazaEnSuOrden)
         {"dividendo vacío", JuegoResultado::Exacta, c, "", "1", 1, "DEBE COLOCAR UN DIVIDENDO MAYOR A CERO"},
         {"dividendo 0", JuegoResultado::Exacta, c, "0", "1", 1, "DEBE COLOCAR UN DIVIDENDO MAYOR A CERO"},
         {"factor 0", JuegoResultado::Exacta, c, "13", "0", 1, "DEBE COLOCAR UN FACTOR MAYOR A CERO"},
-        {"factor con letras", JuegoResultado::Exacta, c, "13", "x", 0, "DEBE COLOCAR UN FACTOR MAYOR A CERO"},
+        // El factor se lee como toda caja de montos y su rechazo nombra la casilla.
+        {"factor con letras", JuegoResultado::Exacta, c, "13", "x", 0,
+         "El campo \"FACTOR DE LA EXACTA\" admite sólo cifras y un punto decimal (\".\" o \",\"): \"x\" no es un "
+         "número válido. No se guardó ningún cambio."},
+        {"factor negativo", JuegoResultado::Trifecta, c, "13", "-1", 1,
+         "El campo \"FACTOR DE LA TRIFECTA\" admite sólo cifras y un punto decimal (\".\" o \",\"): \"-1\" no es un "
+         "número válido. No se guardó ningún cambio."},
+        {"factor de tres decimales", JuegoResultado::Exacta, c, "13", "0.125", 1,
+         "El campo \"FACTOR DE LA EXACTA\" admite a lo sumo dos decimales: \"0.125\" tiene más. No se guardó ningún "
+         "cambio."},
         {"sin hipódromo", JuegoResultado::Exacta, sinCarrera, "13", "1", 0, "DEBE SELECCIONAR UN HIPODROMO"},
         {"sin carrera", JuegoResultado::Exacta, sinCarrera, "13", "1", 1, "DEBE COLOCAR UN NUMERO DE CARRERA"},
         {"sin segundo", JuegoResultado::Exacta, sinSegundo, "13", "1", 1,
