@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 using namespace ColoresVenta;
@@ -833,74 +834,55 @@ TEST_F(VentanaVenta, SinImprimirBoletosSeGuardaYNoSeImprime)
 }
 
 // Una venta que queda en duda (el insert se aplicó, la respuesta no llegó y tampoco se pudo
-// buscar el boleto): la ventana da su número; con la venta siguiente, que llega al servidor,
-// la taquilla averigua aquélla y dice por su número que sí quedó guardada, una sola vez.
-TEST_F(VentanaVenta, LaVentaEnDudaSeAveriguaConLaVentaSiguiente)
+// buscar el boleto): la ventana da su número. En cuanto la conexión responde, con la venta
+// siguiente o con el tic del reloj de la ventana aunque no se venda otra, la taquilla averigua
+// aquélla y dice por su número que sí quedó guardada, una sola vez.
+TEST_F(VentanaVenta, LaVentaEnDudaSeAveriguaAlVolverLaConexion)
 {
-    elegirGulfstream();
-    campo(1).setText(QStringLiteral("1"));
-    campo(2).setText(QStringLiteral("5"));
-    guion->limpiar();
-    kt::central().ponerPuntoDeFalla([](const QString& sql, PasoSentencia paso) {
-        return paso == PasoSentencia::TrasAplicar ? sql.startsWith(QLatin1String("INSERT INTO ma_principal"))
-                                                  : sql.startsWith(QLatin1String("SELECT COUNT(*) FROM ma_principal"));
-    });
-    v().Boton_procesar_Click();
-    kt::central().ponerPuntoDeFalla({});
-    ASSERT_EQ(guion->mostrados.size(), 1);
-    const QString duda = guion->ultimo();
-    EXPECT_TRUE(duda.startsWith(QStringLiteral("Se perdió la conexión con el servidor central. No se pudo saber si el "
-                                               "boleto ")))
-        << duda.toStdString();
-    EXPECT_TRUE(duda.endsWith(QStringLiteral("quedó guardado: al volver la conexión la taquilla lo averigua y se lo "
-                                             "dice; también puede buscarlo en COBRAR.")))
-        << duda.toStdString();
-    const QString numero = duda.section(u' ', 15, 15);
-    EXPECT_EQ(boletos(), 1);
-
-    for (int venta = 0; venta < 2; ++venta) {
+    const auto vender = [&] {
         elegirGulfstream();
         campo(1).setText(QStringLiteral("1"));
         campo(2).setText(QStringLiteral("5"));
         guion->limpiar();
         v().Boton_procesar_Click();
-        if (venta == 0) {
-            ASSERT_EQ(guion->mostrados.size(), 1);
-            EXPECT_EQ(guion->ultimo(), QStringLiteral("Volvió la conexión: el boleto %1, que quedó en duda, sí quedó "
-                                                      "guardado.")
-                                           .arg(numero));
-        } else {
-            EXPECT_TRUE(guion->mostrados.isEmpty());  // ya se dijo
-        }
+    };
+    const auto tic = [&] {
+        guion->limpiar();
+        v().Timer2_Timer();
+    };
+    const struct {
+        const char* caso;
+        std::function<void()> averiguar;
+        int vendidos;  // boletos que la forma de averiguar agrega
+    } casos[] = {{"con la venta siguiente", vender, 1}, {"con el tic del reloj", tic, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const qint64 antes = boletos();
+        kt::central().ponerPuntoDeFalla([](const QString& sql, PasoSentencia paso) {
+            return paso == PasoSentencia::TrasAplicar ? sql.startsWith(QLatin1String("INSERT INTO ma_principal"))
+                                                      : sql.startsWith(QLatin1String("SELECT COUNT(*) FROM ma_principal"));
+        });
+        vender();
+        kt::central().ponerPuntoDeFalla({});
+        ASSERT_EQ(guion->mostrados.size(), 1);
+        const QString duda = guion->ultimo();
+        EXPECT_TRUE(duda.startsWith(QStringLiteral("Se perdió la conexión con el servidor central. No se pudo saber si "
+                                                   "el boleto ")))
+            << duda.toStdString();
+        EXPECT_TRUE(duda.endsWith(QStringLiteral("quedó guardado: al volver la conexión la taquilla lo averigua y se lo "
+                                                 "dice; también puede buscarlo en COBRAR.")))
+            << duda.toStdString();
+        const QString numero = duda.section(u' ', 15, 15);
+        EXPECT_EQ(boletos(), antes + 1);
+
+        c.averiguar();
+        ASSERT_EQ(guion->mostrados.size(), 1);
+        EXPECT_EQ(guion->ultimo(),
+                  QStringLiteral("Volvió la conexión: el boleto %1, que quedó en duda, sí quedó guardado.").arg(numero));
+        c.averiguar();
+        EXPECT_TRUE(guion->mostrados.isEmpty());  // ya se dijo
+        EXPECT_EQ(boletos(), antes + 1 + 2 * c.vendidos);
     }
-    EXPECT_EQ(boletos(), 3);
-}
-
-// Sin otra venta: el tic del reloj de la ventana, con la conexión de vuelta, la averigua y lo dice.
-TEST_F(VentanaVenta, LaVentaEnDudaSeAveriguaAlVolverLaConexionSinOtraVenta)
-{
-    elegirGulfstream();
-    campo(1).setText(QStringLiteral("1"));
-    campo(2).setText(QStringLiteral("5"));
-    guion->limpiar();
-    kt::central().ponerPuntoDeFalla([](const QString& sql, PasoSentencia paso) {
-        return paso == PasoSentencia::TrasAplicar ? sql.startsWith(QLatin1String("INSERT INTO ma_principal"))
-                                                  : sql.startsWith(QLatin1String("SELECT COUNT(*) FROM ma_principal"));
-    });
-    v().Boton_procesar_Click();
-    kt::central().ponerPuntoDeFalla({});
-    ASSERT_EQ(guion->mostrados.size(), 1);
-    const QString numero = guion->ultimo().section(u' ', 15, 15);
-
-    guion->limpiar();
-    v().Timer2_Timer();
-    ASSERT_EQ(guion->mostrados.size(), 1);
-    EXPECT_EQ(guion->ultimo(),
-              QStringLiteral("Volvió la conexión: el boleto %1, que quedó en duda, sí quedó guardado.").arg(numero));
-    guion->limpiar();
-    v().Timer2_Timer();
-    EXPECT_TRUE(guion->mostrados.isEmpty());  // ya se dijo
-    EXPECT_EQ(boletos(), 1);
 }
 
 // Con la ventana abierta, el servidor termina la conexión de la taquilla veinte veces
