@@ -2,12 +2,12 @@
 
 #include "app/Login.h"
 #include "core/AjustesImpresion.h"
-#include "core/Codigos.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/Impresion.h"
 #include "core/ImpresoraPredeterminada.h"
 #include "core/AbrirEnlace.h"
+#include "core/NivelesUsuario.h"
 #include "core/Plataforma.h"
 #include "core/Reloj.h"
 #include "core/Sesion.h"

@@ -1,7 +1,7 @@
 #include "app/Login.h"
 
 #include "core/ClaveCuenta.h"
-#include "core/Codigos.h"
+#include "core/NivelesUsuario.h"
 #include "core/Plataforma.h"
 #include "core/ValoresGuardables.h"
 #include "core/db/Conexion.h"

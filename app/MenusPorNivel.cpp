@@ -1,6 +1,6 @@
 #include "app/MenusPorNivel.h"
 
-#include "core/Codigos.h"
+#include "core/NivelesUsuario.h"
 
 MenusNivel MenusDeNivel(QStringView nivel)
 {

@@ -1,7 +1,7 @@
 #include "core/AjustesImpresion.h"
 
-#include "core/Codigos.h"
 #include "core/Instalacion.h"
+#include "core/Montos.h"
 #include "core/Windows1252.h"
 
 #include <QDir>

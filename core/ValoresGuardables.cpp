@@ -1,6 +1,6 @@
 #include "core/ValoresGuardables.h"
 
-#include "core/Codigos.h"
+#include "core/Montos.h"
 #include "core/Windows1252.h"
 
 #include <QList>

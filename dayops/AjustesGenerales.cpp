@@ -1,7 +1,7 @@
 #include "dayops/AjustesGenerales.h"
 
 #include "core/AnchosColumnas.h"
-#include "core/Codigos.h"
+#include "core/Montos.h"
 #include "core/NumerosTecleados.h"
 #include "core/ValoresGuardables.h"
 

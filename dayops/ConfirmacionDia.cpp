@@ -1,7 +1,7 @@
 #include "dayops/ConfirmacionDia.h"
 
-#include "core/Codigos.h"
 #include "core/Dialogos.h"
+#include "core/NivelesUsuario.h"
 #include "core/Sesion.h"
 
 bool AccesoAdministrador()

@@ -1,6 +1,6 @@
 #include "results/ReglasPremios.h"
 
-#include "core/Codigos.h"
+#include "core/Montos.h"
 
 #include <algorithm>
 #include <limits>

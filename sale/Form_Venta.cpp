@@ -4,9 +4,9 @@
 #include "sale/Form_Venta.h"
 
 #include "core/Centrado.h"
-#include "core/Codigos.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
+#include "core/Montos.h"
 #include "core/RegistroVentanas.h"
 #include "core/Sesion.h"
 #include "core/Windows1252.h"

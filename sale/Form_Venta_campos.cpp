@@ -3,10 +3,10 @@
 
 #include "sale/Form_Venta.h"
 
-#include "core/Codigos.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/FiltrosTeclado.h"
+#include "core/Montos.h"
 #include "core/Sesion.h"
 #include "sale/wps/ReglasWps.h"
 

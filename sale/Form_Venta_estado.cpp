@@ -2,7 +2,7 @@
 
 #include "sale/Form_Venta.h"
 
-#include "core/Codigos.h"
+#include "core/Montos.h"
 
 #include <QLabel>
 #include <QLineEdit>

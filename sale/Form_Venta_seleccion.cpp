@@ -2,9 +2,9 @@
 
 #include "sale/Form_Venta.h"
 
-#include "core/Codigos.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
+#include "core/Montos.h"
 #include "core/Sesion.h"
 
 #include <QComboBox>

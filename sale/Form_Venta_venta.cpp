@@ -5,6 +5,7 @@
 #include "core/AjustesImpresion.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
+#include "core/Montos.h"
 #include "core/Sesion.h"
 #include "sale/AvisosVenta.h"
 #include "sale/ImpresionBoleto.h"

@@ -1,6 +1,6 @@
 #include "admin/carrera/CarreraAdmin.h"
 
-#include "core/Codigos.h"
+#include "core/NivelesUsuario.h"
 #include "core/db/Conexion.h"
 
 namespace admin {

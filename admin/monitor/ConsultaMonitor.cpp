@@ -1,5 +1,6 @@
 #include "admin/monitor/ConsultaMonitor.h"
 
+#include "core/NivelesUsuario.h"
 #include "core/db/Conexion.h"
 
 #include <algorithm>

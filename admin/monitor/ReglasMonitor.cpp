@@ -1,5 +1,7 @@
 #include "admin/monitor/ReglasMonitor.h"
 
+#include "core/Montos.h"
+
 #include <algorithm>
 
 namespace monitor {

@@ -1,6 +1,6 @@
 #include "admin/resumen/TextosResumen.h"
 
-#include "core/Codigos.h"
+#include "core/Montos.h"
 
 namespace admin {
 namespace {

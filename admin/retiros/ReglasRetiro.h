@@ -2,6 +2,7 @@
 
 #include "core/Codigos.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>

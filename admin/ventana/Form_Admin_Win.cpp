@@ -5,6 +5,7 @@
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/ListaRellenable.h"
+#include "core/Montos.h"
 #include "core/RegistroVentanas.h"
 #include "core/Sesion.h"
 #include "core/widgets/EtiquetaClic.h"

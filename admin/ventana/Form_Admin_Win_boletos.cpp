@@ -5,6 +5,7 @@
 #include "admin/ventana/Form_Admin_Win.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
+#include "core/Montos.h"
 #include "core/Sesion.h"
 #include "core/ValoresGuardables.h"
 #include "sale/VentaEnDuda.h"

@@ -7,6 +7,7 @@
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/ImagenAyuda.h"
+#include "core/Montos.h"
 #include "core/ValoresGuardables.h"
 #include "core/widgets/EtiquetaClic.h"
 

@@ -2,11 +2,11 @@
 
 #include "auction/admin/DatosBusquedaRemate.h"
 #include "auction/admin/ProcesoRemate.h"
-#include "core/Codigos.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/FechaNegocio.h"
 #include "core/ImagenAyuda.h"
+#include "core/Montos.h"
 #include "core/OperacionLarga.h"
 #include "core/PanelesAdmin.h"
 #include "core/db/ErrorBD.h"

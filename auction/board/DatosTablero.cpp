@@ -2,7 +2,7 @@
 
 #include "auction/board/ReglasTablero.h"
 #include "core/ClaveCuenta.h"
-#include "core/Codigos.h"
+#include "core/NivelesUsuario.h"
 #include "core/ReintentarTransaccion.h"
 #include "core/db/Conexion.h"
 

@@ -5,11 +5,11 @@
 #include "auction/board/ColoresTablero.h"
 #include "auction/board/Form_SubastaINT_2T.h"
 #include "auction/board/ReglasTablero.h"
-#include "core/Codigos.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/FechaNegocio.h"
 #include "core/Instalacion.h"
+#include "core/Montos.h"
 #include "core/Sesion.h"
 #include "core/ValoresGuardables.h"
 

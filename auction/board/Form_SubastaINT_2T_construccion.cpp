@@ -7,7 +7,6 @@
 #include "auction/board/ColoresTablero.h"
 #include "auction/board/ReglasTablero.h"
 #include "core/Centrado.h"
-#include "core/Codigos.h"
 #include "core/FiltrosTeclado.h"
 #include "core/ListaEditable.h"
 #include "core/ListaRellenable.h"

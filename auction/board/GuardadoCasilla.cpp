@@ -1,7 +1,7 @@
 #include "auction/board/GuardadoCasilla.h"
 
 #include "auction/board/ReglasTablero.h"
-#include "core/Codigos.h"
+#include "core/NivelesUsuario.h"
 
 namespace {
 

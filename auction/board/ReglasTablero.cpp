@@ -1,7 +1,6 @@
 #include "auction/board/ReglasTablero.h"
 
 #include "core/AnchosColumnas.h"
-#include "core/Codigos.h"
 #include "core/Montos.h"
 #include "core/ValoresGuardables.h"
 

@@ -1,6 +1,6 @@
 #include "auction/reports/ImpresoRemate.h"
 
-#include "core/Codigos.h"
+#include "core/Montos.h"
 #include "core/Windows1252.h"
 
 namespace {

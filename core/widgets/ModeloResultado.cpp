@@ -1,6 +1,5 @@
 #include "core/widgets/ModeloResultado.h"
 
-#include "core/Codigos.h"
 #include "core/NumerosTecleados.h"
 #include "core/db/ErrorBD.h"
 

@@ -1,6 +1,7 @@
 #include "masterdata/carreras/ReglasCarreras.h"
 
-#include "core/Codigos.h"
+#include "core/Montos.h"
+#include "core/NivelesUsuario.h"
 
 #include <QSet>
 

@@ -1,7 +1,8 @@
 #include "masterdata/centros/CamposCentro.h"
 
 #include "core/AnchosColumnas.h"
-#include "core/Codigos.h"
+#include "core/Montos.h"
+#include "core/NivelesUsuario.h"
 #include "core/NumerosTecleados.h"
 #include "core/ValoresGuardables.h"
 

@@ -2,10 +2,10 @@
 
 #include "core/AnchosColumnas.h"
 #include "core/Centrado.h"
-#include "core/Codigos.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/FiltrosTeclado.h"
+#include "core/Montos.h"
 #include "core/NumerosTecleados.h"
 #include "core/RegistroVentanas.h"
 #include "core/ValoresGuardables.h"

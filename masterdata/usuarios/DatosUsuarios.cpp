@@ -1,7 +1,7 @@
 #include "masterdata/usuarios/DatosUsuarios.h"
 
 #include "core/AnchosColumnas.h"
-#include "core/Codigos.h"
+#include "core/NivelesUsuario.h"
 #include "core/ValoresGuardables.h"
 #include "core/db/Conexion.h"
 #include "masterdata/marco/BoletosDelDia.h"

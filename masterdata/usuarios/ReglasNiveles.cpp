@@ -1,6 +1,6 @@
 #include "masterdata/usuarios/ReglasNiveles.h"
 
-#include "core/Codigos.h"
+#include "core/NivelesUsuario.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Codigos.h"
+#include "core/Montos.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "reports/datos/CentrosReporte.h"
 
-#include "core/Codigos.h"
+#include "core/NivelesUsuario.h"
 #include "core/db/Conexion.h"
 
 AlcanceCentros AlcancePorNivel(const QString& nivel)

@@ -1,6 +1,6 @@
 #include "reports/datos/ConsultasReporte.h"
 
-#include "core/Codigos.h"
+#include "core/Montos.h"
 #include "core/ValoresGuardables.h"
 #include "core/db/Conexion.h"
 #include "core/db/ErrorBD.h"

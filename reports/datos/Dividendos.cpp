@@ -1,6 +1,6 @@
 #include "reports/datos/Dividendos.h"
 
-#include "core/Codigos.h"
+#include "core/Montos.h"
 #include "core/db/Conexion.h"
 #include "reports/datos/ConsultasReporte.h"
 

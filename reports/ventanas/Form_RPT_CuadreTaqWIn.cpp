@@ -1,7 +1,7 @@
 #include "reports/ventanas/Form_RPT_CuadreTaqWIn.h"
 
-#include "core/Codigos.h"
 #include "core/Conexiones.h"
+#include "core/Montos.h"
 #include "core/OperacionLarga.h"
 #include "core/RegistroVentanas.h"
 #include "core/Sesion.h"

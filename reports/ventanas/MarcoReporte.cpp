@@ -1,10 +1,10 @@
 #include "reports/ventanas/MarcoReporte.h"
 
 #include "core/Centrado.h"
-#include "core/Codigos.h"
 #include "core/Conexiones.h"
 #include "core/ListaEditable.h"
 #include "core/ListaRellenable.h"
+#include "core/NivelesUsuario.h"
 #include "core/RegistroVentanas.h"
 #include "core/Reloj.h"
 #include "core/Sesion.h"

@@ -1,6 +1,6 @@
 #include "reports/visor/PlantillaReporte.h"
 
-#include "core/Codigos.h"
+#include "core/Montos.h"
 #include "core/db/Resultado.h"
 #include "reports/CrearBDLocal.h"
 #include "reports/datos/Balances.h"

@@ -1,8 +1,8 @@
 #include "results/picks/ProcesoPick.h"
 
-#include "core/Codigos.h"
-#include "core/db/Conexion.h"
+#include "core/Enumeraciones.h"
 #include "core/ReintentarTransaccion.h"
+#include "core/db/Conexion.h"
 #include "results/CaballosLlegada.h"
 #include "results/ExpresionesPremio.h"
 

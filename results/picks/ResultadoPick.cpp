@@ -5,6 +5,7 @@
 
 #include "core/Cifrado.h"
 #include "core/Codigos.h"
+#include "core/Montos.h"
 #include "sale/payment/SellosCobro.h"
 
 #include <cmath>

@@ -1,6 +1,8 @@
 #include "sale/exotic/BoletoExotico.h"
 
 #include "core/Cifrado.h"
+#include "core/Montos.h"
+#include "core/NumerosBoleto.h"
 #include "core/db/ErrorBD.h"
 
 #include <QStringList>

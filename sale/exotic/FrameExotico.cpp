@@ -5,6 +5,7 @@
 #include "core/Dialogos.h"
 #include "core/FiltrosTeclado.h"
 #include "core/Instalacion.h"
+#include "core/Montos.h"
 #include "core/Sesion.h"
 #include "sale/AvisosVenta.h"
 #include "sale/Form_Venta.h"

@@ -2,6 +2,7 @@
 
 #include "core/Dialogos.h"
 #include "core/Impresion.h"
+#include "core/Montos.h"
 #include "core/Sesion.h"
 #include "sale/Form_Venta.h"
 #include "sale/ImprimirGuardado.h"

@@ -1,5 +1,7 @@
 #include "sale/exotic/JugadaExotica.h"
 
+#include "core/Montos.h"
+
 #include <QStringList>
 
 #include <algorithm>

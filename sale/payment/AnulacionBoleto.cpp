@@ -1,6 +1,7 @@
 #include "sale/payment/AnulacionBoleto.h"
 
 #include "core/Codigos.h"
+#include "core/Montos.h"
 #include "core/ReintentarTransaccion.h"
 #include "core/db/Conexion.h"
 #include "core/db/LecturaTrasPerdida.h"

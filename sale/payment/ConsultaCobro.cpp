@@ -1,6 +1,7 @@
 #include "sale/payment/ConsultaCobro.h"
 
 #include "core/Codigos.h"
+#include "core/NumerosBoleto.h"
 #include "core/db/Conexion.h"
 #include "core/db/ErrorBD.h"
 

@@ -1,6 +1,7 @@
 #include "sale/payment/FormatoTaquilla.h"
 
-#include "core/Codigos.h"
+#include "core/Enumeraciones.h"
+#include "core/Montos.h"
 #include "sale/wps/BoletoWps.h"
 
 QString MontoTaquilla(double dolares, int mascara, double valorDolar)

@@ -1,7 +1,6 @@
 #include "sale/payment/Frame_CuadreFinal.h"
 
 #include "core/AjustesImpresion.h"
-#include "core/Codigos.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/Impresion.h"

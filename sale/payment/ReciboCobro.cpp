@@ -1,6 +1,7 @@
 #include "sale/payment/ReciboCobro.h"
 
 #include "core/Codigos.h"
+#include "core/Montos.h"
 #include "sale/payment/LineasImpresas.h"
 
 QString DividendoDoble(double porUnidad)

@@ -2,6 +2,7 @@
 
 #include "core/Cifrado.h"
 #include "core/Codigos.h"
+#include "core/Montos.h"
 
 #include <stdexcept>
 

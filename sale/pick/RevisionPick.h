@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Codigos.h"
+#include "core/Montos.h"
 #include "sale/exotic/JugadaExotica.h"
 #include "sale/pick/JugadaPick.h"
 #include "sale/pick/JuegosPick.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Codigos.h"
+#include "core/Montos.h"
 #include "core/db/Conexion.h"
 #include "sale/ConfiguracionBoleto.h"
 #include "sale/VentaRechazadaPor.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Codigos.h"
+#include "core/Montos.h"
 #include "sale/CabeceraBoleto.h"
 #include "sale/LineasBoleto.h"
 #include "sale/wps/ReglasWps.h"

@@ -1,5 +1,6 @@
 #include "sale/wps/ReglasWps.h"
 
+#include "core/Codigos.h"
 #include "core/NumerosTecleados.h"
 
 #include <cmath>

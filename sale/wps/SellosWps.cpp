@@ -1,7 +1,8 @@
 #include "sale/wps/SellosWps.h"
 
 #include "core/Cifrado.h"
-#include "core/Codigos.h"
+#include "core/Montos.h"
+#include "core/NumerosBoleto.h"
 
 QString NumeroBoletoWps(QDate fechaNegocio, qint64 numero)
 {

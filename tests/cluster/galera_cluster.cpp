@@ -3,6 +3,7 @@
 // distintos a la vez. La suite arranca el clúster antes de este programa y lo para
 // después; la base de prueba se crea por el nodo 1 y se alcanza por cada nodo.
 
+#include "core/Montos.h"
 #include "results/ResultadosGanadorPlaceShow.h"
 #include "results/resultados_datos.h"
 #include "support/cobro_datos.h"

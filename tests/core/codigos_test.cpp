@@ -1,4 +1,7 @@
 #include "core/Codigos.h"
+#include "core/Montos.h"
+#include "core/NivelesUsuario.h"
+#include "core/NumerosBoleto.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // no es cifra ni un punto, más de dos decimales en un monto, un punto en una caja de enteros
 // y un número que su forma mostrada no guarda se rechazan con un mensaje que nombra la caja.
 
+#include "core/Montos.h"
 #include "core/NumerosTecleados.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // impresión, y el reloj de la barra de estado. Los montos siguen con "," de miles y "."
 // decimal.
 
-#include "core/Codigos.h"
 #include "core/DialogoArchivo.h"
+#include "core/Montos.h"
 #include "core/TraduccionQt.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "support/BaseDePrueba.h"
 
 #include "core/AnchosColumnas.h"
-#include "core/Codigos.h"
+#include "core/Montos.h"
 #include "core/ValoresGuardables.h"
 #include "core/db/ErrorBD.h"
 

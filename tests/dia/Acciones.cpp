@@ -5,6 +5,7 @@
 #include "admin/retiros/RetiroCaballo.h"
 #include "auction/admin/ProcesoRemate.h"
 #include "auction/board/DatosTablero.h"
+#include "core/Montos.h"
 #include "core/ReintentarTransaccion.h"
 #include "core/db/Conexion.h"
 #include "dayops/ArchivoDia.h"

@@ -6,6 +6,7 @@
 // los carga en una base vacía y lleva su propia copia para calcular lo esperado.
 
 #include "core/Codigos.h"
+#include "core/Montos.h"
 #include "results/ReglasPremios.h"
 
 #include <QDate>

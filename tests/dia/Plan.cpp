@@ -1,5 +1,7 @@
 #include "dia/Plan.h"
 
+#include "core/Montos.h"
+
 #include <algorithm>
 
 namespace dia {

@@ -4,6 +4,7 @@
 #include "dia/Revisiones.h"
 
 #include "admin/monitor/ConsultaMonitor.h"
+#include "core/NumerosBoleto.h"
 #include "core/db/Conexion.h"
 #include "dayops/TablasDia.h"
 #include "sale/payment/ListasTaquilla.h"

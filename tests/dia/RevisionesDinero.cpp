@@ -7,6 +7,7 @@
 #include "admin/resumen/ConsultasResumen.h"
 #include "auction/reports/DatosResumenDiario.h"
 #include "auction/settlement/Liquidacion.h"
+#include "core/Montos.h"
 #include "core/Sesion.h"
 #include "core/db/Conexion.h"
 #include "dayops/TablasDia.h"

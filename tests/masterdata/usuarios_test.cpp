@@ -3,7 +3,7 @@
 #include "support/Escenarios.h"
 
 #include "core/Cifrado.h"
-#include "core/Codigos.h"
+#include "core/NivelesUsuario.h"
 #include "core/RegistroVentanas.h"
 #include "core/Reloj.h"
 #include "core/Sesion.h"

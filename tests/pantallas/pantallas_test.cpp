@@ -12,6 +12,7 @@
 #include "core/DialogoArchivo.h"
 #include "core/Instalacion.h"
 #include "core/LetrasPantalla.h"
+#include "core/Montos.h"
 #include "core/OperacionLarga.h"
 #include "core/RegistroVentanas.h"
 #include "core/Sesion.h"

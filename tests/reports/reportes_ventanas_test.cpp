@@ -2,7 +2,7 @@
 // de prueba y su base local de reportes.
 
 #include "core/Centrado.h"
-#include "core/Codigos.h"
+#include "core/Montos.h"
 #include "core/RegistroVentanas.h"
 #include "core/Reloj.h"
 #include "reports/datos/BaseReportes.h"

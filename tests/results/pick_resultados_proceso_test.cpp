@@ -5,6 +5,7 @@
 
 #include "tests/results/pick_resultados_datos.h"
 
+#include "core/Montos.h"
 #include "core/db/ErrorBD.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // La búsqueda de un boleto para cobrarlo: cada respuesta con su texto, las alteraciones de
 // los sellos, la edad, el dueño y los números repetidos de los históricos.
 
+#include "core/NumerosBoleto.h"
 #include "support/cobro_datos.h"
 #include "sale/payment/ConsultaCobro.h"
 

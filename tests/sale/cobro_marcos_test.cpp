@@ -4,23 +4,24 @@
 // pago y la anulación que pierden la conexión en su escritura o en su COMMIT.
 
 #include "core/AjustesImpresion.h"
-#include "support/ControlesPorNombre.h"
 #include "core/Conexiones.h"
+#include "core/NumerosBoleto.h"
 #include "core/Reloj.h"
 #include "core/Sesion.h"
 #include "core/widgets/ModeloResultado.h"
 #include "sale/Form_Venta.h"
 #include "sale/FramesVenta.h"
-#include "support/cobro_datos.h"
+#include "sale/payment/AnulacionBoleto.h"
 #include "sale/payment/AnulacionTaquilla.h"
 #include "sale/payment/Frame_Boletos.h"
 #include "sale/payment/Frame_CobroBoleto.h"
 #include "sale/payment/Frame_CuadreFinal.h"
 #include "sale/payment/Frame_Retirado.h"
 #include "sale/payment/PagoBoleto.h"
-#include "sale/payment/AnulacionBoleto.h"
+#include "support/ControlesPorNombre.h"
 #include "support/CortesConexion.h"
 #include "support/DialogosGuion.h"
+#include "support/cobro_datos.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,6 +3,7 @@
 // la búsqueda y el pago, dos taquillas que pagan el mismo boleto a la vez, y el pago que
 // pierde la conexión en su escritura o en su COMMIT.
 
+#include "core/NumerosBoleto.h"
 #include "support/cobro_datos.h"
 #include "sale/payment/ConsultaCobro.h"
 #include "sale/VentaEnDuda.h"

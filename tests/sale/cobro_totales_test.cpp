@@ -1,6 +1,7 @@
 // El cuadre de la taquilla sobre un juego fijo de boletos, con sus filtros por fecha,
 // hipódromo y carrera; las listas de ventas y pagos; los retirados del día.
 
+#include "core/NumerosBoleto.h"
 #include "support/cobro_datos.h"
 #include "sale/payment/ListasTaquilla.h"
 #include "sale/payment/TotalesTaquilla.h"

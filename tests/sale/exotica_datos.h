@@ -6,9 +6,10 @@
 // devuelven las carreras y la configuración a como las deja la demostración.
 
 #include "core/Conexiones.h"
-#include "support/demo_datos.h"
+#include "core/Montos.h"
 #include "sale/exotic/VentaExotica.h"
 #include "support/Escenarios.h"
+#include "support/demo_datos.h"
 
 #include <QTime>
 

@@ -6,6 +6,7 @@
 
 #include "core/AjustesImpresion.h"
 #include "core/Impresion.h"
+#include "core/Montos.h"
 #include "sale/ImpresionBoleto.h"
 #include "support/BaseDePrueba.h"
 

@@ -1,6 +1,7 @@
 // La jugada exótica sin base: cantidad, combinaciones y costo que muestra el marco, las
 // revisiones de la venta con sus mensajes, los textos `jugada` y el orden de las filas.
 
+#include "core/Montos.h"
 #include "sale/exotic/ImpresoExotico.h"
 #include "sale/exotic/JugadaExotica.h"
 #include "support/textos_jugada.h"

@@ -6,6 +6,8 @@
 #include "sale/exotic/VentaExotica.h"
 
 #include "core/Cifrado.h"
+#include "core/Montos.h"
+#include "core/NumerosBoleto.h"
 #include "core/db/ErrorBD.h"
 #include "sale/exotica_datos.h"
 #include "sale/payment/SellosCobro.h"

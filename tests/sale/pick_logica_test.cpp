@@ -1,6 +1,7 @@
 // La lógica pura del pick: combinaciones, monto y costo mostrado en cada taquilla, texto de
 // la jugada, orden de las filas y las revisiones de la venta.
 
+#include "core/Montos.h"
 #include "sale/pick/JuegosPick.h"
 #include "sale/pick/JugadaPick.h"
 #include "sale/exotic/ImpresoExotico.h"

@@ -5,6 +5,7 @@
 #include "sale/pick/VentaPick.h"
 
 #include "core/Cifrado.h"
+#include "core/Montos.h"
 #include "core/db/ErrorBD.h"
 #include "support/pick_datos.h"
 

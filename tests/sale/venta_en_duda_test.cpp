@@ -4,6 +4,7 @@
 // o después de que el servidor la aplicó y antes de que la respuesta llegue), y por una
 // sesión que el servidor todavía tiene viva cuando la taquilla ya la dio por perdida.
 
+#include "core/Montos.h"
 #include "sale/VentaEnDuda.h"
 
 #include "sale/AvisosVenta.h"

@@ -7,6 +7,7 @@
 
 #include "core/AjustesImpresion.h"
 #include "core/Impresion.h"
+#include "core/Montos.h"
 
 #include <gtest/gtest.h>
 #include <zbar.h>

@@ -6,6 +6,7 @@
 
 #include "core/Cifrado.h"
 #include "core/Conexiones.h"
+#include "core/Montos.h"
 #include "core/db/Guion.h"
 #include "sale/NumeracionBoletos.h"
 #include "sale/venta_datos.h"

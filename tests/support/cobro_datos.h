@@ -5,7 +5,6 @@
 // venta (y premiados como los deja el procesamiento de resultados).
 
 #include "core/Cifrado.h"
-#include "core/Codigos.h"
 #include "support/Escenarios.h"
 
 #include <QDate>

@@ -7,10 +7,11 @@
 
 #include "core/Conexiones.h"
 #include "core/Instalacion.h"
-#include "support/demo_datos.h"
+#include "core/Montos.h"
 #include "sale/pick/VentaPick.h"
-#include "support/textos_jugada.h"
 #include "support/Escenarios.h"
+#include "support/demo_datos.h"
+#include "support/textos_jugada.h"
 
 #include <QTime>
 
