@@ -1,7 +1,7 @@
 // La pestaña "REMATE" del administrador: listas de carreras sin confirmar y confirmadas, vista
 // completa, y la hoja atada a la carrera elegida con sus reglas de teclado y sus guardados.
-#include "auction/admin/Frame_Remate.h"
-#include "auction/admin/ProcesoRemate.h"
+#include "auction/worksheet/Frame_Remate.h"
+#include "auction/worksheet/ProcesoRemate.h"
 #include "auction/board/ColoresTablero.h"
 #include "core/PanelesAdmin.h"
 #include "subasta_datos.h"

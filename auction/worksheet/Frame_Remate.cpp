@@ -1,8 +1,8 @@
-#include "auction/admin/Frame_Remate.h"
+#include "auction/worksheet/Frame_Remate.h"
 
-#include "auction/admin/DatosBusquedaRemate.h"
-#include "auction/admin/NavegacionHoja.h"
-#include "auction/admin/ProcesoRemate.h"
+#include "auction/worksheet/DatosBusquedaRemate.h"
+#include "auction/worksheet/NavegacionHoja.h"
+#include "auction/worksheet/ProcesoRemate.h"
 #include "auction/board/AvisosTablero.h"
 #include "auction/board/CeldasTablero.h"
 #include "auction/board/ColoresTablero.h"
