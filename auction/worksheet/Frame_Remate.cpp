@@ -104,6 +104,14 @@ Frame_Remate::~Frame_Remate() = default;
 
 void Frame_Remate::PonerFecha(const QDate& fecha) { DTPicker3->setDate(fecha); }
 
+EstadoHoja Frame_Remate::estado() const
+{
+    EstadoHoja e{FechaDia, carreraHoja, {}};
+    for (const Renglon& r : renglones)
+        e.filas.append(r.leida);
+    return e;
+}
+
 void Frame_Remate::construirHoja()
 {
     auto* caja = new QVBoxLayout(this);
