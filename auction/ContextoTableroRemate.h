@@ -3,9 +3,9 @@
 #include <QDate>
 #include <QtGlobal>
 
-// Lo que los reportes del remate (auction/reports) necesitan del tablero Form_SubastaINT_2T.
+// Lo que los reportes del remate (auction/printouts) necesitan del tablero Form_SubastaINT_2T.
 // El tablero lo implementa (normalmente él mismo) y lo pasa a InstalarReportesRemate y a
-// ImprimirReporteTablero (auction/reports/ReportesTablero.h); debe vivir tanto como los
+// ImprimirReporteTablero (auction/printouts/ReportesTablero.h); debe vivir tanto como los
 // paneles que se instalaron con él.
 class ContextoTableroRemate {
 public:

@@ -7,7 +7,7 @@
 //   KESTO_BENCH_CENTROS     centros que rematan la carrera (500)
 //   KESTO_BENCH_RONDAS      rondas de cada camino (5)
 
-#include "auction/admin/ProcesoRemate.h"
+#include "auction/worksheet/ProcesoRemate.h"
 #include "bench/BaseBench.h"
 
 #include <QCoreApplication>

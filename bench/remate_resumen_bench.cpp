@@ -7,7 +7,7 @@
 //   KESTO_BENCH_N        resúmenes por ronda (500)
 //   KESTO_BENCH_FILAS    filas de carreras_remate (2000000)
 
-#include "auction/reports/DatosResumenDiario.h"
+#include "auction/printouts/DatosResumenDiario.h"
 #include "bench/BaseBench.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/EstadoCarrera.h"
+#include "results/CarreraProceso.h"
 #include "results/ResultadosGanadorPlaceShow.h"
 
 class Conexion;

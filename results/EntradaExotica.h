@@ -1,7 +1,7 @@
 #pragma once
 
 #include "results/CaballosLlegada.h"
-#include "results/EstadoCarrera.h"
+#include "results/CarreraProceso.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "results/EntradaGanadorPlaceShow.h"
 
-#include "results/EstadoCarrera.h"
+#include "results/CarreraProceso.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "results/EntradaExotica.h"
-#include "results/EstadoCarrera.h"
+#include "results/CarreraProceso.h"
 
 class Conexion;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "results/EntradaGanadorPlaceShow.h"
-#include "results/EstadoCarrera.h"
+#include "results/CarreraProceso.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "admin/carrera/EstadoCarrera.h"
+#include "admin/carrera/DatosCarrera.h"
 #include "core/PanelesAdmin.h"
 
 #include <QWidget>

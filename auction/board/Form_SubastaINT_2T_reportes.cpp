@@ -4,7 +4,7 @@
 #include "auction/ContextoTableroRemate.h"
 #include "auction/board/AvisosTablero.h"
 #include "auction/board/Form_SubastaINT_2T.h"
-#include "auction/reports/ReportesTablero.h"
+#include "auction/printouts/ReportesTablero.h"
 
 #include <QFrame>
 

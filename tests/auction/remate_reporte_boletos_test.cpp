@@ -1,6 +1,6 @@
 // Volantes de los compradores ("Tickets"): agrupación, bytes en crudo y la impresora de Qt.
-#include "auction/reports/LineasBoletos.h"
-#include "auction/reports/ReportesRemate.h"
+#include "auction/printouts/LineasBoletos.h"
+#include "auction/printouts/ReportesRemate.h"
 #include "remate_reporte_datos.h"
 #include "support/DialogosGuion.h"
 

@@ -1,6 +1,6 @@
 // Piezas puras de lo impreso por el tablero: líneas en crudo con tabuladores y números, finales
 // de documento, formas de los números y el nombre de la impresora del perfil.
-#include "auction/reports/ImpresoRemate.h"
+#include "auction/printouts/ImpresoRemate.h"
 
 #include "support/BaseDePrueba.h"
 

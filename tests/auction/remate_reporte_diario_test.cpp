@@ -1,7 +1,7 @@
 // Resumen diario "RPT REMATE FINAL": varias carreras y dos hipódromos, bytes en crudo, la
 // impresora de Qt y lo que impide imprimirlo.
-#include "auction/reports/DatosResumenDiario.h"
-#include "auction/reports/ReportesRemate.h"
+#include "auction/printouts/DatosResumenDiario.h"
+#include "auction/printouts/ReportesRemate.h"
 #include "remate_reporte_datos.h"
 #include "support/DialogosGuion.h"
 

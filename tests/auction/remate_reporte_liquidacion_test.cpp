@@ -1,9 +1,9 @@
 // Reportes de liquidación del tablero (Completo, Resumido, REPORTE REMATE) desde sus paneles en
 // una ventana de prueba: bytes en crudo, impresora de Qt, guardado y mensajes.
-#include "auction/reports/ImprimirRemate.h"
-#include "auction/reports/LineasLiquidacion.h"
-#include "auction/reports/ReportesRemate.h"
-#include "auction/reports/ReportesTablero.h"
+#include "auction/printouts/ImprimirRemate.h"
+#include "auction/printouts/LineasLiquidacion.h"
+#include "auction/printouts/ReportesRemate.h"
+#include "auction/printouts/ReportesTablero.h"
 #include "auction/settlement/LiquidacionRemate.h"
 #include "remate_reporte_datos.h"
 #include "support/DialogosGuion.h"

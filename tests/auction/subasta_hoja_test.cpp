@@ -1,20 +1,21 @@
 // La pestaña "REMATE" del administrador: listas de carreras sin confirmar y confirmadas, vista
 // completa, y la hoja atada a la carrera elegida con sus reglas de teclado y sus guardados.
-#include "auction/admin/Frame_Remate.h"
-#include "auction/admin/ProcesoRemate.h"
+#include "auction/worksheet/Frame_Remate.h"
+#include "auction/worksheet/ProcesoRemate.h"
 #include "auction/board/ColoresTablero.h"
 #include "core/PanelesAdmin.h"
 #include "subasta_datos.h"
+#include "support/ControlesPorNombre.h"
 #include "support/DialogosModales.h"
 #include "support/TeclasVentana.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QTableView>
 
 using namespace subasta;
@@ -59,21 +60,38 @@ protected:
     QList<QStringList> rejilla() const
     {
         QList<QStringList> filas;
-        for (int i = 0; i < panel->modeloRejilla->rowCount(); ++i) {
+        const QAbstractItemModel& modelo = *control<QTableView>("DataGrid1")->model();
+        for (int i = 0; i < modelo.rowCount(); ++i) {
             QStringList fila;
-            for (int j = 0; j < panel->modeloRejilla->columnCount(); ++j)
-                fila << panel->modeloRejilla->item(i, j)->text();
+            for (int j = 0; j < modelo.columnCount(); ++j)
+                fila << modelo.index(i, j).data().toString();
             filas << fila;
         }
         return filas;
     }
     void elegir(int carrera, const QString& hipodromo, const QString& centro)
     {
-        panel->Combo10->setEditText(QString::number(carrera));
-        panel->Combo_Hipodromo3->setEditText(hipodromo);
-        panel->Combo11->setEditText(centro);
+        control<QComboBox>("Combo10")->setEditText(QString::number(carrera));
+        control<QComboBox>("Combo_Hipodromo3")->setEditText(hipodromo);
+        control<QComboBox>("Combo11")->setEditText(centro);
     }
-    Frame_Remate::Renglon& r(int i) { return panel->renglones[static_cast<size_t>(i)]; }
+    // Los controles de la hoja por su objectName.
+    template <typename T>
+    T* control(const char* nombre) const
+    {
+        return ControlPorNombre<T>(*panel, nombre);
+    }
+    struct Renglon {
+        QLineEdit* Text_Tabla1;
+        QLineEdit* Text_Mesa1;
+        QLineEdit* Text_Tabla2;
+        QLineEdit* Text_Mesa2;
+    };
+    Renglon r(int i) const
+    {
+        return {ControlPorNombre<QLineEdit>(*panel, "Text_Tabla1", i), ControlPorNombre<QLineEdit>(*panel, "Text_Mesa1", i),
+                ControlPorNombre<QLineEdit>(*panel, "Text_Tabla2", i), ControlPorNombre<QLineEdit>(*panel, "Text_Mesa2", i)};
+    }
 
     AdminDePrueba admin;
     QWidget ventana;
@@ -82,27 +100,27 @@ protected:
 
 TEST_F(SubastaHoja, ListasYVistaCompleta)
 {
-    EXPECT_EQ(panel->DTPicker3->date(), kFecha);
+    EXPECT_EQ(control<QDateEdit>("DTPicker3")->date(), kFecha);
     panel->Bton_BuscarRemate_Click();
-    EXPECT_TRUE(panel->Frame9->isVisible());
+    EXPECT_TRUE(control<QFrame>("Frame9")->isVisible());
     panel->Bton_MonitorRemate_Click();
     // La 50 está sin confirmar en el centro 1 y confirmada en el 2: sale en las dos listas.
     EXPECT_EQ(rejilla(), (QList<QStringList>{{QStringLiteral("51"), QStringLiteral("AQUEDUCT")},
                                              {QStringLiteral("50"), QStringLiteral("GULFSTREAM PARK")}}));
     panel->Command7_Click();
     EXPECT_EQ(rejilla(), (QList<QStringList>{{QStringLiteral("50"), QStringLiteral("GULFSTREAM PARK")}}));
-    panel->DTPicker3->setDate(kFecha.addDays(1));
+    control<QDateEdit>("DTPicker3")->setDate(kFecha.addDays(1));
     panel->Command7_Click();
     EXPECT_TRUE(rejilla().isEmpty());
-    panel->DTPicker3->setDate(kFecha);
+    control<QDateEdit>("DTPicker3")->setDate(kFecha);
 
     // El hipódromo elegido pone FechaDia y la lista de carreras.
     panel->Combo_Hipodromo3_GotFocus();
-    EXPECT_EQ(panel->Combo_Hipodromo3->itemText(panel->Combo_Hipodromo3->count() - 1), QStringLiteral("TODOS"));
-    panel->Combo_Hipodromo3->setEditText(QStringLiteral("AQUEDUCT"));
+    EXPECT_EQ(control<QComboBox>("Combo_Hipodromo3")->itemText(control<QComboBox>("Combo_Hipodromo3")->count() - 1), QStringLiteral("TODOS"));
+    control<QComboBox>("Combo_Hipodromo3")->setEditText(QStringLiteral("AQUEDUCT"));
     panel->Combo_Hipodromo3_Click();
-    EXPECT_EQ(panel->FechaDia, QStringLiteral("2026-12-21"));
-    EXPECT_EQ(panel->Combo10->findText(QStringLiteral("51")) >= 0, true);
+    EXPECT_EQ(panel->estado().fechaDia, QStringLiteral("2026-12-21"));
+    EXPECT_EQ(control<QComboBox>("Combo10")->findText(QStringLiteral("51")) >= 0, true);
 
     elegir(50, QStringLiteral("GULFSTREAM PARK"), QStringLiteral("TODOS"));
     panel->Command6_Click();
@@ -112,9 +130,9 @@ TEST_F(SubastaHoja, ListasYVistaCompleta)
     EXPECT_EQ(guion_->ultimo(), QStringLiteral("DEBE SELECCIONAR UN HIPODROMO"));
     elegir(50, QStringLiteral("GULFSTREAM PARK"), QStringLiteral("LAS MERCEDES"));
     panel->Command6_Click();
-    EXPECT_EQ(panel->modeloRejilla->rowCount(), 3);
-    EXPECT_EQ(panel->modeloRejilla->columnCount(), 26);
-    EXPECT_EQ(panel->DataGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(control<QTableView>("DataGrid1")->model()->rowCount(), 3);
+    EXPECT_EQ(control<QTableView>("DataGrid1")->model()->columnCount(), 26);
+    EXPECT_EQ(control<QTableView>("DataGrid1")->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
 TEST_F(SubastaHoja, LaHojaCargaYGuardaLaCarreraElegida)
@@ -124,11 +142,11 @@ TEST_F(SubastaHoja, LaHojaCargaYGuardaLaCarreraElegida)
     fijarVentaRemate(50, 0);  // cerrada: la hoja la corrige igual
     elegir(50, QStringLiteral("GULFSTREAM PARK"), QStringLiteral("LAS MERCEDES"));
     panel->Command9_Click();
-    EXPECT_FALSE(panel->Frame9->isVisible());
-    ASSERT_TRUE(panel->carreraHoja.has_value());
+    EXPECT_FALSE(control<QFrame>("Frame9")->isVisible());
+    ASSERT_TRUE(panel->estado().carrera.has_value());
     EXPECT_EQ(r(0).Text_Tabla1->text(), QStringLiteral("100"));
     EXPECT_EQ(r(0).Text_Mesa1->text(), QStringLiteral("ana"));
-    EXPECT_EQ(panel->text_total_t1->text(), QStringLiteral("90"));
+    EXPECT_EQ(control<QLineEdit>("text_total_t1")->text(), QStringLiteral("90"));
 
     // 15 y Enter: la mitad redondeada hacia arriba en la tanda 2, guardada.
     r(1).Text_Tabla1->setFocus();
@@ -153,10 +171,10 @@ TEST_F(SubastaHoja, LaHojaCargaYGuardaLaCarreraElegida)
     EXPECT_EQ(columna(QStringLiteral("tabla1"), 50, 2), (QVariantList{0.0, 0.0, 0.0}));
 
     // Pote y total a pagar: 90 + 13,5 + 7,2 + 200.
-    panel->Text_Pote->setText(QStringLiteral("200"));
+    control<QLineEdit>("Text_Pote")->setText(QStringLiteral("200"));
     panel->Celda_KeyPress({ColumnaTablero::Pote, 0}, 13);
     EXPECT_EQ(columna(QStringLiteral("pote"), 50), (QVariantList{200.0, 200.0, 200.0}));
-    EXPECT_EQ(panel->Text_TotalTabla->text(), QStringLiteral("310.7"));
+    EXPECT_EQ(control<QLineEdit>("Text_TotalTabla")->text(), QStringLiteral("310.7"));
 
     // Flechas: renglón 14 lleva al 15; abajo del 22 no hay nada.
     panel->Celda_KeyDown({ColumnaTablero::Mesa2, 13}, 40);
@@ -203,7 +221,7 @@ TEST_F(SubastaHoja, TrasUnRechazoElTecladoSigueGuardando)
     TeclearEnVentana(ventana, QStringLiteral("100"));
     PulsarEnVentana(ventana, Qt::Key_Right);
     EXPECT_EQ(r(0).Text_Tabla1->text(), QStringLiteral("100"));
-    EXPECT_EQ(panel->text_total_t1->text(), QStringLiteral("90"));
+    EXPECT_EQ(control<QLineEdit>("text_total_t1")->text(), QStringLiteral("90"));
     EXPECT_EQ(columna(QStringLiteral("tabla1"), 50)[0], QVariant(100.0));
     EXPECT_EQ(modales->textos.size(), 1);
 
@@ -228,8 +246,9 @@ TEST_F(SubastaHoja, UnGuardadoNegadoDeLaTanda1NoEscribeLaTanda2)
                                           "mesa2 = 'ana' WHERE carrera = 50 AND id_ch = 1 AND nu_caballo = 2"));
     elegir(50, QStringLiteral("GULFSTREAM PARK"), QStringLiteral("LAS MERCEDES"));
     panel->Command9_Click();
-    ASSERT_TRUE(r(1).leida.has_value());
-    const qint64 id = r(1).leida->idCarrera;
+    const std::optional<FilaTablero> leida = panel->estado().filas[1];
+    ASSERT_TRUE(leida.has_value());
+    const qint64 id = leida->idCarrera;
     ASSERT_EQ(r(1).Text_Tabla1->text(), QStringLiteral("100"));
     Conexion otroPuesto = kt::nuevaConexion();
     const QString otro = QStringLiteral("OTRO PUESTO CAMBIO ESTE VALOR, EL SUYO NO SE GUARDO. SE MUESTRA EL VALOR GUARDADO");
@@ -283,7 +302,7 @@ TEST_F(SubastaHoja, LoQueLaBaseNoGuardaTalCualSeNiegaConSuCasillaYLaHojaVuelveAL
 {
     elegir(50, QStringLiteral("GULFSTREAM PARK"), QStringLiteral("LAS MERCEDES"));
     panel->Command9_Click();
-    ASSERT_TRUE(panel->carreraHoja.has_value());
+    ASSERT_TRUE(panel->estado().carrera.has_value());
     EXPECT_EQ(r(0).Text_Mesa1->maxLength(), 45);
     EXPECT_EQ(r(0).Text_Mesa2->maxLength(), 45);
     const struct {
@@ -303,7 +322,7 @@ TEST_F(SubastaHoja, LoQueLaBaseNoGuardaTalCualSeNiegaConSuCasillaYLaHojaVuelveAL
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto.toStdString());
         guion_->limpiar();
-        QLineEdit* celda = c.columna == ColumnaTablero::Pote     ? panel->Text_Pote
+        QLineEdit* celda = c.columna == ColumnaTablero::Pote     ? control<QLineEdit>("Text_Pote")
                            : c.columna == ColumnaTablero::Mesa1  ? r(0).Text_Mesa1
                            : c.columna == ColumnaTablero::Mesa2  ? r(0).Text_Mesa2
                            : c.columna == ColumnaTablero::Tabla1 ? r(0).Text_Tabla1
@@ -340,7 +359,7 @@ TEST_F(SubastaHoja, UnaPujaConDecimalesSeRechazaNombrandoSuCasilla)
 {
     elegir(50, QStringLiteral("GULFSTREAM PARK"), QStringLiteral("LAS MERCEDES"));
     panel->Command9_Click();
-    ASSERT_TRUE(panel->carreraHoja.has_value());
+    ASSERT_TRUE(panel->estado().carrera.has_value());
     const struct {
         QLineEdit* celda;
         ColumnaTablero columna;
@@ -352,7 +371,7 @@ TEST_F(SubastaHoja, UnaPujaConDecimalesSeRechazaNombrandoSuCasilla)
          "El campo \"Tanda 1\" admite sólo números enteros: \"15.5\" lleva decimales."},
         {r(1).Text_Tabla2, ColumnaTablero::Tabla2, "tabla2", "7,25",
          "El campo \"Tanda 2\" admite sólo números enteros: \"7,25\" lleva decimales."},
-        {panel->Text_Pote, ColumnaTablero::Pote, "pote", "30.5",
+        {control<QLineEdit>("Text_Pote"), ColumnaTablero::Pote, "pote", "30.5",
          "El campo \"Pote\" admite sólo números enteros: \"30.5\" lleva decimales."},
     };
     for (const auto& c : casos) {

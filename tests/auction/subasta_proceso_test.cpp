@@ -1,7 +1,7 @@
 // "Procesar Remate": ganador y segundo lugar, liquidación de cada centro con la liquidación
 // compartida, en una transacción, y el botón en el panel de resultados.
-#include "auction/admin/Frame_ProcesarRemate.h"
-#include "auction/admin/ProcesoRemate.h"
+#include "auction/worksheet/Frame_ProcesarRemate.h"
+#include "auction/worksheet/ProcesoRemate.h"
 #include "core/PanelesAdmin.h"
 #include "subasta_datos.h"
 

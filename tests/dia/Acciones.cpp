@@ -1,9 +1,9 @@
 #include "dia/Acciones.h"
 
 #include "admin/boletos/AnulacionAdmin.h"
-#include "admin/carrera/EstadoCarrera.h"
+#include "admin/carrera/DatosCarrera.h"
 #include "admin/retiros/RetiroCaballo.h"
-#include "auction/admin/ProcesoRemate.h"
+#include "auction/worksheet/ProcesoRemate.h"
 #include "auction/board/DatosTablero.h"
 #include "core/Montos.h"
 #include "core/ReintentarTransaccion.h"

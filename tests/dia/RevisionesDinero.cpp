@@ -5,7 +5,7 @@
 #include "dia/Revisiones.h"
 
 #include "admin/resumen/ConsultasResumen.h"
-#include "auction/reports/DatosResumenDiario.h"
+#include "auction/printouts/DatosResumenDiario.h"
 #include "auction/settlement/Liquidacion.h"
 #include "core/Montos.h"
 #include "core/Sesion.h"

@@ -6,7 +6,7 @@
 
 #include "results/EntradaExotica.h"
 #include "results/EntradaGanadorPlaceShow.h"
-#include "results/EstadoCarrera.h"
+#include "results/CarreraProceso.h"
 #include "support/cobro_datos.h"
 #include "sale/payment/ConsultaCobro.h"
 #include "sale/payment/PagoBoleto.h"

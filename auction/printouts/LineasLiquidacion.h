@@ -1,6 +1,6 @@
 #pragma once
 
-#include "auction/reports/ImpresoRemate.h"
+#include "auction/printouts/ImpresoRemate.h"
 #include "auction/settlement/Liquidacion.h"
 
 #include <QDate>

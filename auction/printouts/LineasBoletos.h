@@ -1,7 +1,7 @@
 #pragma once
 
-#include "auction/reports/ImpresoRemate.h"
-#include "auction/reports/LineasLiquidacion.h"
+#include "auction/printouts/ImpresoRemate.h"
+#include "auction/printouts/LineasLiquidacion.h"
 
 // Volantes de los compradores de una carrera: uno por comprador, con la suma bruta de lo que
 // jugó en las dos tandas y los caballos que compró. Sin liquidación: ni porcentaje, ni

@@ -1,4 +1,4 @@
-#include "auction/admin/DatosBusquedaRemate.h"
+#include "auction/worksheet/DatosBusquedaRemate.h"
 
 #include "core/db/Conexion.h"
 

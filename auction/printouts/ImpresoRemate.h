@@ -14,7 +14,7 @@
 //   llamada a ImprimirTexto(texto, 10, 10) por línea y el tamaño de letra de los ajustes al
 //   empezar cada bloque.
 // Todo aquí es lógica pura: cada reporte arma sus líneas con estas piezas y
-// ImprimirRemate (auction/reports/ImprimirRemate.h) las manda.
+// ImprimirRemate (auction/printouts/ImprimirRemate.h) las manda.
 
 // Un elemento de una línea en crudo.
 struct ElementoCrudo {

@@ -1,4 +1,4 @@
-#include "auction/reports/LineasBoletos.h"
+#include "auction/printouts/LineasBoletos.h"
 
 QList<BoletoComprador> BoletosCompradores(const QList<FilaRemate>& filas)
 {

@@ -1,7 +1,7 @@
-#include "auction/reports/Frame_Diario.h"
+#include "auction/printouts/Frame_Diario.h"
 
-#include "auction/reports/PanelesRemate.h"
-#include "auction/reports/ReportesRemate.h"
+#include "auction/printouts/PanelesRemate.h"
+#include "auction/printouts/ReportesRemate.h"
 
 #include <QDateEdit>
 #include <QLabel>

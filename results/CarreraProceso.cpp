@@ -1,4 +1,4 @@
-#include "results/EstadoCarrera.h"
+#include "results/CarreraProceso.h"
 
 #include "core/db/Conexion.h"
 

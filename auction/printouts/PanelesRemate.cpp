@@ -1,4 +1,4 @@
-#include "auction/reports/PanelesRemate.h"
+#include "auction/printouts/PanelesRemate.h"
 
 #include "core/Conexiones.h"
 #include "core/Reloj.h"

@@ -1,8 +1,8 @@
-#include "auction/admin/Frame_Remate.h"
+#include "auction/worksheet/Frame_Remate.h"
 
-#include "auction/admin/DatosBusquedaRemate.h"
-#include "auction/admin/NavegacionHoja.h"
-#include "auction/admin/ProcesoRemate.h"
+#include "auction/worksheet/DatosBusquedaRemate.h"
+#include "auction/worksheet/NavegacionHoja.h"
+#include "auction/worksheet/ProcesoRemate.h"
 #include "auction/board/AvisosTablero.h"
 #include "auction/board/CeldasTablero.h"
 #include "auction/board/ColoresTablero.h"
@@ -103,6 +103,14 @@ Frame_Remate::Frame_Remate(ContextoAdmin& admin, QWidget* padre) : QFrame(padre)
 Frame_Remate::~Frame_Remate() = default;
 
 void Frame_Remate::PonerFecha(const QDate& fecha) { DTPicker3->setDate(fecha); }
+
+EstadoHoja Frame_Remate::estado() const
+{
+    EstadoHoja e{FechaDia, carreraHoja, {}};
+    for (const Renglon& r : renglones)
+        e.filas.append(r.leida);
+    return e;
+}
 
 void Frame_Remate::construirHoja()
 {

@@ -1,4 +1,4 @@
-#include "auction/admin/ProcesoRemate.h"
+#include "auction/worksheet/ProcesoRemate.h"
 
 #include "auction/settlement/Liquidacion.h"
 #include "auction/settlement/LiquidacionRemate.h"

@@ -1,6 +1,6 @@
-#include "auction/reports/ResumenDiario.h"
+#include "auction/printouts/ResumenDiario.h"
 
-#include "auction/reports/LineasLiquidacion.h"
+#include "auction/printouts/LineasLiquidacion.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "auction/reports/ReportesTablero.h"
+#include "auction/printouts/ReportesTablero.h"
 
 #include "auction/ContextoTableroRemate.h"
-#include "auction/reports/Frame_Diario.h"
-#include "auction/reports/Frame_ReporteCarrera.h"
-#include "auction/reports/PanelesRemate.h"
+#include "auction/printouts/Frame_Diario.h"
+#include "auction/printouts/Frame_ReporteCarrera.h"
+#include "auction/printouts/PanelesRemate.h"
 #include "core/Centrado.h"
 
 #include <QMainWindow>

@@ -1,4 +1,4 @@
-#include "auction/reports/ImpresoRemate.h"
+#include "auction/printouts/ImpresoRemate.h"
 
 #include "core/Montos.h"
 #include "core/Windows1252.h"

@@ -1,4 +1,4 @@
-#include "admin/carrera/EstadoCarrera.h"
+#include "admin/carrera/DatosCarrera.h"
 
 #include "core/db/Conexion.h"
 #include "core/ReintentarTransaccion.h"

@@ -1,4 +1,4 @@
-#include "auction/reports/DatosResumenDiario.h"
+#include "auction/printouts/DatosResumenDiario.h"
 
 #include "auction/settlement/Casa.h"
 #include "core/db/Conexion.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "auction/reports/ResumenDiario.h"
+#include "auction/printouts/ResumenDiario.h"
 
 class Conexion;
 

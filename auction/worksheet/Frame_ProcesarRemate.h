@@ -17,14 +17,13 @@ class Frame_ProcesarRemate : public QFrame {
 public:
     Frame_ProcesarRemate(ContextoAdmin& admin, QWidget* padre);
 
-    QPushButton* Btn_ProcesarRemate = nullptr;
-    QLabel* Label_ProcesarRemate = nullptr;
-    QToolButton* Image1 = nullptr;
-
 public slots:
     void Btn_ProcesarRemate_Click();
     void Image1_Click();
 
 private:
     ContextoAdmin& admin_;
+    QPushButton* Btn_ProcesarRemate = nullptr;
+    QLabel* Label_ProcesarRemate = nullptr;
+    QToolButton* Image1 = nullptr;
 };

@@ -1,9 +1,9 @@
-#include "auction/reports/Frame_ReporteCarrera.h"
+#include "auction/printouts/Frame_ReporteCarrera.h"
 
 #include "auction/ContextoTableroRemate.h"
 #include "auction/board/DatosTablero.h"
-#include "auction/reports/PanelesRemate.h"
-#include "auction/reports/ReportesRemate.h"
+#include "auction/printouts/PanelesRemate.h"
+#include "auction/printouts/ReportesRemate.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/ListaEditable.h"

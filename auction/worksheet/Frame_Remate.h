@@ -2,6 +2,7 @@
 
 #include "auction/board/DatosTablero.h"
 #include "auction/board/NavegacionTablero.h"
+#include "auction/worksheet/EstadoHoja.h"
 #include "core/PanelesAdmin.h"
 
 #include <QFrame>
@@ -36,6 +37,32 @@ public:
     // OperacionesRemate.
     void PonerFecha(const QDate& fecha) override;
 
+    // Lo que la hoja tiene a la vista, sólo para leer. Sus controles son privados: las
+    // pruebas los buscan por su objectName, el nombre del control ("Text_Tabla1(0)").
+    EstadoHoja estado() const;
+
+public slots:
+    void Bton_BuscarRemate_Click();
+    void Combo11_GotFocus();
+    void Combo11_LostFocus();
+    void Combo_Hipodromo3_GotFocus();
+    void Combo_Hipodromo3_Click();
+    void Combo_Hipodromo3_LostFocus();
+    void Bton_MonitorRemate_Click();
+    void Command7_Click();
+    void Command6_Click();
+    void Command9_Click();
+    void Calcular();
+
+    void Celda_KeyPress(CeldaTablero celda, int tecla);
+    void Celda_KeyDown(CeldaTablero celda, int codigo);
+    void Celda_LostFocus(CeldaTablero celda);
+    void Text_Pote_Change();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
     // 'YYYY-MM-DD' de la búsqueda; vacío hasta elegir un hipódromo.
     QString FechaDia;
 
@@ -71,28 +98,6 @@ public:
     // La carrera a la que está atada la hoja; nullopt hasta elegir una.
     std::optional<CarreraRemate> carreraHoja;
 
-public slots:
-    void Bton_BuscarRemate_Click();
-    void Combo11_GotFocus();
-    void Combo11_LostFocus();
-    void Combo_Hipodromo3_GotFocus();
-    void Combo_Hipodromo3_Click();
-    void Combo_Hipodromo3_LostFocus();
-    void Bton_MonitorRemate_Click();
-    void Command7_Click();
-    void Command6_Click();
-    void Command9_Click();
-    void Calcular();
-
-    void Celda_KeyPress(CeldaTablero celda, int tecla);
-    void Celda_KeyDown(CeldaTablero celda, int codigo);
-    void Celda_LostFocus(CeldaTablero celda);
-    void Text_Pote_Change();
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
-private:
     void construirBusqueda();
     void construirHoja();
     std::optional<CarreraRemate> carreraElegida();

@@ -1,4 +1,4 @@
-#include "auction/reports/ImprimirRemate.h"
+#include "auction/printouts/ImprimirRemate.h"
 
 #include "core/AjustesImpresion.h"
 #include "core/HojaImpresion.h"

@@ -1,4 +1,4 @@
-#include "auction/admin/NavegacionHoja.h"
+#include "auction/worksheet/NavegacionHoja.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "auction/reports/LineasLiquidacion.h"
+#include "auction/printouts/LineasLiquidacion.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "auction/admin/Frame_ProcesarRemate.h"
+#include "auction/worksheet/Frame_ProcesarRemate.h"
 
-#include "auction/admin/DatosBusquedaRemate.h"
-#include "auction/admin/ProcesoRemate.h"
+#include "auction/worksheet/DatosBusquedaRemate.h"
+#include "auction/worksheet/ProcesoRemate.h"
 #include "core/Conexiones.h"
 #include "core/Dialogos.h"
 #include "core/FechaNegocio.h"
