@@ -3,6 +3,7 @@
 #include "auction/board/NavegacionTablero.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
 
@@ -13,6 +14,42 @@
 // Las cuatro casillas de un renglón del tablero (Text_Tabla1, Text_Mesa1, Text_Tabla2,
 // Text_Mesa2) y la del pote: qué casilla es un control y qué control es una casilla. Sirve
 // a toda hoja cuyos renglones tienen esas cuatro casillas.
+
+// Los códigos de tecla con que los manejadores de las casillas leen el teclado.
+inline constexpr int kTeclaEnter = 13;
+inline constexpr int kTeclaRetroceso = 8;
+
+// Una tecla pulsada en una casilla, como la leen sus manejadores: Enter y Retroceso en una
+// casilla vacía van a su KeyPress (13, 8); las flechas a su KeyDown (37 a 40, izquierda,
+// arriba, derecha, abajo). Cualquier otra tecla (y Retroceso en una casilla con texto, que
+// borra como siempre) sigue a la casilla.
+struct TeclaCasilla {
+    enum class Manejador { Ninguno, Pulsada, Abajo };
+    Manejador manejador = Manejador::Ninguno;
+    int codigo = 0;
+};
+
+inline TeclaCasilla LeerTeclaCasilla(const QKeyEvent& tecla, const QLineEdit& casilla)
+{
+    using M = TeclaCasilla::Manejador;
+    switch (tecla.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return {M::Pulsada, kTeclaEnter};
+    case Qt::Key_Backspace:
+        return casilla.text().isEmpty() ? TeclaCasilla{M::Pulsada, kTeclaRetroceso} : TeclaCasilla{};
+    case Qt::Key_Left:
+        return {M::Abajo, 37};
+    case Qt::Key_Up:
+        return {M::Abajo, 38};
+    case Qt::Key_Right:
+        return {M::Abajo, 39};
+    case Qt::Key_Down:
+        return {M::Abajo, 40};
+    default:
+        return {};
+    }
+}
 
 template <class Renglones>
 QLineEdit* CampoDeCelda(const Renglones& renglones, QLineEdit* pote, CeldaTablero c)

@@ -20,9 +20,6 @@ using namespace ColoresTablero;
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kRetroceso = 8;
-
 bool modoCopiaTanda2(int modo) { return modo == 1 || modo == 2; }
 
 }  // namespace
@@ -84,34 +81,15 @@ bool Form_SubastaINT_2T::eventFilter(QObject* objeto, QEvent* evento)
     }
     if (evento->type() != QEvent::KeyPress)
         return false;
-    const auto* tecla = static_cast<const QKeyEvent*>(evento);
-    int codigo = 0;
-    switch (tecla->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        codigo = kEnter;
-        break;
-    case Qt::Key_Backspace:
-        // Sólo una celda vacía lleva hacia atrás; si no, se borra como siempre.
-        if (!qobject_cast<QLineEdit*>(objeto)->text().isEmpty())
-            return false;
-        codigo = kRetroceso;
-        break;
-    case Qt::Key_Left:
-        Celda_KeyDown(*cual, 37);
+    const TeclaCasilla tecla =
+        LeerTeclaCasilla(*static_cast<const QKeyEvent*>(evento), *qobject_cast<QLineEdit*>(objeto));
+    if (tecla.manejador == TeclaCasilla::Manejador::Abajo) {
+        Celda_KeyDown(*cual, tecla.codigo);
         return true;
-    case Qt::Key_Up:
-        Celda_KeyDown(*cual, 38);
-        return true;
-    case Qt::Key_Right:
-        Celda_KeyDown(*cual, 39);
-        return true;
-    case Qt::Key_Down:
-        Celda_KeyDown(*cual, 40);
-        return true;
-    default:
-        return false;
     }
+    if (tecla.manejador != TeclaCasilla::Manejador::Pulsada)
+        return false;
+    const int codigo = tecla.codigo;
     switch (cual->columna) {
     case ColumnaTablero::Tabla1:
         Text_Tabla1_KeyPress(i, codigo);
@@ -160,7 +138,7 @@ void Form_SubastaINT_2T::Text_Tabla1_KeyPress(int i, int tecla)
     if (CarreraCerrada != 0)
         return;
     Renglon& r = renglones[static_cast<size_t>(i)];
-    if (tecla == kEnter) {
+    if (tecla == kTeclaEnter) {
         // Un monto que no se guardaría no propone mitad: al dejar la celda se avisa de él.
         // La mitad sale del monto de la tanda 1 ya guardado: si éste se niega (otro puesto
         // lo cambió), la tanda 2 queda como estaba, en el tablero y en la fila.
@@ -172,7 +150,7 @@ void Form_SubastaINT_2T::Text_Tabla1_KeyPress(int i, int tecla)
         }
         if (const auto destino = DestinoEnter({ColumnaTablero::Tabla1, i}, estadoNavegacion()))
             irA({ColumnaTablero::Tabla1, i}, *destino);
-    } else if (tecla == kRetroceso && r.Text_Tabla1->text().isEmpty()) {
+    } else if (tecla == kTeclaRetroceso && r.Text_Tabla1->text().isEmpty()) {
         if (const auto destino = DestinoRetroceso({ColumnaTablero::Tabla1, i}))
             irA({ColumnaTablero::Tabla1, i}, *destino);
     }
@@ -184,9 +162,9 @@ void Form_SubastaINT_2T::Text_Tabla2_KeyPress(int i, int tecla)
         return;
     const Renglon& r = renglones[static_cast<size_t>(i)];
     std::optional<CeldaTablero> destino;
-    if (tecla == kEnter)
+    if (tecla == kTeclaEnter)
         destino = DestinoEnter({ColumnaTablero::Tabla2, i}, estadoNavegacion());
-    else if (tecla == kRetroceso && r.Text_Tabla2->text().isEmpty())
+    else if (tecla == kTeclaRetroceso && r.Text_Tabla2->text().isEmpty())
         destino = DestinoRetroceso({ColumnaTablero::Tabla2, i});
     if (destino)
         irA({ColumnaTablero::Tabla2, i}, *destino);
@@ -195,7 +173,7 @@ void Form_SubastaINT_2T::Text_Tabla2_KeyPress(int i, int tecla)
 void Form_SubastaINT_2T::Text_Mesa1_KeyPress(int i, int tecla)
 {
     Renglon& r = renglones[static_cast<size_t>(i)];
-    if (tecla == kEnter) {
+    if (tecla == kTeclaEnter) {
         r.Text_Mesa1->setText(CompradorTanda1(r.Text_Mesa1->text()));
         const int ultima = static_cast<int>(renglones.size()) - 3;
         // La copia a la tanda 2, igual: sólo tras guardar el comprador de la tanda 1.
@@ -206,7 +184,7 @@ void Form_SubastaINT_2T::Text_Mesa1_KeyPress(int i, int tecla)
         }
         if (const auto destino = DestinoEnter({ColumnaTablero::Mesa1, i}, estadoNavegacion()))
             irA({ColumnaTablero::Mesa1, i}, *destino);
-    } else if (tecla == kRetroceso && r.Text_Mesa1->text().isEmpty()) {
+    } else if (tecla == kTeclaRetroceso && r.Text_Mesa1->text().isEmpty()) {
         irA({ColumnaTablero::Mesa1, i}, *DestinoRetroceso({ColumnaTablero::Mesa1, i}));
     }
 }
@@ -214,18 +192,18 @@ void Form_SubastaINT_2T::Text_Mesa1_KeyPress(int i, int tecla)
 void Form_SubastaINT_2T::Text_Mesa2_KeyPress(int i, int tecla)
 {
     Renglon& r = renglones[static_cast<size_t>(i)];
-    if (tecla == kEnter) {
+    if (tecla == kTeclaEnter) {
         r.Text_Mesa2->setText(CompradorTanda2(r.Text_Mesa2->text()));
         if (const auto destino = DestinoEnter({ColumnaTablero::Mesa2, i}, estadoNavegacion()))
             irA({ColumnaTablero::Mesa2, i}, *destino);
-    } else if (tecla == kRetroceso && r.Text_Mesa2->text().isEmpty()) {
+    } else if (tecla == kTeclaRetroceso && r.Text_Mesa2->text().isEmpty()) {
         irA({ColumnaTablero::Mesa2, i}, *DestinoRetroceso({ColumnaTablero::Mesa2, i}));
     }
 }
 
 void Form_SubastaINT_2T::Text_Pote_KeyPress(int tecla)
 {
-    if (tecla == kEnter)
+    if (tecla == kTeclaEnter)
         guardarPote();
 }
 

@@ -49,8 +49,6 @@ const RegistroPanelAdmin registro(QString::fromLatin1(PanelesAdmin::Remate),
 const QColor kAzulComprador{169, 216, 248};
 const QColor kAmarillo{255, 255, 0};
 const QString kTituloValidacion = QStringLiteral("VALIDACIÓN DE DATOS");
-constexpr int kEnter = 13;
-constexpr int kRetroceso = 8;
 
 QLineEdit* nuevaCelda(QWidget* padre, const QString& nombre, const QColor& fondo)
 {
@@ -463,32 +461,19 @@ bool Frame_Remate::eventFilter(QObject* objeto, QEvent* evento)
     }
     if (evento->type() != QEvent::KeyPress)
         return false;
-    const auto* tecla = static_cast<const QKeyEvent*>(evento);
-    switch (tecla->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        Celda_KeyPress(*cual, kEnter);
+    const TeclaCasilla tecla =
+        LeerTeclaCasilla(*static_cast<const QKeyEvent*>(evento), *qobject_cast<QLineEdit*>(objeto));
+    switch (tecla.manejador) {
+    case TeclaCasilla::Manejador::Pulsada:
+        Celda_KeyPress(*cual, tecla.codigo);
         return true;
-    case Qt::Key_Backspace:
-        if (!qobject_cast<QLineEdit*>(objeto)->text().isEmpty())
-            return false;
-        Celda_KeyPress(*cual, kRetroceso);
+    case TeclaCasilla::Manejador::Abajo:
+        Celda_KeyDown(*cual, tecla.codigo);
         return true;
-    case Qt::Key_Left:
-        Celda_KeyDown(*cual, 37);
-        return true;
-    case Qt::Key_Up:
-        Celda_KeyDown(*cual, 38);
-        return true;
-    case Qt::Key_Right:
-        Celda_KeyDown(*cual, 39);
-        return true;
-    case Qt::Key_Down:
-        Celda_KeyDown(*cual, 40);
-        return true;
-    default:
-        return false;
+    case TeclaCasilla::Manejador::Ninguno:
+        break;
     }
+    return false;
 }
 
 void Frame_Remate::Celda_KeyDown(CeldaTablero desde, int codigo)
@@ -503,17 +488,17 @@ void Frame_Remate::Celda_KeyDown(CeldaTablero desde, int codigo)
 void Frame_Remate::Celda_KeyPress(CeldaTablero c, int tecla)
 {
     if (c.columna == ColumnaTablero::Pote) {
-        if (tecla == kEnter)
+        if (tecla == kTeclaEnter)
             guardarPote();
         return;
     }
     Renglon& r = renglones[static_cast<size_t>(c.fila)];
-    if (tecla == kRetroceso) {
+    if (tecla == kTeclaRetroceso) {
         if (const auto destino = DestinoRetrocesoHoja(c))
             irA(c, *destino);
         return;
     }
-    if (tecla != kEnter)
+    if (tecla != kTeclaEnter)
         return;
     switch (c.columna) {
     case ColumnaTablero::Tabla1: {
