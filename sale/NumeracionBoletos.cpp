@@ -10,8 +10,8 @@ void ReiniciarNumeracionPrincipal(Conexion& con)
 {
     if (con.enTransaccion())
         throw std::logic_error("La numeración se reinicia fuera de una transacción: ALTER SEQUENCE la confirmaría");
-    // Con su declaración entera: un nodo Galera (MariaDB 10.11) rechaza un ALTER SEQUENCE que
-    // no repite INCREMENT BY 0 ("CACHE without INCREMENT BY 0 in Galera cluster").
+    // Con su declaración entera: un nodo Galera (MariaDB 10.11) rechaza, con el error 1235, un
+    // ALTER SEQUENCE que no repite INCREMENT BY 0 para una secuencia con caché.
     con.ejecutar(QStringLiteral("ALTER SEQUENCE seq_ma_principal INCREMENT BY 0 NOCACHE RESTART"));
 }
 
